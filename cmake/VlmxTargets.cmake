@@ -1,0 +1,41 @@
+# vlmx_library(NAME TYPE DIR [LIBS ...]): a library of every .cpp below DIR.
+# One library a folder keeps the CMake files out of the way of the code.
+function(vlmx_library name type dir)
+  cmake_parse_arguments(ARG "" "" "LIBS;PCH" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT sources)
+    # A folder that holds headers only still gives a target to link against.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    return()
+  endif()
+  add_library(${name} ${type} ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  endif()
+endfunction()
+
+# vlmx_test(NAME DIR [LIBS ...]): one GoogleTest binary of every .cpp below DIR.
+function(vlmx_test name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+      VLMX_SHARED_DIR="${VLMX_SHARED_DIR}" VLMX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "VLMX_BUILD_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# The precompiled headers that the large libraries share.
+set(VLMX_COMMON_PCH <string> <string_view> <vector> <memory> <map> <unordered_map> <optional>
+    <functional> <cstdint> <algorithm> <stdexcept>)

@@ -1,0 +1,26 @@
+# Compiler launcher, linker and warnings shared by every target.
+
+find_program(VLMX_CCACHE ccache)
+if(VLMX_CCACHE)
+  # Precompiled headers need these sloppiness flags to be cached at all.
+  set(_launcher ${CMAKE_COMMAND} -E env
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${VLMX_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+endif()
+
+find_program(VLMX_LLD ld.lld)
+if(VLMX_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+if(VLMX_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
+
+if(VLMX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
