@@ -52,40 +52,55 @@ HRESULT Convert(const VARIANT& source, uint16_t flags, VARTYPE type, VARIANT* ou
 
 // --- reading the source -------------------------------------------------------------------
 
-std::optional<Scalar> ReadScalar(const VARIANT& v) {
+// Reads a scalar source; false for a type that is no scalar (VT_NULL, VT_ERROR, arrays...).
+bool ReadScalar(const VARIANT& v, Scalar* out) {
   switch (v.vt) {
     case VT_EMPTY:
-      return Scalar(Empty{});
+      *out = Empty{};
+      return true;
     case VT_I1:
-      return Scalar(int64_t{v.cVal});
+      *out = int64_t{v.cVal};
+      return true;
     case VT_I2:
-      return Scalar(int64_t{v.iVal});
+      *out = int64_t{v.iVal};
+      return true;
     case VT_I4:
     case VT_INT:
-      return Scalar(int64_t{v.lVal});
+      *out = int64_t{v.lVal};
+      return true;
     case VT_I8:
-      return Scalar(v.llVal);
+      *out = v.llVal;
+      return true;
     case VT_UI1:
-      return Scalar(uint64_t{v.bVal});
+      *out = uint64_t{v.bVal};
+      return true;
     case VT_UI2:
-      return Scalar(uint64_t{v.uiVal});
+      *out = uint64_t{v.uiVal};
+      return true;
     case VT_UI4:
     case VT_UINT:
-      return Scalar(uint64_t{v.ulVal});
+      *out = uint64_t{v.ulVal};
+      return true;
     case VT_UI8:
-      return Scalar(v.ullVal);
+      *out = v.ullVal;
+      return true;
     case VT_R4:
-      return Scalar(Real{v.fltVal, true});
+      *out = Real{v.fltVal, true};
+      return true;
     case VT_R8:
-      return Scalar(Real{v.dblVal, false});
+      *out = Real{v.dblVal, false};
+      return true;
     case VT_DATE:
-      return Scalar(DateValue{v.date});
+      *out = DateValue{v.date};
+      return true;
     case VT_BOOL:
-      return Scalar(v.boolVal != VARIANT_FALSE);
+      *out = v.boolVal != VARIANT_FALSE;
+      return true;
     case VT_BSTR:
-      return Scalar(std::u16string(v.bstrVal ? v.bstrVal : u"", SysStringLen(v.bstrVal)));
+      *out = std::u16string(v.bstrVal ? v.bstrVal : u"", SysStringLen(v.bstrVal));
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
 }
 
@@ -117,14 +132,20 @@ std::optional<T> ParseWhole(const std::string& text) {
   return value;
 }
 
-// A number in text: an exact integer when it is one, a real otherwise.
-std::optional<Scalar> ParseNumber(std::u16string_view text) {
+// A number in text: an exact integer when it is one, a real otherwise; false for no number.
+bool ParseNumber(std::u16string_view text, Scalar* out) {
   const auto ascii = TrimmedAscii(text);
-  if (!ascii || !StartsLikeNumber(*ascii)) return std::nullopt;
-  if (auto whole = ParseWhole<int64_t>(*ascii)) return Scalar(*whole);
-  if (auto whole = ParseWhole<uint64_t>(*ascii)) return Scalar(*whole);
-  if (auto real = ParseWhole<double>(*ascii)) return Scalar(Real{*real, false});
-  return std::nullopt;
+  if (!ascii || !StartsLikeNumber(*ascii)) return false;
+  if (auto whole = ParseWhole<int64_t>(*ascii)) {
+    *out = *whole;
+  } else if (auto unsignedWhole = ParseWhole<uint64_t>(*ascii)) {
+    *out = *unsignedWhole;
+  } else if (auto real = ParseWhole<double>(*ascii)) {
+    *out = Real{*real, false};
+  } else {
+    return false;
+  }
+  return true;
 }
 
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
@@ -164,9 +185,9 @@ std::u16string RealText(const Real& real) {
 // The value as a real, for real, date and rounding targets.
 HRESULT AsReal(const Scalar& s, double* out) {
   if (std::holds_alternative<std::u16string>(s)) {
-    const auto number = ParseNumber(std::get<std::u16string>(s));
-    if (!number) return DISP_E_TYPEMISMATCH;
-    return AsReal(*number, out);
+    Scalar number;
+    if (!ParseNumber(std::get<std::u16string>(s), &number)) return DISP_E_TYPEMISMATCH;
+    return AsReal(number, out);
   }
   if (const auto* i = std::get_if<int64_t>(&s)) *out = static_cast<double>(*i);
   if (const auto* u = std::get_if<uint64_t>(&s)) *out = static_cast<double>(*u);
@@ -351,9 +372,11 @@ HRESULT Convert(const VARIANT& source, uint16_t flags, VARTYPE type, VARIANT* ou
   if (type == VT_EMPTY) return S_OK;
   if (IsObjectType(type)) return IsObjectType(source.vt) ? ObjectTo(source, type, out) : DISP_E_TYPEMISMATCH;
   if (IsObjectType(source.vt)) return DefaultValueTo(source, flags, type, out, depth);
-  const auto scalar = ReadScalar(source);
-  if (!scalar || (type & VT_ARRAY) || type == VT_NULL || type == VT_ERROR) return DISP_E_TYPEMISMATCH;
-  return ScalarTo(*scalar, flags, type, out);
+  Scalar scalar;
+  if (!ReadScalar(source, &scalar) || (type & VT_ARRAY) || type == VT_NULL || type == VT_ERROR) {
+    return DISP_E_TYPEMISMATCH;
+  }
+  return ScalarTo(scalar, flags, type, out);
 }
 
 }  // namespace
