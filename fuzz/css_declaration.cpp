@@ -13,19 +13,34 @@
 
 namespace {
 
+/// Whether a declaration of `declared` may write the property `written`: itself, or a longhand of
+/// the shorthand it is.
+bool MayWrite(std::string_view declared, std::string_view written) {
+  if (written == declared) return true;
+  const bool border = declared == "border" || declared == "border-left" || declared == "border-right" ||
+                      declared == "border-top" || declared == "border-bottom" || declared == "border-color" ||
+                      declared == "border-style" || declared == "border-width";
+  if (border) return written.rfind("border-", 0) == 0;
+  if (declared == "padding" || declared == "margin")
+    return written.rfind(std::string(declared) + "-", 0) == 0;
+  return false;
+}
+
 class CountingStyle : public vlmx::CssStyle {
  public:
   explicit CountingStyle(int refuse) : refuse_(refuse) {}
+  void Declare(std::string_view property) { declared_ = property; }
   void SetTextProperty(std::string_view property, std::string_view) override { Write(property); }
   void SetLengthProperty(std::string_view property, vlmx::CssLength) override { Write(property); }
 
  private:
   void Write(std::string_view property) {
-    VLMX_FUZZ_CHECK(!property.empty());
+    VLMX_FUZZ_CHECK(MayWrite(declared_, property));
     if (writes_++ == refuse_) throw vlmx::StyleHostError("refused");
   }
   int refuse_;
   int writes_ = 0;
+  std::string declared_;
 };
 
 class OneClass : public vlmx::ElementClasses {
@@ -45,6 +60,7 @@ void ApplyDeclaration(CountingStyle& style, std::string_view declaration) {
   const std::string_view property = declaration.substr(0, colon);
   const std::string_view value =
       colon == std::string_view::npos ? std::string_view() : declaration.substr(colon + 1);
+  style.Declare(property);
   try {
     vlmx::ApplyCssProperty(style, property, value);
   } catch (const std::invalid_argument&) {
