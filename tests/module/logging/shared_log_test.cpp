@@ -139,8 +139,10 @@ TEST(SharedLog, FileIsRotatedAtOneMebibyteWhateverMaxFileSizeSays) {
 
 TEST(SharedLog, WithoutTheKnownFolderNoBackEndIsBuilt) {
   SharedLog log("\"uEnablePendLogging\"=dword:00000008\n");
+  std::filesystem::remove_all(log.LogFolder());
   const std::string home = std::getenv("HOME");
   ::unsetenv("HOME");
+  vlmx::ForgetProcessCaches();
   log.Write({"lost"});
   ::setenv("HOME", home.c_str(), 1);
   EXPECT_FALSE(std::filesystem::exists(log.LogFolder()));
