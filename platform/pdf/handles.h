@@ -8,11 +8,12 @@
 namespace pdf {
 
 /// An interned name. Equal texts give equal atoms, and an atom lasts for the process, across an
-/// unload of the library. The library never gives out the atom 0.
+/// unload of the library.
 enum class Atom : uint32_t {};
 
-/// The "none" atom, which names nothing.
-inline constexpr Atom kNoAtom{0};
+/// No atom: what a lookup gives when it finds nothing, and what CoreHFT gives for a name it
+/// cannot make.
+inline constexpr Atom kInvalidAtom{0xFFFFFFFF};
 
 /// A document as DocModel opens and saves it.
 using Document = Handle<struct DocumentTag>;
@@ -24,12 +25,18 @@ using Object = Handle<struct ObjectTag>;
 using Page = Handle<struct PageTag>;
 /// An annotation of a page.
 using Annotation = Handle<struct AnnotationTag>;
-/// An outline item (bookmark).
-using Bookmark = Handle<struct BookmarkTag>;
 /// An action of a link, bookmark or document.
 using Action = Handle<struct ActionTag>;
 /// A view or structure destination.
 using Destination = Handle<struct DestinationTag>;
+/// A file specification.
+using FileSpec = Handle<struct FileSpecTag>;
+/// A name tree of a document (e.g. "EmbeddedFiles").
+using NameTree = Handle<struct NameTreeTag>;
+/// An optional-content group.
+using ContentGroup = Handle<struct ContentGroupTag>;
+/// An optional-content membership: a set of groups with a visibility policy.
+using ContentMembership = Handle<struct ContentMembershipTag>;
 /// A page-content object: text, path, image, form or marked-content container, or a content
 /// (the list of objects of a page, a container or a form, which reports kind 0).
 using ContentObject = Handle<struct ContentObjectTag>;
@@ -52,18 +59,32 @@ using HostPath = Handle<struct HostPathTag>;
 using HostStream = Handle<struct HostStreamTag>;
 /// A file opened through a file system.
 using HostFile = Handle<struct HostFileTag>;
-/// The dynamic-view style store of an element.
+/// The dynamic-view data of a document, which the engine hands out with its output.
+using DynamicView = Handle<struct DynamicViewTag>;
+/// A dynamic-view style object: the CSS-like properties of one element.
 using ViewStyle = Handle<struct ViewStyleTag>;
+/// A colour profile of the colour table.
+using ColorProfile = Handle<struct ColorProfileTag>;
+/// A security record of a document's security handler.
+using SecurityData = Handle<struct SecurityDataTag>;
 
-/// A structure element. An element is its dictionary: the same handle is the PdfObj
-/// dictionary, so every PdfObj operation applies to it.
-class Element : public Handle<struct ElementTag> {
+/// A handle of something that is its dictionary: the same handle is the PdfObj dictionary, so
+/// every PdfObj operation applies to it.
+template <typename Tag>
+class DictionaryHandle : public Handle<Tag> {
  public:
-  using Handle::Handle;
-  /// The element's dictionary.
-  constexpr operator Object() const { return Object(Value()); }
-  /// The element whose dictionary this is; the caller knows that it is one.
-  static constexpr Element FromObject(Object dictionary) { return Element(dictionary.Value()); }
+  using Handle<Tag>::Handle;
+  /// The dictionary.
+  constexpr operator Object() const { return Object(this->Value()); }
+  /// The item whose dictionary this is; the caller knows that it is one.
+  static constexpr DictionaryHandle FromObject(Object dictionary) {
+    return DictionaryHandle(dictionary.Value());
+  }
 };
+
+/// A structure element (or the structure tree root), which is its dictionary.
+using Element = DictionaryHandle<struct ElementTag>;
+/// An outline item (bookmark), which is its dictionary.
+using Bookmark = DictionaryHandle<struct BookmarkTag>;
 
 }  // namespace pdf
