@@ -38,14 +38,16 @@ ScopedInvokeHook::ScopedInvokeHook(InvokeHook hook) : previous_(ExchangeHook(std
 
 ScopedInvokeHook::~ScopedInvokeHook() { ExchangeHook(std::move(previous_)); }
 
-InvokeCounter::InvokeCounter() : hook_([this](const InvokeCall&) { return OnCall(); }) {}
+InvokeCounter::InvokeCounter(InvokeFilter filter)
+    : filter_(std::move(filter)), hook_([this](const InvokeCall& call) { return OnCall(call); }) {}
 
 void InvokeCounter::FailCall(int64_t nth, HRESULT code) noexcept {
   failWith_ = code;
   failAt_ = nth;
 }
 
-HRESULT InvokeCounter::OnCall() {
+HRESULT InvokeCounter::OnCall(const InvokeCall& call) {
+  if (filter_ && !filter_(call)) return S_OK;
   const int64_t number = ++count_;
   return number == failAt_.load() ? failWith_.load() : S_OK;
 }

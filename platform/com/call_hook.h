@@ -37,10 +37,14 @@ class ScopedInvokeHook {
   InvokeHook previous_;
 };
 
-/// Counts every Invoke in the process while it lives; can make the n-th one fail.
+/// Picks the calls a counter counts, e.g. those on Word's objects only.
+using InvokeFilter = std::function<bool(const InvokeCall&)>;
+
+/// Counts the Invoke calls in the process while it lives; can make the n-th one fail.
 class InvokeCounter {
  public:
-  InvokeCounter();
+  /// Counts every call, or those that `filter` accepts; the others pass untouched.
+  explicit InvokeCounter(InvokeFilter filter = {});
 
   /// The calls seen so far.
   int64_t Count() const noexcept { return count_.load(); }
@@ -48,8 +52,9 @@ class InvokeCounter {
   void FailCall(int64_t nth, HRESULT code) noexcept;
 
  private:
-  HRESULT OnCall();
+  HRESULT OnCall(const InvokeCall& call);
 
+  InvokeFilter filter_;
   std::atomic<int64_t> count_{0};
   std::atomic<int64_t> failAt_{0};
   std::atomic<HRESULT> failWith_{S_OK};

@@ -55,7 +55,8 @@ struct VariantTraits;
 /// The VARIANT of a C++ value.
 template <typename T>
 Variant ToVariant(const T& value) {
-  return VariantTraits<std::decay_t<T>>::To(value);
+  // Decayed as const, so that a string literal is a const char16_t*.
+  return VariantTraits<std::decay_t<const T>>::To(value);
 }
 
 /// The C++ value of a VARIANT, converting as automation does; throws com::Error.

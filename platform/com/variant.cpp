@@ -171,6 +171,11 @@ Variant::Variant(std::u16string_view text) : Variant() {
   vt = VT_BSTR;
 }
 
+Variant::Variant(const char16_t* text) : Variant() {
+  if (text != nullptr) *this = Variant(std::u16string_view(text));
+  vt = VT_BSTR;
+}
+
 Variant::Variant(const Bstr& text) : Variant(text.View()) {}
 
 Variant::Variant(IDispatch* object) noexcept : Variant() {

@@ -125,7 +125,8 @@ class Variant : public VARIANT {
   }
   /// VT_BSTR with a copy of the text.
   explicit Variant(std::u16string_view text);
-  explicit Variant(const char16_t* text) : Variant(std::u16string_view(text)) {}
+  /// VT_BSTR with a copy of the text; null gives the null string, which reads as empty.
+  explicit Variant(const char16_t* text);
   explicit Variant(const Bstr& text);
   /// VT_DISPATCH, counting a reference; null is allowed.
   explicit Variant(IDispatch* object) noexcept;

@@ -38,6 +38,7 @@ TEST(Client, GetPutAndCallByNameAndById) {
   EXPECT_EQ(sample.Get<std::u16string>(u"Count"), u"13") << "results are coerced to the type asked for";
   EXPECT_EQ(sample.Call<double>(sample::kTwiceId, 1.5), 3.0);
   EXPECT_EQ(sample.Call<int32_t>(u"Add", 1, com::kOmitted), 11);
+  EXPECT_EQ(sample.Call<int32_t>(u"Add", u"2", 3), 5);
   EXPECT_EQ(sample.Call<int32_t>(u"Add", 1, std::optional<int32_t>()), 11);
   sample.Put(u"Item", 5, 2);
   EXPECT_EQ(sample.Get<int32_t>(u"Item", 2), 5);

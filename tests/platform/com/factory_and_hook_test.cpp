@@ -121,6 +121,19 @@ TEST(CallHook, CountsCallsAndFailsTheNthWithoutRunningIt) {
   EXPECT_EQ(counter.Count(), 5);
 }
 
+TEST(CallHook, CountsOnlyTheCallsItsFilterPicks) {
+  auto counted = com::Make<sample::SampleObject>();
+  const com::Dispatch target{com::Ptr<com::IDispatch>(counted)};
+  const com::Dispatch other{com::Ptr<com::IDispatch>(com::Make<sample::SampleObject>())};
+  com::InvokeCounter counter([&](const com::InvokeCall& call) { return call.object == counted.Get(); });
+  counter.FailCall(2, com::E_FAIL);
+  other.Get(u"Count");
+  target.Get(u"Count");
+  other.Get(u"Count");
+  EXPECT_THROW(target.Get(u"Count"), com::Error);
+  EXPECT_EQ(counter.Count(), 2);
+}
+
 TEST(CallHook, ScopesNestAndPutThePreviousHookBack) {
   const com::Dispatch sample{com::Ptr<com::IDispatch>(com::Make<sample::SampleObject>())};
   com::InvokeCounter outer;
