@@ -35,7 +35,7 @@ enum class ContainerOwner : uint8_t { Story, Cell, Control, Note, Comment, TextB
 /// A sequence of blocks: a story's body, a cell, a note, a comment, a text box.
 class BlockContainer {
  public:
-  BlockContainer(ContainerOwner owner, void* owning) : owner_(owner), owning_(owning) {}
+  BlockContainer(ContainerOwner owner, void* owning);
   BlockContainer(const BlockContainer&) = delete;
   BlockContainer& operator=(const BlockContainer&) = delete;
   ~BlockContainer();

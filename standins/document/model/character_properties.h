@@ -43,6 +43,9 @@ struct CharacterProperties {
   std::optional<Border> border;
   /// Children of the run properties that the model does not read; saving writes them back.
   std::vector<RawXml> unknown;
+  /// The element as read; saving writes it back unchanged unless `edited`.
+  RawXml source;
+  bool edited = false;
 
   /// Sets every property that `over` sets.
   void OverlayWith(const CharacterProperties& over);

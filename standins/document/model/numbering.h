@@ -18,8 +18,8 @@ inline constexpr int32_t kListLevels = 9;
 /// One level of a list.
 struct NumberingLevel {
   int32_t start = 1;
-  std::string format = "decimal";  ///< "decimal", "lowerLetter", "upperRoman", "bullet", "none", ...
-  std::u16string text;              ///< the label pattern, "%1." for level 1 and so on
+  std::string format = "decimal";       ///< "decimal", "lowerLetter", "upperRoman", "bullet", "none", ...
+  std::u16string text;                  ///< the label pattern, "%1." for level 1 and so on
   std::optional<int32_t> restartAfter;  ///< w:lvlRestart: restart after this (1-based) level
   bool legal = false;
   std::string suffix = "tab";  ///< "tab", "space", "nothing"

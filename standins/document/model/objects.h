@@ -78,7 +78,8 @@ class Comment : public InlineObject {
 /// A content control (structured document tag) around runs or blocks.
 class ContentControl : public InlineObject {
  public:
-  /// "richText", "text", "checkBox", "dropDownList", "comboBox", "date", "picture", "docPartObj", "group", ...
+  /// "richText", "text", "checkBox", "dropDownList", "comboBox", "date", "picture", "docPartObj", "group",
+  /// ...
   std::string type = "richText";
   std::u16string tag, alias, gallery;
   bool checked = false;

@@ -43,7 +43,8 @@ class Paragraph {
 
   /// Text positions, the mark included.
   int32_t Length() const;
-  /// What the paragraph reads as, field codes included, with its mark ("\r", "\r\a" for a cell, "\r\a" for a row).
+  /// What the paragraph reads as, field codes included, with its mark ("\r", "\r\a" for a cell, "\r\a" for a
+  /// row).
   std::u16string Text() const;
   /// The offset within the paragraph at which item `index` starts.
   int32_t OffsetOfItem(size_t index) const;
@@ -63,7 +64,16 @@ class Paragraph {
 
  private:
   friend class Anchor;
+  friend class BodyReader;
+  friend class Document;
   friend class Story;
+  /// Anchors after `offset` (and at it, for Gravity::After) move by `count`.
+  void ShiftAnchorsForInsert(int32_t offset, int32_t count);
+  /// Anchors inside [from, to) go to `from`, those after move back.
+  void ShiftAnchorsForDelete(int32_t from, int32_t to);
+  /// Anchors at or after `fromOffset` move to `target`, at their offset less `fromOffset` plus `shift`.
+  void MoveAnchorsTo(Paragraph& target, int32_t fromOffset, int32_t shift);
+
   friend class BlockContainer;
   friend class Editor;
   friend class Row;

@@ -66,6 +66,9 @@ struct ParagraphProperties {
   CharacterProperties markProperties;
   /// Children of the paragraph properties that the model does not read; saving writes them back.
   std::vector<RawXml> unknown;
+  /// The element as read; saving writes it back unchanged unless `edited`.
+  RawXml source;
+  bool edited = false;
 
   /// Sets every property that `over` sets; tab stops merge by position.
   void OverlayWith(const ParagraphProperties& over);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ class Story {
   const std::vector<std::unique_ptr<BlockContainer>>& Segments() const { return segments_; }
   BlockContainer& AddSegment(ContainerOwner owner, void* owning);
   BlockContainer& Body() { return *segments_.front(); }
+  /// Puts the segments in the order `before` gives (notes in the order of their references).
+  void SortSegments(const std::function<bool(const BlockContainer&, const BlockContainer&)>& before);
 
   /// Positions in the story, the last mark included.
   int32_t Length() const;

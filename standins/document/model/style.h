@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "standins/document/model/character_properties.h"
@@ -16,8 +17,19 @@ enum class StyleType : uint8_t { Paragraph, Character, Table, Numbering };
 
 /// The regions of a table that a table style can format apart (w:tblStylePr types).
 enum class TableRegion : uint8_t {
-  WholeTable, FirstRow, LastRow, FirstColumn, LastColumn, OddRowBand, EvenRowBand, OddColumnBand,
-  EvenColumnBand, NorthWestCell, NorthEastCell, SouthWestCell, SouthEastCell
+  WholeTable,
+  FirstRow,
+  LastRow,
+  FirstColumn,
+  LastColumn,
+  OddRowBand,
+  EvenRowBand,
+  OddColumnBand,
+  EvenColumnBand,
+  NorthWestCell,
+  NorthEastCell,
+  SouthWestCell,
+  SouthEastCell
 };
 
 /// What a table style does to one region.
@@ -48,6 +60,9 @@ struct Style {
   CellProperties cell;
   std::vector<ConditionalFormat> conditions;
   RawXml source;
+
+  /// The name as Word shows it: built-in names capitalised ("heading 1" reads "Heading 1").
+  std::u16string WordName() const;
 };
 
 /// The styles of a document, with look-up by id and by name, and the built-ins.
@@ -71,7 +86,10 @@ class StyleSheet {
   static bool IsBuiltInName(std::u16string_view name);
 
  private:
+  const Style* MakeBuiltIn(std::u16string_view name);
+
   std::vector<std::unique_ptr<Style>> styles_;
+  std::unordered_map<std::u16string, const Style*> byId_;
 };
 
 }  // namespace standins::document

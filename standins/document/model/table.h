@@ -47,8 +47,9 @@ struct TableProperties {
   std::optional<bool> bidiVisual;
   std::optional<int32_t> cellSpacingTwips;
   std::u16string caption, description;  ///< the table's title and alternative text
-  bool floating = false;                 ///< the table has w:tblpPr
+  bool floating = false;                ///< the table has w:tblpPr
   std::vector<RawXml> unknown;
+  RawXml source;
 };
 
 /// Row properties.
@@ -59,6 +60,7 @@ struct RowProperties {
   bool header = false;  ///< repeated at the top of each page
   std::optional<int32_t> gridBefore, gridAfter;
   std::vector<RawXml> unknown;
+  RawXml source;
 };
 
 /// How a cell takes part in a vertical merge.
@@ -76,6 +78,7 @@ struct CellProperties {
   std::optional<bool> noWrap;
   CellMargins margins;
   std::vector<RawXml> unknown;
+  RawXml source;
 };
 
 /// A cell; its content ends with a paragraph whose mark is ParagraphMark::Cell.
@@ -103,7 +106,9 @@ class Row {
   std::vector<std::unique_ptr<Cell>> cells;
   RowProperties properties;
   std::unique_ptr<Paragraph> endMark;
+  /// A content control that wrapped the row, and the row's table property exceptions, kept for saving.
   RawXml wrapper;
+  RawXml exceptions;
   Table* GetTable() const { return table_; }
 
  private:

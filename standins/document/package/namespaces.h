@@ -10,7 +10,8 @@ inline constexpr std::string_view kRelationships =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 inline constexpr std::string_view kPackageRelationships =
     "http://schemas.openxmlformats.org/package/2006/relationships";
-inline constexpr std::string_view kContentTypes = "http://schemas.openxmlformats.org/package/2006/content-types";
+inline constexpr std::string_view kContentTypes =
+    "http://schemas.openxmlformats.org/package/2006/content-types";
 
 /// The canonical prefix of a namespace URI, transitional or strict; empty when it is not one we read.
 std::string_view CanonicalPrefix(std::string_view uri);

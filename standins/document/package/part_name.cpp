@@ -32,12 +32,14 @@ std::string FolderOf(std::string_view partName) {
 }
 
 std::optional<std::string> ResolvePartName(std::string_view sourcePart, std::string_view target) {
-  if (target.empty() || target.find("://") != std::string_view::npos || target.find('\\') != std::string_view::npos) {
+  if (target.empty() || target.find("://") != std::string_view::npos ||
+      target.find('\\') != std::string_view::npos) {
     return std::nullopt;
   }
   const size_t cut = target.find_first_of("#?");
   if (cut != std::string_view::npos) target = target.substr(0, cut);
-  std::string joined = target.front() == '/' ? std::string(target.substr(1)) : FolderOf(sourcePart) + std::string(target);
+  std::string joined =
+      target.front() == '/' ? std::string(target.substr(1)) : FolderOf(sourcePart) + std::string(target);
   joined = PercentDecoded(joined);
   std::vector<std::string> segments;
   size_t begin = 0;

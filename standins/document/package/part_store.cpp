@@ -18,7 +18,9 @@ constexpr std::string_view kMainContentType =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 constexpr std::string_view kDefaultMainPart = "word/document.xml";
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
 
 /// An encrypted package is a compound file with a stream named "EncryptedPackage" (UTF-16 in its directory).
 bool NamesEncryptedPackage(std::string_view bytes) {
@@ -72,7 +74,8 @@ void PartStore::ReadContentTypes() {
   if (!types) return;
   for (const pugi::xml_node& entry : types->document_element().children()) {
     const std::string_view name = entry.name();
-    if (name == "Default") defaults_[LowerAscii(entry.attribute("Extension").value())] = entry.attribute("ContentType").value();
+    if (name == "Default")
+      defaults_[LowerAscii(entry.attribute("Extension").value())] = entry.attribute("ContentType").value();
     if (name == "Override") {
       std::string part = entry.attribute("PartName").value();
       if (!part.empty() && part.front() == '/') part.erase(0, 1);
@@ -129,11 +132,15 @@ pugi::xml_document* PartStore::Xml(std::string_view partName) {
   return result;
 }
 
-pugi::xml_document& PartStore::NewXml() { return *made_.emplace_back(std::make_unique<pugi::xml_document>()); }
+pugi::xml_document& PartStore::NewXml() {
+  return *made_.emplace_back(std::make_unique<pugi::xml_document>());
+}
 
 std::string PartStore::ContentType(std::string_view partName) const {
-  if (const auto found = overrides_.find(LowerAscii(partName)); found != overrides_.end()) return found->second;
-  if (const auto found = defaults_.find(ExtensionOf(partName)); found != defaults_.end()) return found->second;
+  if (const auto found = overrides_.find(LowerAscii(partName)); found != overrides_.end())
+    return found->second;
+  if (const auto found = defaults_.find(ExtensionOf(partName)); found != defaults_.end())
+    return found->second;
   return {};
 }
 

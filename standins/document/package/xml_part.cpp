@@ -12,7 +12,9 @@
 namespace standins::document {
 namespace {
 
-constexpr unsigned kParseOptions = pugi::parse_default & ~pugi::parse_doctype;
+// Whitespace-only text is kept where it is an element's only content (<w:t> </w:t>).
+constexpr unsigned kParseOptions =
+    (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_doctype;
 constexpr std::string_view kXmlns = "xmlns";
 
 /// Prefix to URI, as declared by an element and its ancestors.

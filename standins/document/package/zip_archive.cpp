@@ -100,7 +100,8 @@ std::optional<std::string> ZipArchive::ReadIndex(int64_t index) {
     lastError_ = "the part inflates beyond the allowed size";
     return std::nullopt;
   }
-  std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0));
+  std::unique_ptr<zip_file_t, FileCloser> file(
+      zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0));
   if (!file) {
     lastError_ = "the part cannot be inflated";
     return std::nullopt;

@@ -27,7 +27,9 @@ std::string ReadBack(zip_source_t* source) {
 
 }  // namespace
 
-void ZipWriter::Add(std::string name, std::string bytes) { entries_.emplace_back(std::move(name), std::move(bytes)); }
+void ZipWriter::Add(std::string name, std::string bytes) {
+  entries_.emplace_back(std::move(name), std::move(bytes));
+}
 
 std::string ZipWriter::Finish() const {
   zip_error_t error;

@@ -1,0 +1,1 @@
+#include "standins/document/edit/editor.h"
