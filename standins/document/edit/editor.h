@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "standins/document/model/character_properties.h"
@@ -13,6 +14,7 @@ namespace standins::document {
 
 class Document;
 class Paragraph;
+class Shape;
 class Story;
 
 /// Makes edits and reports them. Each costs the size of the paragraphs it touches plus a logarithm
@@ -38,8 +40,19 @@ class Editor {
   void SetParagraphId(Paragraph& paragraph, std::u16string id);
   /// Removes item `index` of `paragraph` (a shape, a mark) as one edit.
   void RemoveItem(Paragraph& paragraph, size_t index);
+  /// Sets a shape's alternative text; it never changes the layout.
+  void SetAlternativeText(Shape& shape, std::u16string text);
+  /// Splits `paragraph` at `offset`; the new second half follows it and takes its mark.
+  Paragraph& SplitParagraph(Paragraph& paragraph, int32_t offset);
 
  private:
+  void InsertRun(Paragraph& paragraph, int32_t offset, std::u16string_view text,
+                 const std::shared_ptr<const CharacterProperties>& properties);
+  int32_t DeleteWithin(Paragraph& paragraph, int32_t from, int32_t to);
+  bool JoinWithNext(Paragraph& paragraph);
+  void FormatWithin(Paragraph& paragraph, int32_t from, int32_t to,
+                    const std::function<void(CharacterProperties&)>& change, bool& affectsLayout);
+
   Document& document_;
 };
 

@@ -16,6 +16,11 @@ BlockContainer& Story::AddSegment(ContainerOwner owner, void* owning) {
   return *segments_.emplace_back(std::make_unique<BlockContainer>(owner, owning));
 }
 
+void Story::RemoveSegment(const void* owning) {
+  std::erase_if(segments_, [&](const auto& segment) { return segment->Owning() == owning; });
+  StructureChanged();
+}
+
 void Story::SortSegments(const std::function<bool(const BlockContainer&, const BlockContainer&)>& before) {
   std::stable_sort(segments_.begin(), segments_.end(),
                    [&](const auto& a, const auto& b) { return before(*a, *b); });

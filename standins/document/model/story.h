@@ -45,6 +45,8 @@ class Story {
   const std::vector<std::unique_ptr<BlockContainer>>& Segments() const { return segments_; }
   BlockContainer& AddSegment(ContainerOwner owner, void* owning);
   BlockContainer& Body() { return *segments_.front(); }
+  /// Removes the segment owned by `owning` (a deleted note or comment).
+  void RemoveSegment(const void* owning);
   /// Puts the segments in the order `before` gives (notes in the order of their references).
   void SortSegments(const std::function<bool(const BlockContainer&, const BlockContainer&)>& before);
 

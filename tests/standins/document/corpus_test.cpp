@@ -61,6 +61,31 @@ TEST(Corpus, EverySoundDocumentOpensWithItsText) {
   }
 }
 
+/// The texts of every story, in a fixed order.
+std::vector<std::u16string> StoryTexts(const Document& document) {
+  std::vector<std::u16string> texts{document.Main().Text()};
+  for (const auto& story : document.HeadersFooters()) texts.push_back(story->Text());
+  for (Story* story :
+       {document.Footnotes(), document.Endnotes(), document.Comments(), document.TextBoxes()}) {
+    texts.push_back(story ? story->Text() : u"");
+  }
+  return texts;
+}
+
+TEST(Corpus, ASavedCopyReopensWithTheSameText) {
+  const auto files = FilesIn("documents");
+  if (files.empty()) GTEST_SKIP() << "no shared corpus";
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    const auto document = Document::OpenFile(file);
+    std::unique_ptr<Document> reopened;
+    ASSERT_NO_THROW(reopened = Document::Open(document->SaveToBytes()));
+    EXPECT_EQ(StoryTexts(*reopened), StoryTexts(*document));
+    EXPECT_EQ(reopened->Sections().size(), document->Sections().size());
+    EXPECT_EQ(reopened->ShapeList().size(), document->ShapeList().size());
+  }
+}
+
 TEST(Corpus, EveryDamagedFileOpensOrIsRefusedInOneLine) {
   const auto files = FilesIn("hostile");
   if (files.empty()) GTEST_SKIP() << "no shared corpus";
