@@ -90,6 +90,7 @@ Paragraph& Editor::SplitParagraph(Paragraph& paragraph, int32_t offset) {
   second->properties = paragraph.properties;
   second->mark = paragraph.mark;
   second->container_ = container;
+  second->story_ = paragraph.story_;
   paragraph.mark = ParagraphMark::Paragraph;
   MoveItems(paragraph, SplitItemsAt(paragraph, offset), *second);
   paragraph.MoveAnchorsTo(*second, offset, 0);
