@@ -40,7 +40,33 @@ TEST(Builder, TablesHaveCellAndRowMarks) {
   EXPECT_TRUE(table.rows[0]->properties.header);
   EXPECT_TRUE(table.Uniform());
   EXPECT_EQ(document->Main().ParagraphAt(2)->mark, ParagraphMark::Row);
+  EXPECT_EQ(TablesOf(document->Main().Body()), std::vector<Table*>{const_cast<Table*>(&table)});
   EXPECT_EQ(document->Main().ParagraphCount(), 7);
+}
+
+TEST(Builder, MergedCellsAndNestedTables) {
+  const std::string cell = "<w:tc><w:p><w:r><w:t>in</w:t></w:r></w:p></w:tc>";
+  const std::string nested =
+      "<w:tbl><w:tblGrid><w:gridCol w:w=\"900\"/></w:tblGrid><w:tr>" + cell + "</w:tr></w:tbl>";
+  const auto document = Open(DocxBuilder().RawBlock(
+      "<w:tbl><w:tblGrid><w:gridCol w:w=\"1000\"/><w:gridCol w:w=\"1000\"/></w:tblGrid>"
+      "<w:tr><w:tc><w:tcPr><w:vMerge w:val=\"restart\"/></w:tcPr><w:p/></w:tc><w:tc>" +
+      nested +
+      "<w:p/></w:tc></w:tr>"
+      "<w:tr><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc><w:tc><w:tcPr><w:gridSpan "
+      "w:val=\"1\"/></w:tcPr><w:p/></w:tc></w:tr>"
+      "</w:tbl>"));
+  const auto tables = TablesOf(document->Main().Body());
+  ASSERT_EQ(tables.size(), 1u);
+  const Table& outer = *tables.front();
+  EXPECT_FALSE(outer.Uniform());
+  EXPECT_TRUE(outer.rows[1]->cells[0]->Covered());
+  EXPECT_EQ(outer.rows[0]->cells[1]->gridColumn, 1);
+  const auto inner = TablesOf(outer.rows[0]->cells[1]->content);
+  ASSERT_EQ(inner.size(), 1u);
+  EXPECT_EQ(inner.front()->NestingLevel(), 2);
+  // The nested table's own cell and row marks sit inside the outer cell's text.
+  EXPECT_EQ(document->Main().Text(), U("\r\ain\r\a\r\a\r\a\r\a\r\a\r\a\r\a\r"));
 }
 
 TEST(Builder, NotesFieldsAndLinksCountTheirMarksAndCodes) {
