@@ -24,6 +24,9 @@ TEST(Builder, ParagraphsHeadingsAndRunsReadBack) {
   const Paragraph& body = *document->Main().ParagraphAt(1);
   ASSERT_EQ(body.items.size(), 3u);
   EXPECT_EQ(body.items[1].properties->bold, true);
+  // The defaults name the theme's minor font; without a theme part that is the default theme's.
+  EXPECT_EQ(FontNameOf(*document, ResolvedRunProperties(*document, body, body.items[1].properties.get())),
+            u"Calibri");
   EXPECT_EQ(ResolvedParagraphProperties(*document, *document->Main().ParagraphAt(0)).outlineLevel, 0);
   EXPECT_EQ(document->Main().Text(), U("Title\rBody with bold text\r"));
 }
@@ -67,6 +70,28 @@ TEST(Builder, MergedCellsAndNestedTables) {
   EXPECT_EQ(inner.front()->NestingLevel(), 2);
   // The nested table's own cell and row marks sit inside the outer cell's text.
   EXPECT_EQ(document->Main().Text(), U("\r\ain\r\a\r\a\r\a\r\a\r\a\r\a\r\a\r"));
+}
+
+TEST(Builder, TableStylesFormatTheirRegions) {
+  const auto document =
+      Open(DocxBuilder()
+               .Style("<w:style w:type=\"table\" w:styleId=\"Grid\"><w:name w:val=\"Grid\"/>"
+                      "<w:rPr><w:color w:val=\"112233\"/></w:rPr><w:tblStylePr w:type=\"firstRow\">"
+                      "<w:rPr><w:b/></w:rPr></w:tblStylePr><w:tblStylePr w:type=\"band1Horz\"><w:rPr>"
+                      "<w:i/></w:rPr></w:tblStylePr></w:style>")
+               .RawBlock("<w:tbl><w:tblPr><w:tblStyle w:val=\"Grid\"/><w:tblLook w:firstRow=\"1\" "
+                         "w:noHBand=\"0\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"9\"/></w:tblGrid>"
+                         "<w:tr><w:tc><w:p/></w:tc></w:tr><w:tr><w:tc><w:p/></w:tc></w:tr>"
+                         "<w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>"));
+  const Story& main = document->Main();
+  const CharacterProperties header = ResolvedRunProperties(*document, *main.ParagraphAt(0), nullptr);
+  const CharacterProperties band = ResolvedRunProperties(*document, *main.ParagraphAt(2), nullptr);
+  const CharacterProperties plain = ResolvedRunProperties(*document, *main.ParagraphAt(4), nullptr);
+  EXPECT_EQ(header.bold, true);
+  EXPECT_FALSE(header.italic.has_value());
+  EXPECT_EQ(band.italic, true);
+  EXPECT_FALSE(plain.bold.has_value() || plain.italic.has_value());
+  EXPECT_EQ(ColorValueOf(*document, *plain.color), 0x112233u);
 }
 
 TEST(Builder, NotesFieldsAndLinksCountTheirMarksAndCodes) {
