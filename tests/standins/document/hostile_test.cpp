@@ -1,4 +1,4 @@
-// Damaged and hostile packages: each opens, passing over the bad piece, or is refused in one line,
+// Damaged and hostile packages: each opens, passing over the bad fragment, or is refused in one line,
 // within bounded time and memory, and nothing outside the package is read.
 #include <gtest/gtest.h>
 
