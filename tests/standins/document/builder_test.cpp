@@ -64,6 +64,8 @@ TEST(Builder, MergedCellsAndNestedTables) {
   const Table& outer = *tables.front();
   EXPECT_FALSE(outer.Uniform());
   EXPECT_TRUE(outer.rows[1]->cells[0]->Covered());
+  EXPECT_EQ(outer.RowSpan(*outer.rows[0]->cells[0]), 2);
+  EXPECT_EQ(outer.RowSpan(*outer.rows[0]->cells[1]), 1);
   EXPECT_EQ(outer.rows[0]->cells[1]->gridColumn, 1);
   const auto inner = TablesOf(outer.rows[0]->cells[1]->content);
   ASSERT_EQ(inner.size(), 1u);
