@@ -127,17 +127,19 @@ void PlaceMarker(Line& line, const InlineItem& marker, int32_t style) {
 }
 
 void RemoveMarkers(Line& line, Position start, Position end) {
-  for (size_t r = 0; r < line.runs.size();) {
-    const GlyphRun& run = line.runs[r];
-    if (run.kind != RunKind::Marker || run.start < start || run.end > end) {
+  std::erase_if(line.runs, [&](const GlyphRun& run) {
+    return run.kind == RunKind::Marker && run.start >= start && run.end <= end;
+  });
+}
+
+void JoinCutRuns(Line& line) {
+  for (size_t r = 1; r < line.runs.size();) {
+    if (!Joinable(line.runs[r - 1], line.runs[r])) {
       ++r;
       continue;
     }
+    line.runs[r - 1] = Join(line.runs[r - 1], line.runs[r]);
     line.runs.erase(line.runs.begin() + static_cast<std::ptrdiff_t>(r));
-    if (r > 0 && r < line.runs.size() && Joinable(line.runs[r - 1], line.runs[r])) {
-      line.runs[r - 1] = Join(line.runs[r - 1], line.runs[r]);
-      line.runs.erase(line.runs.begin() + static_cast<std::ptrdiff_t>(r));
-    }
   }
 }
 

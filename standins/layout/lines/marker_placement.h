@@ -13,7 +13,10 @@ namespace standins::layout {
 /// `style`) on `line`, cutting the text run it falls in at the nearest cluster boundary.
 void PlaceMarker(Line& line, const InlineItem& marker, int32_t style);
 
-/// Takes the marker runs that lie inside [start, end) off `line` and joins the runs they cut.
+/// Takes the marker runs that lie inside [start, end) off `line`.
 void RemoveMarkers(Line& line, Position start, Position end);
+
+/// Joins neighbouring text runs that a marker had cut, once their positions meet again.
+void JoinCutRuns(Line& line);
 
 }  // namespace standins::layout

@@ -59,6 +59,24 @@ bool OnlyMarkersIn(const ParagraphLayout& layout, Position offset, int32_t lengt
   return covered == length;
 }
 
+// Text on both sides of a marker is shaped as one, so that the marker breaks no kerning pair
+// and no ligature.
+bool Joins(const InlineItem& left, const InlineItem& right) {
+  return left.kind == InlineKind::Text && right.kind == InlineKind::Text && left.End() == right.start &&
+         left.text.size() == static_cast<size_t>(left.length) &&
+         right.text.size() == static_cast<size_t>(right.length) && left.style == right.style &&
+         left.field == right.field && left.noteId == right.noteId && left.listLabel == right.listLabel;
+}
+
+void AppendJoined(std::vector<InlineItem>& items, InlineItem item) {
+  if (!items.empty() && Joins(items.back(), item)) {
+    items.back().text += item.text;
+    items.back().length += item.length;
+    return;
+  }
+  items.push_back(std::move(item));
+}
+
 }  // namespace
 
 bool IsMarkerRun(const InlineItem& item) {
@@ -79,7 +97,7 @@ StrippedParagraph StripMarkers(const ParagraphBlock& block) {
       continue;
     }
     relative.start -= removed;
-    stripped.block.items.push_back(std::move(relative));
+    AppendJoined(stripped.block.items, std::move(relative));
   }
   for (FloatObject& object : stripped.block.floats) object.anchor -= block.start;
   stripped.block.start = 0;
@@ -98,6 +116,7 @@ bool DeleteMarkers(ParagraphLayout& layout, Position offset, int32_t length) {
   if (length <= 0 || !OnlyMarkersIn(layout, offset, length)) return false;
   for (Line& line : layout.lines) RemoveMarkers(line, offset, offset + length);
   ShiftLayout(layout, DeletionShift{offset, length}, -length);
+  for (Line& line : layout.lines) JoinCutRuns(line);
   return true;
 }
 

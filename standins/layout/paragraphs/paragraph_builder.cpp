@@ -74,6 +74,7 @@ class ParagraphBuilder {
       if (frames_ != nullptr) frame = frames_->FrameAt(layout_.insetTop + top, typical, frame);
       LineSlice slice = breaker.Next(frame);
       slices_.push_back({slice.first, slice.end});
+      top += frame.drop;
       Line line = AssembleLine(context, std::move(slice));
       FinishLine(line);
       line.top = top;

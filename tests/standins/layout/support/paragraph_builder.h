@@ -8,6 +8,7 @@
 #include "standins/layout/input/block.h"
 #include "standins/layout/input/document_input.h"
 #include "standins/layout/input/paragraph_block.h"
+#include "standins/layout/pages/page.h"
 
 namespace layout_test {
 
@@ -112,6 +113,38 @@ inline std::u16string Words(int words) {
     if (i > 0) text += u' ';
     text += u"word";
     text += static_cast<char16_t>(u'a' + i % 26);
+  }
+  return text;
+}
+
+}  // namespace layout_test
+
+namespace layout_test {
+
+/// A document of one Letter section holding `blocks`.
+inline DocumentInput OneSection(std::vector<Block> blocks) {
+  DocumentInput input;
+  input.sections.emplace_back();
+  input.sections.back().blocks = std::move(blocks);
+  return input;
+}
+
+/// The paragraph fragments of a list of page items, tables left out.
+inline std::vector<const ParagraphFragment*> ParagraphsOf(const std::vector<PageItem>& items) {
+  std::vector<const ParagraphFragment*> paragraphs;
+  for (const PageItem& item : items) {
+    if (const ParagraphFragment* paragraph = item.Paragraph()) paragraphs.push_back(paragraph);
+  }
+  return paragraphs;
+}
+
+/// The text a fragment shows, markers and list labels left out.
+inline std::u16string TextOf(const ParagraphFragment& fragment) {
+  std::u16string text;
+  for (size_t i = 0; i < fragment.lineCount; ++i) {
+    for (const GlyphRun& run : fragment.LineAt(i).runs) {
+      if (run.kind == RunKind::Text && !run.listLabel) text += run.text;
+    }
   }
   return text;
 }
