@@ -19,6 +19,16 @@ double LineHeightWithInsets(const ParagraphLayout& layout, size_t line) {
   return height;
 }
 
+// Height of lines [first, first + count) as placed, with any room left above a line that had to
+// move below a floating object.
+double SpanHeight(const ParagraphLayout& layout, size_t first, size_t count) {
+  const Line& last = layout.lines[first + count - 1];
+  double height = last.top + last.height - layout.lines[first].top;
+  if (first == 0) height += layout.lines[0].top + layout.insetTop;
+  if (first + count == layout.lines.size()) height += layout.insetBottom;
+  return height;
+}
+
 bool EndsWithBreak(const Line& line) {
   return line.ending == LineEnd::PageBreak || line.ending == LineEnd::ColumnBreak;
 }
@@ -118,11 +128,10 @@ void ParagraphFlow::PlaceLines(const std::shared_ptr<ParagraphLayout>& layout, S
 }
 
 size_t ParagraphFlow::LinesThatFit(const ParagraphLayout& layout, size_t first) const {
-  double height = 0;
   std::vector<int32_t> notes;
   size_t fit = 0;
   for (size_t line = first; line < layout.lines.size(); ++line) {
-    height += LineHeightWithInsets(layout, line);
+    const double height = SpanHeight(layout, first, line - first + 1);
     const auto& ids = layout.lines[line].noteIds;
     notes.insert(notes.end(), ids.begin(), ids.end());
     if (!flow_.Fits(height, notes)) break;
@@ -159,12 +168,11 @@ void ParagraphFlow::Emit(const std::shared_ptr<ParagraphLayout>& layout, StoryId
   fragment.continued = first > 0;
   fragment.continues = first + count < layout->lines.size();
   fragment.x = flow_.X();
-  fragment.y = flow_.Y() + (first == 0 ? layout->insetTop : 0);
+  fragment.y = flow_.Y() + (first == 0 ? layout->insetTop + layout->lines[0].top : 0);
   fragment.decorations = DecorationsOf(fragment);
-  double height = 0;
+  const double height = SpanHeight(*layout, first, count);
   std::vector<int32_t> notes;
   for (size_t line = first; line < first + count; ++line) {
-    height += LineHeightWithInsets(*layout, line);
     notes.insert(notes.end(), layout->lines[line].noteIds.begin(), layout->lines[line].noteIds.end());
   }
   flow_.CurrentPage().body.push_back(PageItem{std::move(fragment)});

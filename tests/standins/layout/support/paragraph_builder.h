@@ -43,6 +43,7 @@ class ParagraphBuilder {
   ParagraphBuilder& Tab() { return Add(InlineItem{InlineKind::Tab, at_, 1, u"", style_}); }
   ParagraphBuilder& LineBreak() { return Add(InlineItem{InlineKind::LineBreak, at_, 1, u"", style_}); }
   ParagraphBuilder& PageBreak() { return Add(InlineItem{InlineKind::PageBreak, at_, 1, u"", style_}); }
+  ParagraphBuilder& ColumnBreak() { return Add(InlineItem{InlineKind::ColumnBreak, at_, 1, u"", style_}); }
   ParagraphBuilder& Hidden(int32_t length) {
     return Add(InlineItem{InlineKind::Hidden, at_, length, u"", style_});
   }
@@ -147,6 +148,37 @@ inline std::u16string TextOf(const ParagraphFragment& fragment) {
     }
   }
   return text;
+}
+
+}  // namespace layout_test
+
+namespace layout_test {
+
+/// A table of `rows` rows and `columns` columns of `width` points, each cell one paragraph of
+/// `cellText`, from position `start`; the first `headingRows` rows repeat on each page.
+inline TableBlock Table(Position start, int rows, int columns, double width, const std::u16string& cellText,
+                        int headingRows = 0) {
+  TableBlock table;
+  table.start = start;
+  table.gridColumns.assign(static_cast<size_t>(columns), width);
+  Position at = start;
+  for (int r = 0; r < rows; ++r) {
+    TableRow row;
+    row.heading = r < headingRows;
+    for (int c = 0; c < columns; ++c) {
+      ParagraphBuilder paragraph(at);
+      paragraph.Text(r < headingRows ? u"Heading" : cellText);
+      TableCell cell;
+      cell.blocks.push_back(AsBlock(paragraph.Build()));
+      cell.markPosition = paragraph.End() - 1;
+      at = paragraph.End();
+      row.cells.push_back(std::move(cell));
+    }
+    row.markPosition = at++;
+    table.rows.push_back(std::move(row));
+  }
+  table.end = at;
+  return table;
 }
 
 }  // namespace layout_test
