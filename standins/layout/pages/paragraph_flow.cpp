@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standins/layout/floats/float_fragments.h"
 #include "standins/layout/paragraphs/paragraph_builder.h"
 #include "standins/layout/paragraphs/paragraph_decorations.h"
 #include "standins/layout/tables/cell_content.h"
@@ -75,25 +76,8 @@ std::shared_ptr<ParagraphLayout> ParagraphFlow::LayOut(const ParagraphBlock& blo
 void ParagraphFlow::PlaceFloats(const ParagraphBlock& block, StoryId story, double top) {
   for (const FloatObject& object : block.floats) {
     const FloatReference reference{&flow_.Geometry(), flow_.X(), flow_.Width(), top};
-    FloatFragment fragment;
-    fragment.id = object.id;
-    fragment.rect = PlaceFloat(object, reference);
-    fragment.wrap = object.wrap;
-    fragment.drawable = object.drawable;
-    fragment.anchor = object.anchor;
-    fragment.story = story;
-    const auto& boxes = context_.input.textBoxes;
-    if (object.textBox >= 0 && static_cast<size_t>(object.textBox) < boxes.size()) {
-      const TextBoxInput& box = boxes[object.textBox];
-      const double width = std::max(1.0, object.width - box.paddingStart - box.paddingEnd);
-      const ContentStack content =
-          ContentStack::Build(box.blocks, width, box.story, context_, Region::TextBox);
-      fragment.content = content.Emit(0, content.Units().size(), fragment.rect.x + box.paddingStart,
-                                      fragment.rect.y + box.paddingTop);
-    }
-    if (!object.drawable) {
-      context_.result.undrawn.push_back(UndrawnObject{object.id, flow_.CurrentPageIndex(), fragment.rect});
-    }
+    FloatFragment fragment =
+        MakeFloatFragment(object, story, region_, reference, flow_.CurrentPageIndex(), context_);
     flow_.AddExclusions(ExclusionsOf(object, fragment.rect));
     flow_.CurrentPage().floats.push_back(std::move(fragment));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standins/layout/floats/float_fragments.h"
 #include "standins/layout/paragraphs/paragraph_builder.h"
 #include "standins/layout/paragraphs/paragraph_decorations.h"
 #include "standins/layout/tables/table_flow.h"
@@ -24,6 +25,7 @@ ContentStack ContentStack::Build(const std::vector<Block>& blocks, double width,
 void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowContext& context) {
   auto layout = std::make_shared<ParagraphLayout>(
       LayOutParagraph(block, width, context.fonts, nullptr, &context.cache));
+  for (const FloatObject& object : block.floats) floats_.push_back(AnchoredFloat{object, units_.size()});
   const double before = layout->properties.spaceBefore + layout->insetTop;
   const size_t count = layout->lines.size();
   for (size_t i = 0; i < count; ++i) {
@@ -76,6 +78,19 @@ std::vector<int32_t> ContentStack::NotesOf(size_t from, size_t to) const {
     notes.insert(notes.end(), ids.begin(), ids.end());
   }
   return notes;
+}
+
+std::vector<FloatFragment> ContentStack::FloatsOf(size_t from, size_t to, double x, double y, double width,
+                                                  const PageGeometry& geometry, int32_t page,
+                                                  FlowContext& context) const {
+  std::vector<FloatFragment> placed;
+  const double base = from < units_.size() ? units_[from].top : 0;
+  for (const AnchoredFloat& anchored : floats_) {
+    if (anchored.unit < from || anchored.unit >= to || anchored.unit >= units_.size()) continue;
+    const FloatReference reference{&geometry, x, width, y + units_[anchored.unit].lineTop - base};
+    placed.push_back(MakeFloatFragment(anchored.object, story_, region_, reference, page, context));
+  }
+  return placed;
 }
 
 std::vector<PageItem> ContentStack::Emit(size_t from, size_t to, double x, double y) const {

@@ -140,6 +140,29 @@ TEST(HeadersAndFooters, FirstPageHeaderAndInheritanceAcrossSections) {
   }
 }
 
+TEST(HeadersAndFooters, ObjectAnchoredInTheHeaderStandsOnEveryPage) {
+  ParagraphBuilder body;
+  body.Text(u"one").PageBreak().Text(u"two");
+  DocumentInput input = layout_test::OneSection({layout_test::AsBlock(body.Build())});
+  ParagraphBuilder header;
+  FloatObject watermark = Picture(WrapMode::BehindText);
+  watermark.horizontalFrom = HorizontalFrom::Page;
+  watermark.horizontalAlign = FloatAlign::Center;
+  watermark.verticalFrom = VerticalFrom::Page;
+  watermark.verticalAlign = FloatAlign::Center;
+  header.Float(watermark).Text(u"Header");
+  input.sections[0].headers.primary =
+      HeaderFooter{StoryId{StoryType::PrimaryHeader, 0}, {layout_test::AsBlock(header.Build())}};
+  const LayoutResult result = Lay(input);
+  ASSERT_EQ(result.pages.size(), 2u);
+  for (const Page& page : result.pages) {
+    ASSERT_EQ(page.floats.size(), 1u);
+    EXPECT_EQ(page.floats[0].region, Region::Header);
+    EXPECT_NEAR(page.floats[0].rect.x, (612 - 150) / 2.0, 0.01);
+    EXPECT_NEAR(page.floats[0].rect.y, (792 - 100) / 2.0, 0.01);
+  }
+}
+
 TEST(HeadersAndFooters, TallHeaderPushesTheBodyDown) {
   DocumentInput input = layout_test::OneSection(layout_test::Paragraphs({u"Body"}));
   input.sections[0].headers.primary =
