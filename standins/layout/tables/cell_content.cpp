@@ -46,7 +46,46 @@ void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowC
   pendingAfter_ = layout->properties.spaceAfter;
 }
 
+namespace {
+
+// Tables nested deeper than this are set as their paragraphs, one after another, so that no
+// input can exhaust the stack and no text is lost.
+constexpr int32_t kDeepestNesting = 40;
+thread_local int32_t nesting = 0;
+
+struct NestingGuard {
+  NestingGuard() { ++nesting; }
+  ~NestingGuard() { --nesting; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+}  // namespace
+
+void ContentStack::AddFlattened(const TableBlock& block, double width, FlowContext& context) {
+  std::vector<const std::vector<Block>*> pending;
+  for (auto row = block.rows.rbegin(); row != block.rows.rend(); ++row) {
+    for (auto cell = row->cells.rbegin(); cell != row->cells.rend(); ++cell) pending.push_back(&cell->blocks);
+  }
+  while (!pending.empty()) {
+    const std::vector<Block>& blocks = *pending.back();
+    pending.pop_back();
+    std::vector<const std::vector<Block>*> inner;
+    for (const Block& child : blocks) {
+      if (const ParagraphBlock* paragraph = child.Paragraph()) AddParagraph(*paragraph, width, context);
+      if (const TableBlock* table = child.Table()) {
+        for (const TableRow& row : table->rows) {
+          for (const TableCell& cell : row.cells) inner.push_back(&cell.blocks);
+        }
+      }
+    }
+    pending.insert(pending.end(), inner.rbegin(), inner.rend());
+  }
+}
+
 void ContentStack::AddTable(const TableBlock& block, double width, FlowContext& context) {
+  if (nesting >= kDeepestNesting) return AddFlattened(block, width, context);
+  const NestingGuard guard;
   StackUnit unit;
   unit.top = cursor_;
   cursor_ += pendingAfter_;

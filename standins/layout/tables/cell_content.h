@@ -47,6 +47,7 @@ class ContentStack {
  private:
   void AddParagraph(const ParagraphBlock& block, double width, FlowContext& context);
   void AddTable(const TableBlock& block, double width, FlowContext& context);
+  void AddFlattened(const TableBlock& block, double width, FlowContext& context);
 
   struct AnchoredFloat {
     FloatObject object;
