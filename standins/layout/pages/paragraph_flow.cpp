@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standins/layout/fields/page_numbers.h"
 #include "standins/layout/floats/float_fragments.h"
 #include "standins/layout/paragraphs/paragraph_builder.h"
 #include "standins/layout/paragraphs/paragraph_decorations.h"
@@ -36,7 +37,9 @@ bool EndsWithBreak(const Line& line) {
 
 }  // namespace
 
-void ParagraphFlow::Place(const ParagraphBlock& block, StoryId story) {
+void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
+  const ParagraphBlock numbered = WithPageNumber(source);
+  const ParagraphBlock& block = HasPageNumber(source) ? numbered : source;
   const ParagraphProperties& properties = block.properties;
   if (properties.pageBreakBefore && !flow_.AtColumnTop()) flow_.NextPage(true);
   flow_.Space(SpaceAbove(properties));
@@ -51,6 +54,26 @@ void ParagraphFlow::Place(const ParagraphBlock& block, StoryId story) {
   PlaceLines(layout, story);
   spacing_ = SpacingState{properties.spaceAfter, properties.contextualSpacing, properties.styleId};
   if (!layout->lines.empty()) BreakAfter(layout->lines.back().ending);
+}
+
+bool ParagraphFlow::HasPageNumber(const ParagraphBlock& block) {
+  return std::any_of(block.items.begin(), block.items.end(),
+                     [](const InlineItem& item) { return item.field == PageField::PageNumber; });
+}
+
+// A page field in the text shows the number of the page the paragraph starts on.
+ParagraphBlock ParagraphFlow::WithPageNumber(const ParagraphBlock& block) const {
+  if (!HasPageNumber(block)) return {};
+  const Page& page = flow_.CurrentPage();
+  const auto& sections = context_.input.sections;
+  const NumberFormat format = static_cast<size_t>(page.section) < sections.size()
+                                  ? sections[static_cast<size_t>(page.section)].numberFormat
+                                  : NumberFormat::Decimal;
+  ParagraphBlock numbered = block;
+  for (InlineItem& item : numbered.items) {
+    if (item.field == PageField::PageNumber) item.text = FormatPageNumber(page.number, format);
+  }
+  return numbered;
 }
 
 // Space after the paragraph before and space before this one add up, except between paragraphs

@@ -116,6 +116,20 @@ TEST(HeadersAndFooters, PageNumberFieldsShowEachPagesNumber) {
   }
 }
 
+TEST(HeadersAndFooters, PageFieldInTheTextShowsItsOwnPage) {
+  ParagraphBuilder first;
+  first.Text(u"first").PageBreak();
+  ParagraphBlock second = ParagraphBuilder(first.End()).Text(u"on page ").Build();
+  InlineItem field{InlineKind::Text, second.end - 1, 1, u"1", layout_test::Style()};
+  field.field = PageField::PageNumber;
+  second.items.push_back(field);
+  second.end += 1;
+  const LayoutResult result =
+      Lay(layout_test::OneSection({layout_test::AsBlock(first.Build()), layout_test::AsBlock(second)}));
+  ASSERT_EQ(result.pages.size(), 2u);
+  EXPECT_EQ(layout_test::TextOf(*layout_test::ParagraphsOf(result.pages[1].body).front()), u"on page 2");
+}
+
 TEST(HeadersAndFooters, FirstPageHeaderAndInheritanceAcrossSections) {
   ParagraphBuilder body;
   body.Text(u"one").PageBreak().Text(u"two");
