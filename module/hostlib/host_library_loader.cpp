@@ -77,7 +77,8 @@ bool HasOwnModuleFileName() {
 
 /// The converter's install folder; nothing when it is not installed (no value, or an empty one).
 std::optional<std::u16string> ConverterFolder() {
-  std::optional<std::u16string> folder = ReadMachineString(kConverterKey, kInstallPathValue, kInstallPathBytes);
+  std::optional<std::u16string> folder =
+      ReadMachineString(kConverterKey, kInstallPathValue, kInstallPathBytes);
   if (!folder || folder->empty()) return std::nullopt;
   return folder;
 }
@@ -149,7 +150,8 @@ bool LoadInstalledLibraries() {
   if (!converterFolder) return false;
   CurrentDirectoryGuard currentDirectory;
   currentDirectory.ChangeTo(*converterFolder);
-  if (!LoadSiblingLibraries(*converterFolder) || !LoadAndStartHost(DllFolderOf(*converterFolder))) return false;
+  if (!LoadSiblingLibraries(*converterFolder) || !LoadAndStartHost(DllFolderOf(*converterFolder)))
+    return false;
   return FetchTablesOfStartedHost();
 }
 

@@ -69,8 +69,8 @@ void* JpxNewBlock(std::size_t size) {
   auto* block = new (std::nothrow) JpxBlock;
   if (block == nullptr) return nullptr;
   block->buffer = ZNR_NT_NMT::ZNRNewSharedBuffer(size, nullptr, nullptr, 0, 0);
-  const auto data = ZNR_NT_NMT::Interfaces().sharedBuffer.As<pdf::broker::SharedBuffGetBufferProc>(
-      pdf::broker::kBufferGet);
+  const auto data =
+      ZNR_NT_NMT::Interfaces().sharedBuffer.As<pdf::broker::SharedBuffGetBufferProc>(pdf::broker::kBufferGet);
   if (block->buffer != nullptr && data != nullptr) block->data = data(block->buffer);
   return block;
 }
@@ -92,7 +92,9 @@ void* JpxCopy(void* destination, const void* source, std::size_t count) {
   return std::memcpy(destination, source, count);
 }
 
-void* JpxFill(void* destination, int value, std::size_t count) { return std::memset(destination, value, count); }
+void* JpxFill(void* destination, int value, std::size_t count) {
+  return std::memset(destination, value, count);
+}
 
 std::unique_ptr<pdf::JpxMemory> NewJpxMemory() {
   auto memory = std::unique_ptr<pdf::JpxMemory>(new (std::nothrow) pdf::JpxMemory);
@@ -125,8 +127,8 @@ bool StartOwnBroker(const pdf::KDXLData& record, CompletedSteps& steps) {
   state.brokerAlreadyRunning = false;
   const bool forward = record.memoryCallbacks != nullptr;
   if (forward) state.memoryCallbacks = *record.memoryCallbacks;
-  state.lookup = ZNR_NT_NMT::ZNRStartBroker(forward ? &ForwardAllocate : nullptr, forward ? &ForwardFree : nullptr,
-                                            0, 0, 0, 0);
+  state.lookup = ZNR_NT_NMT::ZNRStartBroker(forward ? &ForwardAllocate : nullptr,
+                                            forward ? &ForwardFree : nullptr, 0, 0, 0, 0);
   if (state.lookup == nullptr) return false;
   steps.Completed(&ZNR_NT_NMT::ZNRStopBroker);
   return true;
@@ -179,10 +181,11 @@ bool StartOwnSiblings(const pdf::KDXLData& record, CompletedSteps& steps) {
          StartSibling([&] { return qlv != nullptr && qlv(lookup, pdf::kQlvStartVersion, 0, 0) != 0; },
                       [] { TerminateSibling(Sibling::Qlv); }, steps) &&
          StartJpx(steps) &&
-         StartSibling([&] { return vrn != nullptr && vrn(lookup) != 0; }, [] { TerminateSibling(Sibling::Vrn); },
-                      steps) &&
-         StartSibling([&] { return gw != nullptr && gw(lookup, pdf::kGwStartVersion, 0, &State().fontStart) != 0; },
-                      [] { TerminateSibling(Sibling::Fontwick); }, steps);
+         StartSibling([&] { return vrn != nullptr && vrn(lookup) != 0; },
+                      [] { TerminateSibling(Sibling::Vrn); }, steps) &&
+         StartSibling(
+             [&] { return gw != nullptr && gw(lookup, pdf::kGwStartVersion, 0, &State().fontStart) != 0; },
+             [] { TerminateSibling(Sibling::Fontwick); }, steps);
 }
 
 bool StartBrokerUtilities(CompletedSteps& steps) {

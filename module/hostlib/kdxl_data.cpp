@@ -43,7 +43,6 @@ std::optional<std::u16string> FontCacheFolder() {
   return win::Swprintf(u"%s%s", folder, kCacheFolder);
 }
 
-
 }  // namespace
 
 KDXLDataRecord::KDXLDataRecord() { record_.size = pdf::kKDXLDataSize; }

@@ -13,7 +13,8 @@ namespace {
 class OpenKey {
  public:
   explicit OpenKey(std::u16string_view path) {
-    if (win::RegOpenKeyExW(win::HKEY_LOCAL_MACHINE, path, win::KEY_QUERY_VALUE, &key_) != win::ERROR_SUCCESS) {
+    if (win::RegOpenKeyExW(win::HKEY_LOCAL_MACHINE, path, win::KEY_QUERY_VALUE, &key_) !=
+        win::ERROR_SUCCESS) {
       key_ = nullptr;
     }
   }
@@ -37,7 +38,8 @@ std::optional<std::u16string> ReadMachineString(std::u16string_view key, std::u1
   std::vector<char16_t> buffer(maxBytes / sizeof(char16_t) + 1, u'\0');
   win::DWORD type = 0;
   win::DWORD size = maxBytes;
-  if (win::RegQueryValueExW(open.Get(), value, &type, buffer.data(), &size) != win::ERROR_SUCCESS) return std::nullopt;
+  if (win::RegQueryValueExW(open.Get(), value, &type, buffer.data(), &size) != win::ERROR_SUCCESS)
+    return std::nullopt;
   if (type != win::REG_SZ && type != win::REG_EXPAND_SZ) return std::nullopt;
   return std::u16string(buffer.data());
 }
@@ -48,7 +50,8 @@ std::optional<uint32_t> ReadMachineDword(std::u16string_view key, std::u16string
   uint32_t number = 0;
   win::DWORD type = 0;
   win::DWORD size = sizeof number;
-  if (win::RegQueryValueExW(open.Get(), value, &type, &number, &size) != win::ERROR_SUCCESS) return std::nullopt;
+  if (win::RegQueryValueExW(open.Get(), value, &type, &number, &size) != win::ERROR_SUCCESS)
+    return std::nullopt;
   return type == win::REG_DWORD ? std::optional<uint32_t>(number) : std::nullopt;
 }
 

@@ -31,7 +31,9 @@ bool LoadAll(const std::u16string& folder) {
   return true;
 }
 
-bool HasEntry(win::HMODULE library, std::string_view name) { return win::GetProcAddress(library, name) != nullptr; }
+bool HasEntry(win::HMODULE library, std::string_view name) {
+  return win::GetProcAddress(library, name) != nullptr;
+}
 
 bool AllEntriesPresent() {
   for (const pdf::SiblingEntries& entries : pdf::kSiblings) {
@@ -67,7 +69,8 @@ win::HMODULE SiblingHandle(pdf::Sibling sibling) { return HandleOf(sibling); }
 void TerminateSibling(pdf::Sibling sibling) {
   const win::HMODULE library = HandleOf(sibling);
   if (library == nullptr) return;
-  const auto terminate = win::ProcAs<pdf::SiblingTerminate>(win::GetProcAddress(library, pdf::EntriesOf(sibling).term));
+  const auto terminate =
+      win::ProcAs<pdf::SiblingTerminate>(win::GetProcAddress(library, pdf::EntriesOf(sibling).term));
   if (terminate != nullptr) terminate();
 }
 

@@ -126,7 +126,9 @@ inline constexpr std::array<SiblingEntries, kSiblingCount> kSiblings = {{
 }};
 
 /// The files and entries of one sibling.
-constexpr const SiblingEntries& EntriesOf(Sibling sibling) { return kSiblings[static_cast<std::size_t>(sibling)]; }
+constexpr const SiblingEntries& EntriesOf(Sibling sibling) {
+  return kSiblings[static_cast<std::size_t>(sibling)];
+}
 
 /// The broker's third export: the lookup of a broker that is already running, or null.
 inline constexpr std::string_view kBrokerRunningExport = "ZNRGetGetProcAddress";

@@ -31,8 +31,8 @@ constexpr std::size_t kUnregisterCountAddr = 3;
 bool BindBaseProcedures(ClientState& client) {
   for (std::size_t i = 0; i < pdf::broker::kBaseProcedures.size(); ++i) {
     const std::string name(pdf::broker::kBaseProcedures[i]);
-    client.baseProcedures[i] = client.lookup(std::string(pdf::broker::kBaseInterface).c_str(), name.c_str(),
-                                             name.c_str());
+    client.baseProcedures[i] =
+        client.lookup(std::string(pdf::broker::kBaseInterface).c_str(), name.c_str(), name.c_str());
     if (client.baseProcedures[i] == nullptr) return false;
   }
   const auto countAddress =
@@ -58,7 +58,8 @@ bool FetchCoreErrors() {
 
 bool BindClient(ClientState& client) {
   return BindBaseProcedures(client) && BindContainerInterface(client) && FetchCoreErrors() &&
-         Interfaces().string.EnsureBound() && Interfaces().memory.EnsureBound() && Broker().registry.InitAll();
+         Interfaces().string.EnsureBound() && Interfaces().memory.EnsureBound() &&
+         Broker().registry.InitAll();
 }
 
 template <typename Entry>
@@ -68,6 +69,11 @@ Entry* BrokerEntry(std::string_view name) {
 }
 
 }  // namespace
+
+void BrokerInterfaces::ForgetGenerations() {
+  for (InterfaceTable* table : {&container, &string, &memory, &error, &cache, &sharedBuffer})
+    table->ForgetGeneration();
+}
 
 pdf::broker::Lookup StoredLookup() { return Client().lookup; }
 
@@ -98,6 +104,7 @@ int ZNRClientInitialize(pdf::broker::Lookup lookup) {
   client.lookup = lookup;
   if (!BindClient(client)) {
     client.lookup = nullptr;
+    Interfaces().ForgetGenerations();
     return 0;
   }
   client.ready = true;
@@ -111,21 +118,23 @@ void ZNRClientShutdown() {
   Broker().registry.TerminateAll();
   Broker().coreError = CZNRError();
   Broker().outOfMemoryError = CZNRError();
+  Interfaces().ForgetGenerations();
   client.lookup = nullptr;
 }
 
 void ZNRStopBroker() {
   ZNRClientShutdown();
   InstallHarmlessReleases(Interfaces(), true);
-  if (const auto stop = BrokerEntry<pdf::ZnrTerminate>(pdf::EntriesOf(pdf::Sibling::Znr).term)) Client().startCounter = stop();
+  if (const auto stop = BrokerEntry<pdf::ZnrTerminate>(pdf::EntriesOf(pdf::Sibling::Znr).term))
+    Client().startCounter = stop();
 }
 
 pdf::broker::Handle ZNRNewSharedBuffer(std::size_t size, void* data, pdf::broker::BufferDataRelease release,
                                        uintptr_t first, uintptr_t second) {
   InterfaceTable& buffers = Interfaces().sharedBuffer;
   if (!buffers.EnsureBound()) return nullptr;
-  const pdf::broker::Handle buffer =
-      buffers.As<pdf::broker::SharedBuffNewBufferProc>(pdf::broker::kBufferNew)(size, data, release, first, second);
+  const pdf::broker::Handle buffer = buffers.As<pdf::broker::SharedBuffNewBufferProc>(
+      pdf::broker::kBufferNew)(size, data, release, first, second);
   if (buffer == nullptr && data != nullptr && release != nullptr) release(data);
   return buffer;
 }

@@ -20,6 +20,10 @@ struct BrokerInterfaces {
   InterfaceTable error{pdf::broker::kErrorInterface, pdf::broker::kErrorMethods};
   InterfaceTable cache{pdf::broker::kCacheInterface, pdf::broker::kCacheMethods};
   InterfaceTable sharedBuffer{pdf::broker::kSharedBufferInterface, pdf::broker::kSharedBufferMethods};
+
+  /// Makes every table bind afresh on its next use: a broker started again may hand out other
+  /// procedures under the same generation.
+  void ForgetGenerations();
 };
 
 /// The client's interface tables, prepared at load with harmless release procedures.

@@ -20,7 +20,8 @@ void AddRef(pdf::broker::Handle handle) {
 
 void Release(pdf::broker::Handle handle) {
   if (handle == nullptr) return;
-  if (auto release = ErrorTable().As<pdf::broker::ErrorReleaseProc>(pdf::broker::kErrorRelease)) release(handle);
+  if (auto release = ErrorTable().As<pdf::broker::ErrorReleaseProc>(pdf::broker::kErrorRelease))
+    release(handle);
 }
 
 }  // namespace
@@ -47,7 +48,9 @@ CZNRError CZNRError::FromException(const std::exception& error) {
   return CZNRError(kModuleComponent, error.what(), 0);
 }
 
-CZNRError::CZNRError(const CZNRError& other) : std::exception(other), handle_(other.handle_) { AddRef(handle_); }
+CZNRError::CZNRError(const CZNRError& other) : std::exception(other), handle_(other.handle_) {
+  AddRef(handle_);
+}
 
 CZNRError& CZNRError::operator=(const CZNRError& other) {
   AddRef(other.handle_);

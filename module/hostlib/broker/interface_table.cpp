@@ -1,6 +1,5 @@
 #include "module/hostlib/broker/interface_table.h"
 
-#include <algorithm>
 #include <string>
 
 #include "module/hostlib/broker/broker_client.h"
@@ -29,14 +28,10 @@ InterfaceTable::InterfaceTable(std::string_view name, std::span<const pdf::broke
 bool InterfaceTable::EnsureBound() {
   const int64_t generation = CurrentGeneration();
   if (generation == generation_) return true;
-  if (ZNRBindInterfaceProcs(methods_.data(), methods_.size(), name_.c_str(), procedures_.data()) == 0) return false;
+  if (ZNRBindInterfaceProcs(methods_.data(), methods_.size(), name_.c_str(), procedures_.data()) == 0)
+    return false;
   generation_ = generation;
   return true;
-}
-
-void InterfaceTable::Zero() {
-  std::fill(procedures_.begin(), procedures_.end(), nullptr);
-  generation_ = kNeverBound;
 }
 
 }  // namespace vlmx::ZNR_NT_NMT

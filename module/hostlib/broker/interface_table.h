@@ -29,8 +29,8 @@ class InterfaceTable {
   /// Binds the table when the broker's generation changed since it was last bound; true when it
   /// is bound for the current generation.
   bool EnsureBound();
-  /// Empties every slot and forgets the generation.
-  void Zero();
+  /// Keeps the procedures but forgets the generation, so that the next use binds afresh.
+  void ForgetGeneration() { generation_ = kNeverBound; }
 
   /// The procedure of a slot, cast to its signature; null when it is not bound.
   template <typename Proc>

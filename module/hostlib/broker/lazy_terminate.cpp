@@ -12,7 +12,8 @@ bool TakesPartInInit(const LazyTerminate& object) {
 
 }  // namespace
 
-LazyTerminate::LazyTerminate(TerminateRegistry& registry, std::string_view name) : registry_(&registry), name_(name) {
+LazyTerminate::LazyTerminate(TerminateRegistry& registry, std::string_view name)
+    : registry_(&registry), name_(name) {
   registry.LinkAtHead(*this);
 }
 

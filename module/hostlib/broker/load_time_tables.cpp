@@ -5,13 +5,34 @@ namespace vlmx::ZNR_NT_NMT {
 namespace {
 
 constexpr std::array<const char*, ColorConversionKeys::kKeyCount> kColorConversionKeyNames = {
-    "RenderingIntent",   "BlackPointCompensation", "SourceProfile",        "DestinationProfile",
-    "ProofProfile",      "ProofIntent",            "GrayProfile",          "RGBProfile",
-    "CMYKProfile",       "LabProfile",             "OverprintPreview",     "SimulatePaper",
-    "SimulateInk",       "PreserveBlack",          "PreservePrimaries",    "UseEmbeddedProfiles",
-    "WorkingSpaceGray",  "WorkingSpaceRGB",        "WorkingSpaceCMYK",     "ConversionEngine",
-    "TransformCache",    "SpotColorHandling",      "OutputIntent",         "DeviceLinkProfile",
-    "ColorimetricTransforms", "GrayToK",           "KOnlyGray",            "Dither",
+    "RenderingIntent",
+    "BlackPointCompensation",
+    "SourceProfile",
+    "DestinationProfile",
+    "ProofProfile",
+    "ProofIntent",
+    "GrayProfile",
+    "RGBProfile",
+    "CMYKProfile",
+    "LabProfile",
+    "OverprintPreview",
+    "SimulatePaper",
+    "SimulateInk",
+    "PreserveBlack",
+    "PreservePrimaries",
+    "UseEmbeddedProfiles",
+    "WorkingSpaceGray",
+    "WorkingSpaceRGB",
+    "WorkingSpaceCMYK",
+    "ConversionEngine",
+    "TransformCache",
+    "SpotColorHandling",
+    "OutputIntent",
+    "DeviceLinkProfile",
+    "ColorimetricTransforms",
+    "GrayToK",
+    "KOnlyGray",
+    "Dither",
 };
 
 void IgnoreHandle(pdf::broker::Handle) {}
@@ -20,7 +41,8 @@ void IgnoreBlock(void*) {}
 }  // namespace
 
 void BrokerObjectList::Terminate() {
-  const auto release = Interfaces().container.As<pdf::broker::ContainerReleaseProc>(pdf::broker::kContainerRelease);
+  const auto release =
+      Interfaces().container.As<pdf::broker::ContainerReleaseProc>(pdf::broker::kContainerRelease);
   for (const pdf::broker::Handle object : objects_) {
     if (release != nullptr) release(object);
   }
