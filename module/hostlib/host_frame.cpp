@@ -11,7 +11,7 @@ HostFrame::HostFrame() {
     CallHost(pdf::CoreHFT::PushExceptionFrame, nullptr, &RaiseHostErrorAsException);
   } catch (const pdf::HostError&) {
     // No frame of ours took the error, so the library threw its own exception.
-    throw _miExceptionInfo{0};
+    throw _miExceptionInfo();
   }
 }
 
@@ -22,16 +22,6 @@ HostFrame::~HostFrame() {
     // A pop that fails leaves the frame with our handler, which only throws; nothing is lost
     // by going on, and an unbound slot has already been reported.
   }
-}
-
-}  // namespace vlmx
-
-namespace vlmx {
-
-void NoteSwallowedHostError(const char* /*where*/) {
-  // The swallowed-error observer of the COM layer takes these reports once it is in place; until
-  // then the one kind that must always fail a test, an unbound slot, reaches tests through
-  // pdf::SetUnboundSlotObserver.
 }
 
 }  // namespace vlmx

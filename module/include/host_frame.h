@@ -1,6 +1,9 @@
 // The host exception frame as a scope guard, and host steps whose errors are swallowed.
 #pragma once
 
+#include <string_view>
+
+#include "module/include/errors/swallow.h"
 #include "module/include/host_error.h"
 
 namespace vlmx {
@@ -22,21 +25,14 @@ class HostFrame {
   HostFrame& operator=(const HostFrame&) = delete;
 };
 
-/// Tells the swallowed-error observer that a host error was caught and dropped at `where`.
-void NoteSwallowedHostError(const char* where);
-
 /// Runs one step inside its own host frame. A host error ends the step and is swallowed (and
-/// told to the observer); other exceptions pass. True when the step ran to its end.
+/// told to the error observer); other exceptions pass. True when the step ran to its end.
 template <typename Step>
-bool TryHostStep(const char* where, Step&& step) {
-  try {
+bool TryHostStep(std::string_view where, Step&& step) {
+  return Swallow(ErrorKinds::Host, where, [&] {
     HostFrame frame;
     step();
-    return true;
-  } catch (const _miExceptionInfo&) {
-    NoteSwallowedHostError(where);
-    return false;
-  }
+  });
 }
 
 }  // namespace vlmx

@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "module/structmodel/char_class.h"
+#include "platform/win/char_classes.h"
 
 namespace vlmx {
 
@@ -28,9 +28,13 @@ int32_t ReadLeadingInteger(const std::string& token) {
 
 }  // namespace
 
-bool IsAllWhitespace(std::u16string s) { return std::all_of(s.begin(), s.end(), IsWideSpace); }
+bool IsAllWhitespace(std::u16string s) {
+  return std::all_of(s.begin(), s.end(), [](char16_t c) { return win::iswspace(c); });
+}
 
-bool ContainsLowercaseLetter(std::u16string s) { return std::any_of(s.begin(), s.end(), IsWideLower); }
+bool ContainsLowercaseLetter(std::u16string s) {
+  return std::any_of(s.begin(), s.end(), [](char16_t c) { return win::iswlower(c); });
+}
 
 int32_t CountOccurrences(std::u16string text, std::u16string needle) {
   int32_t count = 0;

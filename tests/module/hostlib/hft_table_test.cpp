@@ -3,9 +3,9 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_error.h"
 #include "module/include/host_frame.h"
+#include "platform/com/error_observer.h"
 #include "platform/pdf/call_hook.h"
 #include "platform/pdf/core_hft.h"
-#include "platform/pdf/dispatch.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/win/scoped_user_profile.h"
 #include "tests/module/hostlib/fake_libraries.h"
@@ -60,20 +60,31 @@ TEST_F(HftTableTest, EngineRecordIsLeftAloneWhenRefused) {
   }
 }
 
-TEST_F(HftTableTest, UnboundSlotRaisesThroughTheModulesFrameAndIsObserved) {
+TEST_F(HftTableTest, UnboundSlotRaisesThroughTheModulesFrameAndIsReportedAsAGap) {
   ASSERT_TRUE(FetchHostHfts());
-  static int observed = 0;
-  observed = 0;
-  const auto previous = pdf::SetUnboundSlotObserver([](pdf::Table, pdf::Slot) { ++observed; });
+  com::ErrorRecorder recorder;
   EXPECT_THROW(
       {
         HostFrame frame;
         CallHost(pdf::DocModel::PageCount, pdf::Document(1));
       },
       _miExceptionInfo);
-  EXPECT_EQ(observed, 1);
   EXPECT_EQ(pdf::ErrorFrameDepth(), 0u);
-  pdf::SetUnboundSlotObserver(previous);
+  const std::vector<com::ErrorReport> gaps = recorder.Gaps();
+  ASSERT_EQ(gaps.size(), 1u);
+  EXPECT_EQ(gaps[0].gap, com::ErrorGap::UnboundSlot);
+  EXPECT_EQ(gaps[0].message, "unbound slot DocModel 83");
+}
+
+TEST_F(HftTableTest, SwallowedHostErrorIsReportedWithTheLibrarysText) {
+  ASSERT_TRUE(FetchHostHfts());
+  com::ErrorRecorder recorder;
+  EXPECT_FALSE(TryHostStep("PageCountStep", [] { CallHost(pdf::DocModel::PageCount, pdf::Document(1)); }));
+  const std::vector<com::ErrorReport> reports = recorder.Reports();
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[1].kind, com::ErrorKind::Host);
+  EXPECT_EQ(reports[1].place, "PageCountStep");
+  EXPECT_EQ(reports[1].message, "host error 100: unbound slot DocModel 83");
 }
 
 TEST_F(HftTableTest, StepsSwallowHostErrorsAndPopTheirFrames) {
