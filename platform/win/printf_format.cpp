@@ -125,7 +125,7 @@ std::string Digits(uint64_t value, int base, bool upper) {
 }
 
 /// Sign or prefix, then zeros, then digits, padded to the width as the flags say.
-std::string Pad(const Spec& spec, std::string prefix, std::string body, bool zeroAllowed) {
+std::string Pad(const Spec& spec, const std::string& prefix, const std::string& body, bool zeroAllowed) {
   const size_t length = prefix.size() + body.size();
   const size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
   if (length >= width) return prefix + body;
