@@ -33,6 +33,7 @@ class StructureQueriesTest : public ::testing::Test {
     return pdf::Content(host.At(container.Value()).content);
   }
 
+  const win::ScopedUserProfile userProfile;
   fake::FakeHost host;
 };
 
