@@ -1,0 +1,45 @@
+// The library's own error: every failing operation raises one, with a code and the place.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace standins::pdflib {
+
+/// Why an operation of the library failed; the number travels to the caller's error handler.
+enum class ErrorCode : int32_t {
+  kGeneral = 1,
+  kWrongType = 2,
+  kBadIndex = 3,
+  kClosedDocument = 4,
+  kBadArgument = 5,
+  kFileNotFound = 6,
+  kDamagedFile = 7,
+  kBadPassword = 8,
+  kWriteFailed = 9,
+  kUnsupported = 10,
+};
+
+/// An error raised by the library; what() names the operation that failed.
+class HostError : public std::runtime_error {
+ public:
+  HostError(ErrorCode code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
+  /// The reason, as a number the caller's handler receives.
+  ErrorCode Code() const { return code_; }
+
+ private:
+  ErrorCode code_;
+};
+
+/// Raises a HostError with the code and a message that names the place.
+[[noreturn]] void Raise(ErrorCode code, std::string_view where);
+
+/// Raises kWrongType unless the condition holds.
+inline void RequireKind(bool condition, std::string_view where) {
+  if (!condition) Raise(ErrorCode::kWrongType, where);
+}
+
+}  // namespace standins::pdflib
