@@ -16,6 +16,12 @@ if(VLMX_LLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+# g++ 12 at -O3 reports std::string concatenation as out-of-bounds copies (GCC bugs 105329, 105545,
+# 105651); those checks are off for it. The sanitizer preset finds the real overflows.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-stringop-overflow> $<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>
+      $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds>)
+endif()
 if(VLMX_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
