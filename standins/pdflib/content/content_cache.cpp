@@ -92,6 +92,26 @@ ContainerBody& ContentCache::Container(PageObjectId id) {
   return *container;
 }
 
+uint32_t ContentCache::KeepRun(TextRun run) {
+  keptRuns_.push_back(std::move(run));
+  return static_cast<uint32_t>(keptRuns_.size());
+}
+
+const TextRun& ContentCache::KeptRun(uint32_t id) {
+  if (id == 0 || id > keptRuns_.size()) Raise(ErrorCode::kBadArgument, "unknown text run");
+  return keptRuns_[id - 1];
+}
+
+uint32_t ContentCache::KeepClips(std::vector<Clip> clips) {
+  keptClips_.push_back(std::move(clips));
+  return static_cast<uint32_t>(keptClips_.size());
+}
+
+const std::vector<Clip>& ContentCache::KeptClips(uint32_t id) {
+  if (id == 0 || id > keptClips_.size()) Raise(ErrorCode::kBadArgument, "unknown clip");
+  return keptClips_[id - 1];
+}
+
 PageObjectId ContentCache::FindContainer(NodeId page, int32_t mcid) {
   PageContent(page);
   const auto found = containersByMcid_.find({page, mcid});

@@ -37,6 +37,24 @@ class ContentCache {
   /// The container body of an object; raises kWrongType for another kind.
   ContainerBody& Container(PageObjectId id);
 
+  /// The parsed content of a form XObject, made by `parse` on first use.
+  template <typename Parse>
+  ContentId FormContent(NodeId form, Parse parse) {
+    auto found = forms_.find(form);
+    if (found == forms_.end()) found = forms_.emplace(form, parse()).first;
+    return found->second;
+  }
+
+  /// Keeps a copy of a run, to be added to a text object later; returns its number.
+  uint32_t KeepRun(TextRun run);
+  /// A kept run; raises kBadArgument for an unknown number.
+  const TextRun& KeptRun(uint32_t id);
+
+  /// Keeps a list of clips, to be given to objects later; returns its number (from 1).
+  uint32_t KeepClips(std::vector<Clip> clips);
+  /// A kept list of clips; raises kBadArgument for an unknown number.
+  const std::vector<Clip>& KeptClips(uint32_t id);
+
   /// The container with an MCID on a page, parsing the page when needed; kNoPageObject if none.
   PageObjectId FindContainer(NodeId page, int32_t mcid);
   /// Gives a container an MCID of its page unless it has one there already; returns the MCID.
@@ -58,7 +76,10 @@ class ContentCache {
   Document& document_;
   std::deque<PageObject> objects_;
   std::deque<Content> contents_;
+  std::deque<TextRun> keptRuns_;
+  std::deque<std::vector<Clip>> keptClips_;
   std::map<NodeId, ContentId> pages_;
+  std::map<NodeId, ContentId> forms_;
   /// What the page's content streams hold, as the writer renders it; a write-back that renders
   /// the same bytes leaves the page alone.
   std::map<NodeId, std::string> written_;

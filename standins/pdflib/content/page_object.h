@@ -25,9 +25,9 @@ enum class PageObjectKind : int32_t {
   kText = 1,
   kPath = 2,
   kImage = 3,
-  kShading = 4,
-  kForm = 5,
+  kForm = 4,
   kContainer = 12,
+  kShading = 13,  // the tables report a shading as a path
 };
 
 /// A clipping path in force, kept with the matrix it was drawn under.

@@ -55,6 +55,16 @@ std::pair<int32_t, int32_t> ParseVersion(const std::string& text) {
 
 }  // namespace
 
+bool Document::OpensWithPassword(const std::string& path, const std::string& password) {
+  auto parser = NewParser();
+  try {
+    parser->processFile(path.c_str(), password.c_str());
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 Document::Document(uint32_t serial) : serial_(serial), contents_(std::make_unique<ContentCache>(*this)) {
   trailer_ = objects_.NewDictionary();
   MakeEmptyCatalog();

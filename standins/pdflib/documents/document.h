@@ -31,6 +31,9 @@ class Document {
   static std::unique_ptr<Document> Open(uint32_t serial, const std::string& path,
                                         const PasswordPrompt& prompt);
 
+  /// Whether a file opens with a password (which may be empty).
+  static bool OpensWithPassword(const std::string& path, const std::string& password);
+
   uint32_t Serial() const { return serial_; }
   ObjectStore& Objects() { return objects_; }
   const ObjectStore& Objects() const { return objects_; }

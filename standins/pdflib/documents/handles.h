@@ -9,11 +9,20 @@ namespace standins::pdflib {
 
 /// What kind of thing a handle indexes within its document.
 enum class HandleSpace : uint8_t {
-  kObject = 0,          // a PDF object (also an element, a page, an annotation)
-  kDocument = 1,        // the document itself
-  kObjectDocument = 2,  // the object-level face of the document
-  kContent = 3,         // a content: a list of page objects
-  kPageObject = 4,      // a text, path, image, form or container object
+  kObject = 0,            // a PDF object (also an element, a page, an annotation)
+  kDocument = 1,          // the document itself
+  kObjectDocument = 2,    // the object-level face of the document
+  kContent = 3,           // a content: a list of page objects
+  kPageObject = 4,        // a text, path, image, form or container object
+  kPage = 5,              // an acquired page, by its dictionary's node
+  kTextRun = 6,           // a copy of a text run, to be added to a text object
+  kFont = 7,              // a font as content uses it, by its dictionary's node
+  kHostPath = 8,          // a path, file or stream of the file layer (no document)
+  kHostText = 9,          // a text object of the extra services (no document)
+  kFileSystem = 10,       // the default file system (no document)
+  kObjectReference = 11,  // an OBJR kid, by the node of the object it refers to
+  kClip = 12,             // a kept list of clips
+  kExtGState = 13,        // an extended graphics state being made, by its node
 };
 
 /// The parts of a handle.

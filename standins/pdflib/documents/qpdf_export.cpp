@@ -50,6 +50,8 @@ void QpdfExport::Drain() {
 }
 
 QPDFObjectHandle QpdfExport::Export(NodeId node, int depth) {
+  // A destroyed indirect object reads as null wherever it is referred to.
+  if (store_.KindOf(node) == Kind::kNull) return QPDFObjectHandle::newNull();
   if (store_.IsIndirect(node) || store_.KindOf(node) == Kind::kStream) return Reference(node);
   return Convert(node, depth);
 }
@@ -103,9 +105,12 @@ QPDFObjectHandle QpdfExport::Convert(NodeId node, int depth) {
 
 void QpdfExport::FillStreamDictionary(NodeId node, QPDFObjectHandle stream) {
   QPDFObjectHandle dict = stream.getDict();
+  const bool encoded = store_.Stream(node).encoded;
   for (const DictEntry& entry : store_.Entries(node)) {
     const std::string& key = AtomText(entry.key);
     if (entry.value == kNullNode || IsWriterOwnedStreamKey(key)) continue;
+    // Bytes set by the caller are unencoded; the writer compresses them itself.
+    if (!encoded && (key == "Filter" || key == "DecodeParms")) continue;
     dict.replaceKey("/" + key, Export(entry.value, 1));
   }
 }

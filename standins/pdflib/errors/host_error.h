@@ -8,17 +8,18 @@
 
 namespace standins::pdflib {
 
-/// Why an operation of the library failed; the number travels to the caller's error handler.
+/// Why an operation of the library failed; the numbers are those that the tables raise.
 enum class ErrorCode : int32_t {
   kGeneral = 1,
-  kWrongType = 2,
-  kBadIndex = 3,
-  kClosedDocument = 4,
-  kBadArgument = 5,
-  kFileNotFound = 6,
-  kDamagedFile = 7,
+  kBadArgument = 2,
+  kWrongType = 3,
+  kBadIndex = 4,
+  kClosedDocument = 5,  // a handle of a closed document, or one that names nothing
+  kDamagedFile = 6,
+  kFileNotFound = 7,  // a file that cannot be opened
+  kWriteFailed = 7,   // a file that cannot be written or renamed
   kBadPassword = 8,
-  kWriteFailed = 9,
+  kOutOfMemory = 9,
   kUnsupported = 10,
 };
 

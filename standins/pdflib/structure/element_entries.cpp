@@ -100,6 +100,17 @@ void AddClass(Document& document, NodeId element, Atom className) {
   AppendToEntry(objects, element, "C", objects.NewNameAtom(className));
 }
 
+void RemoveClass(Document& document, NodeId element, Atom className) {
+  ObjectStore& objects = document.Objects();
+  RequireElement(objects, element, "remove class");
+  std::vector<NodeId> kept;
+  for (NodeId value : EntryValues(objects, element, "C")) {
+    if (objects.KindOf(value) != Kind::kName || objects.NameOf(value) != className) kept.push_back(value);
+  }
+  objects.Remove(element, AtomOf("C"));
+  for (NodeId value : kept) AppendToEntry(objects, element, "C", value);
+}
+
 int32_t ClassCount(Document& document, NodeId element) {
   RequireElement(document.Objects(), element, "class count");
   return static_cast<int32_t>(EntryValues(document.Objects(), element, "C").size());

@@ -24,6 +24,8 @@ void RemoveAttributeObjects(Document& document, NodeId element, Atom owner);
 
 /// Adds a class name to the element's C entry.
 void AddClass(Document& document, NodeId element, Atom className);
+/// Takes every occurrence of a class name off the element.
+void RemoveClass(Document& document, NodeId element, Atom className);
 int32_t ClassCount(Document& document, NodeId element);
 /// The class at an index; raises kBadIndex.
 Atom ClassAt(Document& document, NodeId element, int32_t index);

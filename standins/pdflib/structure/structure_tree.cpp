@@ -67,8 +67,9 @@ int64_t FindMarkedContent(Document& document, NodeId element, NodeId page, int32
   return -1;
 }
 
-/// Searches the whole tree for the owner of (page, MCID); for a parent tree that was not kept.
-NodeId SearchOwner(Document& document, NodeId page, int32_t mcid) {
+/// Searches the whole tree for the first element with a kid that `matches`.
+template <typename Matches>
+NodeId SearchTree(Document& document, Matches matches) {
   ObjectStore& objects = ObjectsOf(document);
   std::vector<NodeId> pending{StructureRoot(document, false)};
   std::unordered_set<NodeId> seen;
@@ -79,7 +80,7 @@ NodeId SearchOwner(Document& document, NodeId page, int32_t mcid) {
     const size_t count = KidCount(objects, element);
     for (size_t i = 0; i < count; ++i) {
       const KidInfo kid = ClassifyKid(objects, element, KidValue(objects, element, i));
-      if (kid.kind == KidKind::kMarkedContent && kid.mcid == mcid && kid.page == page) return element;
+      if (matches(kid)) return element;
       if (kid.kind == KidKind::kElement) pending.push_back(kid.element);
     }
   }
@@ -226,7 +227,16 @@ NodeId OwnerOfMarkedContent(Document& document, NodeId page, PageObjectId contai
       FindMarkedContent(document, listed, containerPage, body.mcid) >= 0) {
     return listed;
   }
-  return SearchOwner(document, containerPage, body.mcid);
+  return SearchTree(document, [&](const KidInfo& kid) {
+    return kid.kind == KidKind::kMarkedContent && kid.mcid == body.mcid && kid.page == containerPage;
+  });
+}
+
+NodeId OwnerOfObjectReference(Document& document, NodeId object) {
+  if (object == kNullNode) return kNullNode;
+  return SearchTree(document, [&](const KidInfo& kid) {
+    return kid.kind == KidKind::kObjectReference && kid.object == object;
+  });
 }
 
 NodeId FirstPageOf(Document& document, NodeId element) {

@@ -60,6 +60,9 @@ void RemoveObjectReferenceKid(Document& document, NodeId element, NodeId object)
 /// The element that holds a container as marked content, or the null object.
 NodeId OwnerOfMarkedContent(Document& document, NodeId page, PageObjectId container);
 
+/// The element that refers to an object through an OBJR, or the null object.
+NodeId OwnerOfObjectReference(Document& document, NodeId object);
+
 /// The first page of an element: its Pg, else the first page that one of its kids names.
 NodeId FirstPageOf(Document& document, NodeId element);
 
