@@ -134,11 +134,10 @@ std::vector<std::u16string_view> ResolveDots(const std::vector<std::u16string_vi
   std::vector<std::u16string_view> resolved;
   for (std::u16string_view part : parts) {
     if (part == u".") continue;
-    if (part != u"..") {
-      resolved.push_back(part);
-    } else if (!resolved.empty() && resolved.back() != u"..") {
+    const bool climbs = part == u"..";
+    if (climbs && !resolved.empty() && resolved.back() != u"..") {
       resolved.pop_back();
-    } else if (!absolute) {
+    } else if (!climbs || !absolute) {
       resolved.push_back(part);
     }
   }

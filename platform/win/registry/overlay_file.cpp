@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "platform/win/process.h"
 #include "platform/win/registry/reg_file.h"
@@ -18,6 +18,8 @@ namespace {
 
 constexpr unsigned kPrivateFolderMode = 0700;
 constexpr char kFileName[] = "/vellumix/settings.reg";
+
+std::string ErrorText(int error) { return std::generic_category().message(error); }
 
 std::string Folder(const std::string& path) { return path.substr(0, path.find_last_of('/')); }
 
@@ -43,7 +45,7 @@ OverlayContents ReadOverlayFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     if (errno == ENOENT) return {};
-    return {{}, path + ": " + std::strerror(errno)};
+    return {{}, path + ": " + ErrorText(errno)};
   }
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   try {
@@ -54,15 +56,15 @@ OverlayContents ReadOverlayFile(const std::string& path) {
 }
 
 std::optional<std::string> ReplaceOverlayFile(const std::string& path, const std::string& text) {
-  if (!MakeNativeFolders(Folder(path), kPrivateFolderMode)) return Folder(path) + ": " + std::strerror(errno);
+  if (!MakeNativeFolders(Folder(path), kPrivateFolderMode)) return Folder(path) + ": " + ErrorText(errno);
   const std::string temporary = path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return temporary + ": " + std::strerror(errno);
+  if (fd < 0) return temporary + ": " + ErrorText(errno);
   const bool written = WriteAll(fd, text);
   const int savedErrno = errno;
   ::close(fd);
   if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string reason = path + ": " + std::strerror(written ? errno : savedErrno);
+    const std::string reason = path + ": " + ErrorText(written ? errno : savedErrno);
     ::unlink(temporary.c_str());
     return reason;
   }

@@ -162,7 +162,8 @@ TEST(Registry, KeysIgnoreCaseEnumerateInOrderAndDeleteOnlyWhenEmpty) {
   DWORD size = 4;
   EXPECT_EQ(RegQueryValueExW(made, u"x", nullptr, &value, &size), ERROR_KEY_DELETED);
   EXPECT_EQ(RegDeleteKeyW(parent, u"beta\\leaf"), ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"\\Software", KEY_READ, &made), ERROR_BAD_PATHNAME);
+  OpenKey badPath;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"\\Software", KEY_READ, &badPath), ERROR_BAD_PATHNAME);
 }
 
 TEST(Registry, ClassesRootIsTheMachineClassesKey) {
