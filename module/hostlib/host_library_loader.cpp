@@ -8,6 +8,8 @@
 #include "module/hostlib/registry_values.h"
 #include "module/hostlib/sibling_libraries.h"
 #include "module/include/hft_table.h"
+#include "module/logging/process_cache.h"
+#include "module/logging/registry.h"
 #include "platform/pdf/host_library.h"
 #include "platform/win/atoms.h"
 #include "platform/win/files.h"
@@ -23,7 +25,6 @@ constexpr std::u16string_view kLoadedAtom = u"KDXLAlreadyLoaded";
 constexpr std::u16string_view kOwnModule = u"VLMXWord.dll";
 constexpr std::u16string_view kConverterKey = u"SOFTWARE\\Orvel\\Pendrix Kalvester\\QX";
 constexpr std::u16string_view kInstallPathValue = u"InstallPath";
-constexpr uint32_t kInstallPathBytes = 2 * 1024;
 constexpr std::u16string_view kInstallerKey = u"Software\\Orvel\\Orvel Pendrix\\QX\\Installer";
 constexpr std::u16string_view k64BitValue = u"Is64BitProduct";
 constexpr std::u16string_view k32BitFolder = u"\\x64";
@@ -77,9 +78,9 @@ bool HasOwnModuleFileName() {
 
 /// The converter's install folder; nothing when it is not installed (no value, or an empty one).
 std::optional<std::u16string> ConverterFolder() {
-  std::optional<std::u16string> folder =
-      ReadMachineString(kConverterKey, kInstallPathValue, kInstallPathBytes);
-  if (!folder || folder->empty()) return std::nullopt;
+  std::u16string folder;
+  CRegistry().GetStringValue(win::HKEY_LOCAL_MACHINE, kConverterKey, kInstallPathValue, folder, u"");
+  if (folder.empty()) return std::nullopt;
   return folder;
 }
 
@@ -190,13 +191,8 @@ bool LoadHostLibrary() {
 }
 
 bool IsHostProduct64Bit() {
-  static bool read = false;
-  static bool is64Bit = false;
-  if (!read) {
-    is64Bit = ReadMachineDword(kInstallerKey, k64BitValue) == 1u;
-    read = true;
-  }
-  return is64Bit;
+  static ProcessCached<bool> is64Bit;
+  return is64Bit.Get([] { return ReadMachineDword(kInstallerKey, k64BitValue) == 1u; });
 }
 
 bool IsHostLibraryStarted() {

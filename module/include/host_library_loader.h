@@ -33,7 +33,8 @@ int32_t EnsureHostLibraryLoaded(HostLibraryLoaderState& state, bool loadEngine);
 /// loaded, when any step fails.
 bool LoadHostLibrary();
 
-/// Whether the host product is installed as a 64-bit product (read once per process).
+/// Whether the host product is installed as a 64-bit product (read once per process; a REG_DWORD
+/// 1 under its Installer key).
 bool IsHostProduct64Bit();
 
 /// Whether the host library is loaded and its tables fetched, so that host calls can be made.

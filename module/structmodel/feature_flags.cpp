@@ -1,11 +1,17 @@
 #include "module/structmodel/feature_flags.h"
 
+#include "module/logging/feature_flags.h"
+
 namespace vlmx {
 
-// Interim: both flags are on, their value when nothing is configured, until the FeatureState
-// reader of the logging layer is merged.
-bool IsIgnoreEmptyMarkedContentEnabled() { return true; }
+bool IsIgnoreEmptyMarkedContentEnabled() {
+  static CachedFeatureFlag flag{flags::HHIgnoreEmptyMCInLineCount};
+  return flag.Enabled();
+}
 
-bool IsFeature4255031Enabled() { return true; }
+bool IsFeature4255031Enabled() {
+  static CachedFeatureFlag flag{flags::Feature4255031};
+  return flag.Enabled();
+}
 
 }  // namespace vlmx

@@ -4,6 +4,7 @@
 #include "module/hostlib/sibling_libraries.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_library_loader.h"
+#include "module/logging/process_cache.h"
 #include "platform/win/atoms.h"
 #include "platform/win/files.h"
 #include "platform/win/module_table.h"
@@ -179,22 +180,19 @@ TEST(LoaderInstallTest, EmptyInstallFolderMeansNotInstalled) {
 }
 
 TEST(LoaderInstallTest, SiblingsComeFromTheX64FolderOfA32BitProduct) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto loadedFrom = [](const char* reg) {
-    win::ScopedUserProfile profile(reg);
-    fake::Libraries libraries;
-    const bool loaded = LoadSiblingLibraries(u"Z:\\opt\\conv");
-    const std::u16string path = win::GetModuleFileNameW(win::GetModuleHandleW(u"MOX.DLL"));
-    FreeSiblingLibraries();
-    std::exit(loaded && path == u"Z:\\opt\\conv\\x64\\MOX.DLL" ? 0 : 1);
-  };
-  EXPECT_EXIT(loadedFrom("Windows Registry Editor Version 5.00\n\n"
-                         "[HKEY_LOCAL_MACHINE\\Software\\Orvel\\Orvel Pendrix\\QX\\Installer]\n"
-                         "\"Is64BitProduct\"=dword:00000000\n"),
-              ::testing::ExitedWithCode(0), "");
+  const ScopedFreshProcessCaches freshCaches;
+  win::ScopedUserProfile profile(
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Orvel\\Orvel "
+      "Pendrix\\QX\\Installer]\n\"Is64BitProduct\"=dword:00000000\n");
+  fake::Libraries libraries;
+  ASSERT_TRUE(LoadSiblingLibraries(u"Z:\\opt\\conv"));
+  EXPECT_EQ(win::GetModuleFileNameW(win::GetModuleHandleW(u"MOX.DLL")), u"Z:\\opt\\conv\\x64\\MOX.DLL");
+  FreeSiblingLibraries();
 }
 
 TEST_F(LoaderTest, SiblingsComeFromTheInstallFolderOfA64BitProduct) {
+  const ScopedFreshProcessCaches freshCaches;
   ASSERT_TRUE(IsHostProduct64Bit());
   ASSERT_TRUE(LoadSiblingLibraries(u"Z:\\opt\\conv"));
   EXPECT_EQ(win::GetModuleFileNameW(win::GetModuleHandleW(u"MOX.DLL")), u"Z:\\opt\\conv\\MOX.DLL");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "module/logging/process_cache.h"
 #include "module/structmodel/content_queries.h"
 #include "module/structmodel/element_bbox.h"
 #include "module/structmodel/struct_type_predicates.h"
 #include "module/structmodel/whitespace_queries.h"
 #include "platform/pdf/call_hook.h"
 #include "platform/pdf/page_edit_read.h"
+#include "platform/win/scoped_user_profile.h"
 #include "tests/module/structmodel/fake_host.h"
 
 namespace {
@@ -31,6 +33,7 @@ class StructureQueriesTest : public ::testing::Test {
     return pdf::Content(host.At(container.Value()).content);
   }
 
+  const win::ScopedUserProfile userProfile;
   fake::FakeHost host;
 };
 
@@ -109,6 +112,7 @@ TEST_F(StructureQueriesTest, KidElementWithoutKidsAddsTheEmptyRectangle) {
 }
 
 TEST_F(StructureQueriesTest, WhitespaceMarkedContentIsLeftOutOnlyWhenAsked) {
+  const ScopedFreshProcessCaches freshCaches;
   const pdf::Element element = host.NewElement("P");
   host.AddMarkedContent(element, ContainerWith({host.NewText({u"a"})}, {5, 30, 15, 12}));
   host.AddMarkedContent(element, ContainerWith({host.NewText({u"  "})}, {0, 50, 40, 0}));
@@ -116,6 +120,20 @@ TEST_F(StructureQueriesTest, WhitespaceMarkedContentIsLeftOutOnlyWhenAsked) {
   GetStructElemBBox(element, &box, {}, true);
   EXPECT_EQ(box, (pdf::FixedRect{5, 30, 15, 12}));
   GetStructElemBBox(element, &box, {}, false);
+  EXPECT_EQ(box, (pdf::FixedRect{0, 50, 40, 0}));
+}
+
+TEST_F(StructureQueriesTest, WhitespaceMarkedContentCountsWhenTheFlagIsOff) {
+  const ScopedFreshProcessCaches freshCaches;
+  const win::ScopedUserProfile profile(
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Orvel\\Orvel Pendrix\\QX\\FeatureState]\n"
+      "\"HHIgnoreEmptyMCInLineCount\"=dword:00000000\n");
+  const pdf::Element element = host.NewElement("P");
+  host.AddMarkedContent(element, ContainerWith({host.NewText({u"a"})}, {5, 30, 15, 12}));
+  host.AddMarkedContent(element, ContainerWith({host.NewText({u"  "})}, {0, 50, 40, 0}));
+  pdf::FixedRect box;
+  GetStructElemBBox(element, &box, {}, true);
   EXPECT_EQ(box, (pdf::FixedRect{0, 50, 40, 0}));
 }
 
