@@ -6,6 +6,7 @@
 
 #include "module/logging/log_config.h"
 #include "module/logging/log_manager.h"
+#include "module/logging/module_log_format.h"
 #include "module/logging/module_logger.h"
 #include "module/logging/process_cache.h"
 #include "platform/win/paths.h"
@@ -69,6 +70,16 @@ TEST(SharedLog, WordLogsWithBitThreeInThePatternOfTheFile) {
       << lines[0];
   EXPECT_TRUE(std::regex_match(lines[1], std::regex(kLinePattern)))
       << "an empty text leaves the blank: " << lines[1];
+}
+
+TEST(SharedLog, FormattedLinesAreWrittenWhenTheLogIsOn) {
+  SharedLog log("\"uEnablePendLogging\"=dword:00000008\n");
+  vlmx::GetModuleLogger();
+  vlmx::LogModuleLineFormat("VBA::{}: {} pages", "CreatePDFFile", 42);
+  LogManager::Instance().Shutdown();
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].ends_with("[VLMXWord] VBA::CreatePDFFile: 42 pages")) << lines[0];
 }
 
 TEST(SharedLog, NothingIsLoggedWithoutBitThreeOrWithoutTheKey) {
