@@ -241,6 +241,7 @@ void BindDocModel(pdf::TableBuilder& tables) {
   BindDocuments(tables);
   BindPages(tables);
   BindAnnotations(tables);
+  BindBookmarks(tables);
 }
 
 }  // namespace standins::pdflib

@@ -101,4 +101,47 @@ TEST_F(DocumentExtrasTest, InsertedPagesDragNoOtherPageAlong) {
   EXPECT_EQ(target, -1) << "the third page did not come along";
 }
 
+TEST_F(DocumentExtrasTest, BookmarksLinkInOrderAndPruneThoseThatLeadNowhere) {
+  const FixedRect letter{0, 792 * kFixedOne, 612 * kFixedOne, 0};
+  const Page page = calls_.Call(DocModel::NewPage, document_, kAfterLast, &letter);
+  const Bookmark root = calls_.Call(DocModel::BookmarkRoot, document_);
+  const Bookmark a = calls_.Call(DocModel::AddBookmarkChild, root, "A", 1);
+  calls_.Call(DocModel::AddBookmarkChild, root, "B\0", 2);  // a title with its terminator
+  const Bookmark c = calls_.Call(DocModel::AddBookmarkChild, root, "C", 1);
+  calls_.Call(DocModel::AddBookmarkBefore, a, c);
+  auto titles = [&] {
+    std::string order;
+    for (Bookmark item = calls_.Call(DocModel::FirstChildBookmark, root); !item.IsNone();
+         item = calls_.Call(DocModel::NextBookmark, item)) {
+      int32_t length = 0;
+      char* title =
+          calls_.Call(PdfObj::StringBytes, calls_.Call(PdfObj::DictGetByKey, item, "Title"), &length);
+      order += std::string(title, static_cast<size_t>(length));
+      calls_.Call(PendSupport::Free, static_cast<void*>(title));
+    }
+    return order;
+  };
+  EXPECT_EQ(titles(), "CAB");
+  const Destination there = calls_.Call(DocModel::NewViewDestination, document_, page, calls_.AtomOf("Fit"),
+                                        &letter, DocModel::kKeepZoom, 0);
+  calls_.Call(DocModel::SetBookmarkAction, a,
+              calls_.Call(DocModel::NewGoToAction, document_, there, document_));
+  calls_.Call(DocModel::PruneBookmarks, root);
+  EXPECT_EQ(titles(), "A") << "only the bookmark that leads to a page stays";
+  EXPECT_FALSE(calls_.Call(DocModel::BookmarkHasChildren, a));
+}
+
+TEST_F(DocumentExtrasTest, ADocumentFontGivesTheUnicodeOfItsBytes) {
+  const ObjDocument objects = calls_.Call(DocModel::ObjDocumentOf, document_);
+  const Object font = calls_.Call(PdfObj::NewDictionary, objects, true, 3);
+  calls_.Call(PdfObj::DictPutByKey, font, "Subtype",
+              calls_.Call(PdfObj::NewName, objects, false, calls_.AtomOf("Type1")));
+  calls_.Call(PdfObj::DictPutByKey, font, "BaseFont",
+              calls_.Call(PdfObj::NewName, objects, false, calls_.AtomOf("Helvetica")));
+  const DocFont decoder = calls_.Call(DocModel::DocFontOf, font);
+  char utf16[8] = {};
+  ASSERT_EQ(calls_.Call(DocModel::DecodeText, decoder, "A\xE9\x80", 3, utf16, int32_t(sizeof utf16)), 6);
+  EXPECT_EQ(std::string(utf16, 6), std::string("\0A\0\xE9\x20\xAC", 6));
+}
+
 }  // namespace
