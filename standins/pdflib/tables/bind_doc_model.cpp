@@ -242,6 +242,7 @@ void BindDocModel(pdf::TableBuilder& tables) {
   BindPages(tables);
   BindAnnotations(tables);
   BindBookmarks(tables);
+  BindDocumentParts(tables);
 }
 
 }  // namespace standins::pdflib
