@@ -48,6 +48,7 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindCoreUtil(*tables);
   BindFtDocCreation(*tables);
   BindDocMetadata(*tables);
+  BindPendColor(*tables);
   return tables;
 }
 

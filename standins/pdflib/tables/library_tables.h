@@ -47,5 +47,6 @@ void BindBaseExtra(pdf::TableBuilder& tables);
 void BindCoreUtil(pdf::TableBuilder& tables);
 void BindFtDocCreation(pdf::TableBuilder& tables);
 void BindDocMetadata(pdf::TableBuilder& tables);
+void BindPendColor(pdf::TableBuilder& tables);
 
 }  // namespace standins::pdflib
