@@ -46,6 +46,9 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindPendSupport(*tables);
   BindBaseExtra(*tables);
   BindCoreUtil(*tables);
+  BindFtDocCreation(*tables);
+  BindDocMetadata(*tables);
+  BindPendColor(*tables);
   return tables;
 }
 
