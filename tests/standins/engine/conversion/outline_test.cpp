@@ -40,7 +40,8 @@ TEST(EngineOutline, HeadingsNestByLevelAndJumpToTheirPage) {
       Python(path,
              "with pdf.open_outline() as o:\n"
              "  for item in o.root:\n"
-             "    print(item.title, pdf.pages.index(item.destination[0]), [c.title for c in item.children])");
+             "    target = item.destination if item.destination is not None else item.action.D\n"
+             "    print(item.title, pdf.pages.index(target[0]), [c.title for c in item.children])");
   ASSERT_EQ(outline.status, 0) << outline.output;
   EXPECT_EQ(outline.output, "One 0 ['One.a']\nTwo 1 []\n");
 }
