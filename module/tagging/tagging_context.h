@@ -95,7 +95,7 @@ class TaggingContext {
   /// Reads the flags, counts the notes and scans Word with screen updating off. `pageRanges` is
   /// copied; a failed copy throws its com::Error, and a missing application object or note
   /// collection throws E_POINTER.
-  TaggingContext(com::Dispatch document, const VARIANT& pageRanges, float progressShare);
+  TaggingContext(com::Dispatch document, const com::VARIANT& pageRanges, float progressShare);
   ~TaggingContext();
   TaggingContext(const TaggingContext&) = delete;
   TaggingContext& operator=(const TaggingContext&) = delete;
@@ -233,6 +233,6 @@ struct PageSpan {
 
 /// The page spans that a page-range VARIANT asks for: one per 0-based first,last pair of an array
 /// of 32-bit integers; anything else (or an empty array) asks for all pages, {1, -1}.
-std::vector<PageSpan> RequestedPageSpans(const VARIANT& pageRanges);
+std::vector<PageSpan> RequestedPageSpans(const com::VARIANT& pageRanges);
 
 }  // namespace vlmx
