@@ -18,12 +18,6 @@ const CConversionContext& CurrentRequest() {
 
 }  // namespace
 
-ElementCreation CurrentElementCreation() {
-  const CConversionContext& request = CurrentRequest();
-  return ElementCreation{request.pdfDocument, request.pdfObjDocument, request.settings.pdfAConformance != 0,
-                         IsDynamicPDFCreationActive(request)};
-}
-
 pdf::ObjDocument CurrentObjDocument() { return CurrentRequest().pdfObjDocument; }
 
 UiLanguageSource RequestUiLanguage() {

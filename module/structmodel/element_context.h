@@ -6,10 +6,6 @@
 
 namespace vlmx {
 
-/// The creation settings of the current request: its PDF documents, the PDF/A flag and whether
-/// the dynamic view is still built. Throws com::Error(E_POINTER) when no request is running.
-ElementCreation CurrentElementCreation();
-
 /// The PdfObj document of the current request; throws com::Error(E_POINTER) without one.
 pdf::ObjDocument CurrentObjDocument();
 
