@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/pdf/table_builder.h"
+#include "standins/pdflib/security/bind_security.h"
 
 namespace standins::pdflib {
 namespace {
@@ -48,6 +49,7 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindCoreUtil(*tables);
   BindFtDocCreation(*tables);
   BindDocMetadata(*tables);
+  BindSecurity(*tables);
   return tables;
 }
 
