@@ -44,8 +44,10 @@ struct Permissions {
 
 EncryptionScheme SchemeOf(const pdf::StandardSecurityRecord& record) {
   if (record.cipher == pdf::kCipherAes256) return EncryptionScheme::kAes256Revision6;
-  if (record.cipher == pdf::kCipherAes128) return EncryptionScheme::kAes128Revision4;
-  if (record.revision >= kRevision4) return EncryptionScheme::kRc4Revision4;
+  // Revision 4 offers RC4 and AES-128 crypt filters; without a cipher choice the handler takes
+  // AES-128, since RC4 no longer protects anything.
+  if (record.cipher == pdf::kCipherAes128 || record.revision >= kRevision4)
+    return EncryptionScheme::kAes128Revision4;
   if (record.revision == kRevision3 || record.keyLength > kFortyBitKey)
     return EncryptionScheme::kRc4Revision3;
   return EncryptionScheme::kRc4Revision2;
@@ -66,12 +68,11 @@ void ApplyStandardEncryption(QPDFWriter& writer, const pdf::StandardSecurityReco
                                                p.Has(bit::Copy), p.Has(bit::Assemble), p.Has(bit::Annotate),
                                                p.Has(bit::FillForms), p.Has(bit::Modify), p.Printing());
       return;
-    case EncryptionScheme::kRc4Revision4:
     case EncryptionScheme::kAes128Revision4:
-      writer.setR4EncryptionParametersInsecure(
-          user.c_str(), owner.c_str(), p.Has(bit::Accessibility), p.Has(bit::Copy), p.Has(bit::Assemble),
-          p.Has(bit::Annotate), p.Has(bit::FillForms), p.Has(bit::Modify), p.Printing(), encryptMetadata,
-          SchemeOf(record) == EncryptionScheme::kAes128Revision4);
+      writer.setR4EncryptionParametersInsecure(user.c_str(), owner.c_str(), p.Has(bit::Accessibility),
+                                               p.Has(bit::Copy), p.Has(bit::Assemble), p.Has(bit::Annotate),
+                                               p.Has(bit::FillForms), p.Has(bit::Modify), p.Printing(),
+                                               encryptMetadata, true);
       return;
     case EncryptionScheme::kAes256Revision6:
       user = CodePageToUtf8(user);
