@@ -145,10 +145,11 @@ void InitGsfOnce() {
   static std::once_flag once;
   std::call_once(once, [] {
     gsf_init();
-    // Damaged files are reported through the result codes; the reader's own warnings would only
-    // reach the user's terminal.
+    // Damaged files are reported through the result codes; the reader's own warnings and failed
+    // checks would only reach the user's terminal.
     g_log_set_handler(
-        "libgsf:msole", static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
+        "libgsf:msole",
+        static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
         [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
   });
 }

@@ -64,8 +64,8 @@ class CorpusPatch : public ::testing::TestWithParam<std::string> {
 // text; every run keeps its own properties, with the colour added in the coloured stories only.
 void ExpectRunsColoured(const DocInspector& before, const DocInspector& after,
                         vlmx::CDocBinaryPatcher& patcher) {
-  std::map<uint32_t, Run> oldRuns;
-  for (Run& run : before.Runs()) oldRuns[run.fcStart] = run;
+  std::map<uint32_t, CharRun> oldRuns;
+  for (CharRun& run : before.Runs()) oldRuns[run.fcStart] = run;
   const uint32_t mainEnd = after.StoryCount(0);
   const std::u16string mainText = after.Text(0, mainEnd);
   const auto paragraphsBefore = [&](uint32_t cp) {
@@ -73,7 +73,7 @@ void ExpectRunsColoured(const DocInspector& before, const DocInspector& after,
                          [](char16_t c) { return c == u'\r' || c == 7; });
   };
   size_t mainRuns = 0;
-  for (const Run& run : after.Runs()) {
+  for (const CharRun& run : after.Runs()) {
     auto old = oldRuns.upper_bound(run.fcStart);
     ASSERT_NE(old, oldRuns.begin());
     --old;

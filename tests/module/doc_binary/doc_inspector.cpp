@@ -24,7 +24,7 @@ Bytes StreamBytes(com::IStorage& storage, const char16_t* name) {
   return bytes;
 }
 
-std::optional<uint32_t> Run::Colour() const {
+std::optional<uint32_t> CharRun::Colour() const {
   std::optional<uint32_t> colour;
   for (size_t at = 0; at + 2 <= grpprl.size();) {
     const uint16_t sprm = U16(grpprl, at);
@@ -73,15 +73,15 @@ std::optional<uint32_t> DocInspector::CpOfFc(uint32_t fc) const {
   return std::nullopt;
 }
 
-std::vector<Run> DocInspector::Runs() const {
+std::vector<CharRun> DocInspector::Runs() const {
   const uint32_t fc = Fib(0x00FA), lcb = Fib(0x00FE);
   const size_t pages = (lcb - 4) / 8;
-  std::vector<Run> runs;
+  std::vector<CharRun> runs;
   for (size_t p = 0; p < pages; ++p) {
     const size_t page = size_t{U32(table_, fc + 4 * (pages + 1) + 4 * p)} * 512;
     const size_t count = document_[page + 511];
     for (size_t k = 0; k < count; ++k) {
-      Run run{U32(document_, page + 4 * k), U32(document_, page + 4 * k + 4), {}};
+      CharRun run{U32(document_, page + 4 * k), U32(document_, page + 4 * k + 4), {}};
       const size_t offset = 2 * size_t{document_[page + 4 * (count + 1) + k]};
       if (offset != 0)
         run.grpprl.assign(document_.begin() + offset + page + 1,

@@ -21,7 +21,7 @@ uint16_t U16(const Bytes& bytes, size_t at);
 Bytes StreamBytes(com::IStorage& storage, const char16_t* name);
 
 /// One character run as the character pages of a file give it.
-struct Run {
+struct CharRun {
   uint32_t fcStart = 0;
   uint32_t fcEnd = 0;
   Bytes grpprl;
@@ -43,7 +43,7 @@ class DocInspector {
   /// The character position of a file offset inside the text, if a piece holds it.
   std::optional<uint32_t> CpOfFc(uint32_t fc) const;
   /// The runs of the character bin table the FIB points at.
-  std::vector<Run> Runs() const;
+  std::vector<CharRun> Runs() const;
   /// The count of story k (ccpText, ccpFtn, ...).
   uint32_t StoryCount(int story) const { return Fib(0x4C + 4 * story); }
 
