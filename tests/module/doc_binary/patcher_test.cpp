@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -296,6 +297,42 @@ TEST_F(Patcher, FailsCleanlyOnTruncatedCopies) {
     cutDoc.document.resize(cut);
     WriteDocFile(file_, cutDoc);
     EXPECT_NE(Patch(file_, patcher_), "") << "document stream cut at " << cut;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Rewrites the seeds of the doc_tables fuzz target from documents made by the builder:
+//   test_doc_binary --gtest_also_run_disabled_tests --gtest_filter='*WritesFuzzSeeds'
+TEST(DocTablesFuzzSeeds, DISABLED_WritesFuzzSeeds) {
+  const fs::path folder = fs::path(VLMX_SOURCE_DIR) / "fuzz" / "seeds" / "doc_tables";
+  fs::create_directories(folder);
+  DocSpec plain;
+  plain.stories[0] = Paragraphs(4);
+  plain.stories[1] = Paragraphs(1);
+  plain.runs = {{5, {0x35, 0x08, 0x01}}, {7, {0x00, 0x08, 0x01}}, {3, {}}};
+  DocSpec boxes;
+  boxes.stories[0] = Paragraphs(1);
+  boxes.stories[6] = u"a\rb\r\rc\rd\r\r\r";
+  boxes.textBoxStarts = {0, 5, 10};
+  boxes.shapeBoxes = {1, 0};
+  DocSpec lists;
+  lists.stories[0] = Paragraphs(2);
+  lists.lists = {ListRecord(true)};
+  lists.levels = ListLevel({0x0A, 0x26, 0x01}, {0x42, 0x2A, 0x05, 0x70, 0x68, 1, 2, 3, 0});
+  const std::pair<const char*, DocSpec*> seeds[] = {
+      {"plain", &plain}, {"text_boxes", &boxes}, {"lists", &lists}};
+  for (const auto& [name, spec] : seeds) {
+    const DocStreams doc = BuildDoc(*spec);
+    Bytes input(4);
+    const uint32_t size = static_cast<uint32_t>(doc.document.size());
+    std::memcpy(input.data(), &size, 4);
+    input.insert(input.end(), doc.document.begin(), doc.document.end());
+    input.insert(input.end(), doc.table.begin(), doc.table.end());
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
   }
 }
 
