@@ -1,8 +1,8 @@
 #include "platform/pdf/dispatch.h"
 
-#include <atomic>
 #include <string>
 
+#include "platform/com/error_observer.h"
 #include "platform/pdf/call_hook.h"
 #include "platform/pdf/host_error.h"
 
@@ -10,10 +10,8 @@ namespace pdf {
 
 namespace {
 
-std::atomic<UnboundSlotObserver>& ObserverSlot() {
-  static std::atomic<UnboundSlotObserver> observer{nullptr};
-  return observer;
-}
+/// The place that unbound-slot reports name.
+constexpr std::string_view kLibraryPlace = "host PDF library";
 
 Procedure BoundProcedure(Hft hft, Slot slot) {
   if (hft == nullptr || slot >= hft->slotCount || hft->slots == nullptr) return nullptr;
@@ -21,9 +19,9 @@ Procedure BoundProcedure(Hft hft, Slot slot) {
 }
 
 [[noreturn]] void RaiseUnboundSlot(Table table, Slot slot) {
-  if (const UnboundSlotObserver observer = ObserverSlot().load()) observer(table, slot);
-  RaiseHostError(error::kUnboundSlot,
-                 "unbound slot " + std::string(TableName(table)) + " " + std::to_string(slot));
+  const std::string what = std::string(TableName(table)) + " " + std::to_string(slot);
+  com::ReportGap(com::ErrorGap::UnboundSlot, kLibraryPlace, what);
+  RaiseHostError(error::kUnboundSlot, "unbound slot " + what);
 }
 
 }  // namespace
@@ -33,10 +31,6 @@ Procedure ProcedureForCall(Hft hft, Table table, Slot slot) {
   const Procedure procedure = BoundProcedure(hft, slot);
   if (procedure == nullptr) RaiseUnboundSlot(table, slot);
   return procedure;
-}
-
-UnboundSlotObserver SetUnboundSlotObserver(UnboundSlotObserver observer) {
-  return ObserverSlot().exchange(observer);
 }
 
 }  // namespace pdf

@@ -26,10 +26,16 @@ inline constexpr Operation<Action(Document, Destination, Document)> NewGoToActio
 inline constexpr Operation<Action(Document, Atom, FileSpec)> NewFileAction{Table::DocModel, 3};
 /// The destination of a GoTo action.
 inline constexpr Operation<Destination(Action)> ActionDestination{Table::DocModel, 8};
+/// Whether an action handle names a live action.
+inline constexpr Operation<bool(Action)> ActionIsValid{Table::DocModel, 5};
+/// The subtype atom of an action ("GoTo", "URI", ...).
+inline constexpr Operation<Atom(Action)> ActionSubtype{Table::DocModel, 6};
 /// The dictionary of an action.
 inline constexpr Operation<Object(Action)> ActionDictionary{Table::DocModel, 9};
 /// Whether an annotation handle names a live annotation.
 inline constexpr Operation<bool(Annotation)> AnnotationIsValid{Table::DocModel, 15};
+/// The subtype atom of an annotation ("Link", "Widget", ...).
+inline constexpr Operation<Atom(Annotation)> AnnotationSubtype{Table::DocModel, 16};
 /// Writes an annotation's rectangle.
 inline constexpr Operation<void(Annotation, FixedRect*)> AnnotationRect{Table::DocModel, 17};
 /// Sets an annotation's rectangle (written normalised).
@@ -47,6 +53,8 @@ inline constexpr Operation<void(Annotation, const AnnotationBorder*)> SetAnnotat
                                                                                           33};
 /// Sets the action of an annotation.
 inline constexpr Operation<void(Annotation, Action)> SetAnnotationAction{Table::DocModel, 34};
+/// The action of a link annotation; an invalid action when it has none.
+inline constexpr Operation<Action(Annotation)> AnnotationAction{Table::DocModel, 35};
 /// The flags (/F) of an annotation.
 inline constexpr Operation<int32_t(Annotation)> AnnotationFlags{Table::DocModel, 36};
 /// Sets the flags of an annotation.
@@ -63,6 +71,8 @@ inline constexpr Operation<void(Bookmark, Bookmark)> AddBookmarkLast{Table::DocM
 inline constexpr Operation<void(Bookmark)> UnlinkBookmark{Table::DocModel, 47};
 /// The first child of a bookmark; none when it has no children.
 inline constexpr Operation<Bookmark(Bookmark)> FirstChildBookmark{Table::DocModel, 50};
+/// The next sibling of a bookmark; none for the last.
+inline constexpr Operation<Bookmark(Bookmark)> NextBookmark{Table::DocModel, 52};
 /// The previous sibling of a bookmark; none for the first.
 inline constexpr Operation<Bookmark(Bookmark)> PreviousBookmark{Table::DocModel, 53};
 /// Whether a bookmark has children.
@@ -184,15 +194,11 @@ inline constexpr Operation<Destination(Document, Element, Atom, const FixedRect*
 
 // Our slots (no calling code fixes their numbers).
 
-/// The action of an annotation; none when it has none.
-inline constexpr Operation<Action(Annotation)> AnnotationAction{Table::DocModel, 900};
 /// Sets the contents (/Contents) of an annotation from PDF text-string bytes.
 inline constexpr Operation<void(Annotation, const char*, int32_t)> SetAnnotationContents{Table::DocModel,
                                                                                          901};
 /// Copies the contents of an annotation into a host text object.
 inline constexpr Operation<void(Annotation, HostText)> AnnotationContentsInto{Table::DocModel, 902};
-/// The subtype atom of an annotation.
-inline constexpr Operation<Atom(Annotation)> AnnotationSubtype{Table::DocModel, 903};
 /// The number of optional-content groups of a document.
 inline constexpr Operation<int32_t(Document)> ContentGroupCount{Table::DocModel, 904};
 /// The optional-content group at an index of a document's list.

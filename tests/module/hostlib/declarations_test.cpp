@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/pdf/base_extra.h"
+#include "platform/pdf/broker.h"
 #include "platform/pdf/core_hft.h"
 #include "platform/pdf/core_util.h"
 #include "platform/pdf/doc_alternates_private.h"
 #include "platform/pdf/doc_metadata.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/engine_hft_set.h"
 #include "platform/pdf/ft_doc_creation_private.h"
+#include "platform/pdf/host_library.h"
 #include "platform/pdf/invoke.h"
 #include "platform/pdf/kdxl_library.h"
 #include "platform/pdf/page_edit_content.h"
