@@ -125,12 +125,15 @@ void ScratchPdf::Save(const std::string& nativePath) const {
 
 pdf::Object Get(pdf::Object object, std::initializer_list<const char*> keys) {
   for (const char* key : keys) {
+    if (IsNullObject(object)) return object;
     if (Call(pdf::PdfObj::Type, object) == pdf::ObjectType::Stream)
       object = Call(pdf::PdfObj::StreamDictionary, object);
     object = Call(pdf::PdfObj::DictGetByKey, object, key);
   }
   return object;
 }
+
+bool IsNullObject(pdf::Object object) { return Call(pdf::PdfObj::Type, object) == pdf::ObjectType::Null; }
 
 pdf::Object At(pdf::Object array, int32_t index) { return Call(pdf::PdfObj::ArrayGet, array, index); }
 
@@ -151,8 +154,6 @@ double NumberOf(pdf::Object object) { return Call(pdf::PdfObj::FixedValue, objec
 int32_t IntOf(pdf::Object object) { return Call(pdf::PdfObj::IntegerValue, object); }
 bool BoolOf(pdf::Object object) { return Call(pdf::PdfObj::BooleanValue, object); }
 int32_t LengthOf(pdf::Object array) { return Call(pdf::PdfObj::ArrayLength, array); }
-bool IsNullObject(pdf::Object object) { return Call(pdf::PdfObj::Type, object) == pdf::ObjectType::Null; }
-
 std::vector<std::string> KeysOf(pdf::Object dictionary) {
   if (Call(pdf::PdfObj::Type, dictionary) == pdf::ObjectType::Stream)
     dictionary = Call(pdf::PdfObj::StreamDictionary, dictionary);
