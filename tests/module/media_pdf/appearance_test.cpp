@@ -6,7 +6,9 @@
 #include "module/include/hft_table.h"
 #include "module/media/c3d_data.h"
 #include "module/media/element_placement.h"
+#include "module/media/media_host_operations.h"
 #include "module/media/three_d_annotation.h"
+#include "platform/pdf/call_hook.h"
 #include "platform/pdf/doc_model.h"
 
 namespace media_test {
@@ -112,6 +114,27 @@ TEST_F(AppearanceTest, APictureHandleThatIsNoNumberGivesTheWhitePixel) {
       Get(vlmx::CallHost(pdf::DocModel::AnnotationDictionary, data.m_annotation), {"AP", "N"});
   EXPECT_EQ(DataOf(Get(form, {"Resources", "XObject", "Im1"})), "\xFF\xFF\xFF");
   EXPECT_EQ(data.m_bitmap, 0);
+}
+
+}  // namespace
+}  // namespace media_test
+
+namespace media_test {
+namespace {
+
+TEST(PosterFailureTest, AHostErrorInThePosterLeavesTheAnnotationWrittenWithoutAppearance) {
+  MediaLibrary library;
+  ScratchPdf pdf;
+  vlmx::C3DData data(0, 0, 200, 100, false);
+  data.m_modelData = {1, 2, 3};
+  pdf::CallCounter counter;
+  const pdf::ScopedCallHook hook(counter);
+  counter.FailNthCallOf(vlmx::media_ops::NewImageFromXObject, 1);
+  vlmx::Write3DAnnotation(data, pdf.Page(), 792, nullptr);
+  EXPECT_EQ(data.m_written, 1);
+  const pdf::Object annot = vlmx::CallHost(pdf::DocModel::AnnotationDictionary, data.m_annotation);
+  EXPECT_EQ(DataOf(Get(annot, {"3DD"})), "\1\2\3");
+  EXPECT_TRUE(IsNullObject(Get(annot, {"AP"})));
 }
 
 }  // namespace

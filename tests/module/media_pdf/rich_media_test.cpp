@@ -3,9 +3,11 @@
 
 #include "media_library.h"
 #include "module/include/hft_table.h"
+#include "module/media/media_host_operations.h"
 #include "module/media/mime_types.h"
 #include "module/media/rich_media_annotation.h"
 #include "module/media/rich_media_data.h"
+#include "platform/pdf/call_hook.h"
 #include "platform/pdf/core_hft.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
@@ -268,6 +270,24 @@ TEST(MimeTypeTest, LooksTheExtensionUpWithoutCase) {
       {u"clip.flv", u"flv-application/octet-stream"},
   };
   for (const Case& c : cases) EXPECT_EQ(vlmx::GetMimeTypeForFile(c.path), c.type);
+}
+
+}  // namespace
+}  // namespace media_test
+
+namespace media_test {
+namespace {
+
+TEST_F(RichMediaTest, AHostErrorInThePosterStillAddsTheAnnotationAndUsesItsNumber) {
+  auto data = NewRecord();
+  const int32_t number = vlmx::NextRichMediaNumber();
+  pdf::CallCounter counter;
+  const pdf::ScopedCallHook hook(counter);
+  counter.FailNthCallOf(vlmx::media_ops::NewImageFromXObject, 1);
+  EXPECT_EQ(vlmx::BuildRichMediaAnnot(*data), 1);
+  EXPECT_EQ(vlmx::NextRichMediaNumber(), number + 1);
+  EXPECT_EQ(CallHost(pdf::DocModel::AnnotationCount, pdf_.Page()), 1);
+  EXPECT_TRUE(IsNullObject(Get(AnnotationDict(*data), {"AP"})));
 }
 
 }  // namespace
