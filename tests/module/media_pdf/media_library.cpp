@@ -102,14 +102,14 @@ ScratchPdf::ScratchPdf(float width, float height, int16_t rotation) {
   const pdf::FixedRect box{0, pdf::FloatToFixed(height), pdf::FloatToFixed(width), 0};
   page_ = Call(pdf::DocModel::NewPage, document_, pdf::kAfterLast, &box);
   if (rotation != 0) Call(pdf::DocModel::SetRotation, page_, rotation);
-  auto* context = new vlmx::CConversionContext;
-  context->pdfDocument = document_;
-  context->pdfObjDocument = objects_;
-  vlmx::g_pConversionContext = context;
+  context_ = std::make_unique<vlmx::CConversionContext>();
+  context_->pdfDocument = document_;
+  context_->pdfObjDocument = objects_;
+  vlmx::g_pConversionContext = context_.get();
 }
 
 ScratchPdf::~ScratchPdf() {
-  vlmx::DeleteConversionContext();
+  if (vlmx::g_pConversionContext == context_.get()) vlmx::g_pConversionContext = nullptr;
   Call(pdf::DocModel::ReleasePage, page_);
   Call(pdf::DocModel::Close, document_);
 }

@@ -3,11 +3,16 @@
 // scratch document with one page; and short forms for reading the written objects back.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/pdf/fixed.h"
 #include "platform/pdf/handles.h"
+
+namespace vlmx {
+class CConversionContext;
+}
 
 namespace media_test {
 
@@ -20,8 +25,8 @@ class MediaLibrary {
   MediaLibrary& operator=(const MediaLibrary&) = delete;
 };
 
-/// A new document with one page of a size (points) and rotation, and a conversion context whose
-/// PDF it is. The page and document are released at the end.
+/// A new document with one page of a size (points) and rotation, and the current conversion
+/// context, whose PDF it is. The page, the document and the context end with it.
 class ScratchPdf {
  public:
   explicit ScratchPdf(float width = 612, float height = 792, int16_t rotation = 0);
@@ -40,6 +45,7 @@ class ScratchPdf {
   pdf::Document document_;
   pdf::ObjDocument objects_;
   pdf::Page page_;
+  std::unique_ptr<vlmx::CConversionContext> context_;
 };
 
 /// An entry of a dictionary (or stream dictionary) by a path of keys, e.g. Get(annot, {"AP", "N"}).
