@@ -180,7 +180,10 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
     PageOutput page(context, destinations, resources, laidOut.pages[static_cast<size_t>(index)],
                     pageMap.PdfPageOf(index));
     page.Draw();
-    if (structure.Tagging()) order.AttachPage(page.Drawing().tags.TopLevel());
+    if (structure.Tagging()) {
+      order.AttachPage(page.Drawing().tags.TopLevel());
+      order.AttachAtEnd(page.Drawing().tags.Trailing());
+    }
     page.Publish(listener);
     for (const OutlineHeading& heading : page.Drawing().headings) {
       headings.push_back({heading.level, heading.title, index, heading.x, heading.y});

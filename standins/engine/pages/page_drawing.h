@@ -16,8 +16,10 @@ namespace standins::engine {
 /// A link drawn on the page: its element, the containers that show it and the box they cover.
 struct LinkPlacement {
   pdf::Element element;
-  /// The element the link stands in.
+  /// The element the link stands in; none for a link in a header or footer.
   pdf::Element parent;
+  /// The link's text lies in a pagination artifact.
+  bool inArtifact = false;
   int32_t link = -1;
   int32_t firstContainer = 0;
   int32_t lastContainer = 0;

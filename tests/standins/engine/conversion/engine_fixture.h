@@ -74,11 +74,21 @@ std::string TagTree(pdf::Document document, bool withReferences = false);
 /// Saves and closes a converted document; returns its path in a temporary folder.
 std::string SaveAndClose(pdf::Document document, const std::string& name);
 
+/// The package with `from` replaced by `to` in one part, for what the builder cannot write
+/// (links and shapes in headers, footers and notes).
+std::string PatchPart(const std::string& docx, const std::string& part, const std::string& from,
+                      const std::string& to);
+
 /// The output of a shell command and its status.
 struct CommandResult {
   int status = -1;
   std::string output;
 };
 CommandResult Run(const std::string& command);
+
+/// Whether the system's Python has pikepdf.
+bool HasPikepdf();
+/// Runs a pikepdf script on a file; `pdf` is the opened document.
+CommandResult Python(const std::string& path, const std::string& script);
 
 }  // namespace engine_test
