@@ -82,7 +82,7 @@ void PageOutput::CallListener(::engine::IVLMXEngineListener& listener, pdf::Cont
   for (const LinkPlacement& link : drawing_.links) {
     const char16_t* usable = nullptr;
     listener.OnLinkElement(document, pdfPage_, content, &box, link.element, link.firstContainer,
-                           link.lastContainer, context_.links.At(link.link).text.c_str(), &usable);
+                           link.lastContainer, TargetOf(context_, link).text.c_str(), &usable);
   }
   for (const KeyedShape& shape : drawing_.keyedShapes) {
     const char16_t* usable = nullptr;

@@ -3,6 +3,7 @@
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
+#include "standins/engine/figures/shape_hyperlink.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/pages/page_painter.h"
@@ -57,6 +58,29 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
   }
 }
 
+void PagePainter::NoteShapeLink(const document::Shape* shape, pdf::Element element,
+                                const layout::Rect& frame) {
+  if (shape == nullptr) return;
+  const int32_t container = drawing_.tags.ContainerCount() - 1;
+  // A keyed shape is the listener's to turn into its media or link annotation.
+  if (HasKey(shape->alternativeText)) {
+    drawing_.keyedShapes.push_back({element, container, container, shape->alternativeText});
+    return;
+  }
+  const std::u16string address = ShapeHyperlink(context_.model, *shape);
+  if (address.empty()) return;
+  // The picture stays the figure's content; the link's element holds only its annotation.
+  LinkPlacement placement;
+  placement.element = NewElement(types::kLink);
+  placement.parent = element;
+  placement.shapeAddress = address;
+  placement.shapeText = shape->alternativeText.empty() ? address : shape->alternativeText;
+  placement.firstContainer = placement.lastContainer = container;
+  placement.box = frame;
+  drawing_.tags.AddElement(element, placement.element);
+  drawing_.links.push_back(placement);
+}
+
 void PagePainter::PaintInlineObject(const layout::ParagraphFragment& fragment, size_t line,
                                     const layout::GlyphRun& run, const ParagraphOwner& owner) {
   const document::Shape* shape = InlineShapeAt(context_.model, fragment.story, run.start);
@@ -70,10 +94,7 @@ void PagePainter::PaintInlineObject(const layout::ParagraphFragment& fragment, s
   if (shape != nullptr) context_.structure.SetAlternateText(element, shape->alternativeText);
   Open(element, types::kInlineShape);
   PaintShapeContent(shape, frame);
-  if (shape != nullptr && HasKey(shape->alternativeText)) {
-    const int32_t container = drawing_.tags.ContainerCount() - 1;
-    drawing_.keyedShapes.push_back({element, container, container, shape->alternativeText});
-  }
+  NoteShapeLink(shape, element, frame);
   Close();
 }
 
@@ -107,10 +128,7 @@ void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element p
   }
   Open(drawn, TypeName(drawn));
   PaintShapeContent(shape, placed.rect);
-  if (shape != nullptr && HasKey(shape->alternativeText)) {
-    const int32_t container = drawing_.tags.ContainerCount() - 1;
-    drawing_.keyedShapes.push_back({drawn, container, container, shape->alternativeText});
-  }
+  NoteShapeLink(shape, drawn, placed.rect);
   Close();
   if (shape != nullptr && shape->kind == document::ShapeKind::Group) {
     for (const auto& member : shape->members) {

@@ -20,7 +20,11 @@ struct LinkPlacement {
   pdf::Element parent;
   /// The link's text lies in a pagination artifact.
   bool inArtifact = false;
+  /// The link's number in the LinkIndex; -1 for a shape's link, whose target is `shapeAddress`.
   int32_t link = -1;
+  std::u16string shapeAddress;
+  /// A shape link's text for /Contents and the listener: the shape's description or address.
+  std::u16string shapeText;
   int32_t firstContainer = 0;
   int32_t lastContainer = 0;
   /// Layout coordinates: points from the page's top-left corner.

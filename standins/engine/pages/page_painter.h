@@ -78,6 +78,8 @@ class PagePainter {
   void PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragment, pdf::Element parent, bool topLevel);
   void PaintFloat(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
+  /// Records a shape's key for the listener, or its hyperlink as a link of its own.
+  void NoteShapeLink(const document::Shape* shape, pdf::Element element, const layout::Rect& frame);
 
   // Containers (containers.cpp): the open top-level marked-content container.
   void Open(pdf::Element owner, const char* tag);

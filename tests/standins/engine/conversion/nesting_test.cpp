@@ -159,3 +159,38 @@ TEST(EngineLinks, AHeaderLinkGetsItsAnnotationAndALinkElementAtTheEndOfTheSectio
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+TEST(EngineLinks, AHyperlinkedPictureHoldsALinkWithItsAnnotation) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  std::string docx = build::DocxBuilder().Paragraph("a ", build::Picture("Linked picture"), " b").Bytes();
+  docx = PatchPart(docx, "word/document.xml", "descr=\"Linked picture\"/>",
+                   "descr=\"Linked picture\"><a:hlinkClick r:id=\"rIdPic\"/></wp:docPr>");
+  docx = PatchPart(docx, "word/_rels/document.xml.rels", "</Relationships>",
+                   "<Relationship Id=\"rIdPic\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                   "relationships/hyperlink\" Target=\"https://example.org/pic\" TargetMode=\"External\"/>"
+                   "</Relationships>");
+  GapWatch watch;
+  RecordingListener listener;
+  const Conversion conversion = Convert(docx, TaggedOptions(), &listener);
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  EXPECT_EQ(TagTree(conversion.document, /*withReferences=*/true),
+            "Sect\n"
+            "  P \"a  b\"\n"
+            "    InlineShape [alt: Linked picture]\n"
+            "      Link OBJR\n");
+  // The picture's container is the second of the page, after the text before it.
+  EXPECT_NE(std::find(listener.calls.begin(), listener.calls.end(), "link:Linked picture@1-1"),
+            listener.calls.end())
+      << testing::PrintToString(listener.calls);
+  const std::string path = SaveAndClose(conversion.document, "shape-link.pdf");
+  const CommandResult annotations =
+      Python(path, "for a in pdf.pages[0].Annots:\n  print(a.A.URI, a.Contents)");
+  EXPECT_EQ(annotations.output, "https://example.org/pic Linked picture\n");
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+}
+
+}  // namespace
+}  // namespace engine_test
