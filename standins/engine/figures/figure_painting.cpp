@@ -5,6 +5,7 @@
 #include "standins/document/model/shape.h"
 #include "standins/engine/figures/shape_hyperlink.h"
 #include "standins/engine/figures/shape_index.h"
+#include "standins/engine/figures/text_path.h"
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/structure/structure_types.h"
@@ -49,6 +50,12 @@ const document::Shape* InlineShapeAt(const document::Document& model, layout::St
 
 void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::Rect& frame) {
   EndText();
+  if (shape != nullptr && !shape->textPath.empty()) {
+    const TextPathOutlines outlines = OutlineTextPath(*shape, frame, page_.geometry.height);
+    for (const std::string& character : outlines.characters)
+      drawing_.stream.FillPath(character, outlines.fill);
+    if (!outlines.characters.empty()) return;
+  }
   const std::string image = shape != nullptr ? context_.images.ResourceOf(shape->imagePart) : std::string();
   if (!image.empty()) {
     drawing_.stream.DrawXObject(image, frame.x, PdfY(frame.Bottom()), frame.width, frame.height);

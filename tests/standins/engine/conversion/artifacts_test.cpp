@@ -1,0 +1,57 @@
+// Watermarks, highlights, rules and shading: what lies in the header's artifact and what no
+// container leaves loose on the page.
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "platform/engine/exports.h"
+#include "standins/document/builder/docx_builder.h"
+#include "standins/document/builder/fragment.h"
+
+namespace engine_test {
+namespace {
+
+namespace build = standins::document::build;
+
+/// For each top-level marked-content container of page 1: its tag and the painting operators
+/// inside it ("f" fills, "S" strokes, "Do" images, "TJ" text), one line each.
+const char* kContainerOperators =
+    "depth = 0\n"
+    "line = []\n"
+    "for operands, op in pikepdf.parse_content_stream(pdf.pages[0]):\n"
+    "  op = str(op)\n"
+    "  if op in ('BDC', 'BMC'):\n"
+    "    depth += 1\n"
+    "    if depth == 1: line = [str(operands[0])]\n"
+    "  elif op == 'EMC':\n"
+    "    depth -= 1\n"
+    "    if depth == 0: print(' '.join(line))\n"
+    "  elif op in ('f', 'S', 'Do', 'TJ', 're'):\n"
+    "    if depth == 0: print('loose', op)\n"
+    "    elif op != 're': line.append(op)\n";
+
+std::string ContainerOperators(const std::string& docx, const std::string& name) {
+  GapWatch watch;
+  const Conversion conversion = Convert(docx, TaggedOptions());
+  EXPECT_EQ(conversion.status, engine::kConvertSucceeded);
+  if (conversion.status != engine::kConvertSucceeded) return {};
+  const std::string path = SaveAndClose(conversion.document, name);
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+  const CommandResult check = Run("qpdf --check " + path);
+  EXPECT_EQ(check.status, 0) << check.output;
+  return Python(path, kContainerOperators).output;
+}
+
+TEST(EngineWatermark, ATextWatermarkIsOnePathPerNonBlankCharacterFirstInTheHeader) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  std::string docx = build::DocxBuilder().Header("WMARK").Paragraph("body").Bytes();
+  docx = PatchPart(docx, "word/header1.xml", "<w:r><w:t xml:space=\"preserve\">WMARK</w:t></w:r>",
+                   "<w:r><w:pict><v:shape id=\"PowerPlusWaterMarkObject1\" fillcolor=\"silver\" "
+                   "style=\"position:absolute;width:400pt;height:100pt;rotation:315;z-index:-1\">"
+                   "<v:textpath style=\"font-family:&quot;Calibri&quot;\" string=\"DRAFT  C\tOPY\"/>"
+                   "</v:shape></w:pict></w:r><w:r><w:t>Header</w:t></w:r>");
+  const std::string operators = ContainerOperators(docx, "watermark.pdf");
+  EXPECT_EQ(operators.substr(0, operators.find('\n')), "/Artifact f f f f f f f f f TJ") << operators;
+}
+
+}  // namespace
+}  // namespace engine_test
