@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "standins/engine/pages/decoration_count.h"
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/pages/list_nesting.h"
 #include "standins/engine/pages/page_drawing.h"
@@ -68,6 +69,7 @@ class PagePainter {
   void PaintInlineObject(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
                          const ParagraphOwner& owner);
   void PaintDecorations(const std::vector<layout::Decoration>& decorations);
+  void PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
   int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position position) const;
   pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);
   void NoteLinkBox(int32_t link, const layout::Rect& box);
@@ -120,6 +122,7 @@ class PagePainter {
 
   // The paragraph being drawn.
   int32_t currentLink_ = -1;
+  DecorationCount decorations_;
   std::vector<std::pair<pdf::Element, const char*>> types_;
   // The lists and the table of contents that the next paragraph continues.
   ListNesting lists_;

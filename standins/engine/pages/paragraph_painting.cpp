@@ -50,10 +50,13 @@ bool HasShownRuns(const layout::ParagraphFragment& fragment) {
 }  // namespace
 
 void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
+  decorations_.Reset();
+  // Shading, borders and highlights lie behind the text, in the paragraph's own container.
   if (!fragment.decorations.empty()) {
     EnsureOpen(owner.text, TypeName(owner.text));
     PaintDecorations(fragment.decorations);
   }
+  PaintHighlights(fragment, owner);
   for (uint32_t line = 0; line < fragment.lineCount; ++line) {
     for (const layout::GlyphRun& run : fragment.LineAt(line).runs) PaintRun(fragment, line, run, owner);
   }
@@ -65,6 +68,24 @@ void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, cons
   SetTextState(space->resource, size, kFill, Rgb{});
   drawing_.stream.SetTextMatrix(1, 0, fragment.x + fragment.LineAt(0).left, PdfY(BaselineOf(fragment, 0)));
   drawing_.stream.Show({{space->code, 0}}, 2);
+}
+
+void PagePainter::PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
+  for (uint32_t line = 0; line < fragment.lineCount; ++line) {
+    const layout::Line& shown = fragment.LineAt(line);
+    for (const layout::GlyphRun& run : shown.runs) {
+      const bool text = run.kind == layout::RunKind::Text || run.kind == layout::RunKind::Tab;
+      const layout::TextStyle& style = StyleOf(fragment, run);
+      if (!text || run.listLabel || !IsSetColor(style.highlight) || run.width <= 0) continue;
+      EnsureOpen(owner.text, TypeName(owner.text));
+      EndText();
+      const double x = fragment.x + run.x;
+      const double top = fragment.TopOf(line);
+      drawing_.stream.FillRectangle(x, PdfY(top + shown.height), run.width, shown.height,
+                                    RgbOf(style.highlight));
+      decorations_.Add(DecorationCount::Kind::Highlight, line, x, run.width);
+    }
+  }
 }
 
 void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t line,
@@ -143,9 +164,11 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
   const double top = BaselineOf(fragment, line) - run.baselineShift;
   if (style.underline != layout::Underline::None && run.kind == layout::RunKind::Text) {
     lines_.push_back({{x, top + size * kUnderlineDrop, width, size * kLineThickness}, color});
+    decorations_.Add(DecorationCount::Kind::Underline, line, x, width);
   }
   if (style.strike || style.doubleStrike) {
     lines_.push_back({{x, top - size * kStrikeRise, width, size * kLineThickness}, color});
+    decorations_.Add(DecorationCount::Kind::Strike, line, x, width);
   }
 }
 
@@ -229,7 +252,7 @@ void PagePainter::NoteArtifactLinkBox(int32_t link, const layout::Rect& box) {
 
 void PagePainter::Measure(pdf::Element element, const layout::ParagraphFragment& fragment) {
   if (element == pdf::Element()) return;
-  ElementMeasure measure{element, 0, false, static_cast<uint32_t>(fragment.decorations.size())};
+  ElementMeasure measure{element, 0, false, decorations_.Total(fragment)};
   for (uint32_t line = 0; line < fragment.lineCount && measure.size == 0; ++line) {
     for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
       if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;

@@ -53,5 +53,50 @@ TEST(EngineWatermark, ATextWatermarkIsOnePathPerNonBlankCharacterFirstInTheHeade
   EXPECT_EQ(operators.substr(0, operators.find('\n')), "/Artifact f f f f f f f f f TJ") << operators;
 }
 
+TEST(EngineDecorations, HighlightsAndShadingLieInTheParagraphsContainerAndAreCountedOncePerStretch) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string border =
+      "<w:top w:val=\"single\" w:sz=\"4\" w:color=\"000000\"/>"
+      "<w:left w:val=\"single\" w:sz=\"4\" w:color=\"000000\"/>"
+      "<w:bottom w:val=\"single\" w:sz=\"4\" w:color=\"000000\"/>"
+      "<w:right w:val=\"single\" w:sz=\"4\" w:color=\"000000\"/>";
+  const std::string docx =
+      build::DocxBuilder()
+          .Paragraph("plain ", build::Run("marked", "<w:highlight w:val=\"yellow\"/>"), " and ",
+                     build::Underlined("under"), build::Run("lined", "<w:u w:val=\"single\"/><w:b/>"),
+                     " then ", build::Underlined("again"))
+          .StyledParagraph("", {build::Fragment("boxed")},
+                           "<w:pBdr>" + border + "</w:pBdr><w:shd w:val=\"clear\" w:fill=\"DDEEFF\"/>")
+          .Bytes();
+  GapWatch watch;
+  RecordingListener listener;
+  const Conversion conversion = Convert(docx, TaggedOptions(), &listener);
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  const std::string path = SaveAndClose(conversion.document, "decorations.pdf");
+  // Highlight once, "underlined" (a change of format inside) as one stretch, "again" as another;
+  // shading on one line and
+  // four border sides.
+  std::vector<std::string> values;
+  for (const std::string& call : listener.calls) {
+    if (call.rfind("value:", 0) == 0) values.push_back(call);
+  }
+  EXPECT_EQ(values, (std::vector<std::string>{"value:3", "value:5"}));
+  EXPECT_EQ(Python(path, kContainerOperators).output,
+            "/P f TJ TJ TJ TJ TJ TJ TJ f f f\n"
+            "/P f f f f f TJ\n");
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+}
+
+TEST(EngineDecorations, CellFramesAndNoteSeparatorsAreArtifactsWithNothingLooseOnThePage) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string docx = build::DocxBuilder()
+                               .Table({{"a", "b"}, {"c", "d"}}, /*headerRows=*/1)
+                               .Paragraph("noted", build::Footnote("the note"))
+                               .Bytes();
+  const std::string operators = ContainerOperators(docx, "frames.pdf");
+  EXPECT_EQ(operators.find("loose"), std::string::npos) << operators;
+  EXPECT_NE(operators.find("/Artifact f"), std::string::npos) << operators;
+}
+
 }  // namespace
 }  // namespace engine_test
