@@ -3,6 +3,7 @@
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
+#include "standins/engine/figures/group_layout.h"
 #include "standins/engine/figures/shape_hyperlink.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/figures/text_path.h"
@@ -62,6 +63,26 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
   } else {
     drawing_.stream.StrokeRectangle(frame.x, PdfY(frame.Bottom()), frame.width, frame.height, kFrameColor,
                                     kFrameLineWidth);
+  }
+}
+
+void PagePainter::PaintGroupMembers(const document::Shape& group, pdf::Element element,
+                                    const layout::Rect& frame) {
+  // Each member is a figure of its own, holding what it shows, at its place in the group.
+  const std::vector<layout::Rect> frames = MemberFrames(group, frame);
+  for (size_t i = 0; i < group.members.size(); ++i) {
+    const document::Shape& member = *group.members[i];
+    const pdf::Element figure = NewElement(FigureTypeOf(&member));
+    drawing_.tags.AddElement(element, figure);
+    context_.structure.SetAlternateText(figure, member.alternativeText);
+    if (member.kind == document::ShapeKind::Group && !member.members.empty()) {
+      PaintGroupMembers(member, figure, frames[i]);
+      continue;
+    }
+    Open(figure, TypeName(figure));
+    PaintShapeContent(&member, frames[i]);
+    NoteShapeLink(&member, figure, frames[i]);
+    Close();
   }
 }
 
@@ -133,16 +154,14 @@ void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element p
     drawing_.tags.AddElement(element, drawn);
     if (shape != nullptr) context_.structure.SetAlternateText(drawn, shape->alternativeText);
   }
-  Open(drawn, TypeName(drawn));
-  PaintShapeContent(shape, placed.rect);
-  NoteShapeLink(shape, drawn, placed.rect);
-  Close();
-  if (shape != nullptr && shape->kind == document::ShapeKind::Group) {
-    for (const auto& member : shape->members) {
-      const pdf::Element figure = NewElement(FigureTypeOf(member.get()));
-      drawing_.tags.AddElement(element, figure);
-      context_.structure.SetAlternateText(figure, member->alternativeText);
-    }
+  const bool group = shape != nullptr && shape->kind == document::ShapeKind::Group && !shape->members.empty();
+  if (group) {
+    PaintGroupMembers(*shape, element, placed.rect);
+  } else {
+    Open(drawn, TypeName(drawn));
+    PaintShapeContent(shape, placed.rect);
+    NoteShapeLink(shape, drawn, placed.rect);
+    Close();
   }
   if (textBox) PaintItems(placed.content, element, false);
 }

@@ -80,6 +80,7 @@ class PagePainter {
   void PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragment, pdf::Element parent, bool topLevel);
   void PaintFloat(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
+  void PaintGroupMembers(const document::Shape& group, pdf::Element element, const layout::Rect& frame);
   /// Records a shape's key for the listener, or its hyperlink as a link of its own.
   void NoteShapeLink(const document::Shape* shape, pdf::Element element, const layout::Rect& frame);
 

@@ -98,5 +98,47 @@ TEST(EngineDecorations, CellFramesAndNoteSeparatorsAreArtifactsWithNothingLooseO
   EXPECT_NE(operators.find("/Artifact f"), std::string::npos) << operators;
 }
 
+/// A member shape of a group at an offset in the group's child coordinates.
+std::string GroupMember(int id, const std::string& description, int x) {
+  return "<wps:wsp><wps:cNvPr id=\"" + std::to_string(id) + "\" name=\"Shape " + std::to_string(id) +
+         "\" descr=\"" + description + "\"/><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x=\"" + std::to_string(x) +
+         "\" y=\"0\"/><a:ext cx=\"1000\" cy=\"1000\"/></a:xfrm></wps:spPr><wps:bodyPr/></wps:wsp>";
+}
+
+TEST(EngineFigures, TheMembersOfAGroupAreFiguresThatHoldWhatTheyShowAtTheirPlace) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string group =
+      "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\" layoutInCell=\"1\">"
+      "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset>"
+      "</wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset></wp:positionV>"
+      "<wp:extent cx=\"2540000\" cy=\"1270000\"/><wp:wrapTopAndBottom/><wp:docPr id=\"40\" name=\"Group 40\" "
+      "descr=\"Two boxes\"/><a:graphic><a:graphicData "
+      "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\"><wpg:wgp><wpg:cNvGrpSpPr/>"
+      "<wpg:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"2540000\" cy=\"1270000\"/>"
+      "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"2000\" cy=\"1000\"/></a:xfrm></wpg:grpSpPr>" +
+      GroupMember(41, "Left box", 0) + GroupMember(42, "Right box", 1000) +
+      "</wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+  const std::string docx = build::DocxBuilder().Paragraph("anchor", build::RawInline(group)).Bytes();
+  GapWatch watch;
+  const Conversion conversion = Convert(docx, TaggedOptions());
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  EXPECT_EQ(TagTree(conversion.document),
+            "Sect\n"
+            "  P \"anchor\"\n"
+            "  Figure [alt: Two boxes]\n"
+            "    Figure [alt: Left box]\n"
+            "    Figure [alt: Right box]\n");
+  const std::string path = SaveAndClose(conversion.document, "group.pdf");
+  // Each member's frame fills its half of the group: 100 by 100 points, side by side.
+  const CommandResult frames =
+      Python(path,
+             "boxes = [[round(float(v)) for v in operands]\n"
+             "  for operands, op in pikepdf.parse_content_stream(pdf.pages[0])\n"
+             "  if str(op) == 're']\n"
+             "print(boxes[1][0] - boxes[0][0], boxes[1][1] - boxes[0][1], boxes[0][2:], boxes[1][2:])");
+  EXPECT_EQ(frames.output, "100 0 [100, 100] [100, 100]\n");
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+}
+
 }  // namespace
 }  // namespace engine_test
