@@ -29,6 +29,7 @@
 #include "standins/engine/links/destinations.h"
 #include "standins/engine/links/link_index.h"
 #include "standins/engine/metadata/document_metadata.h"
+#include "standins/engine/metadata/output_intent.h"
 #include "standins/engine/outline/outline_writer.h"
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/source/document_source.h"
