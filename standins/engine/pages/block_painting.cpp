@@ -4,6 +4,7 @@
 #include "standins/document/model/table.h"
 #include "standins/engine/content/colors.h"
 #include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/equation_paragraph.h"
 #include "standins/engine/structure/paragraph_role.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
@@ -103,6 +104,8 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
   }
   PaintParagraph(fragment, owner);
   Measure(owner.text, fragment);
+  if (model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model))
+    drawing_.equationElements.push_back(owner.text);
   // Floating shapes follow their anchor; they end a list or contents that runs on past them.
   const size_t before = drawing_.tags.TopLevel().size();
   PaintFloatsAnchoredIn(fragment, parent, topLevel);

@@ -63,6 +63,8 @@ struct PageDrawing {
   std::vector<KeyedShape> keyedShapes;
   std::vector<OutlineHeading> headings;
   std::vector<ElementMeasure> measures;
+  /// Elements of paragraphs that hold an equation, for the listener's AddPointer.
+  std::vector<pdf::Element> equationElements;
 };
 
 }  // namespace standins::engine

@@ -104,6 +104,11 @@ int32_t RecordingListener::AddKeyedFloat(uint64_t, float value, uint8_t) {
   return 0;
 }
 
+int32_t RecordingListener::AddPointer(uint64_t value) {
+  pointers.push_back(value);
+  return 0;
+}
+
 int32_t RecordingListener::SetScale(double size) {
   calls.push_back("scale:" + std::to_string(static_cast<int>(size)));
   return 0;

@@ -40,7 +40,7 @@ class RecordingListener : public engine::IVLMXEngineListener {
   int32_t AddKeyedValue(uint64_t key, uint32_t value, uint16_t) override;
   int32_t AddKeyedFloat(uint64_t key, float value, uint8_t extra) override;
   int32_t SetScale(double size) override;
-  int32_t AddPointer(uint64_t) override { return 0; }
+  int32_t AddPointer(uint64_t value) override;
 
   /// The calls in order, one word each: "page", "link:TEXT", "scale:11", ...
   std::vector<std::string> calls;
@@ -48,6 +48,8 @@ class RecordingListener : public engine::IVLMXEngineListener {
   /// Object counts of each page's content as OnPage saw it.
   std::vector<int32_t> pageObjects;
   std::vector<float> sizes;
+  /// The values of AddPointer.
+  std::vector<uint64_t> pointers;
 };
 
 /// The outcome of one conversion.
