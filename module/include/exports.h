@@ -12,12 +12,3 @@ class IUnknown;
 
 /// Converts Word's active (or requested) document as the options say; the last-error code.
 VLMX_EXPORT int32_t VellumixConvertUsingSettings(com::IDispatch* wordApp, com::IUnknown* options);
-
-/// Shows the add-in's conversion settings dialog; 0 when done or busy, -1 on failure.
-VLMX_EXPORT int32_t VellumixShowConversionSettingsDialog(com::IDispatch* wordApp);
-
-/// Fills the add-in's style list (mode 0) or comment list (mode 1) from the active document.
-VLMX_EXPORT void VellumixConfigureServer(int32_t mode);
-
-/// Shows the add-in's video settings.
-VLMX_EXPORT void VellumixShowVideoSettings(com::IDispatch* wordApp);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "module/include/conversion_context.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/file_paths.h"
 #include "platform/com/dispatch_client.h"
@@ -42,7 +43,8 @@ std::string SizeText(std::u16string_view path) {
 }
 
 std::u16string ActiveDocumentFullName() {
-  const com::Dispatch word(g_spWordApp);
+  if (g_pConversionContext == nullptr || !g_pConversionContext->wordApp) return {};
+  const com::Dispatch word(g_pConversionContext->wordApp);
   const com::Dispatch documents(word.Get<com::Ptr<com::IDispatch>>(u"Documents"));
   if (documents.Get<int32_t>(u"Count") < 1) return {};
   return com::Dispatch(word.Get<com::Ptr<com::IDispatch>>(u"ActiveDocument"))
@@ -61,7 +63,6 @@ bool OpenRecordIn(std::u16string_view folder) {
 void OpenPerformanceLog() {
   Record().reset();
   if (!OpenRecordIn(FolderOf(g_strFinalPdfPath))) {
-    if (!g_spWordApp) return;
     const std::u16string document = ActiveDocumentFullName();
     if (document.empty() || !OpenRecordIn(FolderOf(document))) return;
   }

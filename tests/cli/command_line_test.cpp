@@ -18,10 +18,18 @@ struct Outcome {
   std::string errors;
 };
 
+// The command line in the build tree: beside its sources' folder, or where the preset puts
+// every program.
+std::string VellumixBinary() {
+  const char* build = std::getenv("VLMX_BUILD_DIR");
+  const fs::path root = build ? build : ".";
+  return fs::exists(root / "cli" / "vellumix") ? (root / "cli" / "vellumix").string()
+                                               : (root / "vellumix").string();
+}
+
 // Runs vellumix with `arguments`, stdin and stdout closed to a pipe, stderr captured.
 Outcome RunVellumix(const std::string& arguments) {
-  const char* build = std::getenv("VLMX_BUILD_DIR");
-  const std::string binary = std::string(build ? build : ".") + "/cli/vellumix";
+  const std::string binary = VellumixBinary();
   const std::string command = "'" + binary + "' " + arguments + " 2>&1 >/dev/null </dev/null";
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
@@ -58,8 +66,7 @@ TEST_F(CommandLine, WrongUsageExitsWithTwo) {
 }
 
 TEST_F(CommandLine, HelpShowsExamples) {
-  const char* build = std::getenv("VLMX_BUILD_DIR");
-  const std::string command = std::string(build ? build : ".") + "/cli/vellumix convert --help";
+  const std::string command = "'" + VellumixBinary() + "' convert --help";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string help;

@@ -19,28 +19,40 @@ std::unique_ptr<QPDF> NewParser() {
   return parser;
 }
 
-[[noreturn]] void RaiseForOpenFailure(const QPDFExc& failure) {
-  if (failure.getErrorCode() == qpdf_e_system)
-    Raise(ErrorCode::kFileNotFound, "open: " + failure.getFilename());
-  Raise(ErrorCode::kDamagedFile, std::string("open: ") + failure.what());
+/// How one attempt to parse a file ended.
+struct ParseOutcome {
+  bool parsed = false;
+  bool needsPassword = false;
+  ErrorCode code = ErrorCode::kDamagedFile;
+  std::string message;
+};
+
+ParseOutcome TryParse(QPDF& parser, const std::string& path, const std::string& password) {
+  try {
+    parser.processFile(path.c_str(), password.c_str());
+    return {true};
+  } catch (const QPDFExc& failure) {
+    if (failure.getErrorCode() == qpdf_e_password) return {false, true};
+    const ErrorCode code =
+        failure.getErrorCode() == qpdf_e_system ? ErrorCode::kFileNotFound : ErrorCode::kDamagedFile;
+    return {false, false, code, failure.what()};
+  } catch (const std::exception& failure) {
+    return {false, false, ErrorCode::kDamagedFile, failure.what()};
+  }
 }
 
-/// Parses the file, asking for passwords until one fits or the prompt gives up.
+/// Parses the file, asking for passwords until one fits or the prompt gives up. The prompt runs
+/// outside any handler, since the caller's callback behind it may throw its own exceptions.
 std::unique_ptr<QPDF> ParseWithPasswords(const std::string& path, const PasswordPrompt& prompt) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(path, ignored)) Raise(ErrorCode::kFileNotFound, "open: " + path);
   std::string password;
   for (;;) {
     auto parser = NewParser();
-    try {
-      parser->processFile(path.c_str(), password.c_str());
-      return parser;
-    } catch (const QPDFExc& failure) {
-      if (failure.getErrorCode() != qpdf_e_password) RaiseForOpenFailure(failure);
-      if (!prompt || !prompt(password)) Raise(ErrorCode::kBadPassword, "open: " + path);
-    } catch (const std::exception& failure) {
-      Raise(ErrorCode::kDamagedFile, std::string("open: ") + failure.what());
-    }
+    const ParseOutcome outcome = TryParse(*parser, path, password);
+    if (outcome.parsed) return parser;
+    if (!outcome.needsPassword) Raise(outcome.code, "open: " + outcome.message);
+    if (!prompt || !prompt(password)) Raise(ErrorCode::kBadPassword, "open: " + path);
   }
 }
 
@@ -78,13 +90,15 @@ Document::~Document() = default;
 std::unique_ptr<Document> Document::Open(uint32_t serial, const std::string& path,
                                          const PasswordPrompt& prompt) {
   std::unique_ptr<Document> document(new Document(serial, ParseWithPasswords(path, prompt)));
+  std::string failure;
   try {
     document->ImportSource();
   } catch (const HostError&) {
     throw;
-  } catch (const std::exception& failure) {
-    Raise(ErrorCode::kDamagedFile, std::string("open: ") + failure.what());
+  } catch (const std::exception& error) {
+    failure = error.what();
   }
+  if (!failure.empty()) Raise(ErrorCode::kDamagedFile, "open: " + failure);
   document->path_ = path;
   return document;
 }

@@ -45,6 +45,9 @@ struct StringValue {
 /// 60,000 at a memmove of 240 KB, some microseconds.
 struct ArrayValue {
   std::vector<NodeId> items;
+  /// Where the last search found its item; the next search starts there and widens, so that
+  /// kids taken one by one from any end or place of a long K array are found at once.
+  mutable size_t searchHint = 0;
 };
 
 /// One key of a dictionary.

@@ -188,6 +188,26 @@ void ObjectStore::RemoveItem(NodeId array, int64_t index) {
   items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+int64_t ObjectStore::FindItem(NodeId array, NodeId value) const {
+  const auto* node = std::get_if<ArrayValue>(&At(array).value);
+  RequireKind(node != nullptr, "object: array expected");
+  const auto& items = node->items;
+  const auto count = static_cast<int64_t>(items.size());
+  const int64_t hint = std::min<int64_t>(static_cast<int64_t>(node->searchHint), count - 1);
+  for (int64_t distance = 0; distance <= count; ++distance) {
+    const int64_t above = hint + distance;
+    const int64_t below = hint - distance;
+    if (above >= count && below < 0) break;
+    for (int64_t index : {above, below}) {
+      if (index >= 0 && index < count && items[static_cast<size_t>(index)] == value) {
+        node->searchHint = static_cast<size_t>(index);
+        return index;
+      }
+    }
+  }
+  return -1;
+}
+
 StreamValue& ObjectStore::Stream(NodeId stream) {
   auto* value = std::get_if<std::unique_ptr<StreamValue>>(&At(stream).value);
   RequireKind(value != nullptr, "object: stream expected");

@@ -72,6 +72,8 @@ class ObjectStore {
   void InsertItem(NodeId array, int64_t index, NodeId value);
   void RemoveItem(NodeId array, int64_t index);
   void Append(NodeId array, NodeId value) { Items(array).push_back(value); }
+  /// The index of an item (by node identity), or -1; searched outward from the last hit.
+  int64_t FindItem(NodeId array, NodeId value) const;
   std::vector<NodeId>& Items(NodeId array);
   const std::vector<NodeId>& Items(NodeId array) const;
 

@@ -54,9 +54,7 @@ int64_t FindKidValue(const ObjectStore& objects, NodeId element, NodeId value) {
   const NodeId k = KOf(objects, element);
   if (k == kNullNode) return -1;
   if (!IsArray(objects, k)) return k == value ? 0 : -1;
-  const auto& items = objects.Items(k);
-  const auto found = std::find(items.begin(), items.end(), value);
-  return found == items.end() ? -1 : found - items.begin();
+  return objects.FindItem(k, value);
 }
 
 }  // namespace standins::pdflib

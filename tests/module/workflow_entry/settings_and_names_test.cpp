@@ -4,6 +4,7 @@
 #include "module/include/conversion_context.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/addin_objects.h"
+#include "module/workflow/dynamic_view_feasibility.h"
 #include "module/workflow/file_paths.h"
 #include "module/workflow/output_file_name.h"
 #include "module/workflow/progress_report.h"
@@ -182,6 +183,19 @@ TEST(RequestPredicates, TempPdfNameLeavesNoFileBehind) {
   EXPECT_TRUE(vlmx::IsPathInTempFolder(name));
   EXPECT_FALSE(vlmx::FileExists(name));
   EXPECT_FALSE(vlmx::FileExists(vlmx::RemoveExtension(name) + u".TMP"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Request, DynamicViewNeedsTheOptionNoConformanceAndStandardJobOptions) {
+  EXPECT_FALSE(vlmx::IsDynamicPDFNotPossible());
+  Set(0x6c, com::Variant(int32_t{3}));
+  EXPECT_TRUE(vlmx::IsDynamicPDFNotPossible());
+  Set(0x6c, com::Variant(int32_t{0}));
+  Set(0x8f, com::Variant(false));
+  EXPECT_TRUE(vlmx::IsDynamicPDFNotPossible());
 }
 
 }  // namespace
