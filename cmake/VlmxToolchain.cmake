@@ -16,11 +16,19 @@ if(VLMX_LLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+# g++ 12 at -O3 reports std::string concatenation as out-of-bounds copies (GCC bugs 105329, 105545,
+# 105651); those checks are off for it. The sanitizer preset finds the real overflows.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-stringop-overflow> $<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>
+      $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds>)
+endif()
 if(VLMX_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
 
 if(VLMX_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # The sanitizers' instrumentation makes g++ report uninitialised reads inside the standard library.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+      $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -12,7 +12,9 @@ TEST(Text, SurrogatePairBecomesOneFourByteSequence) {
 
 TEST(Text, UnpairedSurrogateBecomesReplacementCharacter) {
   const std::u16string lone = {u'a', static_cast<char16_t>(0xD800), u'b'};
-  EXPECT_EQ(win::Utf16ToUtf8(lone), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(win::Utf16ToUtf8(lone),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 }  // namespace

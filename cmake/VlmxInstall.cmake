@@ -1,0 +1,16 @@
+# cmake --install build/release --prefix PREFIX: the command line in PREFIX/bin, the module and the
+# platform library in PREFIX/lib (or the multiarch folder GNUInstallDirs names), found through
+# relative run paths so that the tree can be moved; the settings guide in PREFIX/share/doc/vellumix.
+include(GNUInstallDirs)
+
+set_target_properties(VLMXWord VLMXPlatform PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS VLMXWord VLMXPlatform LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+
+if(TARGET vellumix)
+  file(RELATIVE_PATH _lib_from_bin "/${CMAKE_INSTALL_BINDIR}" "/${CMAKE_INSTALL_LIBDIR}")
+  set_target_properties(vellumix PROPERTIES INSTALL_RPATH "$ORIGIN/${_lib_from_bin}")
+  install(TARGETS vellumix RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endif()
+
+install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/docs/settings.md"
+    DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)

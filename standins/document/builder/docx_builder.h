@@ -1,0 +1,78 @@
+// A readable way for tests to make .docx packages in memory.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "standins/document/builder/piece.h"
+
+namespace standins::document::build {
+
+/// What pieces add besides their own XML: notes, comments, relationships and extra parts.
+struct BuildState {
+  std::vector<std::string> footnotes, endnotes, comments;
+  std::vector<std::pair<std::string, std::string>> relationships;  ///< id, type and target as XML
+  std::vector<std::pair<std::string, std::string>> media;          ///< part name, bytes
+  int32_t nextId = 1;
+  /// A new relationship of the main part; returns its id.
+  std::string Relate(const std::string& type, const std::string& target, bool external);
+};
+
+/// Builds a package, block by block:
+///   DocxBuilder().Heading(1, "Title").Paragraph("Body with ", Bold("bold"), " text")
+///                .Table({{"a", "b"}, {"c", "d"}}).Paragraph("See", Footnote("a note")).Bytes()
+class DocxBuilder {
+ public:
+  DocxBuilder();
+
+  template <typename... Pieces>
+  DocxBuilder& Paragraph(const Pieces&... pieces) {
+    return StyledParagraph("", {Piece(pieces)...});
+  }
+  template <typename... Pieces>
+  DocxBuilder& Heading(int level, const Pieces&... pieces) {
+    return StyledParagraph("Heading" + std::to_string(level), {Piece(pieces)...});
+  }
+  /// A paragraph in list `numId` (1 bullets, 2 decimal numbers) at `level`.
+  template <typename... Pieces>
+  DocxBuilder& ListItem(int numId, int level, const Pieces&... pieces) {
+    return ListParagraph(numId, level, {Piece(pieces)...});
+  }
+  DocxBuilder& StyledParagraph(const std::string& styleId, std::vector<Piece> pieces,
+                               const std::string& extraProperties = "");
+  DocxBuilder& ListParagraph(int numId, int level, std::vector<Piece> pieces);
+  /// A table of plain cells; the first `headerRows` rows repeat on each page.
+  DocxBuilder& Table(const std::vector<std::vector<std::string>>& rows, int headerRows = 0);
+  /// Ends a section (its properties as XML, e.g. page size), then goes on in a new one.
+  DocxBuilder& SectionBreak(const std::string& sectionProperties = "");
+  /// Headers and footers of the last section: type "default", "first" or "even".
+  DocxBuilder& Header(const std::string& text, const std::string& type = "default");
+  DocxBuilder& Footer(const std::string& text, const std::string& type = "default");
+  /// Block XML as it stands (a table with merges, a block content control, ...).
+  DocxBuilder& RawBlock(const std::string& xml);
+  /// A style element added to the styles part.
+  DocxBuilder& Style(const std::string& xml);
+  /// settings.xml content (w:documentProtection, ...).
+  DocxBuilder& Settings(const std::string& xml);
+  DocxBuilder& Title(const std::string& title);
+  /// Writes the strict namespaces instead of the transitional ones.
+  DocxBuilder& Strict();
+
+  /// The package.
+  std::string Bytes() const;
+
+ private:
+  std::string SectionProperties(const std::string& extra) const;
+
+  mutable BuildState state_;
+  std::string body_;
+  std::string styles_;
+  std::string settings_;
+  std::string title_;
+  std::vector<std::pair<std::string, std::string>> headerFooterRefs_;   ///< this section's references
+  std::vector<std::pair<std::string, std::string>> headerFooterParts_;  ///< part name, XML
+  bool strict_ = false;
+};
+
+}  // namespace standins::document::build

@@ -1,0 +1,238 @@
+#include "standins/document/builder/piece.h"
+
+#include "standins/document/builder/docx_builder.h"
+
+namespace standins::document::build {
+namespace {
+
+constexpr char kHyperlinkType[] = "hyperlink";
+constexpr char kImageType[] = "image";
+constexpr int64_t kPictureEmu = 914400;  // one inch
+
+/// A 1x1 PNG, enough for a picture part with a real image in it.
+std::string TinyPng() {
+  static constexpr unsigned char kBytes[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+      0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
+      0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
+      0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  return std::string(reinterpret_cast<const char*>(kBytes), sizeof kBytes);
+}
+
+std::string TextElement(const std::string& text) {
+  return "<w:t xml:space=\"preserve\">" + Escaped(text) + "</w:t>";
+}
+
+std::string PlainRun(const std::string& text) { return "<w:r>" + TextElement(text) + "</w:r>"; }
+
+std::string NoteXml(const char* element, const char* mark, int32_t id, const std::string& text) {
+  const std::string number = std::to_string(id);
+  return std::string("<w:") + element + " w:id=\"" + number +
+         "\"><w:p><w:r><w:rPr><w:vertAlign w:val=\"superscript\"/>" + "</w:rPr><w:" + mark + "/></w:r>" +
+         PlainRun(" " + text) + "</w:p></w:" + element + ">";
+}
+
+std::string FieldChar(const char* type) {
+  return std::string("<w:r><w:fldChar w:fldCharType=\"") + type + "\"/></w:r>";
+}
+
+std::string Drawing(BuildState& state, const std::string& alternativeText, bool floating) {
+  const std::string part = "media/image" + std::to_string(state.media.size() + 1) + ".png";
+  state.media.emplace_back("word/" + part, TinyPng());
+  const std::string relationship = state.Relate(kImageType, part, false);
+  const std::string id = std::to_string(state.nextId++);
+  const std::string size =
+      "cx=\"" + std::to_string(kPictureEmu) + "\" cy=\"" + std::to_string(kPictureEmu) + "\"";
+  const std::string graphic =
+      "<wp:extent " + size + "/><wp:docPr id=\"" + id + "\" name=\"Picture " + id + "\" descr=\"" +
+      Escaped(alternativeText) +
+      "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+      "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"" +
+      id +
+      "\" name=\"image\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
+      "<a:blip r:embed=\"" +
+      relationship + "\"/></pic:blipFill><pic:spPr><a:xfrm><a:ext " + size +
+      "/></a:xfrm></pic:spPr></pic:pic></a:graphicData></a:graphic>";
+  if (!floating) return "<w:r><w:drawing><wp:inline>" + graphic + "</wp:inline></w:drawing></w:r>";
+  return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"5\" allowOverlap=\"1\" "
+         "layoutInCell=\"1\">"
+         "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH "
+         "relativeFrom=\"column\"><wp:posOffset>12700</wp:posOffset>"
+         "</wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:align>top</wp:align></wp:positionV>" +
+         graphic.substr(0, graphic.find("<wp:docPr")) + "<wp:wrapSquare wrapText=\"bothSides\"/>" +
+         graphic.substr(graphic.find("<wp:docPr")) + "</wp:anchor></w:drawing></w:r>";
+}
+
+}  // namespace
+
+Piece::Piece(const char* text) : Piece(std::string(text)) {}
+
+Piece::Piece(const std::string& text) : write([text](BuildState&) { return PlainRun(text); }) {}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+Piece Run(const std::string& text, const std::string& properties) {
+  return Piece(
+      [=](BuildState&) { return "<w:r><w:rPr>" + properties + "</w:rPr>" + TextElement(text) + "</w:r>"; });
+}
+
+Piece Bold(const std::string& text) { return Run(text, "<w:b/>"); }
+Piece Italic(const std::string& text) { return Run(text, "<w:i/>"); }
+Piece Underlined(const std::string& text) { return Run(text, "<w:u w:val=\"single\"/>"); }
+Piece Superscript(const std::string& text) { return Run(text, "<w:vertAlign w:val=\"superscript\"/>"); }
+Piece Hidden(const std::string& text) { return Run(text, "<w:vanish/>"); }
+
+Piece InFont(const std::string& font, const std::string& text) {
+  const std::string name = Escaped(font);
+  return Run(text, "<w:rFonts w:ascii=\"" + name + "\" w:hAnsi=\"" + name + "\" w:cs=\"" + name + "\"/>");
+}
+
+Piece CharacterStyled(const std::string& styleId, const std::string& text) {
+  return Run(text, "<w:rStyle w:val=\"" + Escaped(styleId) + "\"/>");
+}
+
+Piece Tab() { return RawInline("<w:r><w:tab/></w:r>"); }
+Piece LineBreak() { return RawInline("<w:r><w:br/></w:r>"); }
+Piece PageBreak() { return RawInline("<w:r><w:br w:type=\"page\"/></w:r>"); }
+
+Piece Footnote(const std::string& text) {
+  return Piece([=](BuildState& state) {
+    const int32_t id = static_cast<int32_t>(state.footnotes.size()) + 1;
+    state.footnotes.push_back(NoteXml("footnote", "footnoteRef", id, text));
+    return "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:footnoteReference w:id=\"" +
+           std::to_string(id) + "\"/></w:r>";
+  });
+}
+
+Piece Endnote(const std::string& text) {
+  return Piece([=](BuildState& state) {
+    const int32_t id = static_cast<int32_t>(state.endnotes.size()) + 1;
+    state.endnotes.push_back(NoteXml("endnote", "endnoteRef", id, text));
+    return "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:endnoteReference w:id=\"" +
+           std::to_string(id) + "\"/></w:r>";
+  });
+}
+
+Piece Hyperlink(const std::string& address, const std::string& text) {
+  return Piece([=](BuildState& state) {
+    return "<w:hyperlink r:id=\"" + state.Relate(kHyperlinkType, Escaped(address), true) + "\">" +
+           PlainRun(text) + "</w:hyperlink>";
+  });
+}
+
+Piece LinkToBookmark(const std::string& bookmark, const std::string& text) {
+  return RawInline("<w:hyperlink w:anchor=\"" + Escaped(bookmark) + "\">" + PlainRun(text) +
+                   "</w:hyperlink>");
+}
+
+Piece Field(const std::string& code, const std::string& result) {
+  return RawInline(FieldChar("begin") + "<w:r><w:instrText xml:space=\"preserve\">" + Escaped(code) +
+                   "</w:instrText></w:r>" + FieldChar("separate") + PlainRun(result) + FieldChar("end"));
+}
+
+Piece SimpleField(const std::string& code, const std::string& result) {
+  return RawInline("<w:fldSimple w:instr=\"" + Escaped(code) + "\">" + PlainRun(result) + "</w:fldSimple>");
+}
+
+Piece Bookmarked(const std::string& name, const std::string& text) {
+  return Piece([=](BuildState& state) {
+    const std::string id = std::to_string(state.nextId++);
+    return "<w:bookmarkStart w:id=\"" + id + "\" w:name=\"" + Escaped(name) + "\"/>" + PlainRun(text) +
+           "<w:bookmarkEnd w:id=\"" + id + "\"/>";
+  });
+}
+
+Piece Commented(const std::string& comment, const std::string& text) {
+  return Piece([=](BuildState& state) {
+    const std::string id = std::to_string(state.comments.size());
+    state.comments.push_back("<w:comment w:id=\"" + id + "\" w:author=\"Reviewer\" w:initials=\"R\"><w:p>" +
+                             PlainRun(comment) + "</w:p></w:comment>");
+    return "<w:commentRangeStart w:id=\"" + id + "\"/>" + PlainRun(text) + "<w:commentRangeEnd w:id=\"" + id +
+           "\"/><w:r><w:commentReference w:id=\"" + id + "\"/></w:r>";
+  });
+}
+
+Piece Control(const std::string& tag, const std::string& text) {
+  return RawInline("<w:sdt><w:sdtPr><w:tag w:val=\"" + Escaped(tag) +
+                   "\"/><w:text/></w:sdtPr><w:sdtContent>" + PlainRun(text) + "</w:sdtContent></w:sdt>");
+}
+
+Piece Inserted(const std::string& text) {
+  return RawInline("<w:ins w:id=\"90\" w:author=\"Reviewer\">" + PlainRun(text) + "</w:ins>");
+}
+
+Piece Deleted(const std::string& text) {
+  return RawInline("<w:del w:id=\"91\" w:author=\"Reviewer\"><w:r><w:delText xml:space=\"preserve\">" +
+                   Escaped(text) + "</w:delText></w:r></w:del>");
+}
+
+Piece Picture(const std::string& alternativeText) {
+  return Piece([=](BuildState& state) { return Drawing(state, alternativeText, false); });
+}
+
+Piece FloatingPicture(const std::string& alternativeText) {
+  return Piece([=](BuildState& state) { return Drawing(state, alternativeText, true); });
+}
+
+Piece TextBox(const std::string& text) {
+  return Piece([=](BuildState& state) {
+    const std::string id = std::to_string(state.nextId++);
+    return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"3\"><wp:positionH "
+           "relativeFrom=\"page\">"
+           "<wp:posOffset>914400</wp:posOffset></wp:positionH><wp:positionV "
+           "relativeFrom=\"page\"><wp:posOffset>914400"
+           "</wp:posOffset></wp:positionV><wp:extent cx=\"1828800\" cy=\"457200\"/><wp:wrapNone/><wp:docPr "
+           "id=\"" +
+           id + "\" name=\"Text Box " + id +
+           "\"/><a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/"
+           "wordprocessingShape\"><wps:wsp><wps:txbx><w:txbxContent><w:p>" +
+           PlainRun(text) +
+           "</w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></"
+           "wp:anchor></w:drawing></w:r>";
+  });
+}
+
+Piece VmlShape(const std::string& id, const std::string& textPath) {
+  return RawInline(
+      "<w:r><w:pict><v:shape id=\"" + Escaped(id) +
+      "\" style=\"position:absolute;width:400pt;height:100pt;z-index:-1\"><v:textpath string=\"" +
+      Escaped(textPath) + "\"/></v:shape></w:pict></w:r>");
+}
+
+Piece Ruby(const std::string& base, const std::string& reading) {
+  return RawInline(
+      "<w:r><w:ruby><w:rubyPr><w:rubyAlign w:val=\"distributeSpace\"/><w:hps w:val=\"10\"/>"
+      "<w:hpsRaise w:val=\"18\"/><w:hpsBaseText w:val=\"20\"/></w:rubyPr><w:rt>" +
+      PlainRun(reading) + "</w:rt><w:rubyBase>" + PlainRun(base) + "</w:rubyBase></w:ruby></w:r>");
+}
+
+Piece Equation(const std::string& text) {
+  return RawInline("<m:oMath><m:r><m:t>" + Escaped(text) + "</m:t></m:r></m:oMath>");
+}
+
+Piece RawInline(const std::string& xml) {
+  return Piece([=](BuildState&) { return xml; });
+}
+
+}  // namespace standins::document::build

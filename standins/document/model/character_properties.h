@@ -1,0 +1,56 @@
+// Character formatting of a run, as written directly or by a style.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standins/document/model/border.h"
+#include "standins/document/model/color.h"
+#include "standins/document/model/raw_xml.h"
+
+namespace standins::document {
+
+/// A font slot: a name, or a theme font ("minorHAnsi", "majorEastAsia", ...).
+struct FontSlot {
+  std::optional<std::u16string> name;
+  std::optional<std::string> theme;
+  bool operator==(const FontSlot&) const = default;
+};
+
+enum class VerticalAlign : uint8_t { Baseline, Superscript, Subscript };
+
+/// The font name that marks zero-width marker runs; such runs never change the layout.
+inline constexpr char16_t kMarkerFontName[] = u"DOVovadA";
+
+/// Character properties; an empty optional means "not set here", so a style or default decides.
+struct CharacterProperties {
+  std::optional<std::u16string> styleId;
+  FontSlot ascii, highAnsi, eastAsia, complex;
+  std::optional<int32_t> sizeHalfPoints, complexSizeHalfPoints;
+  std::optional<bool> bold, complexBold, italic, complexItalic;
+  std::optional<bool> strike, doubleStrike, outline, emboss, imprint, shadow;
+  std::optional<bool> caps, smallCaps, hidden, webHidden, rightToLeft, complexScript, noProof;
+  std::optional<std::string> underline;  ///< "single", "double", "words", "none", ...
+  std::optional<Color> underlineColor;
+  std::optional<Color> color;
+  std::optional<std::string> highlight;  ///< "yellow", "none", ...
+  std::optional<VerticalAlign> verticalAlign;
+  std::optional<int32_t> positionHalfPoints, spacingTwips, scalePercent, kernHalfPoints;
+  std::optional<std::string> language, eastAsiaLanguage, bidiLanguage;
+  std::optional<Shading> shading;
+  std::optional<Border> border;
+  /// Children of the run properties that the model does not read; saving writes them back.
+  std::vector<RawXml> unknown;
+  /// The element as read; saving writes it back unchanged unless `edited`.
+  RawXml source;
+  bool edited = false;
+
+  /// Sets every property that `over` sets.
+  void OverlayWith(const CharacterProperties& over);
+  /// Whether this formats a marker run.
+  bool IsMarker() const;
+};
+
+}  // namespace standins::document

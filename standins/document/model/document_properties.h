@@ -1,0 +1,44 @@
+// Document properties (core and extended), settings and protection.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace standins::document {
+
+/// docProps/core.xml.
+struct CoreProperties {
+  std::u16string title, subject, creator, keywords, description, lastModifiedBy, revision;
+  std::u16string created, modified, category, contentStatus, language;
+};
+
+/// docProps/app.xml.
+struct AppProperties {
+  std::u16string application, appVersion, company, manager, templateName;
+  std::optional<int32_t> pages, words, characters, paragraphs, lines, totalTime;
+};
+
+/// How editing is restricted (w:documentProtection, w:writeProtection).
+struct Protection {
+  std::string type;  ///< "" (none), "readOnly", "comments", "trackedChanges", "forms"
+  bool enforced = false;
+  bool hasPassword = false;
+  bool readOnlyRecommended = false;
+  /// Whether editing is restricted now.
+  bool Restricted() const { return enforced && !type.empty() && type != "none"; }
+};
+
+/// The settings that reading and layout use.
+struct Settings {
+  bool evenAndOddHeaders = false;
+  bool mirrorMargins = false;
+  bool updateFieldsOnOpen = false;
+  int32_t defaultTabStopTwips = 720;
+  Protection protection;
+  /// Custom document properties (docProps/custom.xml), by name, as text.
+  std::map<std::u16string, std::u16string> customProperties;
+};
+
+}  // namespace standins::document

@@ -1,0 +1,104 @@
+#include "standins/document/model/resolve.h"
+
+#include <vector>
+
+#include "standins/document/model/document.h"
+#include "standins/document/package/limits.h"
+
+namespace standins::document {
+namespace {
+
+/// The chain from the root style down to `style`.
+std::vector<const Style*> ChainOf(const Style* style) {
+  std::vector<const Style*> chain;
+  for (; style && chain.size() < static_cast<size_t>(limits::kStyleChain); style = style->basedOn)
+    chain.push_back(style);
+  return {chain.rbegin(), chain.rend()};
+}
+
+const Style* TableStyleOf(const Document& document, const Paragraph& paragraph) {
+  const Cell* cell = paragraph.ContainingCell();
+  if (!cell) return nullptr;
+  const TableProperties& table = cell->GetRow()->GetTable()->properties;
+  if (table.styleId) return document.Styles().ById(*table.styleId);
+  return document.Styles().DefaultOf(StyleType::Table);
+}
+
+const NumberingLevel* ListLevelOf(const Document& document, const ParagraphProperties& properties) {
+  if (!properties.numbering || !properties.numbering->numId) return nullptr;
+  return document.Lists().Level(*properties.numbering->numId, properties.numbering->level.value_or(0));
+}
+
+uint8_t Channel(uint32_t rgb, int shift) { return static_cast<uint8_t>((rgb >> shift) & 0xFF); }
+
+uint32_t Tinted(uint32_t rgb, std::optional<uint8_t> tint, std::optional<uint8_t> shade) {
+  uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    double value = Channel(rgb, shift);
+    if (tint) value = value * *tint / 255.0 + 255.0 * (1.0 - *tint / 255.0);
+    if (shade) value = value * *shade / 255.0;
+    out |= static_cast<uint32_t>(std::clamp(value + 0.5, 0.0, 255.0)) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+const Style* ParagraphStyleOf(const Document& document, const Paragraph& paragraph) {
+  if (paragraph.properties.styleId) {
+    if (const Style* style = document.Styles().ById(*paragraph.properties.styleId)) return style;
+  }
+  return document.Styles().DefaultOf(StyleType::Paragraph);
+}
+
+ParagraphProperties ResolvedParagraphProperties(const Document& document, const Paragraph& paragraph) {
+  ParagraphProperties resolved = document.Styles().defaultParagraph;
+  if (const Style* table = TableStyleOf(document, paragraph)) {
+    for (const Style* style : ChainOf(table)) resolved.OverlayWith(style->paragraph);
+  }
+  for (const Style* style : ChainOf(ParagraphStyleOf(document, paragraph)))
+    resolved.OverlayWith(style->paragraph);
+  ParagraphProperties direct = paragraph.properties;
+  // The list may come from the style; its level's indents sit under the direct properties.
+  if (!direct.numbering) direct.numbering = resolved.numbering;
+  if (const NumberingLevel* level = ListLevelOf(document, direct)) resolved.OverlayWith(level->paragraph);
+  resolved.OverlayWith(paragraph.properties);
+  resolved.styleId = ParagraphStyleOf(document, paragraph) ? ParagraphStyleOf(document, paragraph)->id : u"";
+  return resolved;
+}
+
+CharacterProperties ResolvedRunProperties(const Document& document, const Paragraph& paragraph,
+                                          const CharacterProperties* direct) {
+  CharacterProperties resolved = document.Styles().defaultCharacter;
+  if (const Style* table = TableStyleOf(document, paragraph)) {
+    for (const Style* style : ChainOf(table)) resolved.OverlayWith(style->character);
+  }
+  for (const Style* style : ChainOf(ParagraphStyleOf(document, paragraph)))
+    resolved.OverlayWith(style->character);
+  if (direct && direct->styleId) {
+    for (const Style* style : ChainOf(document.Styles().ById(*direct->styleId)))
+      resolved.OverlayWith(style->character);
+  }
+  if (direct) resolved.OverlayWith(*direct);
+  return resolved;
+}
+
+std::u16string FontNameOf(const Document& document, const CharacterProperties& properties) {
+  if (properties.ascii.theme) {
+    std::u16string themed = document.GetTheme().Font(*properties.ascii.theme);
+    if (!themed.empty()) return themed;
+  }
+  return properties.ascii.name.value_or(u"");
+}
+
+std::optional<uint32_t> ColorValueOf(const Document& document, const Color& color) {
+  if (color.theme) {
+    if (const auto base = document.GetTheme().ColorOf(color.theme->name)) {
+      return Tinted(*base, color.theme->tint, color.theme->shade);
+    }
+  }
+  if (color.automatic) return std::nullopt;
+  return color.rgb;
+}
+
+}  // namespace standins::document

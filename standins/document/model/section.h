@@ -1,0 +1,59 @@
+// Sections: page size, margins, columns, headers and footers, and how each section starts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standins/document/model/raw_xml.h"
+#include "standins/document/model/story.h"
+
+namespace standins::document {
+
+/// Page size and margins in twips; Letter with one-inch margins unless the file says otherwise.
+struct PageSetup {
+  int32_t width = 12240, height = 15840;
+  bool landscape = false;
+  int32_t top = 1440, right = 1440, bottom = 1440, left = 1440;
+  int32_t header = 720, footer = 720, gutter = 0;
+};
+
+/// One column of unequal columns.
+struct Column {
+  int32_t width = 0, space = 0;
+};
+
+/// Text columns of a section.
+struct Columns {
+  int32_t count = 1;
+  int32_t space = 720;
+  bool equalWidth = true;
+  bool separator = false;
+  std::vector<Column> columns;
+};
+
+enum class SectionStart : uint8_t { NextPage, Continuous, EvenPage, OddPage, NextColumn };
+
+inline constexpr size_t kHeaderFooterTypes = 3;
+
+/// A section; its text runs to `lastParagraph` (the one with the section mark), or to the end of the
+/// main story for the last section.
+struct Section {
+  PageSetup page;
+  Columns columns;
+  SectionStart start = SectionStart::NextPage;
+  bool titlePage = false;
+  bool bidi = false;
+  std::string verticalAlign;
+  std::optional<int32_t> pageNumberStart;
+  std::string pageNumberFormat;
+  /// Headers and footers this section defines itself, by HeaderFooterType; null links to the previous.
+  std::array<Story*, kHeaderFooterTypes> headers{}, footers{};
+  /// Properties as read, for what the model does not keep.
+  RawXml source;
+  Paragraph* lastParagraph = nullptr;
+};
+
+}  // namespace standins::document

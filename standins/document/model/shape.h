@@ -1,0 +1,77 @@
+// Pictures, shapes, groups, text boxes and other drawn objects, in DrawingML or VML.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standins/document/model/inline.h"
+#include "standins/document/model/raw_xml.h"
+
+namespace standins::document {
+
+class BlockContainer;
+
+enum class ShapeKind : uint8_t { Picture, Shape, Group, TextBox, Chart, Diagram, Canvas, Ole, Other };
+enum class ShapeMarkup : uint8_t { DrawingML, Vml };
+
+/// Where a floating object sits: relative to what, and how far or aligned how.
+struct ShapePosition {
+  std::string horizontalFrom = "column", verticalFrom = "paragraph";  ///< the file's relativeFrom
+  std::optional<int64_t> horizontalOffsetEmu, verticalOffsetEmu;
+  std::string horizontalAlign, verticalAlign;  ///< "left", "center", ... when aligned instead
+};
+
+/// How text flows around a floating object.
+struct ShapeWrap {
+  std::string type = "none";  ///< "none", "square", "tight", "through", "topAndBottom", "inline"
+  std::string side;           ///< "bothSides", "left", "right", "largest"
+  int64_t distanceTopEmu = 0, distanceBottomEmu = 0, distanceLeftEmu = 0, distanceRightEmu = 0;
+};
+
+inline constexpr int64_t kEmuPerPoint = 12700;
+
+/// A drawn object. Inline ones take one text position, floating ones none.
+class Shape : public InlineObject {
+ public:
+  ShapeKind kind = ShapeKind::Other;
+  ShapeMarkup markup = ShapeMarkup::DrawingML;
+  bool isInline = true;
+  /// The file's id and name; for VML the name is the shape's id ("PowerPlusWaterMarkObject...").
+  std::u16string name;
+  int64_t id = 0;
+  std::u16string alternativeText;  ///< descr
+  std::u16string title;
+  bool hidden = false;
+  int64_t widthEmu = 0, heightEmu = 0;
+  ShapePosition position;
+  ShapeWrap wrap;
+  bool behindText = false, allowOverlap = true, layoutInCell = true;
+  int64_t zOrder = 0;
+  /// Pictures: the image part; empty for a linked picture, whose address is in `linkedTarget`.
+  std::string imagePart;
+  std::u16string linkedTarget;
+  /// Watermarks and WordArt: the text of a VML text path.
+  std::u16string textPath;
+  /// Text boxes: the content, a segment of the text-box story.
+  BlockContainer* textBox = nullptr;
+  /// Groups and canvases: their members (not in Document's shape lists).
+  std::vector<std::unique_ptr<Shape>> members;
+  Shape* group = nullptr;
+  /// The element as read (w:drawing, w:pict, w:object); saving writes it back with any edits above.
+  RawXml source;
+  bool alternativeTextChanged = false;
+
+  Paragraph* home = nullptr;
+  void Rehome(InlineKind kind, Paragraph* paragraph) override;
+};
+
+/// The bytes of an embedded image.
+struct ImageData {
+  std::string contentType;
+  std::string bytes;
+};
+
+}  // namespace standins::document

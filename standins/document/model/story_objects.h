@@ -1,0 +1,37 @@
+// Where fields, notes, bookmarks, comments and shapes stand in a story's positions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "standins/document/model/inline.h"
+
+namespace standins::document {
+
+class Bookmark;
+class Field;
+class Paragraph;
+class Shape;
+class Story;
+
+/// A field's marks; `separate` is -1 for a field without a result (a ruby's EQ).
+struct FieldSpan {
+  Field* field = nullptr;
+  int32_t begin = 0, separate = -1, end = 0;
+};
+
+/// The story's fields in document order (by their begin), nested ones included.
+std::vector<FieldSpan> FieldsOf(const Story& story);
+/// The code of a field: the text between its begin and its separator (or end).
+std::u16string FieldCode(const Story& story, const FieldSpan& span);
+/// The first word of a code, upper-cased ("HYPERLINK", "PAGE", "EQ").
+std::u16string FieldKeyword(std::u16string_view code);
+/// Position of the item of `kind` that points at `object`, in `home` (its paragraph); -1 if absent.
+int32_t PositionOf(const Paragraph& home, const InlineObject* object, InlineKind kind);
+/// The range a bookmark covers: [start, end).
+std::pair<int32_t, int32_t> BookmarkRange(const Bookmark& bookmark);
+/// The shapes of a story in document order (members of groups not included).
+std::vector<Shape*> ShapesOf(const Story& story);
+
+}  // namespace standins::document

@@ -1,0 +1,53 @@
+#include "standins/document/model/table.h"
+
+namespace standins::document {
+
+Cell::Cell(Row* row) : content(ContainerOwner::Cell, this), row_(row) {}
+
+bool Cell::Covered() const {
+  return properties.verticalMerge == VerticalMerge::Continue || properties.horizontalContinue;
+}
+
+Row::Row(Table* table) : table_(table) {}
+
+int32_t Table::NestingLevel() const {
+  int32_t level = 1;
+  for (const Cell* cell = container ? container->OwningCell() : nullptr; cell;) {
+    ++level;
+    const Table* outer = cell->GetRow()->GetTable();
+    cell = outer->container ? outer->container->OwningCell() : nullptr;
+  }
+  return level;
+}
+
+Paragraph* Table::FirstParagraph() const {
+  if (rows.empty()) return nullptr;
+  const Row& first = *rows.front();
+  if (!first.cells.empty()) {
+    if (Paragraph* paragraph = first.cells.front()->content.FirstParagraph()) return paragraph;
+  }
+  return first.endMark.get();
+}
+
+Paragraph* Table::LastParagraph() const { return rows.empty() ? nullptr : rows.back()->endMark.get(); }
+
+bool Table::Uniform() const {
+  if (rows.empty()) return true;
+  const auto shape = [](const Row& row) {
+    std::vector<std::pair<int32_t, int32_t>> cells;
+    for (const auto& cell : row.cells) {
+      if (cell->Covered() || cell->properties.verticalMerge != VerticalMerge::None)
+        return std::vector<std::pair<int32_t, int32_t>>{{-1, -1}};
+      cells.emplace_back(cell->gridColumn, cell->properties.gridSpan);
+    }
+    return cells;
+  };
+  const auto first = shape(*rows.front());
+  if (!first.empty() && first.front().first < 0) return false;
+  for (const auto& row : rows) {
+    if (shape(*row) != first) return false;
+  }
+  return true;
+}
+
+}  // namespace standins::document

@@ -1,0 +1,135 @@
+// Tables: grid, rows, cells, merges, borders and the row marks that end rows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standins/document/model/block.h"
+#include "standins/document/model/border.h"
+#include "standins/document/model/paragraph.h"
+
+namespace standins::document {
+
+class Row;
+class Table;
+
+/// A width as the file gives it: twips ("dxa"), fiftieths of a percent ("pct"), "auto" or "nil".
+struct TableWidth {
+  int32_t value = 0;
+  std::string type = "auto";
+};
+
+/// Which parts of a table style's conditional formats apply (w:tblLook).
+struct TableLook {
+  bool firstRow = true, lastRow = false, firstColumn = true, lastColumn = false;
+  bool noHorizontalBand = false, noVerticalBand = true;
+};
+
+/// Cell margins in twips.
+struct CellMargins {
+  std::optional<int32_t> top, left, bottom, right;
+};
+
+/// Table properties.
+struct TableProperties {
+  std::optional<std::u16string> styleId;
+  std::optional<TableWidth> width;
+  std::optional<std::string> justification;
+  std::optional<int32_t> indentTwips;
+  std::optional<BorderSet> borders;
+  std::optional<Shading> shading;
+  CellMargins cellMargins;
+  std::optional<std::string> layout;  ///< "fixed" or "autofit"
+  std::optional<TableLook> look;
+  std::optional<bool> bidiVisual;
+  std::optional<int32_t> cellSpacingTwips;
+  std::u16string caption, description;  ///< the table's title and alternative text
+  bool floating = false;                ///< the table has w:tblpPr
+  std::vector<RawXml> unknown;
+  RawXml source;
+};
+
+/// Row properties.
+struct RowProperties {
+  std::optional<int32_t> heightTwips;
+  std::optional<std::string> heightRule;
+  bool cantSplit = false;
+  bool header = false;  ///< repeated at the top of each page
+  std::optional<int32_t> gridBefore, gridAfter;
+  std::vector<RawXml> unknown;
+  RawXml source;
+};
+
+/// How a cell takes part in a vertical merge.
+enum class VerticalMerge : uint8_t { None, Restart, Continue };
+
+/// Cell properties.
+struct CellProperties {
+  std::optional<TableWidth> width;
+  int32_t gridSpan = 1;
+  VerticalMerge verticalMerge = VerticalMerge::None;
+  bool horizontalContinue = false;  ///< covered by the legacy horizontal merge of the cell before
+  std::optional<BorderSet> borders;
+  std::optional<Shading> shading;
+  std::optional<std::string> verticalAlign, textDirection;
+  std::optional<bool> noWrap;
+  CellMargins margins;
+  std::vector<RawXml> unknown;
+  RawXml source;
+};
+
+/// A cell; its content ends with a paragraph whose mark is ParagraphMark::Cell.
+class Cell {
+ public:
+  explicit Cell(Row* row);
+  CellProperties properties;
+  BlockContainer content;
+  /// The first grid column the cell covers (after the row's gridBefore).
+  int32_t gridColumn = 0;
+  /// A content control that wrapped the cell, kept for saving.
+  RawXml wrapper;
+  Row* GetRow() const { return row_; }
+  /// Whether a merge covers the cell (it continues a vertical or legacy horizontal merge).
+  bool Covered() const;
+
+ private:
+  Row* row_;
+};
+
+/// A row: its cells, then a row mark paragraph.
+class Row {
+ public:
+  explicit Row(Table* table);
+  std::vector<std::unique_ptr<Cell>> cells;
+  RowProperties properties;
+  std::unique_ptr<Paragraph> endMark;
+  /// A content control that wrapped the row, and the row's table property exceptions, kept for saving.
+  RawXml wrapper;
+  RawXml exceptions;
+  Table* GetTable() const { return table_; }
+
+ private:
+  Table* table_;
+};
+
+/// A table with its grid; nested tables sit in the blocks of a cell.
+class Table {
+ public:
+  TableProperties properties;
+  std::vector<int32_t> gridTwips;
+  std::vector<std::unique_ptr<Row>> rows;
+  /// The container that holds the table.
+  BlockContainer* container = nullptr;
+  /// 1 for a table in the story body, 2 inside a cell of that, ...
+  int32_t NestingLevel() const;
+  /// The first paragraph of the first cell, and the last row mark.
+  Paragraph* FirstParagraph() const;
+  Paragraph* LastParagraph() const;
+  /// Whether every row has the same cells over the same grid columns, with no merge.
+  bool Uniform() const;
+};
+
+}  // namespace standins::document

@@ -1,0 +1,20 @@
+// Parsing an XML part safely and reading it under canonical namespace prefixes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pugi {
+class xml_document;
+}
+
+namespace standins::document {
+
+/// Parses a part. No document type is read and no entity beyond XML's own is expanded, so nothing
+/// outside the package is ever opened. Elements of known namespaces are renamed to their canonical
+/// prefixes (strict files read like transitional ones). Returns null, with `reason` set, for a part
+/// that is not well-formed or nests deeper than limits::kXmlDepth.
+std::unique_ptr<pugi::xml_document> ParseXmlPart(std::string_view bytes, std::string& reason);
+
+}  // namespace standins::document

@@ -1,0 +1,193 @@
+#include "standins/document/read/drawing_reader.h"
+
+#include <string_view>
+
+#include "standins/document/model/document.h"
+#include "standins/document/package/limits.h"
+#include "standins/document/package/part_store.h"
+#include "standins/document/read/alternate_content.h"
+#include "standins/document/read/read_context.h"
+#include "standins/document/read/vml_style.h"
+#include "standins/document/read/xml_values.h"
+
+namespace standins::document {
+namespace {
+
+using xml::Attr;
+
+constexpr std::string_view kPictureUri = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+constexpr int32_t kGroupNesting = 16;
+
+struct Reader {
+  ReadContext& context;
+  const std::string& part;
+  const TextBoxReader& readTextBox;
+
+  /// Points the shape at its image part, or at the address of a linked picture (never fetched).
+  void ReadBlip(const pugi::xml_node& blip, Shape& shape) {
+    for (const char* attribute : {"r:embed", "r:link", "r:id", "o:relid"}) {
+      const std::string_view id = Attr(blip, attribute);
+      if (id.empty()) continue;
+      const Relationship* relationship = context.parts.ById(part, id);
+      if (!relationship) continue;
+      if (relationship->external) {
+        shape.linkedTarget = xml::Utf16(relationship->target);
+      } else {
+        shape.imagePart = relationship->target;
+      }
+      return;
+    }
+  }
+
+  void ReadProperties(const pugi::xml_node& docPr, Shape& shape) {
+    if (!docPr) return;
+    shape.id = xml::Integer(Attr(docPr, "id")).value_or(0);
+    shape.name = xml::Text(docPr, "name");
+    shape.alternativeText = xml::Text(docPr, "descr");
+    shape.title = xml::Text(docPr, "title");
+    const std::string_view hidden = Attr(docPr, "hidden");
+    shape.hidden = hidden == "1" || hidden == "true";
+  }
+
+  /// A shape of a group or canvas, or the graphic of an inline or anchored drawing.
+  void ReadGraphicObject(const pugi::xml_node& object, Shape& shape, int32_t depth) {
+    const std::string_view name = object.name();
+    if (name == "pic:pic") {
+      shape.kind = ShapeKind::Picture;
+      ReadBlip(object.child("pic:blipFill").child("a:blip"), shape);
+      if (shape.name.empty()) ReadProperties(object.child("pic:nvPicPr").child("pic:cNvPr"), shape);
+    } else if (name == "wps:wsp") {
+      const pugi::xml_node content = object.child("wps:txbx").child("w:txbxContent");
+      shape.kind = content ? ShapeKind::TextBox : ShapeKind::Shape;
+      if (content) readTextBox(content, shape);
+      if (shape.name.empty()) ReadProperties(object.child("wps:cNvPr"), shape);
+    } else if (name == "wpg:wgp" || name == "wpg:grpSp" || name == "wpc:wpc") {
+      shape.kind = name == "wpc:wpc" ? ShapeKind::Canvas : ShapeKind::Group;
+      if (shape.name.empty()) ReadProperties(object.child("wpg:cNvPr"), shape);
+      ReadMembers(object, shape, depth + 1);
+    } else if (name == "c:chart") {
+      shape.kind = ShapeKind::Chart;
+    } else if (name.substr(0, 4) == "dgm:") {
+      shape.kind = ShapeKind::Diagram;
+    }
+  }
+
+  void ReadMembers(const pugi::xml_node& group, Shape& shape, int32_t depth) {
+    if (depth > kGroupNesting) return;
+    for (const pugi::xml_node& child : group.children()) {
+      const std::string_view name = child.name();
+      if (name != "pic:pic" && name != "wps:wsp" && name != "wpg:grpSp" && name != "wpg:wgp") continue;
+      auto member = std::make_unique<Shape>();
+      member->group = &shape;
+      member->isInline = false;
+      ReadGraphicObject(child, *member, depth);
+      shape.members.push_back(std::move(member));
+    }
+  }
+
+  void ReadAnchorPlacement(const pugi::xml_node& anchor, Shape& shape) {
+    shape.behindText = Attr(anchor, "behindDoc") == "1" || Attr(anchor, "behindDoc") == "true";
+    shape.allowOverlap = Attr(anchor, "allowOverlap") != "0" && Attr(anchor, "allowOverlap") != "false";
+    shape.layoutInCell = Attr(anchor, "layoutInCell") != "0" && Attr(anchor, "layoutInCell") != "false";
+    shape.zOrder = xml::Integer(Attr(anchor, "relativeHeight")).value_or(0);
+    shape.wrap.distanceTopEmu = xml::Emu(Attr(anchor, "distT")).value_or(0);
+    shape.wrap.distanceBottomEmu = xml::Emu(Attr(anchor, "distB")).value_or(0);
+    shape.wrap.distanceLeftEmu = xml::Emu(Attr(anchor, "distL")).value_or(0);
+    shape.wrap.distanceRightEmu = xml::Emu(Attr(anchor, "distR")).value_or(0);
+    const pugi::xml_node h = anchor.child("wp:positionH"), v = anchor.child("wp:positionV");
+    shape.position.horizontalFrom = Attr(h, "relativeFrom");
+    shape.position.verticalFrom = Attr(v, "relativeFrom");
+    shape.position.horizontalOffsetEmu = xml::Emu(h.child("wp:posOffset").text().get());
+    shape.position.verticalOffsetEmu = xml::Emu(v.child("wp:posOffset").text().get());
+    shape.position.horizontalAlign = h.child("wp:align").text().get();
+    shape.position.verticalAlign = v.child("wp:align").text().get();
+    for (const pugi::xml_node& child : anchor.children()) {
+      const std::string_view name = child.name();
+      if (name.substr(0, 7) != "wp:wrap") continue;
+      std::string type(name.substr(7));
+      if (!type.empty()) type[0] = static_cast<char>(type[0] - 'A' + 'a');
+      shape.wrap.type = type;
+      shape.wrap.side = Attr(child, "wrapText");
+    }
+  }
+
+  Shape* ReadDrawingMl(const pugi::xml_node& drawing) {
+    pugi::xml_node placement = drawing.child("wp:inline");
+    const bool isInline = static_cast<bool>(placement);
+    if (!placement) placement = drawing.child("wp:anchor");
+    if (!placement) return nullptr;
+    Shape& shape = context.document.NewShape();
+    shape.source = RawXml(drawing.internal_object());
+    shape.isInline = isInline;
+    shape.widthEmu = std::max<int64_t>(0, xml::Emu(Attr(placement.child("wp:extent"), "cx")).value_or(0));
+    shape.heightEmu = std::max<int64_t>(0, xml::Emu(Attr(placement.child("wp:extent"), "cy")).value_or(0));
+    ReadProperties(placement.child("wp:docPr"), shape);
+    if (!isInline) ReadAnchorPlacement(placement, shape);
+    const pugi::xml_node data = placement.child("a:graphic").child("a:graphicData");
+    for (const pugi::xml_node& object : data.children()) {
+      if (object.type() == pugi::node_element) ReadGraphicObject(object, shape, 0);
+    }
+    if (shape.kind == ShapeKind::Other && std::string_view(Attr(data, "uri")) == kPictureUri) {
+      shape.kind = ShapeKind::Picture;
+    }
+    return &shape;
+  }
+
+  void ReadVmlElement(const pugi::xml_node& element, Shape& shape, int32_t depth) {
+    const std::string_view name = element.name();
+    shape.name = xml::Text(element, "id");
+    shape.alternativeText = xml::Text(element, "alt");
+    ApplyVmlStyle(Attr(element, "style"), shape);
+    if (const pugi::xml_node image = element.child("v:imagedata")) {
+      shape.kind = ShapeKind::Picture;
+      ReadBlip(image, shape);
+      shape.title = xml::Text(image, "o:title");
+    }
+    if (const pugi::xml_node path = element.child("v:textpath")) shape.textPath = xml::Text(path, "string");
+    if (const pugi::xml_node content = element.child("v:textbox").child("w:txbxContent")) {
+      shape.kind = ShapeKind::TextBox;
+      readTextBox(content, shape);
+    }
+    if (name == "v:group" && depth < kGroupNesting) {
+      shape.kind = ShapeKind::Group;
+      for (const pugi::xml_node& child : element.children()) {
+        const std::string_view childName = child.name();
+        if (childName.substr(0, 2) != "v:" || childName == "v:shapetype") continue;
+        auto member = std::make_unique<Shape>();
+        member->markup = ShapeMarkup::Vml;
+        member->group = &shape;
+        member->isInline = false;
+        member->kind = ShapeKind::Shape;
+        ReadVmlElement(child, *member, depth + 1);
+        shape.members.push_back(std::move(member));
+      }
+    } else if (shape.kind == ShapeKind::Other) {
+      shape.kind = ShapeKind::Shape;
+    }
+  }
+
+  Shape* ReadVml(const pugi::xml_node& pict) {
+    for (const pugi::xml_node& element : pict.children()) {
+      const std::string_view name = element.name();
+      if (name.substr(0, 2) != "v:" || name == "v:shapetype") continue;
+      Shape& shape = context.document.NewShape();
+      shape.source = RawXml(pict.internal_object());
+      shape.markup = ShapeMarkup::Vml;
+      ReadVmlElement(element, shape, 0);
+      if (std::string_view(pict.name()) == "w:object") shape.kind = ShapeKind::Ole;
+      return &shape;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+Shape* ReadDrawnObject(ReadContext& context, const std::string& partName, const pugi::xml_node& node,
+                       const TextBoxReader& readTextBox) {
+  Reader reader{context, partName, readTextBox};
+  if (std::string_view(node.name()) == "w:drawing") return reader.ReadDrawingMl(node);
+  return reader.ReadVml(node);
+}
+
+}  // namespace standins::document

@@ -1,0 +1,71 @@
+#include "standins/document/read/vml_style.h"
+
+#include <string>
+
+#include "standins/document/model/shape.h"
+#include "standins/document/read/xml_values.h"
+
+namespace standins::document {
+namespace {
+
+constexpr int64_t kEmuPerPixel = 9525;
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<int64_t> LengthEmu(std::string_view value) {
+  if (value.size() > 2 && value.substr(value.size() - 2) == "px") {
+    const auto pixels = xml::Integer(value.substr(0, value.size() - 2));
+    if (pixels) return *pixels * kEmuPerPixel;
+  }
+  if (const auto emu = xml::Emu(value);
+      emu && value.find_first_not_of("-0123456789") != std::string_view::npos) {
+    return emu;
+  }
+  return std::nullopt;  // bare numbers are in the shape's own coordinate units
+}
+
+void Apply(std::string_view key, std::string_view value, Shape& shape) {
+  if (key == "position") {
+    shape.isInline = value != "absolute";
+  } else if (key == "width") {
+    shape.widthEmu = std::max<int64_t>(0, LengthEmu(value).value_or(shape.widthEmu));
+  } else if (key == "height") {
+    shape.heightEmu = std::max<int64_t>(0, LengthEmu(value).value_or(shape.heightEmu));
+  } else if (key == "margin-left" || key == "left") {
+    shape.position.horizontalOffsetEmu = LengthEmu(value);
+  } else if (key == "margin-top" || key == "top") {
+    shape.position.verticalOffsetEmu = LengthEmu(value);
+  } else if (key == "z-index") {
+    shape.zOrder = xml::Integer(value).value_or(0);
+    shape.behindText = shape.zOrder < 0;
+  } else if (key == "visibility") {
+    shape.hidden = value == "hidden";
+  } else if (key == "mso-position-horizontal") {
+    shape.position.horizontalAlign = value;
+  } else if (key == "mso-position-vertical") {
+    shape.position.verticalAlign = value;
+  } else if (key == "mso-position-horizontal-relative") {
+    shape.position.horizontalFrom = value;
+  } else if (key == "mso-position-vertical-relative") {
+    shape.position.verticalFrom = value;
+  }
+}
+
+}  // namespace
+
+void ApplyVmlStyle(std::string_view style, Shape& shape) {
+  while (!style.empty()) {
+    const size_t end = std::min(style.find(';'), style.size());
+    const std::string_view declaration = style.substr(0, end);
+    style.remove_prefix(std::min(end + 1, style.size()));
+    const size_t colon = declaration.find(':');
+    if (colon == std::string_view::npos) continue;
+    Apply(Trim(declaration.substr(0, colon)), Trim(declaration.substr(colon + 1)), shape);
+  }
+}
+
+}  // namespace standins::document

@@ -1,0 +1,133 @@
+#include "standins/document/read/xml_values.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/win/text.h"
+
+namespace standins::document::xml {
+namespace {
+
+constexpr double kTwipsPerPoint = 20.0;
+constexpr double kEmuPerPoint = 12700.0;
+
+/// Points per unit of the universal measures.
+std::optional<double> PointsPerUnit(std::string_view unit) {
+  if (unit == "pt") return 1.0;
+  if (unit == "in") return 72.0;
+  if (unit == "cm") return 72.0 / 2.54;
+  if (unit == "mm") return 72.0 / 25.4;
+  if (unit == "pc" || unit == "pi") return 12.0;
+  return std::nullopt;
+}
+
+std::optional<double> Real(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> MeasureInPoints(std::string_view text) {
+  if (text.size() < 3) return std::nullopt;
+  const auto perUnit = PointsPerUnit(text.substr(text.size() - 2));
+  const auto number = Real(text.substr(0, text.size() - 2));
+  if (!perUnit || !number) return std::nullopt;
+  return *number * *perUnit;
+}
+
+template <typename T>
+std::optional<T> Clamped(double value) {
+  const double low = static_cast<double>(std::numeric_limits<T>::min());
+  const double high = static_cast<double>(std::numeric_limits<T>::max());
+  return static_cast<T>(std::clamp(std::round(value), low, high));
+}
+
+std::optional<uint8_t> HexByte(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  if (error != std::errc() || end != text.data() + text.size() || value > 0xFF) return std::nullopt;
+  return static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+std::string_view Attr(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
+
+std::u16string Utf16(std::string_view utf8) { return win::Utf8ToUtf16(utf8); }
+
+std::u16string Text(const pugi::xml_node& node, const char* name) { return Utf16(Attr(node, name)); }
+
+bool OnOff(const pugi::xml_node& element) {
+  const pugi::xml_attribute value = element.attribute("w:val");
+  if (!value) return true;
+  const std::string_view text = value.value();
+  return !(text == "0" || text == "false" || text == "off");
+}
+
+std::optional<bool> OptionalOnOff(const pugi::xml_node& element) {
+  if (!element) return std::nullopt;
+  return OnOff(element);
+}
+
+std::optional<int64_t> Integer(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size()) return value;
+  // Some writers put decimals where whole numbers belong.
+  if (const auto real = Real(text)) return Clamped<int64_t>(*real);
+  return std::nullopt;
+}
+
+std::optional<int32_t> Int32(std::string_view text) {
+  const auto value = Integer(text);
+  if (!value) return std::nullopt;
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(*value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+std::optional<int32_t> Twips(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  if (const auto plain = Int32(text)) return plain;
+  if (const auto points = MeasureInPoints(text)) return Clamped<int32_t>(*points * kTwipsPerPoint);
+  return std::nullopt;
+}
+
+std::optional<int64_t> Emu(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  if (const auto plain = Integer(text)) return plain;
+  if (const auto points = MeasureInPoints(text)) return Clamped<int64_t>(*points * kEmuPerPoint);
+  return std::nullopt;
+}
+
+std::optional<int32_t> ValInt(const pugi::xml_node& element) {
+  if (!element) return std::nullopt;
+  return Int32(Attr(element, "w:val"));
+}
+
+std::optional<Color> ColorOf(const pugi::xml_node& element, const char* attribute) {
+  if (!element) return std::nullopt;
+  Color color;
+  const std::string_view value = Attr(element, attribute);
+  const std::string_view theme = Attr(element, "w:themeColor");
+  if (value.empty() && theme.empty()) return std::nullopt;
+  if (value == "auto") {
+    color.automatic = true;
+  } else if (value.size() == 6) {
+    uint32_t rgb = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + 6, rgb, 16);
+    if (error != std::errc() || end != value.data() + 6) color.automatic = true;
+    color.rgb = rgb;
+  } else if (theme.empty()) {
+    return std::nullopt;
+  }
+  if (!theme.empty()) {
+    color.theme = ThemeColorRef{std::string(theme), HexByte(Attr(element, "w:themeTint")),
+                                HexByte(Attr(element, "w:themeShade"))};
+  }
+  return color;
+}
+
+}  // namespace standins::document::xml

@@ -1,0 +1,80 @@
+// The layout of one document, as Word's position queries, the engine and the printer all read
+// it. It lays the document out when first asked and again only after a real edit; typing or
+// deleting a marker run moves no line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standins/layout/cache/paragraph_cache.h"
+#include "standins/layout/fonts/font_resolver.h"
+#include "standins/layout/input/document_input.h"
+#include "standins/layout/pages/layout_result.h"
+#include "standins/layout/query/story_index.h"
+
+namespace standins::layout {
+
+/// A point on a page: the page's index from 0, points from its left edge and from its top.
+struct PagePoint {
+  int32_t page = 0;
+  double x = 0;
+  double y = 0;
+};
+
+/// A line box on a page.
+struct LineBox {
+  int32_t page = 0;
+  Rect rect;
+};
+
+/// Lays a document out and answers questions about where its text lies.
+class DocumentLayout {
+ public:
+  /// Builds the layout input from the document; called for the first layout and after each
+  /// `Invalidate`.
+  using InputSource = std::function<DocumentInput()>;
+
+  explicit DocumentLayout(InputSource source, FontResolver& fonts = FontResolver::Shared());
+
+  /// The pages, laid out now if the document changed since the last layout.
+  const LayoutResult& Result();
+  /// Number of pages.
+  int32_t PageCount() { return static_cast<int32_t>(Result().pages.size()); }
+  /// The page (from 0) that story position `position` lies on; none for a position of no page.
+  std::optional<int32_t> PageOf(StoryId story, Position position);
+  /// Where the caret before `position` stands: its page, x, and the top of its line.
+  std::optional<PagePoint> PointOf(StoryId story, Position position);
+  /// The boxes of the lines that hold any of [start, end].
+  std::vector<LineBox> LinesOf(StoryId story, Position start, Position end);
+
+  /// Records that marker run `text` in `style` was typed at `position` of `story`; the lines
+  /// stay as they are. False when the position lies in no laid-out paragraph: the document is
+  /// then laid out again when next asked.
+  bool MarkerTyped(StoryId story, Position position, const std::u16string& text, const TextStyle& style);
+  /// Records that the marker runs in [position, position + length) of `story` were deleted; false
+  /// (and a layout when next asked) when other text was deleted with them.
+  bool MarkerDeleted(StoryId story, Position position, int32_t length);
+  /// Records an edit that may move text: the next question lays the document out again, reusing
+  /// the lines of paragraphs that did not change.
+  void Invalidate() { stale_ = true; }
+
+  /// How many times the document has been laid out.
+  int32_t LayoutCount() const { return layoutCount_; }
+
+ private:
+  void Refresh();
+
+  InputSource source_;
+  FontResolver& fonts_;
+  ParagraphCache cache_;
+  LayoutResult result_;
+  StoryIndex index_;
+  bool stale_ = true;
+  int32_t layoutCount_ = 0;
+};
+
+}  // namespace standins::layout

@@ -1,0 +1,45 @@
+// A floating picture, shape or text box, as the layout receives it.
+#pragma once
+
+#include <cstdint>
+
+#include "standins/layout/position.h"
+
+namespace standins::layout {
+
+/// What a floating object's horizontal position is measured from.
+enum class HorizontalFrom : uint8_t { Page, Margin, Column };
+/// What a floating object's vertical position is measured from.
+enum class VerticalFrom : uint8_t { Page, Margin, Paragraph, Line };
+/// Alignment of a floating object in its reference area; `Offset` uses the offset instead.
+enum class FloatAlign : uint8_t { Offset, Start, Center, End };
+
+/// How text flows around a floating object.
+enum class WrapMode : uint8_t {
+  InFrontOfText,  ///< Text runs under the object.
+  BehindText,     ///< The object lies under the text.
+  Square,         ///< Text keeps clear of the object's frame on the side with more room.
+  TopAndBottom,   ///< No text beside the object.
+};
+
+/// A floating object anchored in a paragraph.
+struct FloatObject {
+  int32_t id = -1;      ///< The document's identity of the shape.
+  Position anchor = 0;  ///< Story position of the anchor.
+  double width = 0;     ///< Points.
+  double height = 0;
+  HorizontalFrom horizontalFrom = HorizontalFrom::Column;
+  FloatAlign horizontalAlign = FloatAlign::Offset;
+  double horizontalOffset = 0;
+  VerticalFrom verticalFrom = VerticalFrom::Paragraph;
+  FloatAlign verticalAlign = FloatAlign::Offset;
+  double verticalOffset = 0;
+  WrapMode wrap = WrapMode::Square;
+  double distance = 9;   ///< Points kept free around the frame, where text wraps.
+  bool drawable = true;  ///< False for charts, diagrams and metafiles: the frame is kept.
+  int32_t textBox = -1;  ///< Index into the document's text boxes, or -1.
+
+  bool operator==(const FloatObject&) const = default;
+};
+
+}  // namespace standins::layout

@@ -1,0 +1,67 @@
+// Finds the installed face for a requested family and style, and a face for each character the
+// requested one lacks.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+#include "standins/layout/fonts/face_cache.h"
+#include "standins/layout/fonts/font_face.h"
+#include "standins/layout/fonts/font_request.h"
+
+struct _FcConfig;
+struct _FcFontSet;
+
+namespace standins::layout {
+
+/// A face chosen for a request, with the style the face itself lacks.
+struct ResolvedFace {
+  FaceRef face;
+  bool syntheticBold = false;    ///< Bold was asked for and the face is regular.
+  bool syntheticItalic = false;  ///< Italic was asked for and the face is upright.
+
+  bool operator==(const ResolvedFace& other) const { return face == other.face; }
+};
+
+/// Font resolution through fontconfig, with caches; safe to share between threads.
+class FontResolver {
+ public:
+  FontResolver();
+  ~FontResolver();
+  FontResolver(const FontResolver&) = delete;
+  FontResolver& operator=(const FontResolver&) = delete;
+
+  /// The resolver that every layout of this process shares.
+  static FontResolver& Shared();
+
+  /// The best installed face for `request`; null only when no font is installed at all.
+  ResolvedFace Primary(const FontRequest& request);
+  /// The face that draws `codepoint` for `request`: the primary face when it covers it, else the
+  /// nearest installed face that does, else the primary face (which then shows its missing glyph).
+  ResolvedFace ForCharacter(const FontRequest& request, char32_t codepoint);
+
+ private:
+  struct Candidates;
+  using CharacterKey = std::pair<FontRequest, char32_t>;
+  struct CharacterKeyHash {
+    std::size_t operator()(const CharacterKey& key) const noexcept {
+      return FontRequestHash{}(key.first) ^ (static_cast<std::size_t>(key.second) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+
+  ResolvedFace MatchLocked(const FontRequest& request);
+  ResolvedFace PrimaryLocked(const FontRequest& request);
+  Candidates& CandidatesLocked(const FontRequest& request);
+  ResolvedFace FallbackLocked(const FontRequest& request, char32_t codepoint);
+
+  std::mutex mutex_;
+  _FcConfig* config_;
+  FaceCache faces_;
+  std::unordered_map<FontRequest, ResolvedFace, FontRequestHash> primaries_;
+  std::unordered_map<FontRequest, std::unique_ptr<Candidates>, FontRequestHash> candidates_;
+  std::unordered_map<CharacterKey, ResolvedFace, CharacterKeyHash> fallbacks_;
+};
+
+}  // namespace standins::layout

@@ -1,0 +1,39 @@
+// The whole document as the layout receives it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "standins/layout/input/block.h"
+#include "standins/layout/input/section_input.h"
+#include "standins/layout/position.h"
+
+namespace standins::layout {
+
+/// A footnote or endnote: its own blocks in the notes story.
+struct NoteInput {
+  int32_t id = 0;  ///< The identity that reference items carry in `noteId`.
+  StoryId story{StoryType::Footnotes, 0};
+  std::vector<Block> blocks;
+};
+
+/// The text of a text box, in a story of its own.
+struct TextBoxInput {
+  StoryId story{StoryType::TextFrame, 0};
+  std::vector<Block> blocks;
+  double paddingStart = 7.2;
+  double paddingEnd = 7.2;
+  double paddingTop = 3.6;
+  double paddingBottom = 3.6;
+};
+
+/// The document: sections of the main story, notes and text boxes.
+struct DocumentInput {
+  std::vector<SectionInput> sections;
+  std::vector<NoteInput> footnotes;
+  std::vector<NoteInput> endnotes;
+  std::vector<TextBoxInput> textBoxes;
+  bool evenAndOddHeaders = false;
+};
+
+}  // namespace standins::layout

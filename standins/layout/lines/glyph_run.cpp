@@ -1,0 +1,16 @@
+#include "standins/layout/lines/glyph_run.h"
+
+namespace standins::layout {
+
+double GlyphRun::CaretX(Position position) const {
+  double x = this->x;
+  for (const RunCluster& cluster : clusters) {
+    const bool holds = position >= cluster.start && position < cluster.start + std::max(1, cluster.length);
+    if (holds) return RightToLeft() ? x + cluster.advance : x;
+    if (!RightToLeft() && position < cluster.start) return x;
+    x += cluster.advance;
+  }
+  return RightToLeft() ? this->x : this->x + width;
+}
+
+}  // namespace standins::layout

@@ -1,0 +1,35 @@
+// Everything the layout of a document gives: pages, the places of row marks, and what could not
+// be drawn.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "standins/layout/pages/page.h"
+#include "standins/layout/position.h"
+
+namespace standins::layout {
+
+/// Where the end-of-row mark of a table row lies: at the right edge of the row's first piece.
+struct RowMarkPlace {
+  StoryId story;
+  Position position = 0;
+  int32_t page = 0;
+  Rect rect;
+};
+
+/// An object that keeps its frame but is not drawn; the user is told.
+struct UndrawnObject {
+  int32_t id = -1;
+  int32_t page = 0;
+  Rect frame;
+};
+
+/// The pages of a document.
+struct LayoutResult {
+  std::vector<Page> pages;
+  std::vector<RowMarkPlace> rowMarks;
+  std::vector<UndrawnObject> undrawn;
+};
+
+}  // namespace standins::layout

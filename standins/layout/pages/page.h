@@ -1,0 +1,132 @@
+// The laid-out pages: what the engine draws and the printer prints.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "standins/layout/floats/float_object.h"
+#include "standins/layout/input/section_input.h"
+#include "standins/layout/paragraphs/paragraph_layout.h"
+#include "standins/layout/position.h"
+
+namespace standins::layout {
+
+/// A rectangle on a page, points from the page's top-left corner, y downwards.
+struct Rect {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+
+  double Right() const { return x + width; }
+  double Bottom() const { return y + height; }
+  /// Whether the two rectangles share some area.
+  bool Overlaps(const Rect& other) const {
+    return x < other.Right() && other.x < Right() && y < other.Bottom() && other.y < Bottom();
+  }
+};
+
+/// A filled rectangle: shading, or a border or rule line drawn as a thin fill.
+struct Decoration {
+  enum class Kind : uint8_t { Shading, Border, Rule };
+  Kind kind = Kind::Shading;
+  Rect rect;
+  Color color = kAutomaticColor;
+};
+
+/// Where on the page a piece of content stands.
+enum class Region : uint8_t { Body, Header, Footer, Footnote, Endnote, TextBox };
+
+/// Some lines of a paragraph on one page.
+struct ParagraphFragment {
+  StoryId story;
+  std::shared_ptr<const ParagraphLayout> paragraph;
+  uint32_t firstLine = 0;
+  uint32_t lineCount = 0;
+  double x = 0;  ///< The paragraph box's left edge on the page.
+  double y = 0;  ///< The top of the first line on the page.
+  Region region = Region::Body;
+  bool continued = false;  ///< The paragraph began on an earlier page or column.
+  bool continues = false;  ///< The paragraph goes on on a later page or column.
+  std::vector<Decoration> decorations;
+
+  /// Line `index` of the fragment, from 0.
+  const Line& LineAt(size_t index) const { return paragraph->lines[firstLine + index]; }
+  /// The top of that line on the page.
+  double TopOf(size_t index) const { return y + LineAt(index).top - LineAt(0).top; }
+};
+
+struct TableFragment;
+
+/// A paragraph fragment or a table fragment.
+struct PageItem {
+  std::variant<ParagraphFragment, std::shared_ptr<TableFragment>> content;
+
+  const ParagraphFragment* Paragraph() const { return std::get_if<ParagraphFragment>(&content); }
+  const TableFragment* Table() const {
+    const auto* table = std::get_if<std::shared_ptr<TableFragment>>(&content);
+    return table != nullptr ? table->get() : nullptr;
+  }
+};
+
+/// A cell of a row on one page.
+struct CellFragment {
+  int32_t cell = 0;        ///< Index of the cell in its row.
+  int32_t gridColumn = 0;  ///< First grid column it covers.
+  int32_t gridSpan = 1;
+  Rect rect;
+  Color shading = kAutomaticColor;
+  BoxBorders borders;
+  bool mergedBelow = false;  ///< The cell goes on into the rows below (a vertical merge).
+  std::vector<PageItem> content;
+};
+
+/// A row of a table on one page.
+struct RowFragment {
+  int32_t row = 0;
+  bool repeatedHeading = false;  ///< A heading row printed again at the top of a later page.
+  bool continued = false;        ///< The row began on an earlier page.
+  bool continues = false;        ///< The row goes on on a later page.
+  Rect rect;
+  std::vector<CellFragment> cells;
+};
+
+/// The rows of a table that lie on one page.
+struct TableFragment {
+  StoryId story;
+  int32_t table = 0;
+  Rect rect;
+  bool continued = false;
+  bool continues = false;
+  std::vector<RowFragment> rows;
+};
+
+/// A floating object on a page.
+struct FloatFragment {
+  int32_t id = -1;
+  Rect rect;
+  WrapMode wrap = WrapMode::Square;
+  bool drawable = true;
+  Position anchor = 0;  ///< Story position of the anchor in `story`.
+  StoryId story;
+  std::vector<PageItem> content;  ///< A text box's text.
+};
+
+/// A page.
+struct Page {
+  int32_t index = 0;   ///< From 0.
+  int32_t number = 1;  ///< The number shown on the page.
+  int32_t section = 0;
+  bool firstOfSection = false;  ///< The section starts on this page.
+  PageGeometry geometry;
+  std::vector<PageItem> header;
+  std::vector<PageItem> body;
+  std::vector<PageItem> footnotes;
+  std::vector<PageItem> footer;
+  std::vector<FloatFragment> floats;
+  std::vector<Decoration> rules;  ///< Note separators and column lines.
+};
+
+}  // namespace standins::layout

@@ -1,0 +1,187 @@
+#include "standins/layout/pages/paragraph_flow.h"
+
+#include <algorithm>
+
+#include "standins/layout/paragraphs/paragraph_builder.h"
+#include "standins/layout/paragraphs/paragraph_decorations.h"
+#include "standins/layout/tables/cell_content.h"
+
+namespace standins::layout {
+namespace {
+
+// Widow and orphan control keeps at least this many lines of a paragraph together on a page.
+constexpr size_t kLinesKeptTogether = 2;
+
+double LineHeightWithInsets(const ParagraphLayout& layout, size_t line) {
+  double height = layout.lines[line].height;
+  if (line == 0) height += layout.insetTop;
+  if (line + 1 == layout.lines.size()) height += layout.insetBottom;
+  return height;
+}
+
+// Height of lines [first, first + count) as placed, with any room left above a line that had to
+// move below a floating object.
+double SpanHeight(const ParagraphLayout& layout, size_t first, size_t count) {
+  const Line& last = layout.lines[first + count - 1];
+  double height = last.top + last.height - layout.lines[first].top;
+  if (first == 0) height += layout.lines[0].top + layout.insetTop;
+  if (first + count == layout.lines.size()) height += layout.insetBottom;
+  return height;
+}
+
+bool EndsWithBreak(const Line& line) {
+  return line.ending == LineEnd::PageBreak || line.ending == LineEnd::ColumnBreak;
+}
+
+}  // namespace
+
+void ParagraphFlow::Place(const ParagraphBlock& block, StoryId story) {
+  const ParagraphProperties& properties = block.properties;
+  if (properties.pageBreakBefore && !flow_.AtColumnTop()) flow_.NextPage(true);
+  flow_.Space(SpaceAbove(properties));
+  auto layout = LayOut(block, flow_.Y());
+  if (!block.floats.empty()) {
+    if (!layout->lines.empty() && !flow_.AtColumnTop() && !flow_.Fits(LineHeightWithInsets(*layout, 0), {})) {
+      flow_.NextColumn();
+    }
+    PlaceFloats(block, story, flow_.Y());
+    layout = LayOut(block, flow_.Y());
+  }
+  PlaceLines(layout, story);
+  spacing_ = SpacingState{properties.spaceAfter, properties.contextualSpacing, properties.styleId};
+  if (!layout->lines.empty()) BreakAfter(layout->lines.back().ending);
+}
+
+// Space after the paragraph before and space before this one add up, except between paragraphs
+// of one style that ask for contextual spacing, and at the top of a column the text flowed onto.
+double ParagraphFlow::SpaceAbove(const ParagraphProperties& properties) const {
+  const bool sameStyle = spacing_.style == properties.styleId;
+  double after = (sameStyle && spacing_.contextual) ? 0 : spacing_.after;
+  double before = (sameStyle && properties.contextualSpacing) ? 0 : properties.spaceBefore;
+  if (flow_.AtColumnTop()) after = 0;
+  if (flow_.AfterNaturalBreak()) before = 0;
+  return after + before;
+}
+
+std::shared_ptr<ParagraphLayout> ParagraphFlow::LayOut(const ParagraphBlock& block, double top) const {
+  auto layout = std::make_shared<ParagraphLayout>(
+      LayOutParagraph(block, flow_.Width(), context_.fonts, nullptr, &context_.cache));
+  if (!ExclusionFrames::AnyAcross(flow_.Exclusions(), top, layout->Height())) return layout;
+  const ExclusionFrames frames(flow_.Exclusions(), flow_.X(), flow_.Width(), top);
+  return std::make_shared<ParagraphLayout>(
+      LayOutParagraph(block, flow_.Width(), context_.fonts, &frames, nullptr));
+}
+
+void ParagraphFlow::PlaceFloats(const ParagraphBlock& block, StoryId story, double top) {
+  for (const FloatObject& object : block.floats) {
+    const FloatReference reference{&flow_.Geometry(), flow_.X(), flow_.Width(), top};
+    FloatFragment fragment;
+    fragment.id = object.id;
+    fragment.rect = PlaceFloat(object, reference);
+    fragment.wrap = object.wrap;
+    fragment.drawable = object.drawable;
+    fragment.anchor = object.anchor;
+    fragment.story = story;
+    const auto& boxes = context_.input.textBoxes;
+    if (object.textBox >= 0 && static_cast<size_t>(object.textBox) < boxes.size()) {
+      const TextBoxInput& box = boxes[object.textBox];
+      const double width = std::max(1.0, object.width - box.paddingStart - box.paddingEnd);
+      const ContentStack content =
+          ContentStack::Build(box.blocks, width, box.story, context_, Region::TextBox);
+      fragment.content = content.Emit(0, content.Units().size(), fragment.rect.x + box.paddingStart,
+                                      fragment.rect.y + box.paddingTop);
+    }
+    if (!object.drawable) {
+      context_.result.undrawn.push_back(UndrawnObject{object.id, flow_.CurrentPageIndex(), fragment.rect});
+    }
+    flow_.AddExclusions(ExclusionsOf(object, fragment.rect));
+    flow_.CurrentPage().floats.push_back(std::move(fragment));
+  }
+}
+
+void ParagraphFlow::PlaceLines(const std::shared_ptr<ParagraphLayout>& layout, StoryId story) {
+  const size_t count = layout->lines.size();
+  // Each pass places at least one line or moves to a fresh column, where at least one fits.
+  for (size_t first = 0; first < count;) {
+    const size_t fit = LinesThatFit(*layout, first);
+    const bool all = first + fit == count;
+    const bool breaks = fit > 0 && EndsWithBreak(layout->lines[first + fit - 1]);
+    size_t placed = (all || breaks) ? fit : KeepRules(*layout, first, fit);
+    if (placed == 0 && flow_.AtColumnTop()) placed = std::max<size_t>(1, fit);
+    if (placed == 0) {
+      flow_.NextColumn();
+      continue;
+    }
+    Emit(layout, story, first, placed);
+    first += placed;
+    if (first < count) {
+      const LineEnd ending = layout->lines[first - 1].ending;
+      if (ending == LineEnd::PageBreak) {
+        flow_.NextPage(true);
+      } else if (ending == LineEnd::ColumnBreak) {
+        flow_.NextColumn(true);
+      } else {
+        flow_.NextColumn();
+      }
+    }
+  }
+}
+
+size_t ParagraphFlow::LinesThatFit(const ParagraphLayout& layout, size_t first) const {
+  std::vector<int32_t> notes;
+  size_t fit = 0;
+  for (size_t line = first; line < layout.lines.size(); ++line) {
+    const double height = SpanHeight(layout, first, line - first + 1);
+    const auto& ids = layout.lines[line].noteIds;
+    notes.insert(notes.end(), ids.begin(), ids.end());
+    if (!flow_.Fits(height, notes)) break;
+    ++fit;
+    if (EndsWithBreak(layout.lines[line])) break;
+  }
+  return fit;
+}
+
+// Keeps the paragraph whole when asked, and never leaves a single first line at the foot of a
+// column or a single last line at the head of the next.
+size_t ParagraphFlow::KeepRules(const ParagraphLayout& layout, size_t first, size_t fit) const {
+  const ParagraphProperties& properties = layout.properties;
+  if (flow_.AtColumnTop()) return fit;
+  if (properties.keepLinesTogether && first == 0) return 0;
+  if (!properties.widowControl) return fit;
+  const size_t count = layout.lines.size();
+  if (first == 0 && fit < kLinesKeptTogether && count >= kLinesKeptTogether) return 0;
+  if (count - first - fit < kLinesKeptTogether && fit > 0) {
+    fit = count - first > kLinesKeptTogether ? count - first - kLinesKeptTogether : 0;
+    if (first == 0 && fit < kLinesKeptTogether) return 0;
+  }
+  return fit;
+}
+
+void ParagraphFlow::Emit(const std::shared_ptr<ParagraphLayout>& layout, StoryId story, size_t first,
+                         size_t count) {
+  ParagraphFragment fragment;
+  fragment.story = story;
+  fragment.paragraph = layout;
+  fragment.firstLine = static_cast<uint32_t>(first);
+  fragment.lineCount = static_cast<uint32_t>(count);
+  fragment.region = region_;
+  fragment.continued = first > 0;
+  fragment.continues = first + count < layout->lines.size();
+  fragment.x = flow_.X();
+  fragment.y = flow_.Y() + (first == 0 ? layout->insetTop + layout->lines[0].top : 0);
+  fragment.decorations = DecorationsOf(fragment);
+  const double height = SpanHeight(*layout, first, count);
+  std::vector<int32_t> notes;
+  for (size_t line = first; line < first + count; ++line) {
+    notes.insert(notes.end(), layout->lines[line].noteIds.begin(), layout->lines[line].noteIds.end());
+  }
+  flow_.CurrentPage().body.push_back(PageItem{std::move(fragment)});
+  flow_.Take(height, notes);
+}
+
+void ParagraphFlow::BreakAfter(LineEnd ending) {
+  if (ending == LineEnd::PageBreak) flow_.NextPage(true);
+  if (ending == LineEnd::ColumnBreak) flow_.NextColumn(true);
+}
+
+}  // namespace standins::layout

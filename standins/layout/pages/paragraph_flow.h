@@ -1,0 +1,49 @@
+// Places paragraphs in the body's flow: spacing, floating objects, lines cut at column ends with
+// widow and orphan control, and manual breaks.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "standins/layout/input/paragraph_block.h"
+#include "standins/layout/pages/body_flow.h"
+#include "standins/layout/pages/flow_context.h"
+
+namespace standins::layout {
+
+/// The spacing that the paragraph placed last leaves for the next.
+struct SpacingState {
+  double after = 0;
+  bool contextual = false;
+  int32_t style = -1;
+};
+
+/// Places paragraphs one after another.
+class ParagraphFlow {
+ public:
+  ParagraphFlow(BodyFlow& flow, FlowContext& context, Region region)
+      : flow_(flow), context_(context), region_(region) {}
+
+  /// Places `block` of `story` at the cursor.
+  void Place(const ParagraphBlock& block, StoryId story);
+  /// The spacing between the last paragraph and whatever comes next; tables reset it.
+  SpacingState& Spacing() { return spacing_; }
+  /// The paragraph's lines at the current column width, as far as floating objects allow.
+  std::shared_ptr<ParagraphLayout> LayOut(const ParagraphBlock& block, double top) const;
+
+ private:
+  double SpaceAbove(const ParagraphProperties& properties) const;
+  void PlaceFloats(const ParagraphBlock& block, StoryId story, double top);
+  void PlaceLines(const std::shared_ptr<ParagraphLayout>& layout, StoryId story);
+  size_t LinesThatFit(const ParagraphLayout& layout, size_t first) const;
+  size_t KeepRules(const ParagraphLayout& layout, size_t first, size_t fit) const;
+  void Emit(const std::shared_ptr<ParagraphLayout>& layout, StoryId story, size_t first, size_t count);
+  void BreakAfter(LineEnd ending);
+
+  BodyFlow& flow_;
+  FlowContext& context_;
+  Region region_;
+  SpacingState spacing_;
+};
+
+}  // namespace standins::layout

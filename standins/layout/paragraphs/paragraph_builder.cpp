@@ -1,0 +1,169 @@
+#include "standins/layout/paragraphs/paragraph_builder.h"
+
+#include <algorithm>
+
+#include "standins/layout/lines/line_assembler.h"
+#include "standins/layout/paragraphs/marker_edits.h"
+#include "standins/layout/shaping/marker.h"
+#include "standins/layout/shaping/shaped_paragraph.h"
+
+namespace standins::layout {
+namespace {
+
+// Items with positions counted from the paragraph's start, the list label in front.
+std::vector<InlineItem> RelativeItems(const ParagraphBlock& block) {
+  std::vector<InlineItem> items;
+  items.reserve(block.items.size() + 2);
+  if (const auto& label = block.properties.label) {
+    InlineItem text{InlineKind::Text, 0, 0, label->text, label->style};
+    text.listLabel = true;
+    items.push_back(text);
+    if (label->suffix != LabelSuffix::Nothing) {
+      InlineItem suffix{label->suffix == LabelSuffix::Tab ? InlineKind::Tab : InlineKind::Text, 0, 0,
+                        label->suffix == LabelSuffix::Space ? u" " : u"", label->style};
+      suffix.listLabel = true;
+      items.push_back(suffix);
+    }
+  }
+  for (InlineItem item : block.items) {
+    item.start -= block.start;
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+LineFrame NormalFrame(const ParagraphProperties& properties, double boxWidth, bool firstLine) {
+  const double start = properties.startIndent + (firstLine ? properties.firstLineIndent : 0);
+  return LineFrame{start, std::max(0.0, boxWidth - start - properties.endIndent)};
+}
+
+class ParagraphBuilder {
+ public:
+  ParagraphBuilder(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
+                   const LineFrameSource* frames)
+      : block_(block), items_(RelativeItems(block)), boxWidth_(boxWidth), fonts_(fonts), frames_(frames) {}
+
+  ParagraphLayout Run() {
+    StartLayout();
+    const ShapedParagraph shaped = ShapeParagraph(items_, block_.properties.rightToLeft, fonts_);
+    BreakLines(shaped);
+    SetPositions(shaped);
+    return std::move(layout_);
+  }
+
+ private:
+  void StartLayout() {
+    layout_.start = block_.start;
+    layout_.length = block_.end - block_.start;
+    layout_.properties = block_.properties;
+    layout_.boxWidth = boxWidth_;
+    layout_.styles.reserve(items_.size());
+    for (const InlineItem& item : items_) layout_.styles.push_back(item.style);
+    const BoxBorders& borders = block_.properties.borders;
+    layout_.insetTop = borders.top.Present() ? borders.top.width + borders.top.space : 0;
+    layout_.insetBottom = borders.bottom.Present() ? borders.bottom.width + borders.bottom.space : 0;
+  }
+
+  void BreakLines(const ShapedParagraph& shaped) {
+    const LineContext context{shaped, items_, block_.properties, boxWidth_, fonts_};
+    const double typical = TypicalLineHeight();
+    LineBreaker breaker(shaped, items_, block_.properties);
+    double top = 0;
+    while (!breaker.Done()) {
+      LineFrame frame = NormalFrame(block_.properties, boxWidth_, layout_.lines.empty());
+      if (frames_ != nullptr) frame = frames_->FrameAt(layout_.insetTop + top, typical, frame);
+      LineSlice slice = breaker.Next(frame);
+      slices_.push_back({slice.first, slice.end});
+      top += frame.drop;
+      Line line = AssembleLine(context, std::move(slice));
+      FinishLine(line);
+      line.top = top;
+      top += line.height;
+      layout_.lines.push_back(std::move(line));
+    }
+  }
+
+  double TypicalLineHeight() const {
+    const auto [ascent, descent] = ExtentOfStyle(block_.properties.markStyle, fonts_);
+    return ascent + descent;
+  }
+
+  // An empty line, and the line that holds the paragraph mark, are at least as tall as the mark.
+  void FinishLine(Line& line) {
+    const bool empty = std::none_of(line.runs.begin(), line.runs.end(),
+                                    [](const GlyphRun& run) { return run.kind != RunKind::Break; });
+    if (empty || line.ending == LineEnd::Paragraph) {
+      const auto [ascent, descent] = ExtentOfStyle(block_.properties.markStyle, fonts_);
+      line.ascent = std::max(line.ascent, ascent);
+      line.descent = std::max(line.descent, descent);
+    }
+    if (empty) line.left = NormalFrame(block_.properties, boxWidth_, layout_.lines.empty()).start;
+    ApplyLineSpacing(line, block_.properties.lineSpacing);
+  }
+
+  // Each line starts at its first shown character, the first line at the paragraph's start, so
+  // positions hidden between lines belong to the line before.
+  void SetPositions(const ShapedParagraph& shaped) {
+    for (size_t i = 0; i < layout_.lines.size(); ++i) {
+      Line& line = layout_.lines[i];
+      line.start = i == 0 ? 0 : FirstPositionOf(shaped, slices_[i].first);
+      line.end = layout_.length;
+      if (i > 0) layout_.lines[i - 1].end = line.start;
+    }
+  }
+
+  Position FirstPositionOf(const ShapedParagraph& shaped, int32_t cluster) const {
+    if (cluster >= static_cast<int32_t>(shaped.clusters.size())) return layout_.length;
+    return shaped.text.sourceOf[shaped.clusters[cluster].textStart];
+  }
+
+  const ParagraphBlock& block_;
+  const std::vector<InlineItem> items_;
+  double boxWidth_;
+  FontResolver& fonts_;
+  const LineFrameSource* frames_;
+  ParagraphLayout layout_;
+  std::vector<std::pair<int32_t, int32_t>> slices_;
+};
+
+ParagraphLayout LayOutWithoutMarkers(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
+                                     const LineFrameSource* frames, ParagraphCache* cache) {
+  if (cache == nullptr || frames != nullptr) return ParagraphBuilder(block, boxWidth, fonts, frames).Run();
+  if (const ParagraphLayout* cached = cache->Find(block, boxWidth)) return *cached;
+  ParagraphLayout layout = ParagraphBuilder(block, boxWidth, fonts, frames).Run();
+  cache->Store(block, boxWidth, layout);
+  return layout;
+}
+
+}  // namespace
+
+// Markers are typed into the lines of the paragraph without them, exactly as they are when typed
+// later, so a marker never moves anything whichever way it arrives.
+ParagraphLayout LayOutParagraph(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
+                                const LineFrameSource* frames, ParagraphCache* cache) {
+  const StrippedParagraph stripped = StripMarkers(block);
+  ParagraphLayout layout = LayOutWithoutMarkers(stripped.block, boxWidth, fonts, frames, cache);
+  layout.start = block.start;
+  for (const InlineItem& marker : stripped.markers) InsertMarker(layout, marker);
+  return layout;
+}
+
+// Extra space from multiple spacing goes above the text, as does the whole of an exact height
+// that is taller than the text.
+void ApplyLineSpacing(Line& line, const LineSpacing& spacing) {
+  const double natural = line.ascent + line.descent;
+  switch (spacing.rule) {
+    case LineSpacingRule::Multiple:
+      line.height = natural * std::max(0.0, spacing.value);
+      break;
+    case LineSpacingRule::Exact:
+      line.height = spacing.value;
+      break;
+    case LineSpacingRule::AtLeast:
+      line.height = std::max(natural, spacing.value);
+      break;
+  }
+  line.baseline = std::max(line.height - line.descent, std::min(line.ascent, line.height));
+}
+
+}  // namespace standins::layout

@@ -1,0 +1,20 @@
+// Lays a paragraph out into lines: label, shaping, breaking, spacing and markers.
+#pragma once
+
+#include "standins/layout/cache/paragraph_cache.h"
+#include "standins/layout/fonts/font_resolver.h"
+#include "standins/layout/input/paragraph_block.h"
+#include "standins/layout/lines/line_breaker.h"
+#include "standins/layout/paragraphs/paragraph_layout.h"
+
+namespace standins::layout {
+
+/// The lines of `block` in a column `boxWidth` points wide; `frames` narrows lines beside
+/// floating objects, and `cache` keeps the lines of paragraphs seen before; either may be null.
+ParagraphLayout LayOutParagraph(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
+                                const LineFrameSource* frames = nullptr, ParagraphCache* cache = nullptr);
+
+/// Gives `line` its height and baseline under `spacing`.
+void ApplyLineSpacing(Line& line, const LineSpacing& spacing);
+
+}  // namespace standins::layout

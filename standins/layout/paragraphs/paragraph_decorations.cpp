@@ -1,0 +1,70 @@
+#include "standins/layout/paragraphs/paragraph_decorations.h"
+
+namespace standins::layout {
+namespace {
+
+void Move(Rect& rect, double dx, double dy) {
+  rect.x += dx;
+  rect.y += dy;
+}
+
+void Translate(ParagraphFragment& fragment, double dx, double dy) {
+  fragment.x += dx;
+  fragment.y += dy;
+  for (Decoration& decoration : fragment.decorations) Move(decoration.rect, dx, dy);
+}
+
+void Translate(TableFragment& table, double dx, double dy) {
+  Move(table.rect, dx, dy);
+  for (RowFragment& row : table.rows) {
+    Move(row.rect, dx, dy);
+    for (CellFragment& cell : row.cells) {
+      Move(cell.rect, dx, dy);
+      for (PageItem& item : cell.content) Translate(item, dx, dy);
+    }
+  }
+}
+
+void AddBorder(std::vector<Decoration>& out, const BorderLine& border, Rect rect) {
+  if (border.Present()) out.push_back(Decoration{Decoration::Kind::Border, rect, border.color});
+}
+
+}  // namespace
+
+std::vector<Decoration> DecorationsOf(const ParagraphFragment& fragment) {
+  const ParagraphLayout& layout = *fragment.paragraph;
+  const ParagraphProperties& properties = layout.properties;
+  const BoxBorders& borders = properties.borders;
+  if (!borders.Any() && properties.shading == kAutomaticColor) return {};
+  const bool top = !fragment.continued && borders.top.Present();
+  const bool bottom = !fragment.continues && borders.bottom.Present();
+  const double startIndent = properties.rightToLeft ? properties.endIndent : properties.startIndent;
+  const double endIndent = properties.rightToLeft ? properties.startIndent : properties.endIndent;
+  const BorderLine& left = properties.rightToLeft ? borders.end : borders.start;
+  const BorderLine& right = properties.rightToLeft ? borders.start : borders.end;
+  Rect box;
+  box.x = fragment.x + startIndent - (left.Present() ? left.space : 0);
+  box.width = layout.boxWidth - startIndent - endIndent + (left.Present() ? left.space : 0) +
+              (right.Present() ? right.space : 0);
+  box.y = fragment.y - (top ? layout.insetTop : 0);
+  double height = 0;
+  for (size_t i = 0; i < fragment.lineCount; ++i) height += fragment.LineAt(i).height;
+  box.height = height + (top ? layout.insetTop : 0) + (bottom ? layout.insetBottom : 0);
+  std::vector<Decoration> out;
+  if (properties.shading != kAutomaticColor)
+    out.push_back(Decoration{Decoration::Kind::Shading, box, properties.shading});
+  if (top) AddBorder(out, borders.top, Rect{box.x, box.y, box.width, borders.top.width});
+  if (bottom)
+    AddBorder(out, borders.bottom,
+              Rect{box.x, box.Bottom() - borders.bottom.width, box.width, borders.bottom.width});
+  AddBorder(out, left, Rect{box.x - left.width, box.y, left.width, box.height});
+  AddBorder(out, right, Rect{box.Right(), box.y, right.width, box.height});
+  return out;
+}
+
+void Translate(PageItem& item, double dx, double dy) {
+  if (auto* paragraph = std::get_if<ParagraphFragment>(&item.content)) return Translate(*paragraph, dx, dy);
+  if (auto* table = std::get_if<std::shared_ptr<TableFragment>>(&item.content)) Translate(**table, dx, dy);
+}
+
+}  // namespace standins::layout

@@ -1,0 +1,89 @@
+// Resolved paragraph formatting, as the layout receives it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standins/layout/lines/tab_stop.h"
+#include "standins/layout/shaping/text_style.h"
+
+namespace standins::layout {
+
+/// How lines sit between the paragraph's indents; start and end follow the paragraph's direction.
+enum class Alignment : uint8_t { Start, Center, End, Justify, Distribute };
+
+/// How the height of each line is found.
+enum class LineSpacingRule : uint8_t { Multiple, Exact, AtLeast };
+
+/// The line spacing: a factor of single spacing, or points.
+struct LineSpacing {
+  LineSpacingRule rule = LineSpacingRule::Multiple;
+  double value = 1.0;
+
+  bool operator==(const LineSpacing&) const = default;
+};
+
+/// One border line.
+struct BorderLine {
+  double width = 0;  ///< Points; 0 for none.
+  double space = 0;  ///< Points between the line and the text.
+  Color color = kAutomaticColor;
+
+  bool operator==(const BorderLine&) const = default;
+  /// Whether the border is drawn.
+  bool Present() const { return width > 0; }
+};
+
+/// The four borders of a box; start and end follow the direction.
+struct BoxBorders {
+  BorderLine top;
+  BorderLine bottom;
+  BorderLine start;
+  BorderLine end;
+
+  bool operator==(const BoxBorders&) const = default;
+  /// Whether any border is drawn.
+  bool Any() const { return top.Present() || bottom.Present() || start.Present() || end.Present(); }
+};
+
+/// What follows a list label before the text.
+enum class LabelSuffix : uint8_t { Tab, Space, Nothing };
+
+/// The label of a list paragraph; it is shown but is not in the text.
+struct ListLabel {
+  std::u16string text;
+  TextStyle style;
+  LabelSuffix suffix = LabelSuffix::Tab;
+
+  bool operator==(const ListLabel&) const = default;
+};
+
+/// Paragraph properties after styles, numbering and direct formatting are resolved.
+struct ParagraphProperties {
+  Alignment alignment = Alignment::Start;
+  double startIndent = 0;      ///< Points from the column's start edge.
+  double endIndent = 0;        ///< Points from the column's end edge.
+  double firstLineIndent = 0;  ///< Added to the start indent on the first line; negative hangs.
+  double spaceBefore = 0;
+  double spaceAfter = 0;
+  LineSpacing lineSpacing;
+  bool contextualSpacing = false;  ///< No space between paragraphs of the same style.
+  int32_t styleId = 0;             ///< Identity of the paragraph style, for contextual spacing.
+  bool keepWithNext = false;
+  bool keepLinesTogether = false;
+  bool widowControl = true;
+  bool pageBreakBefore = false;
+  bool rightToLeft = false;
+  std::vector<TabStop> tabs;  ///< Sorted by position; cleared stops are left out.
+  double defaultTabStop = 36;
+  BoxBorders borders;
+  Color shading = kAutomaticColor;  ///< Fill behind the paragraph; automatic for none.
+  std::optional<ListLabel> label;
+  TextStyle markStyle;  ///< The paragraph mark's formatting, which sizes an empty line.
+
+  bool operator==(const ParagraphProperties&) const = default;
+};
+
+}  // namespace standins::layout

@@ -1,0 +1,56 @@
+#include "standins/layout/shaping/shaped_paragraph.h"
+
+#include "standins/layout/shaping/font_itemizer.h"
+#include "standins/layout/shaping/shaper.h"
+#include "standins/layout/text/bidi_levels.h"
+
+namespace standins::layout {
+namespace {
+
+ClusterKind KindOfUnitItem(InlineKind kind) {
+  switch (kind) {
+    case InlineKind::Tab:
+      return ClusterKind::Tab;
+    case InlineKind::Object:
+      return ClusterKind::Object;
+    default:
+      return ClusterKind::Break;
+  }
+}
+
+ShapedCluster UnitCluster(const ParagraphText& text, const std::vector<InlineItem>& items, int32_t at) {
+  const InlineItem& item = items[text.itemOf[at]];
+  ShapedCluster cluster;
+  cluster.textStart = at;
+  cluster.textLength = 1;
+  cluster.kind = KindOfUnitItem(item.kind);
+  if (cluster.kind == ClusterKind::Object) cluster.advance = item.object.width;
+  return cluster;
+}
+
+}  // namespace
+
+ShapedParagraph ShapeParagraph(const std::vector<InlineItem>& items, bool rightToLeft, FontResolver& fonts) {
+  ShapedParagraph shaped;
+  shaped.text = BuildParagraphText(items);
+  shaped.levels = ResolveBidiLevels(shaped.text.units, rightToLeft);
+  shaped.breaks = FindLineBreaks(shaped.text.units);
+  const std::vector<TextPiece> pieces = ItemizeText(shaped.text, items, shaped.levels, fonts);
+  const int32_t length = static_cast<int32_t>(shaped.text.units.size());
+  size_t next = 0;
+  for (int32_t at = 0; at < length;) {
+    if (next < pieces.size() && pieces[next].start == at) {
+      const TextPiece& piece = pieces[next++];
+      const int32_t index = static_cast<int32_t>(shaped.segments.size());
+      shaped.segments.push_back(
+          ShapePiece(shaped.text, piece, items[piece.item].style, index, shaped.clusters));
+      at = piece.end;
+      continue;
+    }
+    shaped.clusters.push_back(UnitCluster(shaped.text, items, at));
+    ++at;
+  }
+  return shaped;
+}
+
+}  // namespace standins::layout

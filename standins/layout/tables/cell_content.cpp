@@ -1,0 +1,112 @@
+#include "standins/layout/tables/cell_content.h"
+
+#include <algorithm>
+
+#include "standins/layout/paragraphs/paragraph_builder.h"
+#include "standins/layout/paragraphs/paragraph_decorations.h"
+#include "standins/layout/tables/table_flow.h"
+
+namespace standins::layout {
+
+ContentStack ContentStack::Build(const std::vector<Block>& blocks, double width, StoryId story,
+                                 FlowContext& context, Region region) {
+  ContentStack stack;
+  stack.story_ = story;
+  stack.region_ = region;
+  for (const Block& block : blocks) {
+    if (const ParagraphBlock* paragraph = block.Paragraph()) stack.AddParagraph(*paragraph, width, context);
+    if (const TableBlock* table = block.Table()) stack.AddTable(*table, width, context);
+  }
+  if (!stack.units_.empty()) stack.units_.back().height += stack.pendingAfter_;
+  return stack;
+}
+
+void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowContext& context) {
+  auto layout = std::make_shared<ParagraphLayout>(
+      LayOutParagraph(block, width, context.fonts, nullptr, &context.cache));
+  const double before = layout->properties.spaceBefore + layout->insetTop;
+  const size_t count = layout->lines.size();
+  for (size_t i = 0; i < count; ++i) {
+    StackUnit unit;
+    unit.paragraph = layout;
+    unit.line = static_cast<uint32_t>(i);
+    unit.top = cursor_;
+    if (i == 0) {
+      cursor_ += pendingAfter_ + before;
+      pendingAfter_ = 0;
+    }
+    unit.lineTop = cursor_;
+    cursor_ += layout->lines[i].height;
+    if (i + 1 == count) cursor_ += layout->insetBottom;
+    unit.height = cursor_ - unit.top;
+    units_.push_back(std::move(unit));
+  }
+  pendingAfter_ = layout->properties.spaceAfter;
+}
+
+void ContentStack::AddTable(const TableBlock& block, double width, FlowContext& context) {
+  StackUnit unit;
+  unit.top = cursor_;
+  cursor_ += pendingAfter_;
+  pendingAfter_ = 0;
+  unit.lineTop = cursor_;
+  unit.table = LayOutWholeTable(block, width, story_, context);
+  cursor_ += unit.table->rect.height;
+  unit.height = cursor_ - unit.top;
+  units_.push_back(std::move(unit));
+}
+
+double ContentStack::HeightOf(size_t from, size_t to) const {
+  if (from >= to || from >= units_.size()) return 0;
+  const StackUnit& last = units_[std::min(to, units_.size()) - 1];
+  return last.top + last.height - units_[from].top;
+}
+
+size_t ContentStack::FitCount(size_t from, double room) const {
+  size_t to = from;
+  while (to < units_.size() && HeightOf(from, to + 1) <= room + 0.01) ++to;
+  return to - from;
+}
+
+std::vector<int32_t> ContentStack::NotesOf(size_t from, size_t to) const {
+  std::vector<int32_t> notes;
+  for (size_t i = from; i < to && i < units_.size(); ++i) {
+    if (units_[i].paragraph == nullptr) continue;
+    const auto& ids = units_[i].paragraph->lines[units_[i].line].noteIds;
+    notes.insert(notes.end(), ids.begin(), ids.end());
+  }
+  return notes;
+}
+
+std::vector<PageItem> ContentStack::Emit(size_t from, size_t to, double x, double y) const {
+  std::vector<PageItem> items;
+  const double base = from < units_.size() ? units_[from].top : 0;
+  for (size_t i = from; i < to && i < units_.size();) {
+    const StackUnit& unit = units_[i];
+    if (unit.table != nullptr) {
+      PageItem item{std::make_shared<TableFragment>(*unit.table)};
+      Translate(item, x, y + unit.lineTop - base);
+      items.push_back(std::move(item));
+      ++i;
+      continue;
+    }
+    ParagraphFragment fragment;
+    fragment.story = story_;
+    fragment.paragraph = unit.paragraph;
+    fragment.region = region_;
+    fragment.firstLine = unit.line;
+    fragment.x = x;
+    fragment.y = y + unit.lineTop - base;
+    fragment.continued = unit.line > 0;
+    while (i < to && i < units_.size() && units_[i].paragraph == unit.paragraph) {
+      ++fragment.lineCount;
+      ++i;
+    }
+    fragment.continues = fragment.firstLine + fragment.lineCount < unit.paragraph->lines.size();
+    fragment.decorations = DecorationsOf(fragment);
+    items.push_back(PageItem{std::move(fragment)});
+  }
+  return items;
+}
+
+}  // namespace standins::layout

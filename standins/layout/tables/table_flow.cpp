@@ -1,0 +1,136 @@
+#include "standins/layout/tables/table_flow.h"
+
+#include <algorithm>
+
+#include "standins/layout/tables/row_pieces.h"
+
+namespace standins::layout {
+namespace {
+
+// Heading rows are repeated only while they leave most of a page for the rows under them.
+constexpr double kMostHeadingShare = 0.5;
+
+void ExtendRect(TableFragment& table, const Rect& row) {
+  if (table.rows.size() == 1) {
+    table.rect = row;
+    return;
+  }
+  const double left = std::min(table.rect.x, row.x);
+  const double right = std::max(table.rect.Right(), row.Right());
+  table.rect = Rect{left, table.rect.y, right - left, row.Bottom() - table.rect.y};
+}
+
+}  // namespace
+
+std::shared_ptr<TableFragment> LayOutWholeTable(const TableBlock& block, double width, StoryId story,
+                                                FlowContext& context) {
+  const MeasuredTable table = MeasureTable(block, width, story, context);
+  auto fragment = std::make_shared<TableFragment>();
+  fragment->story = story;
+  fragment->table = block.id;
+  double top = 0;
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    const MeasuredRow& row = table.rows[r];
+    fragment->rows.push_back(
+        EmitRowPiece(row, static_cast<int32_t>(r), StartOfRow(row), EndOfRow(row), table.x, top, row.height));
+    ExtendRect(*fragment, fragment->rows.back().rect);
+    top += row.height;
+  }
+  SpanMergedCells(*fragment, table);
+  return fragment;
+}
+
+double TableFlow::FirstRowHeight(const TableBlock& block, double width, StoryId story, FlowContext& context) {
+  if (block.rows.empty()) return 0;
+  TableBlock first = block;
+  first.rows.resize(1);
+  const MeasuredTable table = MeasureTable(first, width, story, context);
+  return table.rows.front().height;
+}
+
+void TableFlow::Place(const TableBlock& table, StoryId story) {
+  story_ = story;
+  table_ = MeasureTable(table, flow_.Width(), story, context_);
+  OpenFragment(false);
+  for (size_t r = 0; r < table_.rows.size(); ++r) PlaceRow(r);
+  CloseFragment(false);
+}
+
+void TableFlow::PlaceRow(size_t index) {
+  placing_ = index;
+  const MeasuredRow& row = table_.rows[index];
+  RowProgress from = StartOfRow(row);
+  const bool splittable = !row.input->cantSplit && row.input->heightRule != RowHeightRule::Exact;
+  // Each pass shows at least one more unit of the row, or ends it, so the loop ends.
+  for (;;) {
+    const RowProgress end = EndOfRow(row);
+    const double whole = PieceHeight(row, from, end);
+    if (flow_.Fits(whole, NotesOfPiece(row, from, end))) return AddPiece(index, from, end, whole, false);
+    const bool atTop = flow_.AtColumnTop() || OnlyHeadingsAbove();
+    const RowProgress to = splittable ? FitRow(row, from, flow_.Remaining(), atTop) : from;
+    if (atTop && (to == from || RowDone(row, to))) return AddPiece(index, from, end, whole, false);
+    if (to != from) {
+      AddPiece(index, from, to, PieceHeight(row, from, to), false);
+      from = to;
+    }
+    BreakPage();
+  }
+}
+
+void TableFlow::AddPiece(size_t index, const RowProgress& from, const RowProgress& to, double height,
+                         bool repeated) {
+  const MeasuredRow& row = table_.rows[index];
+  RowFragment piece =
+      EmitRowPiece(row, static_cast<int32_t>(index), from, to, flow_.X() + table_.x, flow_.Y(), height);
+  piece.repeatedHeading = repeated;
+  if (!repeated && from == StartOfRow(row)) {
+    context_.result.rowMarks.push_back(
+        RowMarkPlace{story_, row.input->markPosition, flow_.CurrentPageIndex(), piece.rect});
+  }
+  fragment_->rows.push_back(std::move(piece));
+  ExtendRect(*fragment_, fragment_->rows.back().rect);
+  flow_.Take(height, repeated ? std::vector<int32_t>{} : NotesOfPiece(row, from, to));
+}
+
+bool TableFlow::OnlyHeadingsAbove() const {
+  if (fragment_ == nullptr || fragment_->rows.empty() || !fragment_->continued) return false;
+  return std::all_of(fragment_->rows.begin(), fragment_->rows.end(),
+                     [](const RowFragment& row) { return row.repeatedHeading; });
+}
+
+void TableFlow::OpenFragment(bool continued) {
+  fragment_ = std::make_shared<TableFragment>();
+  fragment_->story = story_;
+  fragment_->table = table_.input->id;
+  fragment_->continued = continued;
+  fragment_->rect = Rect{flow_.X() + table_.x, flow_.Y(), table_.width, 0};
+}
+
+void TableFlow::CloseFragment(bool continues) {
+  fragment_->continues = continues;
+  if (!fragment_->rows.empty()) {
+    SpanMergedCells(*fragment_, table_);
+    flow_.CurrentPage().body.push_back(PageItem{fragment_});
+  }
+  fragment_.reset();
+}
+
+void TableFlow::BreakPage() {
+  CloseFragment(true);
+  flow_.NextColumn();
+  OpenFragment(true);
+  RepeatHeadings();
+}
+
+void TableFlow::RepeatHeadings() {
+  double height = 0;
+  for (size_t r = 0; r < table_.headingRows; ++r) height += table_.rows[r].height;
+  if (table_.headingRows == 0 || placing_ < table_.headingRows) return;
+  if (height > flow_.ColumnHeight() * kMostHeadingShare) return;
+  for (size_t r = 0; r < table_.headingRows; ++r) {
+    const MeasuredRow& row = table_.rows[r];
+    AddPiece(r, StartOfRow(row), EndOfRow(row), row.height, true);
+  }
+}
+
+}  // namespace standins::layout
