@@ -68,7 +68,6 @@ void LogManager::Init() {
     Rebuild(ReadLogConfig());
   } catch (...) {
   }
-  initialised_ = true;
 }
 
 void LogManager::Rebuild(std::shared_ptr<PendLogConfig> config) {

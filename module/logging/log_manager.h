@@ -52,7 +52,6 @@ class LogManager {
   mutable std::mutex lock_;
   std::shared_ptr<Logger> backEnd_;
   std::atomic<bool> enabled_{false};
-  bool initialised_ = false;
   std::shared_ptr<PendLogConfig> config_;
 };
 

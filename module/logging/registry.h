@@ -9,9 +9,9 @@
 
 namespace vlmx {
 
-/// The module's registry helper, made on the stack for a few reads or writes. It keeps the key of
-/// its last read and of its last write open until the next one of the same kind, a delete, or its
-/// end. No operation throws; each returns true on success.
+/// The module's small wrapper around the registry, made on the stack for a few reads or writes. It keeps the
+/// key of its last read and of its last write open until the next one of the same kind, a delete, or its end.
+/// No operation throws; each returns true on success.
 class CRegistry {
  public:
   CRegistry() = default;

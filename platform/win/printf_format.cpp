@@ -11,7 +11,7 @@ namespace win {
 namespace {
 
 /// One conversion: %[flags][width][.precision][length]type.
-struct Spec {
+struct Conversion {
   bool left = false, plus = false, space = false, alternate = false, zero = false;
   int width = 0;
   std::optional<int> precision;
@@ -35,23 +35,23 @@ class ArgReader {
 };
 
 template <typename Char>
-void ParseFlags(std::basic_string_view<Char> format, size_t& at, Spec& spec) {
+void ParseFlags(std::basic_string_view<Char> format, size_t& at, Conversion& conversion) {
   for (; at < format.size(); ++at) {
     switch (format[at]) {
       case '-':
-        spec.left = true;
+        conversion.left = true;
         break;
       case '+':
-        spec.plus = true;
+        conversion.plus = true;
         break;
       case ' ':
-        spec.space = true;
+        conversion.space = true;
         break;
       case '#':
-        spec.alternate = true;
+        conversion.alternate = true;
         break;
       case '0':
-        spec.zero = true;
+        conversion.zero = true;
         break;
       default:
         return;
@@ -84,16 +84,16 @@ bool Skip(std::basic_string_view<Char> format, size_t& at, std::string_view text
 
 /// The length modifiers of the Windows runtime: h hh l ll I64 I32 I j z t L w.
 template <typename Char>
-void ParseLength(std::basic_string_view<Char> format, size_t& at, Spec& spec) {
+void ParseLength(std::basic_string_view<Char> format, size_t& at, Conversion& conversion) {
   if (Skip(format, at, "hh"))
-    spec.bits = 8;
+    conversion.bits = 8;
   else if (Skip(format, at, "h"))
-    spec.bits = 16;
+    conversion.bits = 16;
   else if (Skip(format, at, "ll") || Skip(format, at, "I64") || Skip(format, at, "j") ||
            Skip(format, at, "z") || Skip(format, at, "t") || Skip(format, at, "I") || Skip(format, at, "L"))
-    spec.bits = 64;
+    conversion.bits = 64;
   else if (Skip(format, at, "I32") || Skip(format, at, "l") || Skip(format, at, "w"))
-    spec.bits = 32;
+    conversion.bits = 32;
 }
 
 int64_t SignedOfWidth(int64_t value, int bits) {
@@ -125,85 +125,88 @@ std::string Digits(uint64_t value, int base, bool upper) {
 }
 
 /// Sign or prefix, then zeros, then digits, padded to the width as the flags say.
-std::string Pad(const Spec& spec, const std::string& prefix, const std::string& body, bool zeroAllowed) {
+std::string Pad(const Conversion& conversion, const std::string& prefix, const std::string& body,
+                bool zeroAllowed) {
   const size_t length = prefix.size() + body.size();
-  const size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
+  const size_t width = conversion.width > 0 ? static_cast<size_t>(conversion.width) : 0;
   if (length >= width) return prefix + body;
-  const std::string fill(width - length, spec.zero && !spec.left && zeroAllowed ? '0' : ' ');
-  if (spec.left) return prefix + body + fill;
+  const std::string fill(width - length, conversion.zero && !conversion.left && zeroAllowed ? '0' : ' ');
+  if (conversion.left) return prefix + body + fill;
   return fill[0] == '0' ? prefix + fill + body : fill + prefix + body;
 }
 
-std::string SignOf(bool negative, const Spec& spec) {
+std::string SignOf(bool negative, const Conversion& conversion) {
   if (negative) return "-";
-  if (spec.plus) return "+";
-  return spec.space ? " " : "";
+  if (conversion.plus) return "+";
+  return conversion.space ? " " : "";
 }
 
-std::string FormatInteger(const Spec& spec, const FormatArg* arg) {
+std::string FormatInteger(const Conversion& conversion, const FormatArg* arg) {
   const int64_t raw = arg == nullptr ? 0 : arg->Integer();
-  const bool isSigned = spec.type == 'd' || spec.type == 'i';
-  const int64_t value = SignedOfWidth(raw, spec.bits);
+  const bool isSigned = conversion.type == 'd' || conversion.type == 'i';
+  const int64_t value = SignedOfWidth(raw, conversion.bits);
   const bool negative = isSigned && value < 0;
   const uint64_t magnitude =
       isSigned ? (negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value))
-               : UnsignedOfWidth(raw, spec.bits);
-  const int base = spec.type == 'o' ? 8 : (spec.type == 'x' || spec.type == 'X') ? 16 : 10;
-  std::string digits = spec.precision == 0 && magnitude == 0 ? "" : Digits(magnitude, base, spec.type == 'X');
-  if (spec.precision && digits.size() < static_cast<size_t>(*spec.precision)) {
-    digits.insert(0, static_cast<size_t>(*spec.precision) - digits.size(), '0');
+               : UnsignedOfWidth(raw, conversion.bits);
+  const int base = conversion.type == 'o' ? 8 : (conversion.type == 'x' || conversion.type == 'X') ? 16 : 10;
+  std::string digits =
+      conversion.precision == 0 && magnitude == 0 ? "" : Digits(magnitude, base, conversion.type == 'X');
+  if (conversion.precision && digits.size() < static_cast<size_t>(*conversion.precision)) {
+    digits.insert(0, static_cast<size_t>(*conversion.precision) - digits.size(), '0');
   }
-  std::string prefix = isSigned ? SignOf(negative, spec) : "";
-  if (spec.alternate && magnitude != 0 && base == 16) prefix = spec.type == 'X' ? "0X" : "0x";
-  if (spec.alternate && base == 8 && (digits.empty() || digits[0] != '0')) digits.insert(0, "0");
-  return Pad(spec, prefix, digits, !spec.precision);
+  std::string prefix = isSigned ? SignOf(negative, conversion) : "";
+  if (conversion.alternate && magnitude != 0 && base == 16) prefix = conversion.type == 'X' ? "0X" : "0x";
+  if (conversion.alternate && base == 8 && (digits.empty() || digits[0] != '0')) digits.insert(0, "0");
+  return Pad(conversion, prefix, digits, !conversion.precision);
 }
 
-std::string FormatFloating(const Spec& spec, const FormatArg* arg) {
+std::string FormatFloating(const Conversion& conversion, const FormatArg* arg) {
   const double value = arg == nullptr ? 0.0 : arg->Floating();
   const bool negative = std::signbit(value) && !std::isnan(value);
   const double magnitude = std::fabs(value);
-  const char lower = static_cast<char>(spec.type | 0x20);
+  const char lower = static_cast<char>(conversion.type | 0x20);
   const auto format = lower == 'e'   ? std::chars_format::scientific
                       : lower == 'g' ? std::chars_format::general
                       : lower == 'a' ? std::chars_format::hex
                                      : std::chars_format::fixed;
-  const int precision = spec.precision.value_or(lower == 'a' ? -1 : 6);
+  const int precision = conversion.precision.value_or(lower == 'a' ? -1 : 6);
   char buffer[512];
   auto result = precision < 0 ? std::to_chars(buffer, buffer + sizeof(buffer), magnitude, format)
                               : std::to_chars(buffer, buffer + sizeof(buffer), magnitude, format,
                                               lower == 'g' && precision == 0 ? 1 : precision);
   std::string body(buffer, result.ec == std::errc() ? result.ptr : buffer);
-  if (spec.alternate && body.find('.') == std::string::npos && std::isfinite(magnitude)) body += '.';
-  if (spec.type >= 'A' && spec.type <= 'Z') {
+  if (conversion.alternate && body.find('.') == std::string::npos && std::isfinite(magnitude)) body += '.';
+  if (conversion.type >= 'A' && conversion.type <= 'Z') {
     for (char& c : body) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   }
-  std::string prefix = SignOf(negative, spec);
-  if (lower == 'a') prefix += spec.type == 'A' ? "0X" : "0x";
-  return Pad(spec, prefix, body, std::isfinite(magnitude));
+  std::string prefix = SignOf(negative, conversion);
+  if (lower == 'a') prefix += conversion.type == 'A' ? "0X" : "0x";
+  return Pad(conversion, prefix, body, std::isfinite(magnitude));
 }
 
-std::string FormatPointer(const Spec& spec, const FormatArg* arg) {
+std::string FormatPointer(const Conversion& conversion, const FormatArg* arg) {
   std::string digits = Digits(arg == nullptr ? 0 : static_cast<uint64_t>(arg->Integer()), 16, true);
   digits.insert(0, 16 - std::min<size_t>(16, digits.size()), '0');
-  return Pad(spec, "", digits, false);
+  return Pad(conversion, "", digits, false);
 }
 
 /// The text of a %s or %c argument, cut to the precision and padded.
 template <typename Char>
-std::basic_string<Char> FormatText(const Spec& spec, const FormatArg* arg) {
+std::basic_string<Char> FormatText(const Conversion& conversion, const FormatArg* arg) {
   std::u16string text;
   if (arg != nullptr && arg->GetKind() == FormatArg::Kind::WideText)
     text = arg->Wide();
   else if (arg != nullptr && arg->GetKind() == FormatArg::Kind::NarrowText)
     text = Utf8ToUtf16(arg->Narrow());
-  else if (arg != nullptr && spec.type == 'c')
+  else if (arg != nullptr && conversion.type == 'c')
     text = std::u16string(1, static_cast<char16_t>(arg->Integer()));
-  if (spec.type != 'c' && spec.precision && text.size() > static_cast<size_t>(*spec.precision)) {
-    text.resize(static_cast<size_t>(*spec.precision));
+  if (conversion.type != 'c' && conversion.precision &&
+      text.size() > static_cast<size_t>(*conversion.precision)) {
+    text.resize(static_cast<size_t>(*conversion.precision));
   }
-  const size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
-  if (text.size() < width) text.insert(spec.left ? text.size() : 0, width - text.size(), u' ');
+  const size_t width = conversion.width > 0 ? static_cast<size_t>(conversion.width) : 0;
+  if (text.size() < width) text.insert(conversion.left ? text.size() : 0, width - text.size(), u' ');
   if constexpr (std::is_same_v<Char, char16_t>) {
     return text;
   } else {
@@ -217,16 +220,16 @@ std::basic_string<Char> Widen(const std::string& ascii) {
 }
 
 template <typename Char>
-std::basic_string<Char> FormatOne(const Spec& spec, ArgReader& args) {
+std::basic_string<Char> FormatOne(const Conversion& conversion, ArgReader& args) {
   const FormatArg* arg = args.Next();
-  switch (spec.type) {
+  switch (conversion.type) {
     case 'd':
     case 'i':
     case 'u':
     case 'o':
     case 'x':
     case 'X':
-      return Widen<Char>(FormatInteger(spec, arg));
+      return Widen<Char>(FormatInteger(conversion, arg));
     case 'f':
     case 'F':
     case 'e':
@@ -235,11 +238,11 @@ std::basic_string<Char> FormatOne(const Spec& spec, ArgReader& args) {
     case 'G':
     case 'a':
     case 'A':
-      return Widen<Char>(FormatFloating(spec, arg));
+      return Widen<Char>(FormatFloating(conversion, arg));
     case 'p':
-      return Widen<Char>(FormatPointer(spec, arg));
+      return Widen<Char>(FormatPointer(conversion, arg));
     default:
-      return FormatText<Char>(spec, arg);
+      return FormatText<Char>(conversion, arg);
   }
 }
 
@@ -258,19 +261,20 @@ std::basic_string<Char> Format(std::basic_string_view<Char> format, std::initial
       out += format[at];
       continue;
     }
-    Spec spec;
-    ParseFlags(format, at, spec);
-    if (auto width = ParseNumber(format, at, args)) spec.width = *width;
-    if (spec.width < 0) spec.left = true, spec.width = -spec.width;
-    if (at < format.size() && format[at] == '.') spec.precision = ParseNumber(format, ++at, args).value_or(0);
-    if (spec.precision && *spec.precision < 0) spec.precision.reset();
-    ParseLength(format, at, spec);
+    Conversion conversion;
+    ParseFlags(format, at, conversion);
+    if (auto width = ParseNumber(format, at, args)) conversion.width = *width;
+    if (conversion.width < 0) conversion.left = true, conversion.width = -conversion.width;
+    if (at < format.size() && format[at] == '.')
+      conversion.precision = ParseNumber(format, ++at, args).value_or(0);
+    if (conversion.precision && *conversion.precision < 0) conversion.precision.reset();
+    ParseLength(format, at, conversion);
     if (at >= format.size() || kTypes.find(static_cast<char>(format[at])) == std::string_view::npos) {
       out.append(format.substr(start, at - start + (at < format.size() ? 1 : 0)));
       continue;
     }
-    spec.type = static_cast<char>(format[at]);
-    out += FormatOne<Char>(spec, args);
+    conversion.type = static_cast<char>(format[at]);
+    out += FormatOne<Char>(conversion, args);
   }
   return out;
 }

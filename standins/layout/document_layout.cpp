@@ -1,16 +1,45 @@
 #include "standins/layout/document_layout.h"
 
+#include <algorithm>
+
 #include "standins/layout/pages/paginator.h"
 #include "standins/layout/paragraphs/marker_edits.h"
 
 namespace standins::layout {
+namespace {
+
+std::vector<std::pair<Position, int32_t>> MarkerSpans(const ParagraphLayout& layout) {
+  std::vector<std::pair<Position, int32_t>> spans;
+  for (const Line& line : layout.lines) {
+    for (const GlyphRun& run : line.runs) {
+      if (run.kind == RunKind::Marker) spans.emplace_back(run.start, run.end - run.start);
+    }
+  }
+  return spans;
+}
+
+// Takes every marker off `layout`, from the last, so the positions of the others hold.
+void DeleteAllMarkers(ParagraphLayout& layout) {
+  std::vector<std::pair<Position, int32_t>> spans = MarkerSpans(layout);
+  std::sort(spans.begin(), spans.end());
+  for (auto span = spans.rbegin(); span != spans.rend(); ++span)
+    DeleteMarkers(layout, span->first, span->second);
+}
+
+}  // namespace
 
 DocumentLayout::DocumentLayout(InputSource source, FontResolver& fonts)
     : source_(std::move(source)), fonts_(fonts) {}
 
 const LayoutResult& DocumentLayout::Result() {
   Refresh();
+  index_.Settle();
   return result_;
+}
+
+int32_t DocumentLayout::PageCount() {
+  Refresh();
+  return static_cast<int32_t>(result_.pages.size());
 }
 
 void DocumentLayout::Refresh() {
@@ -30,12 +59,13 @@ std::optional<int32_t> DocumentLayout::PageOf(StoryId story, Position position) 
 
 std::optional<PagePoint> DocumentLayout::PointOf(StoryId story, Position position) {
   Refresh();
-  if (const IndexedParagraph* paragraph = index_.Find(story, position)) {
-    const ParagraphLayout& layout = paragraph->Layout();
-    const size_t line = layout.LineOf(position);
-    const LinePlace& place = paragraph->lines[line];
+  if (const FoundParagraph found = index_.Find(story, position)) {
+    const ParagraphLayout& layout = found.paragraph->Layout();
+    const Position offset = position - found.start;
+    const size_t line = layout.LineAtOffset(offset);
+    const LinePlace& place = found.paragraph->lines[line];
     if (place.page < 0) return std::nullopt;
-    return PagePoint{place.page, place.x + layout.lines[line].CaretX(position - layout.start), place.top};
+    return PagePoint{place.page, place.x + layout.lines[line].CaretX(offset), place.top};
   }
   if (const RowMarkPlace* mark = index_.FindRowMark(story, position)) {
     return PagePoint{mark->page, mark->rect.Right(), mark->rect.y};
@@ -46,14 +76,12 @@ std::optional<PagePoint> DocumentLayout::PointOf(StoryId story, Position positio
 std::vector<LineBox> DocumentLayout::LinesOf(StoryId story, Position start, Position end) {
   Refresh();
   std::vector<LineBox> boxes;
-  for (const IndexedParagraph* paragraph : index_.Between(story, start, end)) {
-    const ParagraphLayout& layout = paragraph->Layout();
+  for (const FoundParagraph& found : index_.Between(story, start, end)) {
+    const ParagraphLayout& layout = found.paragraph->Layout();
     for (size_t i = 0; i < layout.lines.size(); ++i) {
       const Line& line = layout.lines[i];
-      const Position lineStart = layout.start + line.start;
-      const Position lineEnd = layout.start + line.end;
-      const LinePlace& place = paragraph->lines[i];
-      if (lineEnd <= start || lineStart > end || place.page < 0) continue;
+      const LinePlace& place = found.paragraph->lines[i];
+      if (found.start + line.end <= start || found.start + line.start > end || place.page < 0) continue;
       boxes.push_back(LineBox{place.page, Rect{place.x + line.left, place.top, line.width, line.height}});
     }
   }
@@ -63,30 +91,53 @@ std::vector<LineBox> DocumentLayout::LinesOf(StoryId story, Position start, Posi
 bool DocumentLayout::MarkerTyped(StoryId story, Position position, const std::u16string& text,
                                  const TextStyle& style) {
   if (stale_ || text.empty()) return !stale_;
-  IndexedParagraph* paragraph = index_.Find(story, position);
-  if (paragraph == nullptr) {
+  const FoundParagraph found = index_.Find(story, position);
+  if (!found) {
     stale_ = true;
     return false;
   }
   const int32_t length = static_cast<int32_t>(text.size());
-  const InlineItem marker{InlineKind::Text, position - paragraph->Start(), length, text, style};
-  for (const auto& instance : paragraph->instances) InsertMarker(*instance, marker);
+  const InlineItem marker{InlineKind::Text, position - found.start, length, text, style};
+  for (const auto& instance : found.paragraph->instances) InsertMarker(*instance, marker);
   index_.Shift(story, position, length);
   return true;
 }
 
 bool DocumentLayout::MarkerDeleted(StoryId story, Position position, int32_t length) {
   if (stale_) return false;
-  IndexedParagraph* paragraph = index_.Find(story, position);
-  if (paragraph == nullptr || position + length > paragraph->End() ||
-      !DeleteMarkers(*paragraph->instances.front(), position - paragraph->Start(), length)) {
+  const FoundParagraph found = index_.Find(story, position);
+  const Position offset = position - found.start;
+  if (!found || position + length > found.start + found.paragraph->Length() ||
+      !DeleteMarkers(*found.paragraph->instances.front(), offset, length)) {
     stale_ = true;
     return false;
   }
-  for (size_t i = 1; i < paragraph->instances.size(); ++i) {
-    DeleteMarkers(*paragraph->instances[i], position - paragraph->Start(), length);
+  for (size_t i = 1; i < found.paragraph->instances.size(); ++i) {
+    DeleteMarkers(*found.paragraph->instances[i], offset, length);
   }
   index_.Shift(story, position, -length);
+  return true;
+}
+
+bool DocumentLayout::MarkersChanged(StoryId story, const ParagraphBlock& block) {
+  if (stale_) return false;
+  const FoundParagraph found = index_.Find(story, block.start);
+  if (!found || found.start != block.start || !Retype(story, *found.paragraph, block)) {
+    stale_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool DocumentLayout::Retype(StoryId story, IndexedParagraph& paragraph, const ParagraphBlock& block) {
+  const StrippedParagraph stripped = StripMarkers(block);
+  const int32_t before = paragraph.Length();
+  for (const auto& instance : paragraph.instances) {
+    DeleteAllMarkers(*instance);
+    if (instance->length != stripped.block.end) return false;
+    for (const InlineItem& marker : stripped.markers) InsertMarker(*instance, marker);
+  }
+  index_.Shift(story, block.start, paragraph.Length() - before);
   return true;
 }
 

@@ -40,10 +40,11 @@ class DocumentLayout {
 
   explicit DocumentLayout(InputSource source, FontResolver& fonts = FontResolver::Shared());
 
-  /// The pages, laid out now if the document changed since the last layout.
+  /// The pages, laid out now if the document changed since the last layout; every paragraph
+  /// layout's start is brought up to date with the text typed since.
   const LayoutResult& Result();
   /// Number of pages.
-  int32_t PageCount() { return static_cast<int32_t>(Result().pages.size()); }
+  int32_t PageCount();
   /// The page (from 0) that story position `position` lies on; none for a position of no page.
   std::optional<int32_t> PageOf(StoryId story, Position position);
   /// Where the caret before `position` stands: its page, x, and the top of its line.
@@ -58,6 +59,10 @@ class DocumentLayout {
   /// Records that the marker runs in [position, position + length) of `story` were deleted; false
   /// (and a layout when next asked) when other text was deleted with them.
   bool MarkerDeleted(StoryId story, Position position, int32_t length);
+  /// Records that the marker runs of the paragraph that starts at `block.start` are now those of
+  /// `block`, whatever was typed or deleted; false (and a layout when next asked) when more than
+  /// markers changed.
+  bool MarkersChanged(StoryId story, const ParagraphBlock& block);
   /// Records an edit that may move text: the next question lays the document out again, reusing
   /// the lines of paragraphs that did not change.
   void Invalidate() { stale_ = true; }
@@ -67,6 +72,7 @@ class DocumentLayout {
 
  private:
   void Refresh();
+  bool Retype(StoryId story, IndexedParagraph& paragraph, const ParagraphBlock& block);
 
   InputSource source_;
   FontResolver& fonts_;

@@ -29,6 +29,87 @@ const NumberingLevel* ListLevelOf(const Document& document, const ParagraphPrope
   return document.Lists().Level(*properties.numbering->numId, properties.numbering->level.value_or(0));
 }
 
+/// Where a cell sits, for the regions of a table style.
+struct CellPlace {
+  size_t row = 0, rows = 1, column = 0, columns = 1;
+  TableLook look;
+};
+
+std::optional<CellPlace> PlaceOf(const Paragraph& paragraph) {
+  const Cell* cell = paragraph.ContainingCell();
+  if (!cell) return std::nullopt;
+  const Row& row = *cell->GetRow();
+  const Table& table = *row.GetTable();
+  CellPlace place;
+  place.look = table.properties.look.value_or(TableLook{});
+  place.rows = table.rows.size();
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    if (table.rows[r].get() == &row) place.row = r;
+  }
+  place.columns = row.cells.size();
+  for (size_t c = 0; c < row.cells.size(); ++c) {
+    if (row.cells[c].get() == cell) place.column = c;
+  }
+  return place;
+}
+
+/// Whether a conditional format applies to the cell, by the table's look.
+bool Applies(TableRegion region, const CellPlace& at) {
+  const bool first = at.look.firstRow && at.row == 0, last = at.look.lastRow && at.row + 1 == at.rows;
+  const bool left = at.look.firstColumn && at.column == 0,
+             right = at.look.lastColumn && at.column + 1 == at.columns;
+  const size_t bandRow = at.row - (at.look.firstRow ? 1 : 0),
+               bandColumn = at.column - (at.look.firstColumn ? 1 : 0);
+  switch (region) {
+    case TableRegion::WholeTable:
+      return true;
+    case TableRegion::OddRowBand:
+      return !at.look.noHorizontalBand && !first && !last && bandRow % 2 == 0;
+    case TableRegion::EvenRowBand:
+      return !at.look.noHorizontalBand && !first && !last && bandRow % 2 == 1;
+    case TableRegion::OddColumnBand:
+      return !at.look.noVerticalBand && !left && !right && bandColumn % 2 == 0;
+    case TableRegion::EvenColumnBand:
+      return !at.look.noVerticalBand && !left && !right && bandColumn % 2 == 1;
+    case TableRegion::FirstColumn:
+      return left;
+    case TableRegion::LastColumn:
+      return right;
+    case TableRegion::FirstRow:
+      return first;
+    case TableRegion::LastRow:
+      return last;
+    case TableRegion::NorthWestCell:
+      return first && left;
+    case TableRegion::NorthEastCell:
+      return first && right;
+    case TableRegion::SouthWestCell:
+      return last && left;
+    case TableRegion::SouthEastCell:
+      return last && right;
+  }
+  return false;
+}
+
+/// Conditional formats of a table style that apply to the cell, weakest first.
+std::vector<const ConditionalFormat*> ConditionsFor(const Style& style, const Paragraph& paragraph) {
+  static constexpr TableRegion kOrder[] = {
+      TableRegion::WholeTable,    TableRegion::OddColumnBand, TableRegion::EvenColumnBand,
+      TableRegion::OddRowBand,    TableRegion::EvenRowBand,   TableRegion::FirstColumn,
+      TableRegion::LastColumn,    TableRegion::FirstRow,      TableRegion::LastRow,
+      TableRegion::NorthWestCell, TableRegion::NorthEastCell, TableRegion::SouthWestCell,
+      TableRegion::SouthEastCell};
+  std::vector<const ConditionalFormat*> formats;
+  const std::optional<CellPlace> place = PlaceOf(paragraph);
+  if (!place) return formats;
+  for (TableRegion region : kOrder) {
+    for (const ConditionalFormat& format : style.conditions) {
+      if (format.region == region && Applies(region, *place)) formats.push_back(&format);
+    }
+  }
+  return formats;
+}
+
 uint8_t Channel(uint32_t rgb, int shift) { return static_cast<uint8_t>((rgb >> shift) & 0xFF); }
 
 uint32_t Tinted(uint32_t rgb, std::optional<uint8_t> tint, std::optional<uint8_t> shade) {
@@ -54,7 +135,11 @@ const Style* ParagraphStyleOf(const Document& document, const Paragraph& paragra
 ParagraphProperties ResolvedParagraphProperties(const Document& document, const Paragraph& paragraph) {
   ParagraphProperties resolved = document.Styles().defaultParagraph;
   if (const Style* table = TableStyleOf(document, paragraph)) {
-    for (const Style* style : ChainOf(table)) resolved.OverlayWith(style->paragraph);
+    for (const Style* style : ChainOf(table)) {
+      resolved.OverlayWith(style->paragraph);
+      for (const ConditionalFormat* format : ConditionsFor(*style, paragraph))
+        resolved.OverlayWith(format->paragraph);
+    }
   }
   for (const Style* style : ChainOf(ParagraphStyleOf(document, paragraph)))
     resolved.OverlayWith(style->paragraph);
@@ -71,7 +156,11 @@ CharacterProperties ResolvedRunProperties(const Document& document, const Paragr
                                           const CharacterProperties* direct) {
   CharacterProperties resolved = document.Styles().defaultCharacter;
   if (const Style* table = TableStyleOf(document, paragraph)) {
-    for (const Style* style : ChainOf(table)) resolved.OverlayWith(style->character);
+    for (const Style* style : ChainOf(table)) {
+      resolved.OverlayWith(style->character);
+      for (const ConditionalFormat* format : ConditionsFor(*style, paragraph))
+        resolved.OverlayWith(format->character);
+    }
   }
   for (const Style* style : ChainOf(ParagraphStyleOf(document, paragraph)))
     resolved.OverlayWith(style->character);

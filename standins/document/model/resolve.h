@@ -15,8 +15,9 @@ struct Style;
 
 /// The paragraph's style: its own, else the default paragraph style; null when the file has none.
 const Style* ParagraphStyleOf(const Document& document, const Paragraph& paragraph);
-/// The paragraph's properties after defaults, the whole-table format of its table's style, its
-/// style chain, its list level and its direct properties.
+/// The paragraph's properties after defaults, its table style (with the conditional formats of the
+/// cell's regions: bands, first and last rows and columns, corners), its style chain, its list
+/// level and its direct properties.
 ParagraphProperties ResolvedParagraphProperties(const Document& document, const Paragraph& paragraph);
 /// A run's properties after defaults, the table style, the paragraph style chain, the run's
 /// character style chain and `direct`. Theme fonts and colours stay references; see below.

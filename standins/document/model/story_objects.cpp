@@ -6,6 +6,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
 #include "standins/document/model/story.h"
+#include "standins/document/model/table.h"
 
 namespace standins::document {
 
@@ -78,6 +79,28 @@ std::vector<Shape*> ShapesOf(const Story& story) {
     }
   }
   return shapes;
+}
+
+int32_t MarkerUnitsBefore(const Paragraph& paragraph, int32_t offset) {
+  int32_t markers = 0, start = 0;
+  for (const Inline& item : paragraph.items) {
+    if (start >= offset) break;
+    const int32_t length = item.Length();
+    if (item.IsMarker()) markers += std::min(length, offset - start);
+    start += length;
+  }
+  return markers;
+}
+
+std::vector<Table*> TablesOf(const BlockContainer& container) {
+  std::vector<Table*> tables;
+  for (const Block& block : container.blocks) {
+    if (const auto* table = std::get_if<std::unique_ptr<Table>>(&block)) tables.push_back(table->get());
+    if (const auto* control = std::get_if<BlockControl>(&block)) {
+      for (Table* inner : TablesOf(*control->content)) tables.push_back(inner);
+    }
+  }
+  return tables;
 }
 
 }  // namespace standins::document

@@ -108,7 +108,7 @@ StrippedParagraph StripMarkers(const ParagraphBlock& block) {
 void InsertMarker(ParagraphLayout& layout, const InlineItem& marker) {
   ShiftLayout(layout, InsertionShift{marker.start, marker.length}, marker.length);
   layout.styles.push_back(marker.style);
-  Line& line = layout.lines[layout.LineOf(layout.start + marker.start)];
+  Line& line = layout.lines[layout.LineAtOffset(marker.start)];
   PlaceMarker(line, marker, static_cast<int32_t>(layout.styles.size() - 1));
 }
 

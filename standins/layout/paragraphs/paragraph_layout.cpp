@@ -12,8 +12,7 @@ double ParagraphLayout::HeightOf(size_t first, size_t count) const {
   return height;
 }
 
-size_t ParagraphLayout::LineOf(Position position) const {
-  const Position offset = position - start;
+size_t ParagraphLayout::LineAtOffset(Position offset) const {
   auto after = std::upper_bound(lines.begin(), lines.end(), offset,
                                 [](Position value, const Line& line) { return value < line.start; });
   if (after == lines.begin()) return 0;

@@ -31,7 +31,9 @@ struct ParagraphLayout {
   /// Height of all lines and insets, without space before or after.
   double Height() const { return HeightOf(0, lines.size()); }
   /// The line that holds story position `position`; the last line for the paragraph mark.
-  size_t LineOf(Position position) const;
+  size_t LineOf(Position position) const { return LineAtOffset(position - start); }
+  /// The line that holds the position `offset` units after the paragraph's start.
+  size_t LineAtOffset(Position offset) const;
 };
 
 /// Narrows lines where floating objects stand; the default keeps the normal frame.

@@ -3,23 +3,9 @@
 #include <algorithm>
 
 namespace standins::layout {
-namespace {
-
-template <typename Paragraphs>
-auto FindIn(Paragraphs& paragraphs, Position position) -> decltype(&paragraphs.front()) {
-  auto after = std::upper_bound(
-      paragraphs.begin(), paragraphs.end(), position,
-      [](Position value, const IndexedParagraph& paragraph) { return value < paragraph.Start(); });
-  if (after == paragraphs.begin()) return nullptr;
-  auto& found = *(after - 1);
-  return position < found.End() ? &found : nullptr;
-}
-
-}  // namespace
 
 void StoryIndex::Build(const LayoutResult& result) {
-  paragraphs_.clear();
-  rowMarks_.clear();
+  stories_.clear();
   building_.clear();
   for (const Page& page : result.pages) {
     for (const auto* region : {&page.header, &page.body, &page.footnotes, &page.footer}) {
@@ -30,15 +16,24 @@ void StoryIndex::Build(const LayoutResult& result) {
     }
   }
   building_.clear();
-  for (auto& [story, paragraphs] : paragraphs_) {
-    std::stable_sort(
-        paragraphs.begin(), paragraphs.end(),
-        [](const IndexedParagraph& a, const IndexedParagraph& b) { return a.Start() < b.Start(); });
-  }
-  for (const RowMarkPlace& mark : result.rowMarks) rowMarks_[mark.story].push_back(mark);
-  for (auto& [story, marks] : rowMarks_) {
-    std::stable_sort(marks.begin(), marks.end(),
+  Finish();
+}
+
+void StoryIndex::Finish() {
+  for (auto& [story, entries] : stories_) {
+    std::stable_sort(entries.paragraphs.begin(), entries.paragraphs.end(),
+                     [](const IndexedParagraph& a, const IndexedParagraph& b) {
+                       return a.instances.front()->start < b.instances.front()->start;
+                     });
+    std::vector<Position> starts;
+    for (const IndexedParagraph& paragraph : entries.paragraphs)
+      starts.push_back(paragraph.instances.front()->start);
+    entries.starts.Assign(std::move(starts));
+    std::stable_sort(entries.rowMarks.begin(), entries.rowMarks.end(),
                      [](const RowMarkPlace& a, const RowMarkPlace& b) { return a.position < b.position; });
+    std::vector<Position> marks;
+    for (const RowMarkPlace& mark : entries.rowMarks) marks.push_back(mark.position);
+    entries.markPositions.Assign(std::move(marks));
   }
 }
 
@@ -46,6 +41,12 @@ void StoryIndex::Add(const PageItem& item, int32_t page, bool repeated) {
   if (const ParagraphFragment* fragment = item.Paragraph()) return Add(*fragment, page, repeated);
   const TableFragment& table = *item.Table();
   for (const RowFragment& row : table.rows) {
+    if (!row.repeatedHeading && !row.continued && !repeated) {
+      // The pages are the layout's own; the index keeps each row's mark position current.
+      auto* piece = const_cast<RowFragment*>(&row);
+      stories_[table.story].rowMarks.push_back(
+          RowMarkPlace{table.story, row.markPosition, page, row.rect, piece});
+    }
     for (const CellFragment& cell : row.cells) {
       for (const PageItem& content : cell.content) Add(content, page, repeated || row.repeatedHeading);
     }
@@ -56,7 +57,7 @@ void StoryIndex::Add(const PageItem& item, int32_t page, bool repeated) {
 // keeps the right to type markers into them.
 void StoryIndex::Add(const ParagraphFragment& fragment, int32_t page, bool repeated) {
   auto layout = std::const_pointer_cast<ParagraphLayout>(fragment.paragraph);
-  std::vector<IndexedParagraph>& paragraphs = paragraphs_[fragment.story];
+  std::vector<IndexedParagraph>& paragraphs = stories_[fragment.story].paragraphs;
   const auto key = std::make_pair(fragment.story, layout->start);
   auto known = building_.find(key);
   if (known == building_.end()) {
@@ -74,47 +75,66 @@ void StoryIndex::Add(const ParagraphFragment& fragment, int32_t page, bool repea
   }
 }
 
-IndexedParagraph* StoryIndex::Find(StoryId story, Position position) {
-  auto found = paragraphs_.find(story);
-  return found == paragraphs_.end() ? nullptr : FindIn(found->second, position);
+FoundParagraph StoryIndex::Find(StoryId story, Position position) const {
+  auto found = stories_.find(story);
+  if (found == stories_.end()) return {};
+  StoryEntries& entries = found->second;
+  const size_t after = entries.starts.FirstAfter(position);
+  if (after == 0) return {};
+  const Position start = entries.starts.At(after - 1);
+  IndexedParagraph& paragraph = entries.paragraphs[after - 1];
+  if (position >= start + paragraph.Length()) return {};
+  return FoundParagraph{&paragraph, start};
 }
 
-const IndexedParagraph* StoryIndex::Find(StoryId story, Position position) const {
-  auto found = paragraphs_.find(story);
-  return found == paragraphs_.end() ? nullptr : FindIn(found->second, position);
-}
-
-std::vector<const IndexedParagraph*> StoryIndex::Between(StoryId story, Position start, Position end) const {
-  std::vector<const IndexedParagraph*> between;
-  auto found = paragraphs_.find(story);
-  if (found == paragraphs_.end()) return between;
-  for (const IndexedParagraph& paragraph : found->second) {
-    if (paragraph.End() > start && paragraph.Start() <= end) between.push_back(&paragraph);
+std::vector<FoundParagraph> StoryIndex::Between(StoryId story, Position start, Position end) const {
+  std::vector<FoundParagraph> between;
+  auto found = stories_.find(story);
+  if (found == stories_.end()) return between;
+  StoryEntries& entries = found->second;
+  size_t index = entries.starts.FirstAfter(start);
+  if (index > 0) --index;
+  for (; index < entries.paragraphs.size(); ++index) {
+    const Position first = entries.starts.At(index);
+    if (first > end) break;
+    if (first + entries.paragraphs[index].Length() > start)
+      between.push_back({&entries.paragraphs[index], first});
   }
   return between;
 }
 
 const RowMarkPlace* StoryIndex::FindRowMark(StoryId story, Position position) const {
-  auto found = rowMarks_.find(story);
-  if (found == rowMarks_.end()) return nullptr;
-  for (const RowMarkPlace& mark : found->second) {
-    if (mark.position == position) return &mark;
-  }
-  return nullptr;
+  auto found = stories_.find(story);
+  if (found == stories_.end()) return nullptr;
+  StoryEntries& entries = found->second;
+  const size_t index = entries.markPositions.FirstFrom(position);
+  if (index >= entries.rowMarks.size() || entries.markPositions.At(index) != position) return nullptr;
+  entries.rowMarks[index].position = position;
+  return &entries.rowMarks[index];
 }
 
 void StoryIndex::Shift(StoryId story, Position position, int32_t delta) {
-  auto paragraphs = paragraphs_.find(story);
-  if (paragraphs != paragraphs_.end()) {
-    for (IndexedParagraph& paragraph : paragraphs->second) {
-      if (paragraph.Start() <= position) continue;
-      for (const auto& instance : paragraph.instances) instance->start += delta;
+  auto found = stories_.find(story);
+  if (found == stories_.end()) return;
+  StoryEntries& entries = found->second;
+  entries.starts.ShiftFrom(entries.starts.FirstAfter(position), delta);
+  entries.markPositions.ShiftFrom(entries.markPositions.FirstFrom(position), delta);
+}
+
+void StoryIndex::Settle() {
+  for (auto& [story, entries] : stories_) {
+    if (entries.starts.Settle()) {
+      for (size_t i = 0; i < entries.paragraphs.size(); ++i) {
+        for (const auto& instance : entries.paragraphs[i].instances) instance->start = entries.starts.At(i);
+      }
     }
-  }
-  auto marks = rowMarks_.find(story);
-  if (marks == rowMarks_.end()) return;
-  for (RowMarkPlace& mark : marks->second) {
-    if (mark.position >= position) mark.position += delta;
+    if (entries.markPositions.Settle()) {
+      for (size_t i = 0; i < entries.rowMarks.size(); ++i) {
+        RowMarkPlace& mark = entries.rowMarks[i];
+        mark.position = entries.markPositions.At(i);
+        if (mark.fragment != nullptr) mark.fragment->markPosition = mark.position;
+      }
+    }
   }
 }
 

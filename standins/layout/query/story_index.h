@@ -9,6 +9,7 @@
 
 #include "standins/layout/pages/layout_result.h"
 #include "standins/layout/position.h"
+#include "standins/layout/query/shifted_positions.h"
 
 namespace standins::layout {
 
@@ -26,32 +27,58 @@ struct IndexedParagraph {
   std::vector<LinePlace> lines;
 
   const ParagraphLayout& Layout() const { return *instances.front(); }
-  Position Start() const { return instances.front()->start; }
-  Position End() const { return instances.front()->End(); }
+  int32_t Length() const { return instances.front()->length; }
 };
 
-/// The paragraphs of every story in position order, and the row marks.
+/// Where the end-of-row mark of a table row lies: at the right edge of the row's first piece.
+struct RowMarkPlace {
+  StoryId story;
+  Position position = 0;
+  int32_t page = 0;
+  Rect rect;
+  RowFragment* fragment = nullptr;  ///< The piece whose `markPosition` follows `position`.
+};
+
+/// A paragraph found in the index, with its current start.
+struct FoundParagraph {
+  IndexedParagraph* paragraph = nullptr;
+  Position start = 0;
+
+  explicit operator bool() const { return paragraph != nullptr; }
+};
+
+/// The paragraphs of every story in position order, and the row marks. Text typed into a story
+/// moves the entries after it in logarithmic time; `Settle` writes the moves into the layouts.
 class StoryIndex {
  public:
   /// Indexes the fragments of `result`; the first page a paragraph shows on gives its places.
   void Build(const LayoutResult& result);
 
-  /// The paragraph of `story` that holds `position`, or null.
-  IndexedParagraph* Find(StoryId story, Position position);
-  const IndexedParagraph* Find(StoryId story, Position position) const;
+  /// The paragraph of `story` that holds `position`.
+  FoundParagraph Find(StoryId story, Position position) const;
   /// The paragraphs of `story` that share positions with [start, end].
-  std::vector<const IndexedParagraph*> Between(StoryId story, Position start, Position end) const;
+  std::vector<FoundParagraph> Between(StoryId story, Position start, Position end) const;
   /// The row mark of `story` at `position`, or null.
   const RowMarkPlace* FindRowMark(StoryId story, Position position) const;
-  /// Moves on by `delta` every paragraph and row mark of `story` that starts after `position`.
+  /// Moves on by `delta` every paragraph of `story` that starts after `position`, and every row
+  /// mark at or after it.
   void Shift(StoryId story, Position position, int32_t delta);
+  /// Gives every paragraph layout its current start.
+  void Settle();
 
  private:
+  struct StoryEntries {
+    std::vector<IndexedParagraph> paragraphs;
+    ShiftedPositions starts;
+    std::vector<RowMarkPlace> rowMarks;
+    ShiftedPositions markPositions;
+  };
+
   void Add(const PageItem& item, int32_t page, bool repeated);
   void Add(const ParagraphFragment& fragment, int32_t page, bool repeated);
+  void Finish();
 
-  std::map<StoryId, std::vector<IndexedParagraph>> paragraphs_;
-  std::map<StoryId, std::vector<RowMarkPlace>> rowMarks_;
+  mutable std::map<StoryId, StoryEntries> stories_;
   std::map<std::pair<StoryId, Position>, size_t> building_;  ///< Only while building.
 };
 

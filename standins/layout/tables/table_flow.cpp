@@ -83,10 +83,6 @@ void TableFlow::AddPiece(size_t index, const RowProgress& from, const RowProgres
   RowFragment piece =
       EmitRowPiece(row, static_cast<int32_t>(index), from, to, flow_.X() + table_.x, flow_.Y(), height);
   piece.repeatedHeading = repeated;
-  if (!repeated && from == StartOfRow(row)) {
-    context_.result.rowMarks.push_back(
-        RowMarkPlace{story_, row.input->markPosition, flow_.CurrentPageIndex(), piece.rect});
-  }
   fragment_->rows.push_back(std::move(piece));
   ExtendRect(*fragment_, fragment_->rows.back().rect);
   flow_.Take(height, repeated ? std::vector<int32_t>{} : NotesOfPiece(row, from, to));

@@ -6,9 +6,11 @@
 
 #include "module/logging/log_config.h"
 #include "module/logging/log_manager.h"
+#include "module/logging/module_log_format.h"
 #include "module/logging/module_logger.h"
 #include "module/logging/process_cache.h"
 #include "platform/win/paths.h"
+#include "platform/win/registry.h"
 #include "platform/win/scoped_user_profile.h"
 #include "platform/win/temp_folder.h"
 
@@ -70,6 +72,16 @@ TEST(SharedLog, WordLogsWithBitThreeInThePatternOfTheFile) {
       << "an empty text leaves the blank: " << lines[1];
 }
 
+TEST(SharedLog, FormattedLinesAreWrittenWhenTheLogIsOn) {
+  SharedLog log("\"uEnablePendLogging\"=dword:00000008\n");
+  vlmx::GetModuleLogger();
+  vlmx::LogModuleLineFormat("VBA::{}: {} pages", "CreatePDFFile", 42);
+  LogManager::Instance().Shutdown();
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].ends_with("[VLMXWord] VBA::CreatePDFFile: 42 pages")) << lines[0];
+}
+
 TEST(SharedLog, NothingIsLoggedWithoutBitThreeOrWithoutTheKey) {
   for (const std::string values : {"\"uEnablePendLogging\"=dword:00000007\n", ""}) {
     SharedLog log(values);
@@ -78,13 +90,35 @@ TEST(SharedLog, NothingIsLoggedWithoutBitThreeOrWithoutTheKey) {
   }
 }
 
-TEST(SharedLog, MaskOfAnyTypeEnablesAndOnlyDwordsSetTheOtherSettings) {
+TEST(SharedLog, MaskOfAnyTypeEnablesAndIsWrittenBackAsDword) {
   SharedLog log("\"uEnablePendLogging\"=hex:08,00,00,00\n\"LogLevel\"=\"3\"\n");
   const auto config = vlmx::PendLogManager::ReadLogConfig();
   EXPECT_EQ(config->enableMask, 8u);
-  EXPECT_EQ(config->logLevel, 2u);
+  EXPECT_EQ(config->logLevel, 2u) << "only a DWORD sets the level";
   log.Write({"written"});
   EXPECT_EQ(log.Lines().size(), 1u);
+  win::DWORD type = 0;
+  uint32_t mask = 0;
+  win::DWORD size = sizeof(mask);
+  win::HKEY key = nullptr;
+  ASSERT_EQ(win::RegOpenKeyExW(win::HKEY_CURRENT_USER, u"Software\\Orvel\\Orvel Pendrix\\QX\\PendLogging",
+                               win::KEY_QUERY_VALUE, &key),
+            0);
+  EXPECT_EQ(win::RegQueryValueExW(key, u"uEnablePendLogging", &type, &mask, &size), 0);
+  win::RegCloseKey(key);
+  EXPECT_EQ(type, win::REG_DWORD);
+  EXPECT_EQ(mask, 8u);
+}
+
+TEST(SharedLog, LevelsAboveCriticalAreNeverWritten) {
+  SharedLog log("\"uEnablePendLogging\"=dword:00000008\n\"LogLevel\"=dword:00000000\n");
+  vlmx::GetModuleLogger();
+  for (uint32_t level = 0; level <= 7; ++level) LogManager::Instance().Log(level, "] level");
+  LogManager::Instance().Shutdown();
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_NE(lines[0].find("[PendLogger:trace]"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[5].find("[PendLogger:critical]"), std::string::npos) << lines[5];
 }
 
 TEST(SharedLog, LevelAndFilterDropLines) {

@@ -24,6 +24,9 @@ TEST(Builder, ParagraphsHeadingsAndRunsReadBack) {
   const Paragraph& body = *document->Main().ParagraphAt(1);
   ASSERT_EQ(body.items.size(), 3u);
   EXPECT_EQ(body.items[1].properties->bold, true);
+  // The defaults name the theme's minor font; without a theme part that is the default theme's.
+  EXPECT_EQ(FontNameOf(*document, ResolvedRunProperties(*document, body, body.items[1].properties.get())),
+            u"Calibri");
   EXPECT_EQ(ResolvedParagraphProperties(*document, *document->Main().ParagraphAt(0)).outlineLevel, 0);
   EXPECT_EQ(document->Main().Text(), U("Title\rBody with bold text\r"));
 }
@@ -40,7 +43,57 @@ TEST(Builder, TablesHaveCellAndRowMarks) {
   EXPECT_TRUE(table.rows[0]->properties.header);
   EXPECT_TRUE(table.Uniform());
   EXPECT_EQ(document->Main().ParagraphAt(2)->mark, ParagraphMark::Row);
+  EXPECT_EQ(TablesOf(document->Main().Body()), std::vector<Table*>{const_cast<Table*>(&table)});
   EXPECT_EQ(document->Main().ParagraphCount(), 7);
+}
+
+TEST(Builder, MergedCellsAndNestedTables) {
+  const std::string cell = "<w:tc><w:p><w:r><w:t>in</w:t></w:r></w:p></w:tc>";
+  const std::string nested =
+      "<w:tbl><w:tblGrid><w:gridCol w:w=\"900\"/></w:tblGrid><w:tr>" + cell + "</w:tr></w:tbl>";
+  const auto document = Open(DocxBuilder().RawBlock(
+      "<w:tbl><w:tblGrid><w:gridCol w:w=\"1000\"/><w:gridCol w:w=\"1000\"/></w:tblGrid>"
+      "<w:tr><w:tc><w:tcPr><w:vMerge w:val=\"restart\"/></w:tcPr><w:p/></w:tc><w:tc>" +
+      nested +
+      "<w:p/></w:tc></w:tr>"
+      "<w:tr><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc><w:tc><w:tcPr><w:gridSpan "
+      "w:val=\"1\"/></w:tcPr><w:p/></w:tc></w:tr>"
+      "</w:tbl>"));
+  const auto tables = TablesOf(document->Main().Body());
+  ASSERT_EQ(tables.size(), 1u);
+  const Table& outer = *tables.front();
+  EXPECT_FALSE(outer.Uniform());
+  EXPECT_TRUE(outer.rows[1]->cells[0]->Covered());
+  EXPECT_EQ(outer.RowSpan(*outer.rows[0]->cells[0]), 2);
+  EXPECT_EQ(outer.RowSpan(*outer.rows[0]->cells[1]), 1);
+  EXPECT_EQ(outer.rows[0]->cells[1]->gridColumn, 1);
+  const auto inner = TablesOf(outer.rows[0]->cells[1]->content);
+  ASSERT_EQ(inner.size(), 1u);
+  EXPECT_EQ(inner.front()->NestingLevel(), 2);
+  // The nested table's own cell and row marks sit inside the outer cell's text.
+  EXPECT_EQ(document->Main().Text(), U("\r\ain\r\a\r\a\r\a\r\a\r\a\r\a\r\a\r"));
+}
+
+TEST(Builder, TableStylesFormatTheirRegions) {
+  const auto document =
+      Open(DocxBuilder()
+               .Style("<w:style w:type=\"table\" w:styleId=\"Grid\"><w:name w:val=\"Grid\"/>"
+                      "<w:rPr><w:color w:val=\"112233\"/></w:rPr><w:tblStylePr w:type=\"firstRow\">"
+                      "<w:rPr><w:b/></w:rPr></w:tblStylePr><w:tblStylePr w:type=\"band1Horz\"><w:rPr>"
+                      "<w:i/></w:rPr></w:tblStylePr></w:style>")
+               .RawBlock("<w:tbl><w:tblPr><w:tblStyle w:val=\"Grid\"/><w:tblLook w:firstRow=\"1\" "
+                         "w:noHBand=\"0\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"9\"/></w:tblGrid>"
+                         "<w:tr><w:tc><w:p/></w:tc></w:tr><w:tr><w:tc><w:p/></w:tc></w:tr>"
+                         "<w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>"));
+  const Story& main = document->Main();
+  const CharacterProperties header = ResolvedRunProperties(*document, *main.ParagraphAt(0), nullptr);
+  const CharacterProperties band = ResolvedRunProperties(*document, *main.ParagraphAt(2), nullptr);
+  const CharacterProperties plain = ResolvedRunProperties(*document, *main.ParagraphAt(4), nullptr);
+  EXPECT_EQ(header.bold, true);
+  EXPECT_FALSE(header.italic.has_value());
+  EXPECT_EQ(band.italic, true);
+  EXPECT_FALSE(plain.bold.has_value() || plain.italic.has_value());
+  EXPECT_EQ(ColorValueOf(*document, *plain.color), 0x112233u);
 }
 
 TEST(Builder, NotesFieldsAndLinksCountTheirMarksAndCodes) {
@@ -150,6 +203,20 @@ TEST(Builder, SectionsHeadersAndFooters) {
   EXPECT_EQ(document->HeaderFooterOf(1, StoryKind::Footer, HeaderFooterType::Default)->Text(),
             U("footer two\r"));
   EXPECT_EQ(document->HeaderFooterOf(0, StoryKind::Footer, HeaderFooterType::Default), nullptr);
+}
+
+TEST(Builder, ASectionBreakInsideAContentControlStaysOnSave) {
+  const auto document =
+      Open(DocxBuilder()
+               .RawBlock("<w:sdt><w:sdtPr><w:tag w:val=\"t\"/></w:sdtPr><w:sdtContent><w:p><w:pPr>"
+                         "<w:sectPr><w:pgSz w:w=\"15840\" w:h=\"12240\" w:orient=\"landscape\"/>"
+                         "</w:sectPr></w:pPr></w:p></w:sdtContent></w:sdt>")
+               .Paragraph("next"));
+  ASSERT_EQ(document->Sections().size(), 2u);
+  EXPECT_TRUE(document->Sections()[0].page.landscape);
+  const auto reopened = Document::Open(document->SaveToBytes());
+  ASSERT_EQ(reopened->Sections().size(), 2u);
+  EXPECT_TRUE(reopened->Sections()[0].page.landscape);
 }
 
 TEST(Builder, ListLabelsCountAndRestartByLevel) {

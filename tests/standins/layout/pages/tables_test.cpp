@@ -45,7 +45,6 @@ TEST(Tables, HeadingRowRepeatsOnTheNextPage) {
   const auto heading = layout_test::ParagraphsOf(second->rows.front().cells[0].content);
   ASSERT_EQ(heading.size(), 1u);
   EXPECT_EQ(layout_test::TextOf(*heading[0]), u"Heading");
-  EXPECT_EQ(result.rowMarks.size(), 80u);
 }
 
 TEST(Tables, TallRowIsCutAtThePageEndUnlessItMustStayWhole) {
@@ -82,9 +81,12 @@ TEST(Tables, VerticalMergeLeavesCoveredCellsOutAndSpansTheRows) {
   const TableFragment* fragment = FirstTable(result.pages[0]);
   ASSERT_NE(fragment, nullptr);
   ASSERT_EQ(fragment->rows.size(), 3u);
-  EXPECT_EQ(fragment->rows[0].cells.size(), 2u);
-  EXPECT_EQ(fragment->rows[1].cells.size(), 1u);
-  EXPECT_EQ(fragment->rows[1].cells[0].gridColumn, 1);
+  // Covered cells come along for position queries, flagged so that nothing draws them.
+  ASSERT_EQ(fragment->rows[1].cells.size(), 2u);
+  EXPECT_FALSE(fragment->rows[0].cells[0].covered);
+  EXPECT_TRUE(fragment->rows[1].cells[0].covered);
+  EXPECT_FALSE(fragment->rows[1].cells[1].covered);
+  EXPECT_EQ(fragment->rows[1].cells[1].gridColumn, 1);
   EXPECT_NEAR(fragment->rows[0].cells[0].rect.Bottom(), fragment->rows[2].rect.Bottom(), 0.01);
 }
 

@@ -1,0 +1,251 @@
+#include "standins/layout/adapter/item_reader.h"
+
+#include <string>
+
+#include "standins/document/model/document.h"
+#include "standins/document/model/objects.h"
+#include "standins/document/model/paragraph.h"
+#include "standins/document/model/shape.h"
+#include "standins/layout/adapter/equation_fields.h"
+#include "standins/layout/adapter/shape_reader.h"
+#include "standins/layout/adapter/story_reader.h"
+#include "standins/layout/fields/page_numbers.h"
+
+namespace standins::layout {
+namespace {
+
+constexpr char16_t kNonBreakingHyphen = u'\u2011';
+
+// The first word of a field's code names its type.
+PageField PageFieldOfCode(const std::u16string& code) {
+  size_t start = code.find_first_not_of(u" ");
+  if (start == std::u16string::npos) return PageField::None;
+  size_t end = code.find_first_of(u" \\", start);
+  std::u16string word = code.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+  for (char16_t& unit : word) unit = static_cast<char16_t>(unit >= u'a' && unit <= u'z' ? unit - 32 : unit);
+  if (word == u"PAGE") return PageField::PageNumber;
+  if (word == u"NUMPAGES") return PageField::PageCount;
+  if (word == u"SECTIONPAGES") return PageField::SectionPageCount;
+  return PageField::None;
+}
+
+class ItemReader {
+ public:
+  ItemReader(ReadingState& state, const document::Paragraph& paragraph, Position start, ParagraphBlock& out)
+      : state_(state), paragraph_(paragraph), at_(start), out_(out) {}
+
+  void Run() {
+    for (const document::Inline& item : paragraph_.items) Read(item);
+  }
+
+ private:
+  struct OpenField {
+    std::u16string code;
+    bool inResult = false;
+    PageField page = PageField::None;
+    size_t firstItem = 0;  ///< The first item of the field's code in the output.
+  };
+
+  void Read(const document::Inline& item) {
+    switch (item.kind) {
+      case document::InlineKind::Text:
+      case document::InlineKind::Atom:
+        return ReadText(item);
+      case document::InlineKind::FieldBegin:
+        Hide(1);
+        fields_.push_back(OpenField{{}, false, PageField::None, out_.items.size()});
+        return;
+      case document::InlineKind::FieldSeparate:
+        if (!fields_.empty()) {
+          fields_.back().inResult = true;
+          fields_.back().page = PageFieldOfCode(fields_.back().code);
+        }
+        return Hide(1);
+      case document::InlineKind::FieldEnd:
+        if (!fields_.empty()) {
+          if (!fields_.back().inResult && IsEquationCode(fields_.back().code))
+            ShowEquation(fields_.back().firstItem);
+          fields_.pop_back();
+        }
+        return Hide(1);
+      case document::InlineKind::NoteReference:
+      case document::InlineKind::NoteMark:
+        return ReadNote(item);
+      case document::InlineKind::Shape:
+        return ReadShape(item);
+      default:
+        at_ += item.Length();
+        return;
+    }
+  }
+
+  bool InFieldCode() const { return !fields_.empty() && !fields_.back().inResult; }
+  PageField CurrentPageField() const { return fields_.empty() ? PageField::None : fields_.back().page; }
+
+  void ReadText(const document::Inline& item) {
+    // Markers stay shown wherever they are typed, a field's code included.
+    if ((item.fieldCode || InFieldCode()) && !item.IsMarker()) return AddCode(item);
+    if (state_.styles.Hidden(paragraph_, item.properties.get())) return Hide(item.Length());
+    const TextStyle& style = state_.styles.Of(paragraph_, item.properties.get());
+    std::u16string text;
+    Position textStart = at_;
+    const auto flush = [&] {
+      if (text.empty()) return;
+      InlineItem run{InlineKind::Text, textStart, static_cast<int32_t>(text.size()), text, style};
+      run.field = CurrentPageField();
+      out_.items.push_back(std::move(run));
+      text.clear();
+    };
+    for (char16_t unit : item.text) {
+      const InlineKind special = SpecialKind(unit);
+      if (special == InlineKind::Text) {
+        if (text.empty()) textStart = at_;
+        text.push_back(unit == document::kNonBreakingHyphenChar ? kNonBreakingHyphen : unit);
+        ++at_;
+        continue;
+      }
+      flush();
+      out_.items.push_back(InlineItem{special, at_, 1, u"", style});
+      ++at_;
+    }
+    flush();
+  }
+
+  static InlineKind SpecialKind(char16_t unit) {
+    switch (unit) {
+      case u'\t':
+        return InlineKind::Tab;
+      case document::kLineBreakChar:
+        return InlineKind::LineBreak;
+      case document::kPageBreakChar:
+        return InlineKind::PageBreak;
+      case document::kColumnBreakChar:
+        return InlineKind::ColumnBreak;
+      case document::kSoftHyphenChar:
+        return InlineKind::Hidden;
+      default:
+        return InlineKind::Text;
+    }
+  }
+
+  // Code is kept, hidden, with its text, until the field's end tells whether it is drawn.
+  void AddCode(const document::Inline& item) {
+    if (!fields_.empty()) fields_.back().code += item.text;
+    out_.items.push_back(InlineItem{InlineKind::Hidden, at_, item.Length(), item.text,
+                                    state_.styles.Of(paragraph_, item.properties.get())});
+    at_ += item.Length();
+  }
+
+  // An EQ field shows the texts of its code; a raised one (a ruby's reading) is set raised.
+  void ShowEquation(size_t firstItem) {
+    std::u16string code;
+    for (size_t i = firstItem; i < out_.items.size(); ++i) {
+      if (out_.items[i].kind == InlineKind::Hidden) code += out_.items[i].text;
+    }
+    const std::vector<CodeUnitRole> roles = RolesOfEquationCode(code);
+    std::vector<InlineItem> shown(out_.items.begin(),
+                                  out_.items.begin() + static_cast<std::ptrdiff_t>(firstItem));
+    size_t unit = 0;
+    for (size_t i = firstItem; i < out_.items.size(); ++i) {
+      const InlineItem& item = out_.items[i];
+      if (item.kind != InlineKind::Hidden || item.text.empty()) {
+        shown.push_back(item);
+        continue;
+      }
+      SplitCode(item, roles, unit, shown);
+      unit += item.text.size();
+    }
+    out_.items = std::move(shown);
+  }
+
+  static void SplitCode(const InlineItem& item, const std::vector<CodeUnitRole>& roles, size_t first,
+                        std::vector<InlineItem>& out) {
+    for (size_t at = 0; at < item.text.size();) {
+      const CodeUnitRole role = roles[first + at];
+      size_t end = at;
+      while (end < item.text.size() && roles[first + end] == role) ++end;
+      const Position start = item.start + static_cast<Position>(at);
+      const int32_t length = static_cast<int32_t>(end - at);
+      if (role == CodeUnitRole::Hidden) {
+        out.push_back(InlineItem{InlineKind::Hidden, start, length, u"", item.style});
+      } else {
+        TextStyle style = item.style;
+        if (role == CodeUnitRole::Raised) style.verticalAlign = VerticalAlign::Superscript;
+        out.push_back(InlineItem{InlineKind::Text, start, length, item.text.substr(at, end - at), style});
+      }
+      at = end;
+    }
+  }
+
+  void Hide(int32_t length) {
+    if (length <= 0) return;
+    if (!out_.items.empty() && out_.items.back().kind == InlineKind::Hidden &&
+        out_.items.back().text.empty() && out_.items.back().End() == at_) {
+      out_.items.back().length += length;
+    } else {
+      out_.items.push_back(InlineItem{InlineKind::Hidden, at_, length, u"", TextStyle{}});
+    }
+    at_ += length;
+  }
+
+  // A note's reference and its own mark both show the note's number, raised.
+  void ReadNote(const document::Inline& item) {
+    const auto* note = dynamic_cast<const document::Note*>(item.object);
+    TextStyle style = state_.styles.Of(paragraph_, item.properties.get());
+    if (style.verticalAlign == VerticalAlign::Baseline) style.verticalAlign = VerticalAlign::Superscript;
+    int32_t number = 0;
+    int32_t id = -1;
+    if (note != nullptr) {
+      auto known = state_.noteNumbers.find(note);
+      if (known == state_.noteNumbers.end()) {
+        int32_t& next = note->kind == document::NoteKind::Footnote ? state_.nextFootnote : state_.nextEndnote;
+        known = state_.noteNumbers.emplace(note, next++).first;
+      }
+      number = known->second;
+      auto identity = state_.noteIds.find(note);
+      if (identity == state_.noteIds.end()) {
+        identity = state_.noteIds.emplace(note, static_cast<int32_t>(state_.noteIds.size())).first;
+      }
+      id = identity->second;
+    }
+    const NumberFormat format = note != nullptr && note->kind == document::NoteKind::Endnote
+                                    ? NumberFormat::LowerRoman
+                                    : NumberFormat::Decimal;
+    InlineItem mark{InlineKind::Text, at_, 1, FormatPageNumber(number, format), style};
+    if (item.kind == document::InlineKind::NoteReference && note != nullptr &&
+        note->kind == document::NoteKind::Footnote) {
+      mark.noteId = id;
+    }
+    out_.items.push_back(std::move(mark));
+    at_ += 1;
+  }
+
+  void ReadShape(const document::Inline& item) {
+    const auto* shape = dynamic_cast<const document::Shape*>(item.object);
+    if (shape == nullptr || shape->hidden) return Hide(item.Length());
+    if (!shape->isInline) {
+      out_.floats.push_back(FloatOf(state_, *shape, at_));
+      return;
+    }
+    InlineItem object{InlineKind::Object, at_, item.Length(), u"",
+                      state_.styles.Of(paragraph_, item.properties.get())};
+    object.object = InlineObjectOf(*shape);
+    out_.items.push_back(std::move(object));
+    at_ += item.Length();
+  }
+
+  ReadingState& state_;
+  const document::Paragraph& paragraph_;
+  Position at_;
+  ParagraphBlock& out_;
+  std::vector<OpenField> fields_;
+};
+
+}  // namespace
+
+void ReadItems(ReadingState& state, const document::Paragraph& paragraph, Position start,
+               ParagraphBlock& out) {
+  ItemReader(state, paragraph, start, out).Run();
+}
+
+}  // namespace standins::layout

@@ -1,0 +1,104 @@
+#include "standins/layout/adapter/run_styles.h"
+
+#include "standins/document/model/document.h"
+#include "standins/document/model/paragraph.h"
+#include "standins/document/model/resolve.h"
+#include "standins/document/model/table.h"
+
+namespace standins::layout {
+namespace {
+
+constexpr double kPointsPerHalfPoint = 0.5;
+constexpr double kPointsPerTwip = 1.0 / 20;
+constexpr double kDefaultSize = 10;  // points, when neither the defaults nor any style set one
+constexpr double kPercent = 100;
+
+Underline UnderlineOf(const std::optional<std::string>& value) {
+  if (!value || *value == "none") return Underline::None;
+  if (*value == "double") return Underline::Double;
+  if (*value == "thick") return Underline::Thick;
+  if (*value == "dotted") return Underline::Dotted;
+  if (*value == "dash") return Underline::Dashed;
+  if (*value == "wave") return Underline::Wavy;
+  if (*value == "words") return Underline::Words;
+  return Underline::Single;
+}
+
+VerticalAlign AlignOf(const std::optional<document::VerticalAlign>& value) {
+  if (value == document::VerticalAlign::Superscript) return VerticalAlign::Superscript;
+  if (value == document::VerticalAlign::Subscript) return VerticalAlign::Subscript;
+  return VerticalAlign::Baseline;
+}
+
+// The highlight colours by name, red in the low byte.
+Color HighlightOf(const std::optional<std::string>& name) {
+  static const std::map<std::string, Color> kHighlights = {
+      {"yellow", 0x00FFFF},    {"green", 0x00FF00},       {"cyan", 0xFFFF00},     {"magenta", 0xFF00FF},
+      {"blue", 0xFF0000},      {"red", 0x0000FF},         {"darkBlue", 0x800000}, {"darkCyan", 0x808000},
+      {"darkGreen", 0x008000}, {"darkMagenta", 0x800080}, {"darkRed", 0x000080},  {"darkYellow", 0x008080},
+      {"darkGray", 0x808080},  {"lightGray", 0xC0C0C0},   {"black", 0x000000},    {"white", 0xFFFFFF}};
+  if (!name) return kAutomaticColor;
+  auto found = kHighlights.find(*name);
+  return found == kHighlights.end() ? kAutomaticColor : found->second;
+}
+
+TextStyle StyleOf(const document::Document& document, const document::CharacterProperties& properties) {
+  TextStyle style;
+  style.family = document::FontNameOf(document, properties);
+  style.size = properties.sizeHalfPoints ? *properties.sizeHalfPoints * kPointsPerHalfPoint : kDefaultSize;
+  style.bold = properties.bold.value_or(false);
+  style.italic = properties.italic.value_or(false);
+  style.allCaps = properties.caps.value_or(false);
+  style.letterSpacing = properties.spacingTwips.value_or(0) * kPointsPerTwip;
+  style.horizontalScale = properties.scalePercent.value_or(100) / kPercent;
+  style.raise = properties.positionHalfPoints.value_or(0) * kPointsPerHalfPoint;
+  style.verticalAlign = AlignOf(properties.verticalAlign);
+  style.kerning = properties.kernHalfPoints && *properties.kernHalfPoints > 0 &&
+                  style.size >= *properties.kernHalfPoints * kPointsPerHalfPoint;
+  style.rightToLeft = properties.rightToLeft.value_or(false);
+  if (properties.color) style.color = LayoutColor(document, *properties.color);
+  style.highlight = HighlightOf(properties.highlight);
+  if (style.highlight == kAutomaticColor && properties.shading)
+    style.highlight = LayoutColor(document, properties.shading->fill);
+  style.underline = UnderlineOf(properties.underline);
+  style.strike = properties.strike.value_or(false);
+  style.doubleStrike = properties.doubleStrike.value_or(false);
+  return style;
+}
+
+}  // namespace
+
+Color LayoutColor(const document::Document& document, const document::Color& color) {
+  const std::optional<uint32_t> rgb = document::ColorValueOf(document, color);
+  if (!rgb) return kAutomaticColor;
+  const uint32_t red = (*rgb >> 16) & 0xFF;
+  const uint32_t green = (*rgb >> 8) & 0xFF;
+  const uint32_t blue = *rgb & 0xFF;
+  return red | (green << 8) | (blue << 16);
+}
+
+const TextStyle& RunStyles::Of(const document::Paragraph& paragraph,
+                               const document::CharacterProperties* direct) {
+  return Resolve(paragraph, direct).style;
+}
+
+bool RunStyles::Hidden(const document::Paragraph& paragraph, const document::CharacterProperties* direct) {
+  return Resolve(paragraph, direct).hidden;
+}
+
+const RunStyles::Resolved& RunStyles::Resolve(const document::Paragraph& paragraph,
+                                              const document::CharacterProperties* direct) {
+  // Runs of one paragraph style share formatting objects, so the pair is a good key; the
+  // paragraph's own mark formatting differs between paragraphs and is keyed by itself.
+  const void* styleKey = document::ParagraphStyleOf(document_, paragraph);
+  const auto key = std::make_tuple(styleKey, static_cast<const void*>(direct),
+                                   static_cast<const void*>(paragraph.ContainingCell()));
+  auto found = cache_.find(key);
+  if (found != cache_.end()) return found->second;
+  const document::CharacterProperties properties =
+      document::ResolvedRunProperties(document_, paragraph, direct);
+  Resolved resolved{StyleOf(document_, properties), properties.hidden.value_or(false)};
+  return cache_.emplace(key, std::move(resolved)).first->second;
+}
+
+}  // namespace standins::layout

@@ -1,0 +1,83 @@
+#include "standins/layout/adapter/shape_reader.h"
+
+#include <algorithm>
+
+#include "standins/document/model/shape.h"
+#include "standins/layout/adapter/story_reader.h"
+
+namespace standins::layout {
+namespace {
+
+double PointsOfEmu(int64_t emu) { return static_cast<double>(emu) / document::kEmuPerPoint; }
+
+int32_t IdOf(const document::Shape& shape) { return static_cast<int32_t>(shape.id & 0x7FFFFFFF); }
+
+HorizontalFrom HorizontalFromOf(const std::string& from) {
+  if (from == "page") return HorizontalFrom::Page;
+  if (from == "margin" || from == "leftMargin" || from == "rightMargin" || from == "insideMargin" ||
+      from == "outsideMargin") {
+    return HorizontalFrom::Margin;
+  }
+  return HorizontalFrom::Column;
+}
+
+VerticalFrom VerticalFromOf(const std::string& from) {
+  if (from == "page") return VerticalFrom::Page;
+  if (from == "margin" || from == "topMargin" || from == "bottomMargin") return VerticalFrom::Margin;
+  if (from == "line") return VerticalFrom::Line;
+  return VerticalFrom::Paragraph;
+}
+
+FloatAlign AlignOf(const std::string& align) {
+  if (align == "left" || align == "top" || align == "inside") return FloatAlign::Start;
+  if (align == "center") return FloatAlign::Center;
+  if (align == "right" || align == "bottom" || align == "outside") return FloatAlign::End;
+  return FloatAlign::Offset;
+}
+
+WrapMode WrapOf(const document::Shape& shape) {
+  const std::string& type = shape.wrap.type;
+  if (type == "square" || type == "tight" || type == "through") return WrapMode::Square;
+  if (type == "topAndBottom") return WrapMode::TopAndBottom;
+  return shape.behindText ? WrapMode::BehindText : WrapMode::InFrontOfText;
+}
+
+}  // namespace
+
+bool Drawable(const document::Shape& shape) {
+  switch (shape.kind) {
+    case document::ShapeKind::Chart:
+    case document::ShapeKind::Diagram:
+    case document::ShapeKind::Ole:
+      return false;
+    default:
+      return true;
+  }
+}
+
+InlineObject InlineObjectOf(const document::Shape& shape) {
+  return InlineObject{IdOf(shape), PointsOfEmu(shape.widthEmu), PointsOfEmu(shape.heightEmu),
+                      Drawable(shape)};
+}
+
+FloatObject FloatOf(ReadingState& state, const document::Shape& shape, Position anchor) {
+  FloatObject object;
+  object.id = IdOf(shape);
+  object.anchor = anchor;
+  object.width = PointsOfEmu(shape.widthEmu);
+  object.height = PointsOfEmu(shape.heightEmu);
+  object.horizontalFrom = HorizontalFromOf(shape.position.horizontalFrom);
+  object.horizontalAlign = AlignOf(shape.position.horizontalAlign);
+  object.horizontalOffset = PointsOfEmu(shape.position.horizontalOffsetEmu.value_or(0));
+  object.verticalFrom = VerticalFromOf(shape.position.verticalFrom);
+  object.verticalAlign = AlignOf(shape.position.verticalAlign);
+  object.verticalOffset = PointsOfEmu(shape.position.verticalOffsetEmu.value_or(0));
+  object.wrap = WrapOf(shape);
+  object.distance = PointsOfEmu(std::max(shape.wrap.distanceLeftEmu, shape.wrap.distanceRightEmu));
+  object.drawable = Drawable(shape);
+  auto box = state.textBoxes.find(&shape);
+  if (box != state.textBoxes.end()) object.textBox = box->second;
+  return object;
+}
+
+}  // namespace standins::layout

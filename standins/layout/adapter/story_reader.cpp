@@ -1,0 +1,144 @@
+#include "standins/layout/adapter/story_reader.h"
+
+#include "standins/document/model/document.h"
+#include "standins/document/model/list_labels.h"
+#include "standins/document/model/paragraph.h"
+#include "standins/document/model/table.h"
+#include "standins/layout/adapter/item_reader.h"
+#include "standins/layout/adapter/paragraph_format.h"
+
+namespace standins::layout {
+namespace {
+
+constexpr double kPointsPerTwip = 1.0 / 20;
+// Cells keep this much room at their sides when neither the cell nor the table says otherwise.
+constexpr int32_t kDefaultCellMarginTwips = 108;
+
+double Points(int32_t twips) { return twips * kPointsPerTwip; }
+
+VerticalMerge MergeOf(document::VerticalMerge merge) {
+  if (merge == document::VerticalMerge::Restart) return VerticalMerge::Restart;
+  if (merge == document::VerticalMerge::Continue) return VerticalMerge::Continue;
+  return VerticalMerge::None;
+}
+
+CellAlign CellAlignOf(const std::optional<std::string>& align) {
+  if (align == "center") return CellAlign::Center;
+  if (align == "bottom") return CellAlign::Bottom;
+  return CellAlign::Top;
+}
+
+RowHeightRule HeightRuleOf(const document::RowProperties& row) {
+  if (!row.heightTwips) return RowHeightRule::Auto;
+  if (row.heightRule == "exact") return RowHeightRule::Exact;
+  if (row.heightRule == "auto") return RowHeightRule::Auto;
+  return RowHeightRule::AtLeast;
+}
+
+TableAlign TableAlignOf(const std::optional<std::string>& align) {
+  if (align == "center") return TableAlign::Center;
+  if (align == "right" || align == "end") return TableAlign::End;
+  return TableAlign::Start;
+}
+
+CellMargins MarginsOf(const document::CellMargins& cell, const document::CellMargins& table) {
+  const auto pick = [](const std::optional<int32_t>& own, const std::optional<int32_t>& shared,
+                       int32_t fallback) { return Points(own.value_or(shared.value_or(fallback))); };
+  return CellMargins{pick(cell.top, table.top, 0), pick(cell.bottom, table.bottom, 0),
+                     pick(cell.left, table.left, kDefaultCellMarginTwips),
+                     pick(cell.right, table.right, kDefaultCellMarginTwips)};
+}
+
+BorderLine CellBorder(const document::Document& document, const std::optional<document::Border>& own,
+                      const std::optional<document::Border>& shared) {
+  const std::optional<document::Border>& border = own ? own : shared;
+  if (!border || !border->Visible()) return {};
+  return BorderLine{std::max(0.25, border->widthEighthPoints / 8.0), 0, LayoutColor(document, border->color)};
+}
+
+// A cell's borders are its own, else the table's (outer edges and inside lines alike).
+BoxBorders CellBordersOf(const document::Document& document, const document::CellProperties& cell,
+                         const document::TableProperties& table) {
+  const document::BorderSet none;
+  const document::BorderSet& own = cell.borders ? *cell.borders : none;
+  const document::BorderSet& shared = table.borders ? *table.borders : none;
+  return BoxBorders{
+      CellBorder(document, own.top, shared.top), CellBorder(document, own.bottom, shared.bottom),
+      CellBorder(document, own.left, shared.left), CellBorder(document, own.right, shared.right)};
+}
+
+}  // namespace
+
+ReadingState::~ReadingState() = default;
+
+const document::ListLabels& ReadingState::LabelsOf(const document::Story& story) {
+  auto found = labels.find(&story);
+  if (found == labels.end()) {
+    found = labels.emplace(&story, std::make_unique<document::ListLabels>(document, story)).first;
+  }
+  return *found->second;
+}
+
+bool StoryReader::Read(const document::BlockContainer& container, std::vector<Block>& out,
+                       const document::Paragraph* stop) {
+  for (const document::Block& block : container.blocks) {
+    if (const auto* paragraph = std::get_if<std::unique_ptr<document::Paragraph>>(&block)) {
+      // Built in place: moving a whole variant in trips a false warning of this compiler.
+      std::get<ParagraphBlock>(out.emplace_back().content) = ReadParagraph(**paragraph);
+      if (paragraph->get() == stop) return true;
+    } else if (const auto* table = std::get_if<std::unique_ptr<document::Table>>(&block)) {
+      out.emplace_back().content.emplace<TableBlock>(ReadTable(**table));
+    } else if (const auto* control = std::get_if<document::BlockControl>(&block)) {
+      if (control->content != nullptr && Read(*control->content, out, stop)) return true;
+    }
+  }
+  return false;
+}
+
+ParagraphBlock StoryReader::ReadParagraph(const document::Paragraph& paragraph) {
+  ParagraphBlock block;
+  block.start = at_;
+  block.properties = LayoutPropertiesOf(state_.document, paragraph, state_.LabelsOf(story_), state_.styles);
+  ReadItems(state_, paragraph, at_, block);
+  at_ += paragraph.Length();
+  block.end = at_;
+  return block;
+}
+
+TableBlock StoryReader::ReadTable(const document::Table& table) {
+  TableBlock out;
+  out.id = tables_++;
+  out.start = at_;
+  for (int32_t twips : table.gridTwips) out.gridColumns.push_back(Points(twips));
+  out.indent = Points(table.properties.indentTwips.value_or(0));
+  out.align = TableAlignOf(table.properties.justification);
+  out.rightToLeft = table.properties.bidiVisual.value_or(false);
+  for (const auto& row : table.rows) {
+    TableRow outRow;
+    outRow.height = Points(row->properties.heightTwips.value_or(0));
+    outRow.heightRule = HeightRuleOf(row->properties);
+    outRow.heading = row->properties.header;
+    outRow.cantSplit = row->properties.cantSplit;
+    outRow.gridBefore = row->properties.gridBefore.value_or(0);
+    for (const auto& cell : row->cells) {
+      TableCell outCell;
+      outCell.gridSpan = std::max(1, cell->properties.gridSpan);
+      outCell.verticalMerge = MergeOf(cell->properties.verticalMerge);
+      outCell.align = CellAlignOf(cell->properties.verticalAlign);
+      outCell.margins = MarginsOf(cell->properties.margins, table.properties.cellMargins);
+      outCell.borders = CellBordersOf(state_.document, cell->properties, table.properties);
+      const auto& shading = cell->properties.shading ? cell->properties.shading : table.properties.shading;
+      if (shading) outCell.shading = LayoutColor(state_.document, shading->fill);
+      Read(cell->content, outCell.blocks);
+      outCell.markPosition = at_ - 1;
+      outRow.cells.push_back(std::move(outCell));
+    }
+    outRow.markPosition = at_;
+    at_ += row->endMark != nullptr ? row->endMark->Length() : 1;
+    out.rows.push_back(std::move(outRow));
+  }
+  out.end = at_;
+  return out;
+}
+
+}  // namespace standins::layout

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "standins/document/builder/docx_builder.h"
+#include "standins/document/edit/editor.h"
+#include "standins/document/model/document.h"
+#include "standins/document/model/paragraph.h"
+#include "standins/layout/adapter/document_reader.h"
+#include "standins/layout/adapter/layout_binding.h"
+
+namespace {
+
+using namespace standins;
+using document::build::DocxBuilder;
+
+std::shared_ptr<const document::CharacterProperties> MarkerFont() {
+  auto properties = std::make_shared<document::CharacterProperties>();
+  properties->ascii.name = u"DOVovadA";
+  properties->highAnsi.name = u"DOVovadA";
+  return properties;
+}
+
+std::string LongText(int words) {
+  std::string text;
+  for (int i = 0; i < words; ++i) text += "lorem ipsum ";
+  return text;
+}
+
+std::vector<int32_t> ParagraphStarts(const document::Document& document) {
+  std::vector<int32_t> starts;
+  const document::Story& main = document.Main();
+  for (int32_t i = 0; i < main.ParagraphCount(); ++i) starts.push_back(main.StartOf(*main.ParagraphAt(i)));
+  return starts;
+}
+
+TEST(Binding, ReadsSectionsTablesNotesAndFields) {
+  DocxBuilder builder;
+  builder.Heading(1, "Title")
+      .Paragraph("Body with ", document::build::Bold("bold"), " text and a note",
+                 document::build::Footnote("The note."))
+      .Table({{"Name", "Value"}, {"a", "1"}, {"b", "2"}}, 1)
+      .Paragraph("Page ", document::build::Field(" PAGE ", "1"), " and a ", document::build::Tab(), "tab")
+      .Footer("Footer text");
+  auto doc = document::Document::Open(builder.Bytes());
+  const layout::DocumentInput input = layout::ReadLayoutInput(*doc);
+  ASSERT_EQ(input.sections.size(), 1u);
+  ASSERT_EQ(input.footnotes.size(), 1u);
+  ASSERT_TRUE(input.sections[0].footers.primary.has_value());
+  int tables = 0;
+  layout::Position last = 0;
+  for (const layout::Block& block : input.sections[0].blocks) {
+    if (block.Table() != nullptr) ++tables;
+    const layout::Position start = block.Paragraph() ? block.Paragraph()->start : block.Table()->start;
+    EXPECT_GE(start, last);
+    last = block.Paragraph() ? block.Paragraph()->end : block.Table()->end;
+  }
+  EXPECT_EQ(tables, 1);
+  // Positions end where the model's main story ends.
+  EXPECT_EQ(last, doc->Main().Length());
+
+  layout::LayoutBinding binding(*doc);
+  layout::DocumentLayout& layout = binding.Layout();
+  EXPECT_EQ(layout.PageCount(), 1);
+  EXPECT_FALSE(layout.Result().pages[0].footnotes.empty());
+  EXPECT_FALSE(layout.Result().pages[0].footer.empty());
+  for (const int32_t start : ParagraphStarts(*doc))
+    EXPECT_TRUE(layout.PageOf(layout::kMainStory, start)) << start;
+}
+
+TEST(Binding, MarkersTypedThroughTheEditorMoveNothing) {
+  DocxBuilder builder;
+  for (int i = 0; i < 30; ++i) builder.Paragraph(LongText(40));
+  auto doc = document::Document::Open(builder.Bytes());
+  layout::LayoutBinding binding(*doc);
+  layout::DocumentLayout& layout = binding.Layout();
+  const int32_t pages = layout.PageCount();
+  std::vector<int32_t> starts = ParagraphStarts(*doc);
+  std::vector<layout::PagePoint> before;
+  for (int32_t start : starts) before.push_back(*layout.PointOf(layout::kMainStory, start + 5));
+
+  document::Editor editor(*doc);
+  for (size_t i = starts.size(); i-- > 0;) editor.InsertText(doc->Main(), starts[i], u"12F", MarkerFont());
+  EXPECT_EQ(layout.LayoutCount(), 1);
+  EXPECT_EQ(layout.PageCount(), pages);
+  starts = ParagraphStarts(*doc);
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const auto after = layout.PointOf(layout::kMainStory, starts[i] + 3 + 5);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->page, before[i].page);
+    EXPECT_DOUBLE_EQ(after->x, before[i].x);
+    EXPECT_DOUBLE_EQ(after->y, before[i].y);
+  }
+  // Identifiers move nothing either; real text lays the document out again.
+  editor.SetParagraphId(*doc->Main().ParagraphAt(0), u"id-1");
+  EXPECT_EQ(layout.LayoutCount(), 1);
+  editor.InsertText(doc->Main(), starts[0] + 3, u"More words ", nullptr);
+  layout.PageCount();
+  EXPECT_EQ(layout.LayoutCount(), 2);
+}
+
+}  // namespace
