@@ -1,5 +1,6 @@
 #include "module/include/host_frame.h"
 
+#include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_error.h"
 #include "platform/pdf/core_hft.h"
@@ -16,12 +17,9 @@ HostFrame::HostFrame() {
 }
 
 HostFrame::~HostFrame() {
-  try {
-    CallHost(pdf::CoreHFT::PopExceptionFrame);
-  } catch (...) {
-    // A pop that fails leaves the frame with our handler, which only throws; nothing is lost
-    // by going on, and an unbound slot has already been reported.
-  }
+  // A pop that fails leaves the frame with our handler, which only throws; nothing is lost by
+  // going on.
+  Swallow(ErrorKinds::Any, "HostFrame", [] { CallHost(pdf::CoreHFT::PopExceptionFrame); });
 }
 
 }  // namespace vlmx

@@ -7,6 +7,7 @@
 #include "module/hostlib/kdxl_data.h"
 #include "module/hostlib/registry_values.h"
 #include "module/hostlib/sibling_libraries.h"
+#include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/logging/process_cache.h"
 #include "module/logging/registry.h"
@@ -156,14 +157,7 @@ bool LoadInstalledLibraries() {
   return FetchTablesOfStartedHost();
 }
 
-bool TryLoadHostLibrary() {
-  try {
-    return LoadHostLibrary();
-  } catch (...) {
-    // Any failure inside the load counts as a failed load; the load undid what it started.
-    return false;
-  }
-}
+bool TryLoadHostLibrary() { return SwallowOr(ErrorKinds::Any, "LoadHostLibrary", false, &LoadHostLibrary); }
 
 /// The engine's load result for the engine route: 0 (missing) when no engine loader is set.
 int32_t LoadEngine(HostLibraryLoaderState& state) {
@@ -200,7 +194,7 @@ bool IsHostLibraryStarted() {
 }
 
 void UnloadHostLibrary() {
-  try {
+  Swallow(ErrorKinds::Any, "UnloadHostLibrary", [] {
     ClearHostHfts();
     const win::HMODULE loaded = win::GetModuleHandleW(pdf::kHostLibraryFile);
     const bool ours = loaded != nullptr && loaded == Host().handle && Host().startedByThisModule;
@@ -211,9 +205,7 @@ void UnloadHostLibrary() {
     KDXLTerm();
     FreeHostAndSiblings();
     Host().startedByThisModule = false;
-  } catch (...) {
-    // Shutdown goes on whatever the libraries do.
-  }
+  });
 }
 
 void ClearHostLibraryLoadMark() {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -38,8 +39,16 @@ StartState& State() {
 /// The steps of one start that completed, undone in reverse order when a later one fails.
 class CompletedSteps {
  public:
-  using Undo = void (*)();
-  void Completed(Undo undo) { undo_.push_back(undo); }
+  using Undo = std::function<void()>;
+  /// Records a completed step and how to undo it; true, so that a start reads as a chain.
+  bool Completed(Undo undo) {
+    undo_.push_back(std::move(undo));
+    return true;
+  }
+  /// Records a started sibling, undone by its terminate entry.
+  bool Started(Sibling sibling) {
+    return Completed([sibling] { TerminateSibling(sibling); });
+  }
   void UndoAll() {
     for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) (*undo)();
     undo_.clear();
@@ -118,8 +127,7 @@ bool JoinRunningBroker(pdf::broker::Lookup running, CompletedSteps& steps) {
   State().brokerAlreadyRunning = true;
   State().lookup = running;
   if (ZNR_NT_NMT::ZNRClientInitialize(running) == 0) return false;
-  steps.Completed(&ZNR_NT_NMT::ZNRClientShutdown);
-  return true;
+  return steps.Completed(&ZNR_NT_NMT::ZNRClientShutdown);
 }
 
 bool StartOwnBroker(const pdf::KDXLData& record, CompletedSteps& steps) {
@@ -130,8 +138,7 @@ bool StartOwnBroker(const pdf::KDXLData& record, CompletedSteps& steps) {
   state.lookup = ZNR_NT_NMT::ZNRStartBroker(forward ? &ForwardAllocate : nullptr,
                                             forward ? &ForwardFree : nullptr, 0, 0, 0, 0);
   if (state.lookup == nullptr) return false;
-  steps.Completed(&ZNR_NT_NMT::ZNRStopBroker);
-  return true;
+  return steps.Completed(&ZNR_NT_NMT::ZNRStopBroker);
 }
 
 void FreeJpxMemory() { State().jpxMemory.reset(); }
@@ -148,8 +155,7 @@ bool StartJpx(CompletedSteps& steps) {
     FreeJpxMemory();
     return false;
   }
-  steps.Completed(&StopJpx);
-  return true;
+  return steps.Completed(&StopJpx);
 }
 
 void FillFontStart(const pdf::KDXLData& record) {
@@ -161,37 +167,37 @@ void FillFontStart(const pdf::KDXLData& record) {
   start.cmapFolder = record.cmapFolder;
 }
 
-/// Starts one sibling through `start`; on success its terminate joins the completed steps.
-template <typename Start>
-bool StartSibling(Start&& start, CompletedSteps::Undo stop, CompletedSteps& steps) {
-  if (!start()) return false;
-  steps.Completed(stop);
-  return true;
+bool StartMox(CompletedSteps& steps) {
+  const auto init = SiblingInit<pdf::MoxInitialize>(Sibling::Mox);
+  return init != nullptr && init(State().lookup, 0) != 0 && steps.Started(Sibling::Mox);
+}
+
+bool StartQlv(CompletedSteps& steps) {
+  const auto init = SiblingInit<pdf::QlvInitialize>(Sibling::Qlv);
+  return init != nullptr && init(State().lookup, pdf::kQlvStartVersion, 0, 0) != 0 &&
+         steps.Started(Sibling::Qlv);
+}
+
+bool StartVrn(CompletedSteps& steps) {
+  const auto init = SiblingInit<pdf::VrnInitialize>(Sibling::Vrn);
+  return init != nullptr && init(State().lookup) != 0 && steps.Started(Sibling::Vrn);
+}
+
+bool StartFontLibrary(const pdf::KDXLData& record, CompletedSteps& steps) {
+  FillFontStart(record);
+  const auto init = SiblingInit<pdf::GwInit>(Sibling::Fontwick);
+  return init != nullptr && init(State().lookup, pdf::kGwStartVersion, 0, &State().fontStart) != 0 &&
+         steps.Started(Sibling::Fontwick);
 }
 
 bool StartOwnSiblings(const pdf::KDXLData& record, CompletedSteps& steps) {
-  const pdf::broker::Lookup lookup = State().lookup;
-  const auto mox = SiblingInit<pdf::MoxInitialize>(Sibling::Mox);
-  const auto qlv = SiblingInit<pdf::QlvInitialize>(Sibling::Qlv);
-  const auto vrn = SiblingInit<pdf::VrnInitialize>(Sibling::Vrn);
-  const auto gw = SiblingInit<pdf::GwInit>(Sibling::Fontwick);
-  FillFontStart(record);
-  return StartSibling([&] { return mox != nullptr && mox(lookup, 0) != 0; },
-                      [] { TerminateSibling(Sibling::Mox); }, steps) &&
-         StartSibling([&] { return qlv != nullptr && qlv(lookup, pdf::kQlvStartVersion, 0, 0) != 0; },
-                      [] { TerminateSibling(Sibling::Qlv); }, steps) &&
-         StartJpx(steps) &&
-         StartSibling([&] { return vrn != nullptr && vrn(lookup) != 0; },
-                      [] { TerminateSibling(Sibling::Vrn); }, steps) &&
-         StartSibling(
-             [&] { return gw != nullptr && gw(lookup, pdf::kGwStartVersion, 0, &State().fontStart) != 0; },
-             [] { TerminateSibling(Sibling::Fontwick); }, steps);
+  return StartMox(steps) && StartQlv(steps) && StartJpx(steps) && StartVrn(steps) &&
+         StartFontLibrary(record, steps);
 }
 
 bool StartBrokerUtilities(CompletedSteps& steps) {
-  const auto utils = SiblingInit<pdf::ZnrUtilsInitialize>(Sibling::ZnrUtils);
-  return StartSibling([&] { return utils != nullptr && utils(State().lookup) != 0; },
-                      [] { TerminateSibling(Sibling::ZnrUtils); }, steps);
+  const auto init = SiblingInit<pdf::ZnrUtilsInitialize>(Sibling::ZnrUtils);
+  return init != nullptr && init(State().lookup) != 0 && steps.Started(Sibling::ZnrUtils);
 }
 
 /// Starts the host library's friends: 0 on success, else the failure to report.

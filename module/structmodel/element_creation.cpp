@@ -1,7 +1,10 @@
 #include "module/structmodel/element_creation.h"
 
+#include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/structmodel/struct_atoms.h"
+#include "platform/com/error.h"
+#include "platform/com/hresult.h"
 #include "platform/pdf/ft_doc_creation_private.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/struct_write.h"
@@ -41,6 +44,13 @@ void WriteStructElemTypeKey(pdf::Element element, pdf::ObjDocument cosDocument) 
   if (CallHost(pdf::PdfObj::Type, element) == pdf::ObjectType::Null) return;
   const pdf::Object name = CallHost(pdf::PdfObj::NewName, cosDocument, false, atoms.structElem);
   CallHost(pdf::PdfObj::DictPut, element, atoms.type, name);
+}
+
+ElementCreation CurrentElementCreation() {
+  const CConversionContext* context = g_pConversionContext;
+  if (context == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
+  return ElementCreation{context->pdfDocument, context->pdfObjDocument,
+                         context->settings.pdfAConformance != 0, IsDynamicPDFCreationActive(*context)};
 }
 
 pdf::Element NewStructElement(const ElementCreation& how, pdf::Atom type) {

@@ -25,6 +25,11 @@ struct ElementCreation {
   bool dynamicCreation = false;
 };
 
+/// What the current conversion context (g_pConversionContext) gives: its PDF document and PdfObj
+/// document, its PDF/A flag and IsDynamicPDFCreationActive, read now. Throws E_POINTER when there
+/// is no context.
+ElementCreation CurrentElementCreation();
+
 /// Creates an element and follows the rule around creation: with the PDF/A flag set the element
 /// gets /Type /StructElem.
 pdf::Element NewStructElement(const ElementCreation& how, pdf::Atom type);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "module/include/conversion_context.h"
 #include "module/structmodel/struct_atoms.h"
 
 namespace vlmx {
@@ -42,6 +43,11 @@ bool IsBlockLevelType(pdf::Atom type, bool dynamicCreation) {
   if (!dynamicCreation) return false;
   return IsOneOf(type, {GetChartAtom(), GetWatermarkAtom(), GetTextBoxAtom(), GetDiagramAtom(),
                         GetHeaderAtom(), GetFooterAtom()});
+}
+
+bool IsBlockLevelType(pdf::Atom type) {
+  const CConversionContext* context = g_pConversionContext;
+  return IsBlockLevelType(type, context != nullptr && IsDynamicPDFCreationActive(*context));
 }
 
 }  // namespace vlmx

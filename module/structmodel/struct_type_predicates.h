@@ -16,4 +16,8 @@ bool IsParagraphLikeType(pdf::Atom type);
 /// IsDynamicPDFCreationActive for the current request).
 bool IsBlockLevelType(pdf::Atom type, bool dynamicCreation);
 
+/// IsBlockLevelType for the current request: dynamic creation as the conversion context says
+/// now, off when there is no context.
+bool IsBlockLevelType(pdf::Atom type);
+
 }  // namespace vlmx

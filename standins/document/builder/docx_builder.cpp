@@ -118,18 +118,18 @@ std::string BuildState::Relate(const std::string& type, const std::string& targe
 
 DocxBuilder::DocxBuilder() = default;
 
-DocxBuilder& DocxBuilder::StyledParagraph(const std::string& styleId, std::vector<Piece> pieces,
+DocxBuilder& DocxBuilder::StyledParagraph(const std::string& styleId, std::vector<Fragment> fragments,
                                           const std::string& extraProperties) {
   body_ += "<w:p><w:pPr>";
   if (!styleId.empty()) body_ += "<w:pStyle w:val=\"" + styleId + "\"/>";
   body_ += extraProperties + "</w:pPr>";
-  for (const Piece& piece : pieces) body_ += piece.write(state_);
+  for (const Fragment& fragment : fragments) body_ += fragment.write(state_);
   body_ += "</w:p>";
   return *this;
 }
 
-DocxBuilder& DocxBuilder::ListParagraph(int numId, int level, std::vector<Piece> pieces) {
-  return StyledParagraph("", std::move(pieces),
+DocxBuilder& DocxBuilder::ListParagraph(int numId, int level, std::vector<Fragment> fragments) {
+  return StyledParagraph("", std::move(fragments),
                          "<w:numPr><w:ilvl w:val=\"" + std::to_string(level) + "\"/><w:numId w:val=\"" +
                              std::to_string(numId) + "\"/></w:numPr>");
 }
@@ -148,7 +148,7 @@ DocxBuilder& DocxBuilder::Table(const std::vector<std::vector<std::string>>& row
     if (static_cast<int>(r) < headerRows) body_ += "<w:trPr><w:tblHeader/></w:trPr>";
     for (const std::string& text : rows[r]) {
       body_ += "<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/></w:tcPr><w:p>" +
-               Piece(text).write(state_) + "</w:p></w:tc>";
+               Fragment(text).write(state_) + "</w:p></w:tc>";
     }
     body_ += "</w:tr>";
   }
@@ -180,7 +180,7 @@ DocxBuilder& DocxBuilder::SectionBreak(const std::string& sectionProperties) {
 DocxBuilder& DocxBuilder::Header(const std::string& text, const std::string& type) {
   const std::string part = "header" + std::to_string(headerFooterParts_.size() + 1) + ".xml";
   headerFooterParts_.emplace_back("word/" + part,
-                                  Root("hdr", "<w:p>" + Piece(text).write(state_) + "</w:p>"));
+                                  Root("hdr", "<w:p>" + Fragment(text).write(state_) + "</w:p>"));
   headerFooterRefs_.emplace_back(
       "headerReference", "w:type=\"" + type + "\" r:id=\"" + state_.Relate("header", part, false) + "\"");
   return *this;
@@ -189,7 +189,7 @@ DocxBuilder& DocxBuilder::Header(const std::string& text, const std::string& typ
 DocxBuilder& DocxBuilder::Footer(const std::string& text, const std::string& type) {
   const std::string part = "footer" + std::to_string(headerFooterParts_.size() + 1) + ".xml";
   headerFooterParts_.emplace_back("word/" + part,
-                                  Root("ftr", "<w:p>" + Piece(text).write(state_) + "</w:p>"));
+                                  Root("ftr", "<w:p>" + Fragment(text).write(state_) + "</w:p>"));
   headerFooterRefs_.emplace_back(
       "footerReference", "w:type=\"" + type + "\" r:id=\"" + state_.Relate("footer", part, false) + "\"");
   return *this;

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "standins/document/builder/piece.h"
+#include "standins/document/builder/fragment.h"
 
 namespace standins::document::build {
 
-/// What pieces add besides their own XML: notes, comments, relationships and extra parts.
+/// What fragments add besides their own XML: notes, comments, relationships and extra parts.
 struct BuildState {
   std::vector<std::string> footnotes, endnotes, comments;
   std::vector<std::pair<std::string, std::string>> relationships;  ///< id, type and target as XML
@@ -26,22 +26,22 @@ class DocxBuilder {
  public:
   DocxBuilder();
 
-  template <typename... Pieces>
-  DocxBuilder& Paragraph(const Pieces&... pieces) {
-    return StyledParagraph("", {Piece(pieces)...});
+  template <typename... Fragments>
+  DocxBuilder& Paragraph(const Fragments&... fragments) {
+    return StyledParagraph("", {Fragment(fragments)...});
   }
-  template <typename... Pieces>
-  DocxBuilder& Heading(int level, const Pieces&... pieces) {
-    return StyledParagraph("Heading" + std::to_string(level), {Piece(pieces)...});
+  template <typename... Fragments>
+  DocxBuilder& Heading(int level, const Fragments&... fragments) {
+    return StyledParagraph("Heading" + std::to_string(level), {Fragment(fragments)...});
   }
   /// A paragraph in list `numId` (1 bullets, 2 decimal numbers) at `level`.
-  template <typename... Pieces>
-  DocxBuilder& ListItem(int numId, int level, const Pieces&... pieces) {
-    return ListParagraph(numId, level, {Piece(pieces)...});
+  template <typename... Fragments>
+  DocxBuilder& ListItem(int numId, int level, const Fragments&... fragments) {
+    return ListParagraph(numId, level, {Fragment(fragments)...});
   }
-  DocxBuilder& StyledParagraph(const std::string& styleId, std::vector<Piece> pieces,
+  DocxBuilder& StyledParagraph(const std::string& styleId, std::vector<Fragment> fragments,
                                const std::string& extraProperties = "");
-  DocxBuilder& ListParagraph(int numId, int level, std::vector<Piece> pieces);
+  DocxBuilder& ListParagraph(int numId, int level, std::vector<Fragment> fragments);
   /// A table of plain cells; the first `headerRows` rows repeat on each page.
   DocxBuilder& Table(const std::vector<std::vector<std::string>>& rows, int headerRows = 0);
   /// Ends a section (its properties as XML, e.g. page size), then goes on in a new one.

@@ -81,6 +81,17 @@ std::vector<Shape*> ShapesOf(const Story& story) {
   return shapes;
 }
 
+int32_t MarkerUnitsBefore(const Paragraph& paragraph, int32_t offset) {
+  int32_t markers = 0, start = 0;
+  for (const Inline& item : paragraph.items) {
+    if (start >= offset) break;
+    const int32_t length = item.Length();
+    if (item.IsMarker()) markers += std::min(length, offset - start);
+    start += length;
+  }
+  return markers;
+}
+
 std::vector<Table*> TablesOf(const BlockContainer& container) {
   std::vector<Table*> tables;
   for (const Block& block : container.blocks) {

@@ -35,6 +35,9 @@ int32_t PositionOf(const Paragraph& home, const InlineObject* object, InlineKind
 std::pair<int32_t, int32_t> BookmarkRange(const Bookmark& bookmark);
 /// The shapes of a story in document order (members of groups not included).
 std::vector<Shape*> ShapesOf(const Story& story);
+/// Text positions of marker runs in `paragraph` before `offset`; the layout, which gives marker runs
+/// no room, maps offsets through it.
+int32_t MarkerUnitsBefore(const Paragraph& paragraph, int32_t offset);
 /// The tables of a container in document order, without the tables nested in their cells.
 std::vector<Table*> TablesOf(const BlockContainer& container);
 

@@ -1,5 +1,7 @@
 #include "standins/document/model/table.h"
 
+#include <algorithm>
+
 namespace standins::document {
 
 Cell::Cell(Row* row) : content(ContainerOwner::Cell, this), row_(row) {}
@@ -48,6 +50,24 @@ bool Table::Uniform() const {
     if (shape(*row) != first) return false;
   }
   return true;
+}
+
+int32_t Table::IndexOf(const Row& row) const {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].get() == &row) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+int32_t Table::RowSpan(const Cell& cell) const {
+  if (cell.properties.verticalMerge != VerticalMerge::Restart) return 1;
+  int32_t span = 1;
+  for (size_t i = static_cast<size_t>(IndexOf(*cell.GetRow())) + 1; i < rows.size(); ++i, ++span) {
+    const auto below = std::find_if(rows[i]->cells.begin(), rows[i]->cells.end(),
+                                    [&](const auto& other) { return other->gridColumn == cell.gridColumn; });
+    if (below == rows[i]->cells.end() || (*below)->properties.verticalMerge != VerticalMerge::Continue) break;
+  }
+  return span;
 }
 
 }  // namespace standins::document

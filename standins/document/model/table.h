@@ -130,6 +130,11 @@ class Table {
   Paragraph* LastParagraph() const;
   /// Whether every row has the same cells over the same grid columns, with no merge.
   bool Uniform() const;
+  /// 0-based index of a row of this table; -1 when it is not one.
+  int32_t IndexOf(const Row& row) const;
+  /// How many rows a cell spans: a cell that starts a vertical merge spans the rows below whose cell
+  /// at the same grid column continues it; every other cell spans 1.
+  int32_t RowSpan(const Cell& cell) const;
 };
 
 }  // namespace standins::document

@@ -6,6 +6,7 @@
 
 #include "standins/document/package/limits.h"
 #include "standins/document/package/package_error.h"
+#include "standins/document/package/zip_recovery.h"
 
 namespace standins::document {
 namespace {
@@ -16,17 +17,14 @@ struct FileCloser {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-zip* OpenFromMemory(const std::string& bytes) {
+/// The archive, or null when libzip cannot read it.
+zip* TryOpen(const std::string& bytes) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  if (!source) throw PackageError("the file cannot be read as a zip archive");
-  zip* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
   zip_error_fini(&error);
-  if (!archive) {
-    zip_source_free(source);
-    throw PackageError("the file is not a .docx package (not a readable zip archive, or truncated)");
-  }
+  if (!archive && source) zip_source_free(source);
   return archive;
 }
 
@@ -47,7 +45,17 @@ std::string LowerAscii(std::string_view text) {
 
 ZipArchive::ZipArchive(std::string bytes) : bytes_(std::move(bytes)) {
   if (bytes_.size() > limits::kPackageBytes) throw PackageError("the file is too large to open");
-  archive_ = OpenFromMemory(bytes_);
+  archive_ = TryOpen(bytes_);
+  if (!archive_) {
+    // A damaged or missing central directory: the entries' own headers may still be sound.
+    std::optional<std::string> rebuilt = RebuildCentralDirectory(bytes_);
+    if (rebuilt) {
+      bytes_ = std::move(*rebuilt);
+      archive_ = TryOpen(bytes_);
+    }
+  }
+  if (!archive_)
+    throw PackageError("the file is not a .docx package (not a readable zip archive, or truncated)");
   const int64_t count = zip_get_num_entries(archive_, 0);
   if (count < 0 || count > limits::kEntries) {
     zip_close(archive_);

@@ -124,8 +124,9 @@ void BodyReader::ReadParagraph(const pugi::xml_node& p, BlockContainer& into, in
   for (Inline& item : added.items) {
     if (item.object) item.object->Rehome(item.kind, &added);
   }
-  if (const pugi::xml_node sectPr = p.child("w:pPr").child("w:sectPr");
-      sectPr && story_.Kind() == StoryKind::Main && into.Owner() == ContainerOwner::Story) {
+  // A section ends at a paragraph of the main text outside tables (content controls may wrap it).
+  const pugi::xml_node sectPr = p.child("w:pPr").child("w:sectPr");
+  if (sectPr && story_.Kind() == StoryKind::Main && !into.OwningCell()) {
     added.mark = ParagraphMark::Section;
     Section& section = context_.document.Sections().emplace_back(ReadSection(context_, part_, sectPr));
     section.lastParagraph = &added;

@@ -233,41 +233,7 @@ void BodyWriter::WriteItems(const Paragraph& paragraph, pugi::xml_node p) {
     if (skippingCode) continue;
     if (!IsRunLevel(item)) {
       run = {};
-      pugi::xml_node parent = parents.back();
-      switch (item.kind) {
-        case InlineKind::BookmarkStart: {
-          const auto* bookmark = static_cast<const Bookmark*>(item.object);
-          pugi::xml_node mark = parent.append_child("w:bookmarkStart");
-          SetId(mark, bookmark->id);
-          mark.append_attribute("w:name").set_value(Utf8(bookmark->name).c_str());
-          if (bookmark->firstColumn) mark.append_attribute("w:colFirst").set_value(*bookmark->firstColumn);
-          if (bookmark->lastColumn) mark.append_attribute("w:colLast").set_value(*bookmark->lastColumn);
-          break;
-        }
-        case InlineKind::BookmarkEnd:
-          SetId(parent.append_child("w:bookmarkEnd"), static_cast<const Bookmark*>(item.object)->id);
-          break;
-        case InlineKind::CommentStart:
-          SetId(parent.append_child("w:commentRangeStart"), static_cast<const Comment*>(item.object)->id);
-          break;
-        case InlineKind::CommentEnd:
-          SetId(parent.append_child("w:commentRangeEnd"), static_cast<const Comment*>(item.object)->id);
-          break;
-        case InlineKind::ControlStart: {
-          pugi::xml_node sdt = parent.append_child("w:sdt");
-          if (const auto* control = static_cast<const ContentControl*>(item.object); control->properties) {
-            sdt.append_copy(Raw(control->properties));
-          }
-          parents.push_back(sdt.append_child("w:sdtContent"));
-          break;
-        }
-        case InlineKind::ControlEnd:
-          if (parents.size() > 1 + kept.size()) parents.pop_back();
-          break;
-        default:
-          parent.append_copy(Raw(item.raw));
-          break;
-      }
+      WriteMark(item, parents, kept.size());
       continue;
     }
     if (!run || item.properties.get() != runProperties) {
@@ -276,6 +242,45 @@ void BodyWriter::WriteItems(const Paragraph& paragraph, pugi::xml_node p) {
       if (runProperties) WriteCharacterProperties(run, *runProperties);
     }
     WriteRunItem(item, run);
+  }
+}
+
+void BodyWriter::WriteMark(const Inline& item, std::vector<pugi::xml_node>& parents, size_t keptFields) {
+  pugi::xml_node parent = parents.back();
+  switch (item.kind) {
+    case InlineKind::BookmarkStart: {
+      const auto* bookmark = static_cast<const Bookmark*>(item.object);
+      pugi::xml_node mark = parent.append_child("w:bookmarkStart");
+      SetId(mark, bookmark->id);
+      mark.append_attribute("w:name").set_value(Utf8(bookmark->name).c_str());
+      if (bookmark->firstColumn) mark.append_attribute("w:colFirst").set_value(*bookmark->firstColumn);
+      if (bookmark->lastColumn) mark.append_attribute("w:colLast").set_value(*bookmark->lastColumn);
+      break;
+    }
+    case InlineKind::BookmarkEnd:
+      SetId(parent.append_child("w:bookmarkEnd"), static_cast<const Bookmark*>(item.object)->id);
+      break;
+    case InlineKind::CommentStart:
+      SetId(parent.append_child("w:commentRangeStart"), static_cast<const Comment*>(item.object)->id);
+      break;
+    case InlineKind::CommentEnd:
+      SetId(parent.append_child("w:commentRangeEnd"), static_cast<const Comment*>(item.object)->id);
+      break;
+    case InlineKind::ControlStart: {
+      pugi::xml_node sdt = parent.append_child("w:sdt");
+      if (const auto* control = static_cast<const ContentControl*>(item.object); control->properties) {
+        sdt.append_copy(Raw(control->properties));
+      }
+      parents.push_back(sdt.append_child("w:sdtContent"));
+      break;
+    }
+    case InlineKind::ControlEnd:
+      // A control opened in an earlier paragraph closes with that paragraph.
+      if (parents.size() > 1 + keptFields) parents.pop_back();
+      break;
+    default:
+      parent.append_copy(Raw(item.raw));
+      break;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <pugixml.hpp>
 #include <set>
+#include <vector>
 
 namespace standins::document {
 
@@ -30,6 +31,8 @@ class BodyWriter {
   void WriteRow(const Row& row, pugi::xml_node parent);
   void WriteItems(const Paragraph& paragraph, pugi::xml_node p);
   void WriteRunItem(const Inline& item, pugi::xml_node run);
+  /// A mark between runs (bookmark, comment range, control) or an element kept as read.
+  void WriteMark(const Inline& item, std::vector<pugi::xml_node>& parents, size_t keptFields);
   void WriteText(const Inline& item, pugi::xml_node run);
   void WriteShape(const Shape& shape, pugi::xml_node run);
   /// Whether a field read from a hyperlink, simple field or ruby can be written in that form:

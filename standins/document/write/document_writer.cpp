@@ -1,16 +1,19 @@
 #include "standins/document/write/document_writer.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string_view>
 
 #include <pugixml.hpp>
 
+#include "platform/win/text.h"
 #include "standins/document/model/document.h"
 #include "standins/document/package/part_store.h"
 #include "standins/document/package/zip_archive.h"
 #include "standins/document/package/zip_writer.h"
 #include "standins/document/write/body_writer.h"
+#include "standins/document/write/properties_writer.h"
 
 namespace standins::document {
 namespace {
@@ -98,6 +101,46 @@ void WriteComments(Document& document, BodyWriter& writer, MadeParts& made) {
   made[LowerAscii(partName)] = Serialised(tree);
 }
 
+const char* StyleTypeName(StyleType type) {
+  switch (type) {
+    case StyleType::Character:
+      return "character";
+    case StyleType::Table:
+      return "table";
+    case StyleType::Numbering:
+      return "numbering";
+    default:
+      return "paragraph";
+  }
+}
+
+/// Adds the built-in styles the model made on demand to the styles part.
+void WriteStyles(Document& document, MadeParts& made) {
+  const auto& styles = document.Styles().All();
+  if (std::none_of(styles.begin(), styles.end(), [](const auto& style) { return style->synthetic; })) return;
+  const std::string partName = RelatedPart(document.Parts(), "styles");
+  pugi::xml_document* source = partName.empty() ? nullptr : document.Parts().Xml(partName);
+  if (!source) return;
+  pugi::xml_document tree;
+  pugi::xml_node root = StartLike(tree, source->document_element());
+  for (const pugi::xml_node& child : source->document_element().children()) root.append_copy(child);
+  for (const auto& style : styles) {
+    if (!style->synthetic) continue;
+    pugi::xml_node element = root.append_child("w:style");
+    element.append_attribute("w:type").set_value(StyleTypeName(style->type));
+    element.append_attribute("w:styleId").set_value(win::Utf16ToUtf8(style->id).c_str());
+    element.append_child("w:name").append_attribute("w:val").set_value(win::Utf16ToUtf8(style->name).c_str());
+    if (!style->basedOnId.empty()) {
+      element.append_child("w:basedOn")
+          .append_attribute("w:val")
+          .set_value(win::Utf16ToUtf8(style->basedOnId).c_str());
+    }
+    WriteParagraphProperties(element, style->paragraph, {});
+    WriteCharacterProperties(element, style->character);
+  }
+  made[LowerAscii(partName)] = Serialised(tree);
+}
+
 std::string Package(Document& document, const MadeParts& made) {
   PartStore& parts = document.Parts();
   ZipWriter zip;
@@ -121,6 +164,7 @@ std::string WriteDocument(Document& document) {
   WriteNotes(document, writer, document.Footnotes(), "footnotes", "w:footnote", made);
   WriteNotes(document, writer, document.Endnotes(), "endnotes", "w:endnote", made);
   WriteComments(document, writer, made);
+  WriteStyles(document, made);
   return Package(document, made);
 }
 

@@ -6,6 +6,7 @@
 #include "standins/document/model/objects.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
+#include "standins/layout/adapter/equation_fields.h"
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
 #include "standins/layout/fields/page_numbers.h"
@@ -42,6 +43,7 @@ class ItemReader {
     std::u16string code;
     bool inResult = false;
     PageField page = PageField::None;
+    size_t firstItem = 0;  ///< The first item of the field's code in the output.
   };
 
   void Read(const document::Inline& item) {
@@ -50,8 +52,9 @@ class ItemReader {
       case document::InlineKind::Atom:
         return ReadText(item);
       case document::InlineKind::FieldBegin:
-        fields_.push_back({});
-        return Hide(1);
+        Hide(1);
+        fields_.push_back(OpenField{{}, false, PageField::None, out_.items.size()});
+        return;
       case document::InlineKind::FieldSeparate:
         if (!fields_.empty()) {
           fields_.back().inResult = true;
@@ -59,7 +62,11 @@ class ItemReader {
         }
         return Hide(1);
       case document::InlineKind::FieldEnd:
-        if (!fields_.empty()) fields_.pop_back();
+        if (!fields_.empty()) {
+          if (!fields_.back().inResult && IsEquationCode(fields_.back().code))
+            ShowEquation(fields_.back().firstItem);
+          fields_.pop_back();
+        }
         return Hide(1);
       case document::InlineKind::NoteReference:
       case document::InlineKind::NoteMark:
@@ -76,10 +83,8 @@ class ItemReader {
   PageField CurrentPageField() const { return fields_.empty() ? PageField::None : fields_.back().page; }
 
   void ReadText(const document::Inline& item) {
-    if (item.fieldCode || InFieldCode()) {
-      if (!fields_.empty()) fields_.back().code += item.text;
-      return Hide(item.Length());
-    }
+    // Markers stay shown wherever they are typed, a field's code included.
+    if ((item.fieldCode || InFieldCode()) && !item.IsMarker()) return AddCode(item);
     if (state_.styles.Hidden(paragraph_, item.properties.get())) return Hide(item.Length());
     const TextStyle& style = state_.styles.Of(paragraph_, item.properties.get());
     std::u16string text;
@@ -123,10 +128,59 @@ class ItemReader {
     }
   }
 
+  // Code is kept, hidden, with its text, until the field's end tells whether it is drawn.
+  void AddCode(const document::Inline& item) {
+    if (!fields_.empty()) fields_.back().code += item.text;
+    out_.items.push_back(InlineItem{InlineKind::Hidden, at_, item.Length(), item.text,
+                                    state_.styles.Of(paragraph_, item.properties.get())});
+    at_ += item.Length();
+  }
+
+  // An EQ field shows the texts of its code; a raised one (a ruby's reading) is set raised.
+  void ShowEquation(size_t firstItem) {
+    std::u16string code;
+    for (size_t i = firstItem; i < out_.items.size(); ++i) {
+      if (out_.items[i].kind == InlineKind::Hidden) code += out_.items[i].text;
+    }
+    const std::vector<CodeUnitRole> roles = RolesOfEquationCode(code);
+    std::vector<InlineItem> shown(out_.items.begin(),
+                                  out_.items.begin() + static_cast<std::ptrdiff_t>(firstItem));
+    size_t unit = 0;
+    for (size_t i = firstItem; i < out_.items.size(); ++i) {
+      const InlineItem& item = out_.items[i];
+      if (item.kind != InlineKind::Hidden || item.text.empty()) {
+        shown.push_back(item);
+        continue;
+      }
+      SplitCode(item, roles, unit, shown);
+      unit += item.text.size();
+    }
+    out_.items = std::move(shown);
+  }
+
+  static void SplitCode(const InlineItem& item, const std::vector<CodeUnitRole>& roles, size_t first,
+                        std::vector<InlineItem>& out) {
+    for (size_t at = 0; at < item.text.size();) {
+      const CodeUnitRole role = roles[first + at];
+      size_t end = at;
+      while (end < item.text.size() && roles[first + end] == role) ++end;
+      const Position start = item.start + static_cast<Position>(at);
+      const int32_t length = static_cast<int32_t>(end - at);
+      if (role == CodeUnitRole::Hidden) {
+        out.push_back(InlineItem{InlineKind::Hidden, start, length, u"", item.style});
+      } else {
+        TextStyle style = item.style;
+        if (role == CodeUnitRole::Raised) style.verticalAlign = VerticalAlign::Superscript;
+        out.push_back(InlineItem{InlineKind::Text, start, length, item.text.substr(at, end - at), style});
+      }
+      at = end;
+    }
+  }
+
   void Hide(int32_t length) {
     if (length <= 0) return;
     if (!out_.items.empty() && out_.items.back().kind == InlineKind::Hidden &&
-        out_.items.back().End() == at_) {
+        out_.items.back().text.empty() && out_.items.back().End() == at_) {
       out_.items.back().length += length;
     } else {
       out_.items.push_back(InlineItem{InlineKind::Hidden, at_, length, u"", TextStyle{}});

@@ -10,14 +10,6 @@
 
 namespace standins::layout {
 
-/// Where the end-of-row mark of a table row lies: at the right edge of the row's first piece.
-struct RowMarkPlace {
-  StoryId story;
-  Position position = 0;
-  int32_t page = 0;
-  Rect rect;
-};
-
 /// An object that keeps its frame but is not drawn; the user is told.
 struct UndrawnObject {
   int32_t id = -1;
@@ -28,7 +20,6 @@ struct UndrawnObject {
 /// The pages of a document.
 struct LayoutResult {
   std::vector<Page> pages;
-  std::vector<RowMarkPlace> rowMarks;
   std::vector<UndrawnObject> undrawn;
 };
 

@@ -80,12 +80,14 @@ struct CellFragment {
   Color shading = kAutomaticColor;
   BoxBorders borders;
   bool mergedBelow = false;  ///< The cell goes on into the rows below (a vertical merge).
+  bool covered = false;      ///< Covered by a merge from above: kept for position queries, never drawn.
   std::vector<PageItem> content;
 };
 
 /// A row of a table on one page.
 struct RowFragment {
   int32_t row = 0;
+  Position markPosition = 0;     ///< Story position of the end-of-row mark, as laid out.
   bool repeatedHeading = false;  ///< A heading row printed again at the top of a later page.
   bool continued = false;        ///< The row began on an earlier page.
   bool continues = false;        ///< The row goes on on a later page.
@@ -111,6 +113,7 @@ struct FloatFragment {
   bool drawable = true;
   Position anchor = 0;  ///< Story position of the anchor in `story`.
   StoryId story;
+  Region region = Region::Body;   ///< Where the anchor stands: a header's watermark, a cell, the body.
   std::vector<PageItem> content;  ///< A text box's text.
 };
 

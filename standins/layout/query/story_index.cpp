@@ -15,7 +15,6 @@ void StoryIndex::Build(const LayoutResult& result) {
       for (const PageItem& item : object.content) Add(item, page.index, false);
     }
   }
-  for (const RowMarkPlace& mark : result.rowMarks) stories_[mark.story].rowMarks.push_back(mark);
   building_.clear();
   Finish();
 }
@@ -42,6 +41,12 @@ void StoryIndex::Add(const PageItem& item, int32_t page, bool repeated) {
   if (const ParagraphFragment* fragment = item.Paragraph()) return Add(*fragment, page, repeated);
   const TableFragment& table = *item.Table();
   for (const RowFragment& row : table.rows) {
+    if (!row.repeatedHeading && !row.continued && !repeated) {
+      // The pages are the layout's own; the index keeps each row's mark position current.
+      auto* piece = const_cast<RowFragment*>(&row);
+      stories_[table.story].rowMarks.push_back(
+          RowMarkPlace{table.story, row.markPosition, page, row.rect, piece});
+    }
     for (const CellFragment& cell : row.cells) {
       for (const PageItem& content : cell.content) Add(content, page, repeated || row.repeatedHeading);
     }
@@ -124,8 +129,11 @@ void StoryIndex::Settle() {
       }
     }
     if (entries.markPositions.Settle()) {
-      for (size_t i = 0; i < entries.rowMarks.size(); ++i)
-        entries.rowMarks[i].position = entries.markPositions.At(i);
+      for (size_t i = 0; i < entries.rowMarks.size(); ++i) {
+        RowMarkPlace& mark = entries.rowMarks[i];
+        mark.position = entries.markPositions.At(i);
+        if (mark.fragment != nullptr) mark.fragment->markPosition = mark.position;
+      }
     }
   }
 }

@@ -30,6 +30,15 @@ struct IndexedParagraph {
   int32_t Length() const { return instances.front()->length; }
 };
 
+/// Where the end-of-row mark of a table row lies: at the right edge of the row's first piece.
+struct RowMarkPlace {
+  StoryId story;
+  Position position = 0;
+  int32_t page = 0;
+  Rect rect;
+  RowFragment* fragment = nullptr;  ///< The piece whose `markPosition` follows `position`.
+};
+
 /// A paragraph found in the index, with its current start.
 struct FoundParagraph {
   IndexedParagraph* paragraph = nullptr;

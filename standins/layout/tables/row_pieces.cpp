@@ -8,7 +8,7 @@ RowProgress StartOfRow(const MeasuredRow& row) { return RowProgress(row.cells.si
 
 RowProgress EndOfRow(const MeasuredRow& row) {
   RowProgress end;
-  for (const MeasuredCell& cell : row.cells) end.push_back(cell.content.Units().size());
+  for (const MeasuredCell& cell : row.cells) end.push_back(cell.covered ? 0 : cell.content.Units().size());
   return end;
 }
 
@@ -63,6 +63,7 @@ RowFragment EmitRowPiece(const MeasuredRow& row, int32_t rowIndex, const RowProg
                          const RowProgress& to, double tableX, double top, double height) {
   RowFragment fragment;
   fragment.row = rowIndex;
+  fragment.markPosition = row.input->markPosition;
   fragment.continued = from != StartOfRow(row);
   fragment.continues = to != EndOfRow(row);
   double left = tableX;
@@ -71,8 +72,9 @@ RowFragment EmitRowPiece(const MeasuredRow& row, int32_t rowIndex, const RowProg
     const MeasuredCell& cell = row.cells[c];
     left = std::min(left, tableX + cell.x);
     right = std::max(right, tableX + cell.x + cell.width);
-    if (cell.covered) continue;
+    if (cell.covered && fragment.continued) continue;
     CellFragment piece;
+    piece.covered = cell.covered;
     piece.cell = cell.index;
     piece.gridColumn = cell.gridColumn;
     piece.gridSpan = cell.gridSpan;
@@ -80,9 +82,11 @@ RowFragment EmitRowPiece(const MeasuredRow& row, int32_t rowIndex, const RowProg
     piece.shading = cell.input->shading;
     piece.borders = cell.input->borders;
     piece.mergedBelow = cell.rowsSpanned > 1;
-    const double contentHeight = cell.content.HeightOf(from[c], to[c]);
+    const size_t first = cell.covered ? 0 : from[c];
+    const size_t last = cell.covered ? cell.content.Units().size() : to[c];
+    const double contentHeight = cell.content.HeightOf(first, last);
     const double y = top + cell.input->margins.top + AlignmentOffset(cell, contentHeight, height);
-    piece.content = cell.content.Emit(from[c], to[c], tableX + cell.x + cell.input->margins.start, y);
+    piece.content = cell.content.Emit(first, last, tableX + cell.x + cell.input->margins.start, y);
     fragment.cells.push_back(std::move(piece));
   }
   fragment.rect = Rect{left, top, right - left, height};

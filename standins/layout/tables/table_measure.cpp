@@ -54,10 +54,10 @@ MeasuredCell MeasureCell(const TableCell& cell, int32_t index, int32_t column,
   measured.x = offsets[std::min(static_cast<size_t>(column), offsets.size() - 1)];
   measured.width = offsets[end] - measured.x;
   measured.covered = cell.verticalMerge == VerticalMerge::Continue;
-  if (!measured.covered) {
-    const double inner = std::max(1.0, measured.width - cell.margins.start - cell.margins.end);
-    measured.content = ContentStack::Build(cell.blocks, inner, story, context);
-  }
+  // A covered cell's own paragraph (its mark) is laid out too, so that its positions have a
+  // place; it is not drawn.
+  const double inner = std::max(1.0, measured.width - cell.margins.start - cell.margins.end);
+  measured.content = ContentStack::Build(cell.blocks, inner, story, context);
   return measured;
 }
 

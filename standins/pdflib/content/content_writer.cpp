@@ -139,7 +139,7 @@ class ContentWriter {
         !hasMcid || context_.owned == nullptr || context_.owned->count({container.page, container.mcid}) != 0;
     if (!owned) return "/Artifact BMC";
     const bool keepsMcid = hasMcid && !HoldsTaggedContainer(container.content, 0);
-    const bool hasProperties = context_.objects.KindOf(container.properties) == Kind::kDictionary;
+    const bool hasProperties = HasPropertiesBesidesMcid(container.properties);
     if (!keepsMcid && !hasProperties) return NameText(AtomText(container.tag)) + " BMC";
     std::string properties = "<<";
     if (keepsMcid) properties += "/MCID " + std::to_string(container.mcid) + " ";
@@ -150,6 +150,14 @@ class ContentWriter {
       }
     }
     return NameText(AtomText(container.tag)) + " " + properties + ">> BDC";
+  }
+
+  bool HasPropertiesBesidesMcid(NodeId properties) const {
+    if (context_.objects.KindOf(properties) != Kind::kDictionary) return false;
+    for (const DictEntry& entry : context_.objects.Entries(properties)) {
+      if (AtomText(entry.key) != "MCID") return true;
+    }
+    return false;
   }
 
   /// Whether a content holds, at any depth, a container that keeps an MCID: the outer one then

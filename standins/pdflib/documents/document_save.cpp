@@ -12,6 +12,7 @@
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/fonts/embedded_fonts.h"
 #include "standins/pdflib/structure/structure_finish.h"
 
 namespace standins::pdflib {
@@ -100,6 +101,7 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
 }  // namespace
 
 void SaveDocument(Document& document, const std::string& path, const SaveOptions& options) {
+  FinishEmbeddedFonts(document);
   const std::optional<OwnedMarkedContent> owned = FinishStructure(document);
   document.Contents().WriteBackAll(owned ? &*owned : nullptr);
   TemporaryFile temporary(path);

@@ -46,6 +46,8 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindPendSupport(*tables);
   BindBaseExtra(*tables);
   BindCoreUtil(*tables);
+  BindFtDocCreation(*tables);
+  BindDocMetadata(*tables);
   return tables;
 }
 
@@ -66,7 +68,9 @@ pdf::Hft FindTable(std::string_view name, pdf::TableVersion requested) {
   for (size_t i = 1; i < pdf::kTableCount; ++i) {
     const auto table = static_cast<pdf::Table>(i);
     if (pdf::TableName(table) != name) continue;
-    if (requested > OfferedVersion(table) || Tables().BoundCount(table) == 0) return nullptr;
+    // Every table is offered, also one whose slots are not all bound yet: calling an unbound
+    // slot raises the unbound-slot error, which callers and tests see.
+    if (requested > OfferedVersion(table)) return nullptr;
     return Tables().Get(table);
   }
   return nullptr;

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/pdf/handles.h"
 #include "platform/pdf/hft.h"
 
 namespace pdf {
@@ -18,6 +19,11 @@ pdf::Hft CoreTable();
 pdf::Hft FindTable(std::string_view name, pdf::TableVersion requested);
 /// The version word that the library offers for a table.
 pdf::TableVersion OfferedVersion(pdf::Table table);
+
+class Document;
+
+/// The handle of a document's dynamic-view data, which the engine hands to the module.
+pdf::DynamicView DynamicViewOf(const Document& document);
 
 /// The builders of each table's slots, one per table header.
 void BindCore(pdf::TableBuilder& tables);
@@ -35,5 +41,7 @@ void BindPageEditContent(pdf::TableBuilder& tables);
 void BindPendSupport(pdf::TableBuilder& tables);
 void BindBaseExtra(pdf::TableBuilder& tables);
 void BindCoreUtil(pdf::TableBuilder& tables);
+void BindFtDocCreation(pdf::TableBuilder& tables);
+void BindDocMetadata(pdf::TableBuilder& tables);
 
 }  // namespace standins::pdflib

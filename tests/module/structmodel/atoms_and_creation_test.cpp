@@ -2,11 +2,13 @@
 
 #include <thread>
 
+#include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/element_creation.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_type_predicates.h"
+#include "platform/com/error.h"
 #include "platform/pdf/call_hook.h"
 #include "platform/pdf/core_hft.h"
 #include "platform/pdf/ft_doc_creation_private.h"
@@ -102,6 +104,33 @@ TEST_F(AtomsTest, PdfARuleWritesTypeStructElem) {
   const pdf::Object type = host.Get(withType, "Type");
   ASSERT_FALSE(type.IsNone());
   EXPECT_EQ(host.AtomName(host.At(type.Value()).type), "StructElem");
+}
+
+/// Makes a context the current one for its lifetime.
+class CurrentContext {
+ public:
+  CurrentContext() { g_pConversionContext = &context; }
+  ~CurrentContext() { g_pConversionContext = nullptr; }
+  CConversionContext context;
+};
+
+TEST_F(AtomsTest, CreationFollowsTheCurrentContext) {
+  EXPECT_THROW(CurrentElementCreation(), com::Error);
+  EXPECT_FALSE(IsBlockLevelType(host.Atom("Watermark")));
+  CurrentContext current;
+  current.context.pdfObjDocument = pdf::ObjDocument(2);
+  current.context.settings.pdfAConformance = 1;
+  EXPECT_TRUE(IsBlockLevelType(host.Atom("Watermark")));
+  const pdf::Element dynamic = NewStructElement(CurrentElementCreation(), host.Atom("P"));
+  EXPECT_EQ(calls.Count(pdf::FTDocCreationPrivate::CreateElement), 1);
+  EXPECT_FALSE(host.Get(dynamic, "Type").IsNone());
+
+  current.context.dynamicViewFailed = true;
+  current.context.settings.pdfAConformance = 0;
+  EXPECT_FALSE(IsBlockLevelType(host.Atom("Watermark")));
+  const pdf::Element standard = NewStructElement(CurrentElementCreation(), host.Atom("P"));
+  EXPECT_EQ(calls.Count(pdf::StructWrite::CreateElement), 1);
+  EXPECT_TRUE(host.Get(standard, "Type").IsNone());
 }
 
 TEST_F(AtomsTest, TypeKeyOnTheNullObjectChangesNothing) {

@@ -64,6 +64,8 @@ TEST(Builder, MergedCellsAndNestedTables) {
   const Table& outer = *tables.front();
   EXPECT_FALSE(outer.Uniform());
   EXPECT_TRUE(outer.rows[1]->cells[0]->Covered());
+  EXPECT_EQ(outer.RowSpan(*outer.rows[0]->cells[0]), 2);
+  EXPECT_EQ(outer.RowSpan(*outer.rows[0]->cells[1]), 1);
   EXPECT_EQ(outer.rows[0]->cells[1]->gridColumn, 1);
   const auto inner = TablesOf(outer.rows[0]->cells[1]->content);
   ASSERT_EQ(inner.size(), 1u);
@@ -201,6 +203,20 @@ TEST(Builder, SectionsHeadersAndFooters) {
   EXPECT_EQ(document->HeaderFooterOf(1, StoryKind::Footer, HeaderFooterType::Default)->Text(),
             U("footer two\r"));
   EXPECT_EQ(document->HeaderFooterOf(0, StoryKind::Footer, HeaderFooterType::Default), nullptr);
+}
+
+TEST(Builder, ASectionBreakInsideAContentControlStaysOnSave) {
+  const auto document =
+      Open(DocxBuilder()
+               .RawBlock("<w:sdt><w:sdtPr><w:tag w:val=\"t\"/></w:sdtPr><w:sdtContent><w:p><w:pPr>"
+                         "<w:sectPr><w:pgSz w:w=\"15840\" w:h=\"12240\" w:orient=\"landscape\"/>"
+                         "</w:sectPr></w:pPr></w:p></w:sdtContent></w:sdt>")
+               .Paragraph("next"));
+  ASSERT_EQ(document->Sections().size(), 2u);
+  EXPECT_TRUE(document->Sections()[0].page.landscape);
+  const auto reopened = Document::Open(document->SaveToBytes());
+  ASSERT_EQ(reopened->Sections().size(), 2u);
+  EXPECT_TRUE(reopened->Sections()[0].page.landscape);
 }
 
 TEST(Builder, ListLabelsCountAndRestartByLevel) {

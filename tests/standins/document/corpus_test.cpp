@@ -94,6 +94,7 @@ TEST(Corpus, EveryDamagedFileOpensOrIsRefusedInOneLine) {
     try {
       const auto document = Document::OpenFile(file);
       ExpectConsistent(document->Main());
+      EXPECT_EQ(Document::Open(document->SaveToBytes())->Main().Text(), document->Main().Text());
     } catch (const PackageError& error) {
       const std::string reason = error.what();
       EXPECT_FALSE(reason.empty());

@@ -100,7 +100,10 @@ TEST(Editor, MarkersIdentifiersAndAlternativeTextLeaveTheLayoutAlone) {
   editor.InsertText(main, 0, u"x", Plain());
   EXPECT_EQ(document->LayoutCount(), layout + 1);
   EXPECT_EQ(main.ParagraphAt(0)->LayoutStamp(), document->LayoutCount());
-  ASSERT_EQ(recorder.changes.size(), 5u);
+  editor.InsertText(main, 2, u"MM", Marker());
+  EXPECT_EQ(MarkerUnitsBefore(*main.ParagraphAt(0), 3), 1);
+  EXPECT_EQ(MarkerUnitsBefore(*main.ParagraphAt(0), 6), 2);
+  ASSERT_EQ(recorder.changes.size(), 6u);
   EXPECT_FALSE(recorder.changes[0].affectsLayout);
   EXPECT_EQ(recorder.changes[1].kind, ChangeKind::Identifier);
   EXPECT_TRUE(recorder.changes[4].affectsLayout);
@@ -150,6 +153,23 @@ TEST(Editor, FormattingSplitsRunsAndSharesTheNewProperties) {
   EXPECT_EQ(paragraph.items[1].properties->italic, true);
   EXPECT_FALSE(paragraph.items[0].properties && paragraph.items[0].properties->italic);
   EXPECT_EQ(main.Text(), u"abcdef\r");
+}
+
+TEST(Editor, BuiltInStylesMadeOnDemandAreSaved) {
+  auto document = Open(DocxBuilder().Paragraph("x"));
+  const Style* followed = document->Styles().ByName(u"followedhyperlink");
+  ASSERT_NE(followed, nullptr);
+  EXPECT_EQ(followed->WordName(), u"FollowedHyperlink");
+  EXPECT_EQ(document->Styles().ByName(u"heading 4")->WordName(), u"Heading 4");
+  EXPECT_EQ(document->Styles().ByName(u"No Such Style"), nullptr);
+  Editor(*document).FormatParagraph(*document->Main().ParagraphAt(0),
+                                    [](ParagraphProperties& p) { p.styleId = u"Heading4"; });
+  const auto reopened = Document::Open(document->SaveToBytes());
+  const Style* heading = reopened->Styles().ById(u"Heading4");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_FALSE(heading->synthetic);
+  EXPECT_EQ(heading->paragraph.outlineLevel, 3);
+  EXPECT_EQ(reopened->Main().ParagraphAt(0)->properties.styleId, u"Heading4");
 }
 
 TEST(Editor, RefusesPositionsThatHoldNoText) {

@@ -1,4 +1,4 @@
-// Damaged and hostile packages: each opens, passing over the bad piece, or is refused in one line,
+// Damaged and hostile packages: each opens, passing over the bad fragment, or is refused in one line,
 // within bounded time and memory, and nothing outside the package is read.
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ TEST(Hostile, WhatIsNoPackageIsRefusedInOneLine) {
       {"text", "just some text", "not a .docx"},
       {"encrypted", CompoundFile(true), "encrypted"},
       {"binary .doc", CompoundFile(false), "binary Word document"},
-      {"truncated", sound.substr(0, sound.size() / 2), "not a .docx"},
+      {"truncated in its first entry", sound.substr(0, 100), "not a .docx"},
       {"no main part",
        [] {
          ZipWriter zip;
@@ -102,6 +102,13 @@ TEST(Hostile, WhatIsNoPackageIsRefusedInOneLine) {
       EXPECT_EQ(reason.find('\n'), std::string::npos);
     }
   }
+}
+
+TEST(Hostile, APackageCutShortOpensWithTheEntriesItStillHas) {
+  // The builder writes the main part early, so a package cut in the middle still holds it whole.
+  const std::string sound = build::DocxBuilder().Paragraph("still here").Bytes();
+  const auto document = Document::Open(sound.substr(0, sound.size() * 2 / 3));
+  EXPECT_EQ(document->Main().Text(), u"still here\r");
 }
 
 TEST(Hostile, ABadSecondaryPartIsPassedOver) {

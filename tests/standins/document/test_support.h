@@ -1,4 +1,4 @@
-// Helpers shared by the document tests.
+// Shortcuts shared by the document tests.
 #pragma once
 
 #include <memory>

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/edit/editor.h"
 #include "standins/document/model/document.h"

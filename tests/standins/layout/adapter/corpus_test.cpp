@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -55,6 +54,21 @@ TEST(Corpus, EveryDocumentLaysOutWithEveryParagraphOnAPage) {
     ++files;
   }
   EXPECT_GT(files, 0);
+}
+
+TEST(Corpus, HostileDocumentsThatOpenLayOut) {
+  const fs::path folder = SharedDir() / "corpus" / "hostile";
+  if (!fs::exists(folder)) GTEST_SKIP() << "no corpus at " << folder;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::unique_ptr<document::Document> doc;
+    try {
+      doc = document::Document::OpenFile(entry.path());
+    } catch (const std::exception&) {
+      continue;
+    }
+    layout::LayoutBinding binding(*doc);
+    EXPECT_GE(binding.Layout().PageCount(), 1) << entry.path();
+  }
 }
 
 std::shared_ptr<const document::CharacterProperties> MarkerFont() {

@@ -45,7 +45,6 @@ TEST(Tables, HeadingRowRepeatsOnTheNextPage) {
   const auto heading = layout_test::ParagraphsOf(second->rows.front().cells[0].content);
   ASSERT_EQ(heading.size(), 1u);
   EXPECT_EQ(layout_test::TextOf(*heading[0]), u"Heading");
-  EXPECT_EQ(result.rowMarks.size(), 80u);
 }
 
 TEST(Tables, TallRowIsCutAtThePageEndUnlessItMustStayWhole) {
@@ -82,10 +81,44 @@ TEST(Tables, VerticalMergeLeavesCoveredCellsOutAndSpansTheRows) {
   const TableFragment* fragment = FirstTable(result.pages[0]);
   ASSERT_NE(fragment, nullptr);
   ASSERT_EQ(fragment->rows.size(), 3u);
-  EXPECT_EQ(fragment->rows[0].cells.size(), 2u);
-  EXPECT_EQ(fragment->rows[1].cells.size(), 1u);
-  EXPECT_EQ(fragment->rows[1].cells[0].gridColumn, 1);
+  // Covered cells come along for position queries, flagged so that nothing draws them.
+  ASSERT_EQ(fragment->rows[1].cells.size(), 2u);
+  EXPECT_FALSE(fragment->rows[0].cells[0].covered);
+  EXPECT_TRUE(fragment->rows[1].cells[0].covered);
+  EXPECT_FALSE(fragment->rows[1].cells[1].covered);
+  EXPECT_EQ(fragment->rows[1].cells[1].gridColumn, 1);
   EXPECT_NEAR(fragment->rows[0].cells[0].rect.Bottom(), fragment->rows[2].rect.Bottom(), 0.01);
+}
+
+TEST(Tables, AbsurdNestingKeepsEveryParagraph) {
+  // A table in a table, two hundred deep, with a paragraph at the bottom.
+  TableBlock table = layout_test::Table(0, 1, 1, 300, u"deepest");
+  for (int depth = 0; depth < 200; ++depth) {
+    TableBlock outer = layout_test::Table(0, 1, 1, 300, u"level");
+    outer.rows[0].cells[0].blocks.push_back(Block{table});
+    table = std::move(outer);
+  }
+  const LayoutResult result = Lay(layout_test::OneSection({Block{table}}));
+  // Walk down the nest, on every page, to the deepest text.
+  std::vector<const PageItem*> items;
+  for (const Page& page : result.pages) {
+    for (const PageItem& item : page.body) items.push_back(&item);
+  }
+  bool found = false;
+  while (!items.empty() && !found) {
+    const PageItem* item = items.back();
+    items.pop_back();
+    if (const ParagraphFragment* paragraph = item->Paragraph()) {
+      found = layout_test::TextOf(*paragraph) == u"deepest";
+      continue;
+    }
+    for (const RowFragment& row : item->Table()->rows) {
+      for (const CellFragment& cell : row.cells) {
+        for (const PageItem& inner : cell.content) items.push_back(&inner);
+      }
+    }
+  }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "standins/document/builder/piece.h"
+#include "standins/document/builder/fragment.h"
 
 #include "standins/document/builder/docx_builder.h"
 
@@ -65,9 +65,9 @@ std::string Drawing(BuildState& state, const std::string& alternativeText, bool 
 
 }  // namespace
 
-Piece::Piece(const char* text) : Piece(std::string(text)) {}
+Fragment::Fragment(const char* text) : Fragment(std::string(text)) {}
 
-Piece::Piece(const std::string& text) : write([text](BuildState&) { return PlainRun(text); }) {}
+Fragment::Fragment(const std::string& text) : write([text](BuildState&) { return PlainRun(text); }) {}
 
 std::string Escaped(const std::string& text) {
   std::string out;
@@ -92,32 +92,32 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-Piece Run(const std::string& text, const std::string& properties) {
-  return Piece(
+Fragment Run(const std::string& text, const std::string& properties) {
+  return Fragment(
       [=](BuildState&) { return "<w:r><w:rPr>" + properties + "</w:rPr>" + TextElement(text) + "</w:r>"; });
 }
 
-Piece Bold(const std::string& text) { return Run(text, "<w:b/>"); }
-Piece Italic(const std::string& text) { return Run(text, "<w:i/>"); }
-Piece Underlined(const std::string& text) { return Run(text, "<w:u w:val=\"single\"/>"); }
-Piece Superscript(const std::string& text) { return Run(text, "<w:vertAlign w:val=\"superscript\"/>"); }
-Piece Hidden(const std::string& text) { return Run(text, "<w:vanish/>"); }
+Fragment Bold(const std::string& text) { return Run(text, "<w:b/>"); }
+Fragment Italic(const std::string& text) { return Run(text, "<w:i/>"); }
+Fragment Underlined(const std::string& text) { return Run(text, "<w:u w:val=\"single\"/>"); }
+Fragment Superscript(const std::string& text) { return Run(text, "<w:vertAlign w:val=\"superscript\"/>"); }
+Fragment Hidden(const std::string& text) { return Run(text, "<w:vanish/>"); }
 
-Piece InFont(const std::string& font, const std::string& text) {
+Fragment InFont(const std::string& font, const std::string& text) {
   const std::string name = Escaped(font);
   return Run(text, "<w:rFonts w:ascii=\"" + name + "\" w:hAnsi=\"" + name + "\" w:cs=\"" + name + "\"/>");
 }
 
-Piece CharacterStyled(const std::string& styleId, const std::string& text) {
+Fragment CharacterStyled(const std::string& styleId, const std::string& text) {
   return Run(text, "<w:rStyle w:val=\"" + Escaped(styleId) + "\"/>");
 }
 
-Piece Tab() { return RawInline("<w:r><w:tab/></w:r>"); }
-Piece LineBreak() { return RawInline("<w:r><w:br/></w:r>"); }
-Piece PageBreak() { return RawInline("<w:r><w:br w:type=\"page\"/></w:r>"); }
+Fragment Tab() { return RawInline("<w:r><w:tab/></w:r>"); }
+Fragment LineBreak() { return RawInline("<w:r><w:br/></w:r>"); }
+Fragment PageBreak() { return RawInline("<w:r><w:br w:type=\"page\"/></w:r>"); }
 
-Piece Footnote(const std::string& text) {
-  return Piece([=](BuildState& state) {
+Fragment Footnote(const std::string& text) {
+  return Fragment([=](BuildState& state) {
     const int32_t id = static_cast<int32_t>(state.footnotes.size()) + 1;
     state.footnotes.push_back(NoteXml("footnote", "footnoteRef", id, text));
     return "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:footnoteReference w:id=\"" +
@@ -125,8 +125,8 @@ Piece Footnote(const std::string& text) {
   });
 }
 
-Piece Endnote(const std::string& text) {
-  return Piece([=](BuildState& state) {
+Fragment Endnote(const std::string& text) {
+  return Fragment([=](BuildState& state) {
     const int32_t id = static_cast<int32_t>(state.endnotes.size()) + 1;
     state.endnotes.push_back(NoteXml("endnote", "endnoteRef", id, text));
     return "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:endnoteReference w:id=\"" +
@@ -134,37 +134,37 @@ Piece Endnote(const std::string& text) {
   });
 }
 
-Piece Hyperlink(const std::string& address, const std::string& text) {
-  return Piece([=](BuildState& state) {
+Fragment Hyperlink(const std::string& address, const std::string& text) {
+  return Fragment([=](BuildState& state) {
     return "<w:hyperlink r:id=\"" + state.Relate(kHyperlinkType, Escaped(address), true) + "\">" +
            PlainRun(text) + "</w:hyperlink>";
   });
 }
 
-Piece LinkToBookmark(const std::string& bookmark, const std::string& text) {
+Fragment LinkToBookmark(const std::string& bookmark, const std::string& text) {
   return RawInline("<w:hyperlink w:anchor=\"" + Escaped(bookmark) + "\">" + PlainRun(text) +
                    "</w:hyperlink>");
 }
 
-Piece Field(const std::string& code, const std::string& result) {
+Fragment Field(const std::string& code, const std::string& result) {
   return RawInline(FieldChar("begin") + "<w:r><w:instrText xml:space=\"preserve\">" + Escaped(code) +
                    "</w:instrText></w:r>" + FieldChar("separate") + PlainRun(result) + FieldChar("end"));
 }
 
-Piece SimpleField(const std::string& code, const std::string& result) {
+Fragment SimpleField(const std::string& code, const std::string& result) {
   return RawInline("<w:fldSimple w:instr=\"" + Escaped(code) + "\">" + PlainRun(result) + "</w:fldSimple>");
 }
 
-Piece Bookmarked(const std::string& name, const std::string& text) {
-  return Piece([=](BuildState& state) {
+Fragment Bookmarked(const std::string& name, const std::string& text) {
+  return Fragment([=](BuildState& state) {
     const std::string id = std::to_string(state.nextId++);
     return "<w:bookmarkStart w:id=\"" + id + "\" w:name=\"" + Escaped(name) + "\"/>" + PlainRun(text) +
            "<w:bookmarkEnd w:id=\"" + id + "\"/>";
   });
 }
 
-Piece Commented(const std::string& comment, const std::string& text) {
-  return Piece([=](BuildState& state) {
+Fragment Commented(const std::string& comment, const std::string& text) {
+  return Fragment([=](BuildState& state) {
     const std::string id = std::to_string(state.comments.size());
     state.comments.push_back("<w:comment w:id=\"" + id + "\" w:author=\"Reviewer\" w:initials=\"R\"><w:p>" +
                              PlainRun(comment) + "</w:p></w:comment>");
@@ -173,30 +173,30 @@ Piece Commented(const std::string& comment, const std::string& text) {
   });
 }
 
-Piece Control(const std::string& tag, const std::string& text) {
+Fragment Control(const std::string& tag, const std::string& text) {
   return RawInline("<w:sdt><w:sdtPr><w:tag w:val=\"" + Escaped(tag) +
                    "\"/><w:text/></w:sdtPr><w:sdtContent>" + PlainRun(text) + "</w:sdtContent></w:sdt>");
 }
 
-Piece Inserted(const std::string& text) {
+Fragment Inserted(const std::string& text) {
   return RawInline("<w:ins w:id=\"90\" w:author=\"Reviewer\">" + PlainRun(text) + "</w:ins>");
 }
 
-Piece Deleted(const std::string& text) {
+Fragment Deleted(const std::string& text) {
   return RawInline("<w:del w:id=\"91\" w:author=\"Reviewer\"><w:r><w:delText xml:space=\"preserve\">" +
                    Escaped(text) + "</w:delText></w:r></w:del>");
 }
 
-Piece Picture(const std::string& alternativeText) {
-  return Piece([=](BuildState& state) { return Drawing(state, alternativeText, false); });
+Fragment Picture(const std::string& alternativeText) {
+  return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, false); });
 }
 
-Piece FloatingPicture(const std::string& alternativeText) {
-  return Piece([=](BuildState& state) { return Drawing(state, alternativeText, true); });
+Fragment FloatingPicture(const std::string& alternativeText) {
+  return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, true); });
 }
 
-Piece TextBox(const std::string& text) {
-  return Piece([=](BuildState& state) {
+Fragment TextBox(const std::string& text) {
+  return Fragment([=](BuildState& state) {
     const std::string id = std::to_string(state.nextId++);
     return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"3\"><wp:positionH "
            "relativeFrom=\"page\">"
@@ -213,26 +213,26 @@ Piece TextBox(const std::string& text) {
   });
 }
 
-Piece VmlShape(const std::string& id, const std::string& textPath) {
+Fragment VmlShape(const std::string& id, const std::string& textPath) {
   return RawInline(
       "<w:r><w:pict><v:shape id=\"" + Escaped(id) +
       "\" style=\"position:absolute;width:400pt;height:100pt;z-index:-1\"><v:textpath string=\"" +
       Escaped(textPath) + "\"/></v:shape></w:pict></w:r>");
 }
 
-Piece Ruby(const std::string& base, const std::string& reading) {
+Fragment Ruby(const std::string& base, const std::string& reading) {
   return RawInline(
       "<w:r><w:ruby><w:rubyPr><w:rubyAlign w:val=\"distributeSpace\"/><w:hps w:val=\"10\"/>"
       "<w:hpsRaise w:val=\"18\"/><w:hpsBaseText w:val=\"20\"/></w:rubyPr><w:rt>" +
       PlainRun(reading) + "</w:rt><w:rubyBase>" + PlainRun(base) + "</w:rubyBase></w:ruby></w:r>");
 }
 
-Piece Equation(const std::string& text) {
+Fragment Equation(const std::string& text) {
   return RawInline("<m:oMath><m:r><m:t>" + Escaped(text) + "</m:t></m:r></m:oMath>");
 }
 
-Piece RawInline(const std::string& xml) {
-  return Piece([=](BuildState&) { return xml; });
+Fragment RawInline(const std::string& xml) {
+  return Fragment([=](BuildState&) { return xml; });
 }
 
 }  // namespace standins::document::build
