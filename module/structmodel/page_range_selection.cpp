@@ -57,7 +57,10 @@ bool CopySelectedPages(pdf::Document target, pdf::Document source, const std::ve
   if (!pages) return false;
   for (const int32_t page : *pages)
     CallHost(pdf::DocModel::InsertPages, target, pdf::kAfterLast, source, page, 1, kInsertPageFlags);
-  CallHost(pdf::DocModel::PruneBookmarks, CallHost(pdf::DocModel::BookmarkRoot, target));
+  // Dropping the bookmarks of pages left out only tidies the outline; the pages stay selected.
+  TryHostStep("ApplyPageRangeSelection prune", [&] {
+    CallHost(pdf::DocModel::PruneBookmarks, CallHost(pdf::DocModel::BookmarkRoot, target));
+  });
   return true;
 }
 
