@@ -59,7 +59,7 @@ void SkipWithoutCorpus(const std::string& corpus) {
 TEST(CorpusAudit, DocumentsConvertSoundly) {
   const std::string corpus = std::string(VLMX_SHARED_DIR) + "/corpus/documents";
   SkipWithoutCorpus(corpus);
-  const AuditSummary summary = RunAudit(corpus, false);
+  AuditSummary summary = RunAudit(corpus, false);
   ASSERT_GT(summary.total, 0) << summary.output;
   EXPECT_EQ(summary.sound, summary.total) << summary.output;
   EXPECT_GE(summary.scores["text"], 95.0) << summary.output;
