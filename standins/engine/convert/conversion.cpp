@@ -16,6 +16,7 @@
 #include "platform/pdf/positions.h"
 #include "platform/pdf/records.h"
 #include "standins/document/model/document.h"
+#include "standins/engine/comments/comment_writer.h"
 #include "standins/engine/convert/font_recording.h"
 #include "standins/engine/convert/page_output.h"
 #include "standins/engine/convert/page_selection.h"
@@ -189,6 +190,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   if (structure.Tagging()) order.Finish();
   structure.Finish();
   WriteOutline(context, destinations, headings);
+  if (options_.comments != 0) WriteCommentAnnotations(context);
   WriteXmp(objects, *model);
   WriteOutputIntent(objects, options_.conformance);
   FillResult(options_, *result);

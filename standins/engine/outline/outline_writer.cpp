@@ -23,11 +23,17 @@ pdf::Bookmark AddItem(pdf::Bookmark parent, const std::u16string& title, pdf::Ac
   return item;
 }
 
+/// Whether the library offers the outline operations; without them no outline is written.
+bool OutlineOffered() {
+  return Tables().Offers(pdf::DocModel::BookmarkRoot) && Tables().Offers(pdf::DocModel::AddBookmarkChild) &&
+         Tables().Offers(pdf::DocModel::SetBookmarkAction);
+}
+
 }  // namespace
 
 void WriteHeadingOutline(pdf::Document document, const Destinations& destinations,
                          const std::vector<OutlineEntry>& headings) {
-  if (headings.empty()) return;
+  if (headings.empty() || !OutlineOffered()) return;
   const pdf::Bookmark root = Tables().Call(pdf::DocModel::BookmarkRoot, document);
   std::vector<std::pair<int32_t, pdf::Bookmark>> open;
   for (const OutlineEntry& heading : headings) {
@@ -47,7 +53,7 @@ void WriteBookmarkOutline(const DrawContext& context, const Destinations& destin
     if (bookmark->startHome->GetStory() != &context.model.Main()) continue;
     visible.emplace_back(document::BookmarkRange(*bookmark).first, bookmark.get());
   }
-  if (visible.empty()) return;
+  if (visible.empty() || !OutlineOffered()) return;
   std::stable_sort(visible.begin(), visible.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   const pdf::Bookmark root = Tables().Call(pdf::DocModel::BookmarkRoot, context.objects.GetDocument());

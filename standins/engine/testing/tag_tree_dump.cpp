@@ -159,8 +159,9 @@ class Dumper {
  private:
   static std::string AltText(pdf::Element element) {
     const int32_t size = Tables().Call(pdf::StructRead::AltTextBytes, element, nullptr, 0);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    Tables().Call(pdf::StructRead::AltTextBytes, element, bytes.data(), size);
+    // The buffer's size counts the room for the terminating zero.
+    std::string bytes(static_cast<size_t>(size) + 1, '\0');
+    Tables().Call(pdf::StructRead::AltTextBytes, element, bytes.data(), size + 1);
     while (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
     if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFE &&
         static_cast<uint8_t>(bytes[1]) == 0xFF) {
