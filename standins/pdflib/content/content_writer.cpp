@@ -66,6 +66,9 @@ class ContentWriter {
       return;
     }
     for (Atom state : paint->extGStates) out_ += NameText(AtomText(state)) + " gs ";
+    for (NodeId state : paint->extGStateObjects) {
+      Append({NameText(context_.names.NameFor("ExtGState", 0, state)), " gs "});
+    }
     if (!paint->lineState.empty()) out_ += paint->lineState;
     if (!paint->fillColor.empty())
       out_ += paint->fillColor + " ";

@@ -10,6 +10,7 @@
 
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/documents/document.h"
+#include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
@@ -102,6 +103,7 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
 
 void SaveDocument(Document& document, const std::string& path, const SaveOptions& options) {
   FinishEmbeddedFonts(document);
+  FinishOutline(document);
   const std::optional<OwnedMarkedContent> owned = FinishStructure(document);
   document.Contents().WriteBackAll(owned ? &*owned : nullptr);
   TemporaryFile temporary(path);

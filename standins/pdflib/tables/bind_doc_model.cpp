@@ -241,6 +241,8 @@ void BindDocModel(pdf::TableBuilder& tables) {
   BindDocuments(tables);
   BindPages(tables);
   BindAnnotations(tables);
+  BindBookmarks(tables);
+  BindDocumentParts(tables);
 }
 
 }  // namespace standins::pdflib

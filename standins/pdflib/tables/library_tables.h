@@ -31,6 +31,10 @@ void BindPdfObj(pdf::TableBuilder& tables);
 void BindDocModel(pdf::TableBuilder& tables);
 /// The annotation, action and destination slots of DocModel.
 void BindAnnotations(pdf::TableBuilder& tables);
+/// The bookmark, action-kind and document-font slots of DocModel.
+void BindBookmarks(pdf::TableBuilder& tables);
+/// File specifications, name trees, optional content, the transparency test and KDXLibrary.
+void BindDocumentParts(pdf::TableBuilder& tables);
 void BindStructRead(pdf::TableBuilder& tables);
 void BindStructWrite(pdf::TableBuilder& tables);
 void BindPageEditRead(pdf::TableBuilder& tables);

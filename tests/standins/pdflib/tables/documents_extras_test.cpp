@@ -101,4 +101,117 @@ TEST_F(DocumentExtrasTest, InsertedPagesDragNoOtherPageAlong) {
   EXPECT_EQ(target, -1) << "the third page did not come along";
 }
 
+TEST_F(DocumentExtrasTest, BookmarksLinkInOrderAndPruneThoseThatLeadNowhere) {
+  const FixedRect letter{0, 792 * kFixedOne, 612 * kFixedOne, 0};
+  const Page page = calls_.Call(DocModel::NewPage, document_, kAfterLast, &letter);
+  const Bookmark root = calls_.Call(DocModel::BookmarkRoot, document_);
+  const Bookmark a = calls_.Call(DocModel::AddBookmarkChild, root, "A", 1);
+  calls_.Call(DocModel::AddBookmarkChild, root, "B\0", 2);  // a title with its terminator
+  const Bookmark c = calls_.Call(DocModel::AddBookmarkChild, root, "C", 1);
+  calls_.Call(DocModel::AddBookmarkBefore, a, c);
+  auto titles = [&] {
+    std::string order;
+    for (Bookmark item = calls_.Call(DocModel::FirstChildBookmark, root); !item.IsNone();
+         item = calls_.Call(DocModel::NextBookmark, item)) {
+      int32_t length = 0;
+      char* title =
+          calls_.Call(PdfObj::StringBytes, calls_.Call(PdfObj::DictGetByKey, item, "Title"), &length);
+      order += std::string(title, static_cast<size_t>(length));
+      calls_.Call(PendSupport::Free, static_cast<void*>(title));
+    }
+    return order;
+  };
+  EXPECT_EQ(titles(), "CAB");
+  const Destination there = calls_.Call(DocModel::NewViewDestination, document_, page, calls_.AtomOf("Fit"),
+                                        &letter, DocModel::kKeepZoom, 0);
+  calls_.Call(DocModel::SetBookmarkAction, a,
+              calls_.Call(DocModel::NewGoToAction, document_, there, document_));
+  calls_.Call(DocModel::PruneBookmarks, root);
+  EXPECT_EQ(titles(), "A") << "only the bookmark that leads to a page stays";
+  EXPECT_FALSE(calls_.Call(DocModel::BookmarkHasChildren, a));
+}
+
+TEST_F(DocumentExtrasTest, ADocumentFontGivesTheUnicodeOfItsBytes) {
+  const ObjDocument objects = calls_.Call(DocModel::ObjDocumentOf, document_);
+  const Object font = calls_.Call(PdfObj::NewDictionary, objects, true, 3);
+  calls_.Call(PdfObj::DictPutByKey, font, "Subtype",
+              calls_.Call(PdfObj::NewName, objects, false, calls_.AtomOf("Type1")));
+  calls_.Call(PdfObj::DictPutByKey, font, "BaseFont",
+              calls_.Call(PdfObj::NewName, objects, false, calls_.AtomOf("Helvetica")));
+  const DocFont decoder = calls_.Call(DocModel::DocFontOf, font);
+  char utf16[8] = {};
+  ASSERT_EQ(calls_.Call(DocModel::DecodeText, decoder, "A\xE9\x80", 3, utf16, int32_t(sizeof utf16)), 6);
+  EXPECT_EQ(std::string(utf16, 6), std::string("\0A\0\xE9\x20\xAC", 6));
+}
+
+TEST_F(DocumentExtrasTest, TransparencyIsFoundInStatesMasksAndNestedForms) {
+  const ObjDocument objects = calls_.Call(DocModel::ObjDocumentOf, document_);
+  const FixedRect letter{0, 792 * kFixedOne, 612 * kFixedOne, 0};
+  auto dict = [&] { return calls_.Call(PdfObj::NewDictionary, objects, false, 2); };
+  auto pageWith = [&](const char* category, const char* name, Object value) {
+    const Page page = calls_.Call(DocModel::NewPage, document_, kAfterLast, &letter);
+    const Object resources =
+        calls_.Call(PdfObj::DictGetByKey, calls_.Call(DocModel::PageDictionary, page), "Resources");
+    const Object group = dict();
+    calls_.Call(PdfObj::DictPutByKey, group, name, value);
+    calls_.Call(PdfObj::DictPutByKey, resources, category, group);
+    return page;
+  };
+  const Object opaque = dict();
+  calls_.Call(PdfObj::DictPutByKey, opaque, "ca", calls_.Call(PdfObj::NewReal, objects, false, 1.0f));
+  const Object half = dict();
+  calls_.Call(PdfObj::DictPutByKey, half, "ca", calls_.Call(PdfObj::NewReal, objects, false, 0.5f));
+  // A form whose own resources hold a multiply blend, two levels down.
+  const Object blend = dict();
+  calls_.Call(PdfObj::DictPutByKey, blend, "BM",
+              calls_.Call(PdfObj::NewName, objects, false, calls_.AtomOf("Multiply")));
+  auto form = [&](const char* category, const char* name, Object value) {
+    const HostStream empty = calls_.Call(PendSupport::NewMemoryReadStream, "", int64_t{0});
+    const Object stream = calls_.Call(PdfObj::NewStream, objects, true, empty, int64_t{0}, true, Object(),
+                                      Object(), int64_t{-1});
+    calls_.Call(PdfObj::DictPutByKey, stream, "Subtype",
+                calls_.Call(PdfObj::NewName, objects, false, calls_.AtomOf("Form")));
+    const Object resources = dict();
+    const Object entries = dict();
+    calls_.Call(PdfObj::DictPutByKey, entries, name, value);
+    calls_.Call(PdfObj::DictPutByKey, resources, category, entries);
+    calls_.Call(PdfObj::DictPutByKey, stream, "Resources", resources);
+    return stream;
+  };
+  const Object inner = form("ExtGState", "GS1", blend);
+  struct Case {
+    const char* what;
+    Page page;
+    bool transparent;
+  };
+  const Case cases[] = {
+      {"opaque state", pageWith("ExtGState", "GS1", opaque), false},
+      {"half opacity", pageWith("ExtGState", "GS1", half), true},
+      {"blend in a nested form", pageWith("XObject", "Fm1", form("XObject", "Fm2", inner)), true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(calls_.Call(DocModel::UsesTransparency, c.page, 0), c.transparent) << c.what;
+}
+
+TEST_F(DocumentExtrasTest, ContentGroupsMembershipsAndNameTreesAreTheCatalogsOwn) {
+  EXPECT_EQ(calls_.Call(DocModel::ContentGroupCount, document_), 0);
+  const ContentGroup layer = calls_.Call(DocModel::NewContentGroup, document_, Text(u"Comments"));
+  EXPECT_EQ(calls_.Call(DocModel::ContentGroupCount, document_), 1);
+  EXPECT_EQ(calls_.Call(DocModel::ContentGroupAt, document_, 0), layer);
+  const HostText name = Text(u"");
+  calls_.Call(DocModel::ContentGroupNameInto, layer, name);
+  EXPECT_EQ(Utf8(name), "Comments");
+  const ContentGroup groups[] = {layer, ContentGroup()};
+  const Object membership = calls_.Call(DocModel::ContentMembershipDictionary,
+                                        calls_.Call(DocModel::NewContentMembership, document_, groups, 0));
+  EXPECT_EQ(calls_.Call(PdfObj::ArrayGet, calls_.Call(PdfObj::DictGetByKey, membership, "OCGs"), 0),
+            calls_.Call(DocModel::ContentGroupDictionary, layer));
+
+  const pdf::Atom files = calls_.AtomOf("EmbeddedFiles");
+  EXPECT_FALSE(calls_.Call(DocModel::NameTreeIsValid, calls_.Call(DocModel::GetNameTree, document_, files)));
+  const NameTree tree = calls_.Call(DocModel::CreateNameTree, document_, files);
+  EXPECT_TRUE(calls_.Call(DocModel::NameTreeIsValid, tree));
+  EXPECT_EQ(calls_.Call(DocModel::GetNameTree, document_, files), tree);
+}
+
 }  // namespace
