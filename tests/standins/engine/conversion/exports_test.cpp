@@ -7,7 +7,7 @@
 #include "platform/pdf/doc_model.h"
 #include "platform/win/module_table.h"
 #include "standins/document/builder/docx_builder.h"
-#include "standins/document/builder/piece.h"
+#include "standins/document/builder/fragment.h"
 #include "standins/engine/host/engine_tables.h"
 
 namespace engine_test {

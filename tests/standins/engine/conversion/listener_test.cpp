@@ -5,7 +5,7 @@
 #include "engine_fixture.h"
 #include "platform/engine/exports.h"
 #include "standins/document/builder/docx_builder.h"
-#include "standins/document/builder/piece.h"
+#include "standins/document/builder/fragment.h"
 
 namespace engine_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/engine/exports.h"
 #include "platform/pdf/doc_model.h"
 #include "standins/document/builder/docx_builder.h"
-#include "standins/document/builder/piece.h"
+#include "standins/document/builder/fragment.h"
 #include "standins/engine/host/engine_tables.h"
 
 namespace engine_test {
@@ -14,10 +14,10 @@ namespace {
 namespace build = standins::document::build;
 
 /// Runs a short pikepdf script on a file: `pdf` is the opened document.
-bool HasPikepdf() { return Run("python3 -c 'import pikepdf'").status == 0; }
+bool HasPikepdf() { return Run("/usr/bin/python3 -c 'import pikepdf'").status == 0; }
 
 CommandResult Python(const std::string& path, const std::string& script) {
-  return Run("python3 -c \"import pikepdf\npdf = pikepdf.open('" + path + "')\n" + script + "\"");
+  return Run("/usr/bin/python3 -c \"import pikepdf\npdf = pikepdf.open('" + path + "')\n" + script + "\"");
 }
 
 TEST(EngineOutline, HeadingsNestByLevelAndJumpToTheirPage) {

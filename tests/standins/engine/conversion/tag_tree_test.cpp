@@ -5,7 +5,7 @@
 #include "platform/engine/exports.h"
 #include "platform/pdf/doc_model.h"
 #include "standins/document/builder/docx_builder.h"
-#include "standins/document/builder/piece.h"
+#include "standins/document/builder/fragment.h"
 #include "standins/engine/host/engine_tables.h"
 
 namespace engine_test {
