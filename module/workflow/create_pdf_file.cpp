@@ -5,10 +5,12 @@
 #include "module/include/request_globals.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/addin_objects.h"
+#include "module/workflow/convert_with_engine.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/driver_questions.h"
 #include "module/workflow/output_file_name.h"
 #include "module/workflow/read_settings.h"
+#include "module/workflow/saved_word_settings.h"
 #include "module/workflow/step_log.h"
 #include "platform/addin/message_box.h"
 
@@ -65,6 +67,14 @@ com::Ptr<com::IDispatch> RequestedDocument(const com::Dispatch& documents) {
   }
 }
 
+/// What a restore after a failure may do with the document: reopen it only when its file holds
+/// what the user had, and write back only settings this request recorded.
+void RecordDocumentStartState() {
+  g_SavedWordSettings.recorded = false;
+  const com::Dispatch document(g_spActiveDocument);
+  g_bDocumentSavedAtStart = document.Get<bool>(u"Saved") && !document.Get<std::u16string>(u"Path").empty();
+}
+
 bool ChooseActiveDocument() {
   g_bRestoreByReopen = false;
   g_bStopConversion = false;
@@ -77,6 +87,7 @@ bool ChooseActiveDocument() {
   g_spActiveDocument.Reset();
   g_spActiveDocument = RequestedDocument(documents);
   if (!g_spActiveDocument) g_spActiveDocument = word.Get<com::Ptr<com::IDispatch>>(u"ActiveDocument");
+  RecordDocumentStartState();
   return true;
 }
 
@@ -119,18 +130,10 @@ bool TakesEngineRoad() {
          Context().settings.wordMajorVersion >= kFirstWordWithEngine;
 }
 
-// The conversion engine is not part of this build: the engine road ends as it does when the
-// engine cannot be loaded.
-void ConvertOnEngineRoad(bool newDocument) {
-  (void)newDocument;
-  LogStepLine(u"VBA::ConvertWithEngine:The conversion engine is not available.");
-  g_nLastError = last_error::EngineMissing;
-}
-
 void TakeEngineRoad(bool newDocument) {
   if (!RecordDynamicViewReasons()) return;
   if (Context().settings.markingMode == 2 && !CheckSelection()) return StopWithoutPdf();
-  ConvertOnEngineRoad(newDocument);
+  ConvertWithEngine(g_spWordApp.Get(), newDocument);
   LogStepLine(u"VBA::CreatePDFFile:Successfully Got EMF.");
   DeleteConversionContext();
   ShutdownVellumixDLL();
