@@ -12,6 +12,18 @@ constexpr int32_t kDocxFormat = 12;
 
 std::u16string::size_type LastSeparator(const std::u16string& path) { return path.find_last_of(u"\\/"); }
 
+/// Builds every story's index, which is what ties each paragraph to its story: objects reach
+/// their story through the paragraphs that hold their marks.
+void IndexStories(const document::Document& model) {
+  for (const document::Story* story : {&model.Main(), static_cast<const document::Story*>(model.Footnotes()),
+                                       static_cast<const document::Story*>(model.Endnotes()),
+                                       static_cast<const document::Story*>(model.Comments()),
+                                       static_cast<const document::Story*>(model.TextBoxes())}) {
+    if (story != nullptr) story->Length();
+  }
+  for (const auto& story : model.HeadersFooters()) story->Length();
+}
+
 }  // namespace
 
 DocumentState::DocumentState(std::weak_ptr<ApplicationState> application,
@@ -21,7 +33,9 @@ DocumentState::DocumentState(std::weak_ptr<ApplicationState> application,
       editor_(*model_),
       window_(model_->Main()),
       fullName_(std::move(fullName)),
-      saveFormat_(kDocxFormat) {}
+      saveFormat_(kDocxFormat) {
+  IndexStories(*model_);
+}
 
 // The layout observes the model: it goes first.
 DocumentState::~DocumentState() { layout_.reset(); }
