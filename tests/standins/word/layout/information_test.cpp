@@ -108,8 +108,8 @@ TEST_F(InformationTest, AMarkerBeforeEveryParagraphOfAReportMovesNothing) {
   std::vector<int32_t> pagesAfter;
   for (int32_t i = 1; i <= count; i += 97) pagesAfter.push_back(paragraphs.Item(i).Range().PageNumber());
   EXPECT_EQ(pagesAfter, pagesBefore);
-#ifdef NDEBUG
-  EXPECT_LT(seconds, 1.0);
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(seconds, 1.0);  // the target of a release build
 #endif
   document.Close(word::WdSaveOptions::DoNotSave);
   std::filesystem::remove(report);
