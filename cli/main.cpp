@@ -1,11 +1,85 @@
 // vellumix: converts Word documents into tagged, accessible PDF.
-#include <cstdio>
+#include <CLI/CLI.hpp>
+
+#include "cli/convert_command.h"
+#include "cli/output_checks.h"
+#include "cli/request.h"
+#include "cli/result_text.h"
+#include "cli/secure_command.h"
+#include "cli/security_arguments.h"
+
+namespace {
+
+constexpr char kExamples[] = R"(Examples:
+  vellumix convert report.docx
+  vellumix convert report.docx -o out/report.pdf --pdfua
+  vellumix convert thesis.docx --pdfa 2a --pages 2-3
+  vellumix convert notes.docx --no-tags --comments --attach-source
+  vellumix convert contract.docx --open-password-file pw.txt --no-copying --permissions-password-file owner.txt
+  vellumix secure report.pdf --open-password-file -)";
+
+void AddConvertOptions(CLI::App& convert, cli::ConvertRequest& request, std::string& pdfa,
+                       std::string& pages) {
+  convert.add_option("DOC.docx", request.source, "The Word document to convert")->required();
+  convert.add_option("-o,--output", request.output, "The PDF to write (default: the document with .pdf)");
+  convert.add_option("--pdfa", pdfa, "Conform to PDF/A: 1a, 1b, 2a, 2b, 3a or 3b")
+      ->check(CLI::IsMember({"1a", "1b", "2a", "2b", "3a", "3b"}));
+  convert.add_flag("--pdfua", request.pdfua, "Identify the PDF as PDF/UA");
+  convert.add_option("--pages", pages, "Convert only these pages, e.g. 2-3");
+  convert.add_flag("!--no-tags", request.tags, "Write an untagged PDF");
+  convert.add_flag("!--no-dynamic-view", request.dynamicView, "Do not build the dynamic (reflowable) view");
+  convert.add_flag("--comments", request.comments, "Turn Word comments into PDF comments");
+  convert.add_flag("--attach-source", request.attachSource, "Attach the Word document to the PDF");
+}
+
+// Fills what the plain options cannot check themselves; false after a usage message.
+bool CompleteRequest(cli::ConvertRequest& request, const std::string& pdfa, const std::string& pages) {
+  if (!pdfa.empty()) request.pdfaLevel = *cli::ParsePdfaLevel(pdfa);
+  if (!pages.empty()) {
+    request.pages = cli::ParsePageRange(pages);
+    if (!request.pages) {
+      std::fprintf(stderr, "vellumix: --pages: expected FIRST-LAST with 1 <= FIRST <= LAST, got %s\n",
+                   pages.c_str());
+      return false;
+    }
+  }
+  if (request.output.empty()) request.output = cli::DefaultOutput(request.source);
+  if (request.pdfaLevel != 0 && request.security.Any()) {
+    std::fprintf(stderr,
+                 "vellumix: PDF/A forbids encryption; drop --pdfa or the password and permission options\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  (void)argv;
-  std::fputs(
-      "usage: vellumix convert DOC.docx [-o OUT.pdf]\n"
-      "Converts a Word document into a tagged, accessible PDF.\n",
-      argc > 1 ? stderr : stdout);
-  return argc > 1 ? 2 : 0;
+  CLI::App app{"Converts Word documents into tagged, accessible PDF.", "vellumix"};
+  app.footer(kExamples);
+  app.require_subcommand(1);
+  cli::ConvertRequest request;
+  std::string pdfa;
+  std::string pages;
+  CLI::App* convert = app.add_subcommand("convert", "Convert one Word document into a PDF");
+  convert->footer(kExamples);
+  AddConvertOptions(*convert, request, pdfa, pages);
+  cli::SecurityArguments security;
+  security.AddTo(*convert);
+  const cli::SecureCommand secure(app);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);
+    return cli::kExitUsage;
+  }
+  if (secure.Chosen()) return secure.Run();
+  if (const auto refused = security.Complete(request.security)) {
+    std::fprintf(stderr, "vellumix: convert: %s\n", refused->c_str());
+    return cli::kExitUsage;
+  }
+  if (!CompleteRequest(request, pdfa, pages)) return cli::kExitUsage;
+  return cli::RunConvert(request);
 }

@@ -13,6 +13,11 @@ endif()
 find_program(VLMX_LLD ld.lld)
 if(VLMX_LLD)
   add_link_options(-fuse-ld=lld)
+  # Debian's lld 14 loses the unwind tables of the cold parts that g++ splits off at -O2 and up,
+  # so an exception thrown there calls std::terminate; keep functions whole.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-reorder-blocks-and-partition)
+  endif()
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)

@@ -7,14 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/input/document_input.h"
+#include "standins/layout/pages/flow_context.h"
 #include "standins/layout/pages/page.h"
-#include "standins/layout/paragraphs/paragraph_layout.h"
+#include "standins/layout/tables/cell_content.h"
 
 namespace standins::layout {
-
-class ParagraphCache;
 
 /// Gap above the separator, and from the separator to the first note, points.
 inline constexpr double kNoteSeparatorGap = 6;
@@ -23,23 +21,10 @@ inline constexpr double kNoteSeparatorLength = 144;
 /// Thickness of the separator line, points.
 inline constexpr double kNoteSeparatorThickness = 0.5;
 
-/// The laid-out lines of one note, as one column of lines.
-struct NoteLines {
-  StoryId story;
-  std::vector<std::shared_ptr<ParagraphLayout>> paragraphs;
-  struct LineRef {
-    uint32_t paragraph;
-    uint32_t line;
-    double height;  ///< With the paragraph's spacing before its first and after its last line.
-  };
-  std::vector<LineRef> lines;
-  double Height() const;
-};
-
 /// The notes of the page being filled.
 class NoteArea {
  public:
-  NoteArea(const std::vector<NoteInput>& notes, FontResolver& fonts, ParagraphCache& cache);
+  NoteArea(const std::vector<NoteInput>& notes, FlowContext& context);
 
   /// Sets the width notes are laid out at, for the page being started.
   void StartPage(double width);
@@ -57,19 +42,17 @@ class NoteArea {
 
  private:
   struct Piece {
-    std::shared_ptr<const NoteLines> note;
-    uint32_t firstLine;
+    std::shared_ptr<const ContentStack> note;
+    size_t firstUnit;
   };
 
-  std::shared_ptr<const NoteLines> LinesOf(int32_t noteId) const;
-  double PieceHeight(const Piece& piece) const;
-  void Emit(Page& page, const Piece& piece, uint32_t endLine, double x, double& y) const;
+  std::shared_ptr<const ContentStack> LinesOf(int32_t noteId) const;
+  static double PieceHeight(const Piece& piece);
 
   std::map<int32_t, const NoteInput*> inputs_;
-  FontResolver& fonts_;
-  ParagraphCache& cache_;
+  FlowContext& context_;
   double width_ = 0;
-  mutable std::map<std::pair<int32_t, double>, std::shared_ptr<const NoteLines>> laidOut_;
+  mutable std::map<std::pair<int32_t, double>, std::shared_ptr<const ContentStack>> laidOut_;
   std::vector<Piece> pieces_;
   std::vector<Piece> carry_;
   std::vector<int32_t> placed_;

@@ -113,6 +113,7 @@ struct FloatFragment {
   bool drawable = true;
   Position anchor = 0;  ///< Story position of the anchor in `story`.
   StoryId story;
+  Region region = Region::Body;   ///< Where the anchor stands: a header's watermark, a cell, the body.
   std::vector<PageItem> content;  ///< A text box's text.
 };
 

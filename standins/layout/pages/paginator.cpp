@@ -19,7 +19,7 @@ class Paginator {
   Paginator(const DocumentInput& input, FontResolver& fonts, ParagraphCache& cache)
       : input_(input),
         context_{input_, fonts, cache, result_},
-        notes_(input.footnotes, fonts, cache),
+        notes_(input.footnotes, context_),
         headers_(context_),
         flow_(result_.pages, notes_,
               [this](int32_t section, int32_t page, bool first) { return BandOf(section, page, first); }) {}
@@ -96,14 +96,24 @@ class Paginator {
               Select(page.section, page.firstOfSection, page.number, HeaderFooterKind::Header)) {
         const ContentStack& stack = headers_.Get(*header, geometry.TextWidth(), numbers, Region::Header);
         page.header = stack.Emit(0, stack.Units().size(), x, geometry.headerDistance);
+        AddFloats(page, stack, x, geometry.headerDistance);
       }
       if (const HeaderFooter* footer =
               Select(page.section, page.firstOfSection, page.number, HeaderFooterKind::Footer)) {
         const ContentStack& stack = headers_.Get(*footer, geometry.TextWidth(), numbers, Region::Footer);
         const double top = geometry.height - geometry.footerDistance - stack.Height();
         page.footer = stack.Emit(0, stack.Units().size(), x, top);
+        AddFloats(page, stack, x, top);
       }
     }
+  }
+
+  // Objects anchored in a header or footer, watermarks among them, stand on every page that
+  // shows it.
+  void AddFloats(Page& page, const ContentStack& stack, double x, double y) {
+    std::vector<FloatFragment> floats = stack.FloatsOf(
+        0, stack.Units().size(), x, y, page.geometry.TextWidth(), page.geometry, page.index, context_);
+    for (FloatFragment& fragment : floats) page.floats.push_back(std::move(fragment));
   }
 
   void CollectUndrawn(const std::vector<PageItem>& items, int32_t page) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standins/layout/fields/page_numbers.h"
+#include "standins/layout/floats/float_fragments.h"
 #include "standins/layout/paragraphs/paragraph_builder.h"
 #include "standins/layout/paragraphs/paragraph_decorations.h"
 #include "standins/layout/tables/cell_content.h"
@@ -35,7 +37,9 @@ bool EndsWithBreak(const Line& line) {
 
 }  // namespace
 
-void ParagraphFlow::Place(const ParagraphBlock& block, StoryId story) {
+void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
+  const ParagraphBlock numbered = WithPageNumber(source);
+  const ParagraphBlock& block = HasPageNumber(source) ? numbered : source;
   const ParagraphProperties& properties = block.properties;
   if (properties.pageBreakBefore && !flow_.AtColumnTop()) flow_.NextPage(true);
   flow_.Space(SpaceAbove(properties));
@@ -50,6 +54,26 @@ void ParagraphFlow::Place(const ParagraphBlock& block, StoryId story) {
   PlaceLines(layout, story);
   spacing_ = SpacingState{properties.spaceAfter, properties.contextualSpacing, properties.styleId};
   if (!layout->lines.empty()) BreakAfter(layout->lines.back().ending);
+}
+
+bool ParagraphFlow::HasPageNumber(const ParagraphBlock& block) {
+  return std::any_of(block.items.begin(), block.items.end(),
+                     [](const InlineItem& item) { return item.field == PageField::PageNumber; });
+}
+
+// A page field in the text shows the number of the page the paragraph starts on.
+ParagraphBlock ParagraphFlow::WithPageNumber(const ParagraphBlock& block) const {
+  if (!HasPageNumber(block)) return {};
+  const Page& page = flow_.CurrentPage();
+  const auto& sections = context_.input.sections;
+  const NumberFormat format = static_cast<size_t>(page.section) < sections.size()
+                                  ? sections[static_cast<size_t>(page.section)].numberFormat
+                                  : NumberFormat::Decimal;
+  ParagraphBlock numbered = block;
+  for (InlineItem& item : numbered.items) {
+    if (item.field == PageField::PageNumber) item.text = FormatPageNumber(page.number, format);
+  }
+  return numbered;
 }
 
 // Space after the paragraph before and space before this one add up, except between paragraphs
@@ -75,25 +99,8 @@ std::shared_ptr<ParagraphLayout> ParagraphFlow::LayOut(const ParagraphBlock& blo
 void ParagraphFlow::PlaceFloats(const ParagraphBlock& block, StoryId story, double top) {
   for (const FloatObject& object : block.floats) {
     const FloatReference reference{&flow_.Geometry(), flow_.X(), flow_.Width(), top};
-    FloatFragment fragment;
-    fragment.id = object.id;
-    fragment.rect = PlaceFloat(object, reference);
-    fragment.wrap = object.wrap;
-    fragment.drawable = object.drawable;
-    fragment.anchor = object.anchor;
-    fragment.story = story;
-    const auto& boxes = context_.input.textBoxes;
-    if (object.textBox >= 0 && static_cast<size_t>(object.textBox) < boxes.size()) {
-      const TextBoxInput& box = boxes[object.textBox];
-      const double width = std::max(1.0, object.width - box.paddingStart - box.paddingEnd);
-      const ContentStack content =
-          ContentStack::Build(box.blocks, width, box.story, context_, Region::TextBox);
-      fragment.content = content.Emit(0, content.Units().size(), fragment.rect.x + box.paddingStart,
-                                      fragment.rect.y + box.paddingTop);
-    }
-    if (!object.drawable) {
-      context_.result.undrawn.push_back(UndrawnObject{object.id, flow_.CurrentPageIndex(), fragment.rect});
-    }
+    FloatFragment fragment =
+        MakeFloatFragment(object, story, region_, reference, flow_.CurrentPageIndex(), context_);
     flow_.AddExclusions(ExclusionsOf(object, fragment.rect));
     flow_.CurrentPage().floats.push_back(std::move(fragment));
   }

@@ -33,6 +33,8 @@ class ParagraphFlow {
 
  private:
   double SpaceAbove(const ParagraphProperties& properties) const;
+  static bool HasPageNumber(const ParagraphBlock& block);
+  ParagraphBlock WithPageNumber(const ParagraphBlock& block) const;
   void PlaceFloats(const ParagraphBlock& block, StoryId story, double top);
   void PlaceLines(const std::shared_ptr<ParagraphLayout>& layout, StoryId story);
   size_t LinesThatFit(const ParagraphLayout& layout, size_t first) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standins/layout/floats/float_fragments.h"
 #include "standins/layout/paragraphs/paragraph_builder.h"
 #include "standins/layout/paragraphs/paragraph_decorations.h"
 #include "standins/layout/tables/table_flow.h"
@@ -24,6 +25,7 @@ ContentStack ContentStack::Build(const std::vector<Block>& blocks, double width,
 void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowContext& context) {
   auto layout = std::make_shared<ParagraphLayout>(
       LayOutParagraph(block, width, context.fonts, nullptr, &context.cache));
+  for (const FloatObject& object : block.floats) floats_.push_back(AnchoredFloat{object, units_.size()});
   const double before = layout->properties.spaceBefore + layout->insetTop;
   const size_t count = layout->lines.size();
   for (size_t i = 0; i < count; ++i) {
@@ -44,7 +46,46 @@ void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowC
   pendingAfter_ = layout->properties.spaceAfter;
 }
 
+namespace {
+
+// Tables nested deeper than this are set as their paragraphs, one after another, so that no
+// input can exhaust the stack and no text is lost.
+constexpr int32_t kDeepestNesting = 40;
+thread_local int32_t nesting = 0;
+
+struct NestingGuard {
+  NestingGuard() { ++nesting; }
+  ~NestingGuard() { --nesting; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+}  // namespace
+
+void ContentStack::AddFlattened(const TableBlock& block, double width, FlowContext& context) {
+  std::vector<const std::vector<Block>*> pending;
+  for (auto row = block.rows.rbegin(); row != block.rows.rend(); ++row) {
+    for (auto cell = row->cells.rbegin(); cell != row->cells.rend(); ++cell) pending.push_back(&cell->blocks);
+  }
+  while (!pending.empty()) {
+    const std::vector<Block>& blocks = *pending.back();
+    pending.pop_back();
+    std::vector<const std::vector<Block>*> inner;
+    for (const Block& child : blocks) {
+      if (const ParagraphBlock* paragraph = child.Paragraph()) AddParagraph(*paragraph, width, context);
+      if (const TableBlock* table = child.Table()) {
+        for (const TableRow& row : table->rows) {
+          for (const TableCell& cell : row.cells) inner.push_back(&cell.blocks);
+        }
+      }
+    }
+    pending.insert(pending.end(), inner.rbegin(), inner.rend());
+  }
+}
+
 void ContentStack::AddTable(const TableBlock& block, double width, FlowContext& context) {
+  if (nesting >= kDeepestNesting) return AddFlattened(block, width, context);
+  const NestingGuard guard;
   StackUnit unit;
   unit.top = cursor_;
   cursor_ += pendingAfter_;
@@ -76,6 +117,19 @@ std::vector<int32_t> ContentStack::NotesOf(size_t from, size_t to) const {
     notes.insert(notes.end(), ids.begin(), ids.end());
   }
   return notes;
+}
+
+std::vector<FloatFragment> ContentStack::FloatsOf(size_t from, size_t to, double x, double y, double width,
+                                                  const PageGeometry& geometry, int32_t page,
+                                                  FlowContext& context) const {
+  std::vector<FloatFragment> placed;
+  const double base = from < units_.size() ? units_[from].top : 0;
+  for (const AnchoredFloat& anchored : floats_) {
+    if (anchored.unit < from || anchored.unit >= to || anchored.unit >= units_.size()) continue;
+    const FloatReference reference{&geometry, x, width, y + units_[anchored.unit].lineTop - base};
+    placed.push_back(MakeFloatFragment(anchored.object, story_, region_, reference, page, context));
+  }
+  return placed;
 }
 
 std::vector<PageItem> ContentStack::Emit(size_t from, size_t to, double x, double y) const {

@@ -39,14 +39,25 @@ class ContentStack {
   std::vector<PageItem> Emit(size_t from, size_t to, double x, double y) const;
   /// The notes referenced by units [from, to).
   std::vector<int32_t> NotesOf(size_t from, size_t to) const;
+  /// The floating objects anchored in units [from, to), for a stack whose unit `from` has its top
+  /// at (`x`, `y`) in a column `width` wide on a page of `geometry`, number `page`.
+  std::vector<FloatFragment> FloatsOf(size_t from, size_t to, double x, double y, double width,
+                                      const PageGeometry& geometry, int32_t page, FlowContext& context) const;
 
  private:
   void AddParagraph(const ParagraphBlock& block, double width, FlowContext& context);
   void AddTable(const TableBlock& block, double width, FlowContext& context);
+  void AddFlattened(const TableBlock& block, double width, FlowContext& context);
+
+  struct AnchoredFloat {
+    FloatObject object;
+    size_t unit;  ///< The first line of the anchoring paragraph.
+  };
 
   StoryId story_;
   Region region_ = Region::Body;
   std::vector<StackUnit> units_;
+  std::vector<AnchoredFloat> floats_;
   double cursor_ = 0;
   double pendingAfter_ = 0;
 };

@@ -83,9 +83,24 @@ void TableFlow::AddPiece(size_t index, const RowProgress& from, const RowProgres
   RowFragment piece =
       EmitRowPiece(row, static_cast<int32_t>(index), from, to, flow_.X() + table_.x, flow_.Y(), height);
   piece.repeatedHeading = repeated;
+  if (!repeated) AddCellFloats(row, from, to, piece.rect.y);
   fragment_->rows.push_back(std::move(piece));
   ExtendRect(*fragment_, fragment_->rows.back().rect);
   flow_.Take(height, repeated ? std::vector<int32_t>{} : NotesOfPiece(row, from, to));
+}
+
+void TableFlow::AddCellFloats(const MeasuredRow& row, const RowProgress& from, const RowProgress& to,
+                              double top) {
+  for (size_t c = 0; c < row.cells.size(); ++c) {
+    const MeasuredCell& cell = row.cells[c];
+    if (cell.covered) continue;
+    const CellMargins& margins = cell.input->margins;
+    const double x = flow_.X() + table_.x + cell.x + margins.start;
+    const double width = std::max(1.0, cell.width - margins.start - margins.end);
+    std::vector<FloatFragment> floats = cell.content.FloatsOf(
+        from[c], to[c], x, top + margins.top, width, flow_.Geometry(), flow_.CurrentPageIndex(), context_);
+    for (FloatFragment& fragment : floats) flow_.CurrentPage().floats.push_back(std::move(fragment));
+  }
 }
 
 bool TableFlow::OnlyHeadingsAbove() const {

@@ -36,6 +36,7 @@ class TableFlow {
   void RepeatHeadings();
   void AddPiece(size_t index, const RowProgress& from, const RowProgress& to, double height, bool repeated);
   bool OnlyHeadingsAbove() const;
+  void AddCellFloats(const MeasuredRow& row, const RowProgress& from, const RowProgress& to, double top);
 
   BodyFlow& flow_;
   FlowContext& context_;

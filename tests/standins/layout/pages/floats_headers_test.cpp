@@ -116,6 +116,20 @@ TEST(HeadersAndFooters, PageNumberFieldsShowEachPagesNumber) {
   }
 }
 
+TEST(HeadersAndFooters, PageFieldInTheTextShowsItsOwnPage) {
+  ParagraphBuilder first;
+  first.Text(u"first").PageBreak();
+  ParagraphBlock second = ParagraphBuilder(first.End()).Text(u"on page ").Build();
+  InlineItem field{InlineKind::Text, second.end - 1, 1, u"1", layout_test::Style()};
+  field.field = PageField::PageNumber;
+  second.items.push_back(field);
+  second.end += 1;
+  const LayoutResult result =
+      Lay(layout_test::OneSection({layout_test::AsBlock(first.Build()), layout_test::AsBlock(second)}));
+  ASSERT_EQ(result.pages.size(), 2u);
+  EXPECT_EQ(layout_test::TextOf(*layout_test::ParagraphsOf(result.pages[1].body).front()), u"on page 2");
+}
+
 TEST(HeadersAndFooters, FirstPageHeaderAndInheritanceAcrossSections) {
   ParagraphBuilder body;
   body.Text(u"one").PageBreak().Text(u"two");
@@ -137,6 +151,29 @@ TEST(HeadersAndFooters, FirstPageHeaderAndInheritanceAcrossSections) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(layout_test::TextOf(*shown[0]), expected[p]);
     EXPECT_NEAR(shown[0]->y, 36, 0.01);
+  }
+}
+
+TEST(HeadersAndFooters, ObjectAnchoredInTheHeaderStandsOnEveryPage) {
+  ParagraphBuilder body;
+  body.Text(u"one").PageBreak().Text(u"two");
+  DocumentInput input = layout_test::OneSection({layout_test::AsBlock(body.Build())});
+  ParagraphBuilder header;
+  FloatObject watermark = Picture(WrapMode::BehindText);
+  watermark.horizontalFrom = HorizontalFrom::Page;
+  watermark.horizontalAlign = FloatAlign::Center;
+  watermark.verticalFrom = VerticalFrom::Page;
+  watermark.verticalAlign = FloatAlign::Center;
+  header.Float(watermark).Text(u"Header");
+  input.sections[0].headers.primary =
+      HeaderFooter{StoryId{StoryType::PrimaryHeader, 0}, {layout_test::AsBlock(header.Build())}};
+  const LayoutResult result = Lay(input);
+  ASSERT_EQ(result.pages.size(), 2u);
+  for (const Page& page : result.pages) {
+    ASSERT_EQ(page.floats.size(), 1u);
+    EXPECT_EQ(page.floats[0].region, Region::Header);
+    EXPECT_NEAR(page.floats[0].rect.x, (612 - 150) / 2.0, 0.01);
+    EXPECT_NEAR(page.floats[0].rect.y, (792 - 100) / 2.0, 0.01);
   }
 }
 

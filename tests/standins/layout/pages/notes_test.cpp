@@ -60,6 +60,23 @@ TEST(Notes, LineWhoseNoteDoesNotFitMovesToTheNextPageWithIt) {
   EXPECT_TRUE(result.pages[0].footnotes.empty());
 }
 
+TEST(Notes, TableInAFootnoteIsLaidOutWithIt) {
+  ParagraphBuilder referring;
+  referring.Text(u"Reference").NoteReference(2);
+  DocumentInput input = layout_test::OneSection({layout_test::AsBlock(referring.Build())});
+  NoteInput note = Footnote(2, 0, u"Before the table.");
+  note.blocks.push_back(
+      Block{layout_test::Table(note.blocks.back().Paragraph()->end, 2, 2, 100, u"in note")});
+  input.footnotes.push_back(note);
+  const LayoutResult result = Lay(input);
+  ASSERT_EQ(result.pages[0].footnotes.size(), 2u);
+  const TableFragment* table = result.pages[0].footnotes[1].Table();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rows.size(), 2u);
+  EXPECT_LE(table->rect.Bottom(), 720.01);
+  EXPECT_GT(table->rect.y, layout_test::ParagraphsOf(result.pages[0].footnotes)[0]->y);
+}
+
 TEST(Notes, EndnotesFollowTheText) {
   DocumentInput input = layout_test::OneSection(layout_test::Paragraphs({u"Body"}));
   NoteInput endnote = Footnote(3, 0, u"An endnote.");

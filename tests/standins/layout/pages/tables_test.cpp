@@ -90,4 +90,35 @@ TEST(Tables, VerticalMergeLeavesCoveredCellsOutAndSpansTheRows) {
   EXPECT_NEAR(fragment->rows[0].cells[0].rect.Bottom(), fragment->rows[2].rect.Bottom(), 0.01);
 }
 
+TEST(Tables, AbsurdNestingKeepsEveryParagraph) {
+  // A table in a table, two hundred deep, with a paragraph at the bottom.
+  TableBlock table = layout_test::Table(0, 1, 1, 300, u"deepest");
+  for (int depth = 0; depth < 200; ++depth) {
+    TableBlock outer = layout_test::Table(0, 1, 1, 300, u"level");
+    outer.rows[0].cells[0].blocks.push_back(Block{table});
+    table = std::move(outer);
+  }
+  const LayoutResult result = Lay(layout_test::OneSection({Block{table}}));
+  // Walk down the nest, on every page, to the deepest text.
+  std::vector<const PageItem*> items;
+  for (const Page& page : result.pages) {
+    for (const PageItem& item : page.body) items.push_back(&item);
+  }
+  bool found = false;
+  while (!items.empty() && !found) {
+    const PageItem* item = items.back();
+    items.pop_back();
+    if (const ParagraphFragment* paragraph = item->Paragraph()) {
+      found = layout_test::TextOf(*paragraph) == u"deepest";
+      continue;
+    }
+    for (const RowFragment& row : item->Table()->rows) {
+      for (const CellFragment& cell : row.cells) {
+        for (const PageItem& inner : cell.content) items.push_back(&inner);
+      }
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
 }  // namespace

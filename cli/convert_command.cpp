@@ -1,0 +1,82 @@
+#include "cli/convert_command.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/conversion_options.h"
+#include "cli/output_checks.h"
+#include "cli/progress_bar.h"
+#include "cli/result_text.h"
+#include "cli/word_session.h"
+#include "module/include/exports.h"
+#include "platform/com/error.h"
+#include "standins/addin/install.h"
+#include "standins/addin/session_hooks.h"
+
+namespace cli {
+
+namespace {
+
+void Complain(const std::string& file, const std::string& cause) {
+  std::fprintf(stderr, "vellumix: %s: %s\n", file.c_str(), cause.c_str());
+}
+
+extern "C" void OnInterrupt(int) { standins::addin::RequestCancel(); }
+
+// Ctrl-C asks the running conversion to stop at its next progress report.
+class InterruptAsCancel {
+ public:
+  InterruptAsCancel() : previous_(std::signal(SIGINT, OnInterrupt)) { standins::addin::ClearCancel(); }
+  ~InterruptAsCancel() { std::signal(SIGINT, previous_); }
+  InterruptAsCancel(const InterruptAsCancel&) = delete;
+  InterruptAsCancel& operator=(const InterruptAsCancel&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
+bool IsCompletePdf(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > 0;
+}
+
+int32_t Convert(com::IDispatch* word, const ConvertRequest& request) {
+  const com::Ptr<addin::IConversionOptions> options = BuildConversionOptions(request);
+  InterruptAsCancel interrupt;
+  ProgressBar bar(std::filesystem::path(request.source).filename().string());
+  return VellumixConvertUsingSettings(word, options.Get());
+}
+
+}  // namespace
+
+int RunConvert(const ConvertRequest& request) {
+  if (const auto refused = RefuseSource(request.source))
+    return Complain(request.source, *refused), kExitFailure;
+  if (const auto refused = RefuseOutput(request.source, request.output)) {
+    return Complain(request.output, *refused), kExitFailure;
+  }
+  standins::addin::Install();
+  com::Ptr<com::IDispatch> word;
+  try {
+    word = StartWord();
+  } catch (const com::Error&) {
+    Complain(request.source, "Word's application is not available, so nothing was converted");
+    return kExitFailure;
+  }
+  try {
+    OpenDocument(word.Get(), request.source);
+  } catch (const com::Error& error) {
+    Complain(request.source, std::string("Word cannot open the document (") + error.what() + ")");
+    return kExitFailure;
+  }
+  const int32_t result = Convert(word.Get(), request);
+  QuitWord(word.Get());
+  const bool complete = result == 0 && IsCompletePdf(request.output);
+  if (result != 0) Complain(request.source, CauseOf(result));
+  if (result == 0 && !complete) Complain(request.output, "no complete PDF was written");
+  return ExitStatusOf(result, complete);
+}
+
+}  // namespace cli

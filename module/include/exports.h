@@ -1,0 +1,14 @@
+// The module's entry points, as the add-in (and the command line standing in for it) calls them.
+#pragma once
+
+#include <cstdint>
+
+namespace com {
+class IDispatch;
+class IUnknown;
+}  // namespace com
+
+#define VLMX_EXPORT extern "C" __attribute__((visibility("default")))
+
+/// Converts Word's active (or requested) document as the options say; the last-error code.
+VLMX_EXPORT int32_t VellumixConvertUsingSettings(com::IDispatch* wordApp, com::IUnknown* options);

@@ -1,0 +1,179 @@
+#include "module/workflow/create_pdf_file.h"
+
+#include "module/include/conversion_context.h"
+#include "module/include/last_error.h"
+#include "module/include/request_globals.h"
+#include "module/workflow/addin_messages.h"
+#include "module/workflow/addin_objects.h"
+#include "module/workflow/dispatch_call.h"
+#include "module/workflow/driver_questions.h"
+#include "module/workflow/output_file_name.h"
+#include "module/workflow/read_settings.h"
+#include "module/workflow/step_log.h"
+#include "platform/addin/message_box.h"
+
+namespace vlmx {
+
+namespace s = addin::settings;
+namespace mb = addin::message_box;
+
+namespace {
+
+constexpr int32_t kFirstWordWithEngine = 12;
+constexpr int32_t kWordXmlFormat = 12;
+constexpr int32_t kRepairMessageSelector = 1;
+
+CConversionContext& Context() {
+  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
+  return *g_pConversionContext;
+}
+
+com::IDispatch* Settings() { return g_spAddinSettings.Get(); }
+
+bool Silent() { return GetSetting(Settings(), s::Silent); }
+
+bool EnsureAddinObjects() {
+  if (g_bDllInitialized) return true;
+  LogStepLine(u"VBA::CreatePDFFile:Initialization of VLMXWord Failed and Retry Initilization.");
+  InitEverything(true);
+  if (g_bDllInitialized) return true;
+  LogStepLine(u"VBA::CreatePDFFile:Initialization of VLMXWord Failed and Run installer in repair mode..");
+  RepairAddinInstallation();
+  return false;
+}
+
+bool PrinterCheckPasses() {
+  const std::u16string text = GetSetting(Settings(), s::PrinterCheckText);
+  if (CallMethod<bool>(g_spAddinPrinterObject.Get(), addin::printer::Check, text)) return true;
+  if (!Silent()) {
+    const bool repair = CallMethod<int32_t>(Settings(), s::PrinterCheckMessage) == kRepairMessageSelector;
+    ShowAddinMessage(0,
+                     repair ? addin::strings::PrinterCheckFailedRepair : addin::strings::PrinterCheckFailed,
+                     mb::Ok | mb::IconWarning);
+  }
+  return false;
+}
+
+com::Ptr<com::IDispatch> RequestedDocument(const com::Dispatch& documents) {
+  if (g_bstrRequestedDocName.Empty()) return nullptr;
+  LogStepLine(u"VBA::CreatePDFFile:Getting the Active Doc Reference.");
+  try {
+    return documents.Get<com::Ptr<com::IDispatch>>(u"Item", g_bstrRequestedDocName.Str());
+  } catch (const com::Error&) {
+    LogStepLine(u"VBA::CreatePDFFile:Getting the Active Doc Reference Failed.");
+    return nullptr;
+  }
+}
+
+bool ChooseActiveDocument() {
+  g_bRestoreByReopen = false;
+  g_bStopConversion = false;
+  const com::Dispatch word(g_spWordApp);
+  const com::Dispatch documents(word.Get<com::Ptr<com::IDispatch>>(u"Documents"));
+  if (documents.Get<int32_t>(u"Count") == 0) {
+    LogStepLine(u"VBA::CreatePDFFile:There is no Active Doc.");
+    return false;
+  }
+  g_spActiveDocument.Reset();
+  g_spActiveDocument = RequestedDocument(documents);
+  if (!g_spActiveDocument) g_spActiveDocument = word.Get<com::Ptr<com::IDispatch>>(u"ActiveDocument");
+  return true;
+}
+
+void RecordDocumentFacts() {
+  const com::Dispatch document(g_spActiveDocument);
+  g_bDocumentReadOnly = false;
+  g_bPasswordXmlDocument = false;
+  if (Context().settings.wordMajorVersion >= kFirstWordWithEngine &&
+      document.Get<int32_t>(u"SaveFormat") == kWordXmlFormat) {
+    g_bDocumentReadOnly = document.Get<bool>(u"WriteReserved") || document.Get<bool>(u"ReadOnly");
+    g_bPasswordXmlDocument = document.Get<bool>(u"HasPassword");
+  }
+  g_bEmbedTrueTypeFonts = false;
+  LogStepLine(u"VBA::CreatePDFFile:Current Active Doc Font is Office Font.");
+  try {
+    g_bEmbedTrueTypeFonts = document.Get<bool>(u"EmbedTrueTypeFonts");
+  } catch (const com::Error&) {
+    LogStepLine(u"VBA::CreatePDFFile:Current Active Doc Font is Not Office Font.");
+  }
+}
+
+// The settings are read again now that the output path is known; the caller's option 85
+// survives the re-read.
+bool DecideOutputPath() {
+  Context().pdfPath = GetFinalPDFFileName(true);
+  if (g_strFinalPdfPath.empty()) {
+    g_bStopConversion = true;
+    return false;
+  }
+  const int32_t optionsFlag85 = Context().settings.optionsFlag85;
+  const bool has3DControl = Context().has3DControl;
+  ReadSettingsFromAddin(Context().settings, Settings());
+  Context().settings.optionsFlag85 = optionsFlag85;
+  Context().has3DControl = has3DControl;
+  return true;
+}
+
+bool TakesEngineRoad() {
+  return GetSetting(Settings(), s::EngineRoute) != 0 &&
+         Context().settings.wordMajorVersion >= kFirstWordWithEngine;
+}
+
+// The conversion engine is not part of this build: the engine road ends as it does when the
+// engine cannot be loaded.
+void ConvertOnEngineRoad(bool newDocument) {
+  (void)newDocument;
+  LogStepLine(u"VBA::ConvertWithEngine:The conversion engine is not available.");
+  g_nLastError = last_error::EngineMissing;
+}
+
+void TakeEngineRoad(bool newDocument) {
+  if (!RecordDynamicViewReasons()) return;
+  if (Context().settings.markingMode == 2 && !CheckSelection()) return StopWithoutPdf();
+  ConvertOnEngineRoad(newDocument);
+  LogStepLine(u"VBA::CreatePDFFile:Successfully Got EMF.");
+  DeleteConversionContext();
+  ShutdownVellumixDLL();
+}
+
+// The road through the PDF printer is not part of this build; it stops as an engine road
+// without its engine does.
+void TakePrinterRoad() {
+  LogStepLine(u"VBA::CreatePDFFile:The PDF printer road is not available.");
+  g_nLastError = last_error::EngineMissing;
+  g_bStopConversion = true;
+}
+
+// The common error exit. The document was not changed by this request before any question, so
+// there is nothing of it to put back here.
+void ErrorExit() {
+  g_bRestoreByReopen = true;
+  StopWithoutPdf();
+}
+
+}  // namespace
+
+void StopWithoutPdf() {
+  if (g_bCallerSuppliedOutput && g_nLastError == last_error::Success) g_nLastError = last_error::Failure;
+}
+
+void CreatePDFFile() {
+  LogStepLine(u"VBA::CreatePDFFile:Creation Of PDF Started...");
+  const com::Dispatch word(g_spWordApp);
+  const com::Ptr<com::IDispatch> window = word.Get<com::Ptr<com::IDispatch>>(u"ActiveWindow");
+  if (!window) throw com::Error(com::E_POINTER, "Word has no active window");
+  if (!EnsureAddinObjects()) return ErrorExit();
+  if (!PrinterCheckPasses()) return ErrorExit();
+  if (!ChooseActiveDocument()) return ErrorExit();
+  RecordDocumentFacts();
+  const SaveOutcome saved = AskSaveQuestions(com::Dispatch(g_spActiveDocument).Get<std::u16string>(u"Path"));
+  if (!saved.goOn) return StopWithoutPdf();
+  if (!DecideOutputPath()) return StopWithoutPdf();
+  if (!PassesFipsCheck()) return;
+  if (Context().settings.markingMode == 2) RecordSelectionPages();
+  if (TakesEngineRoad()) return TakeEngineRoad(saved.newDocument);
+  TakePrinterRoad();
+  ErrorExit();
+}
+
+}  // namespace vlmx

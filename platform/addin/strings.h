@@ -1,0 +1,48 @@
+// The add-in's string provider (IAddinStrings): user-visible texts by number.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/addin/setting.h"
+#include "platform/com/dispatch.h"
+
+namespace addin {
+
+/// Gives the texts that the module shows, in the user's language.
+class IAddinStrings : public com::IDispatch {
+ public:
+  static constexpr com::IID Iid = com::GuidFromText("{2FB4E1E9-5486-11D2-9758-0060979C3633}");
+
+ protected:
+  ~IAddinStrings() = default;
+};
+
+namespace strings {
+
+/// Method: the text of a number, (id VT_I4) -> BSTR.
+inline constexpr Method Text{1};
+
+/// A text id.
+using StringId = int32_t;
+
+inline constexpr StringId ProtectedWithNotes = 34;
+inline constexpr StringId TemporaryFileFailed = 253;
+inline constexpr StringId Cannot3DInWindow = 926;
+inline constexpr StringId FipsModeOldWord = 947;
+inline constexpr StringId FipsMode = 953;
+inline constexpr StringId ConvertingStatus = 3004;
+inline constexpr StringId PrinterCheckFailed = 3133;
+inline constexpr StringId SaveQuestion = 3135;
+inline constexpr StringId TaggingStatus = 164;
+inline constexpr StringId Creator = 3184;
+inline constexpr StringId NotSaved = 3224;
+inline constexpr StringId PrinterCheckFailedRepair = 3240;
+/// The caption of every message of the conversion.
+inline constexpr StringId Caption = 3361;
+inline constexpr StringId NameTooLong = 3479;
+inline constexpr StringId SensitivityLabel = 3500;
+inline constexpr StringId NotAFile = 33100;
+inline constexpr StringId FirstQuestion = 33132;
+
+}  // namespace strings
+}  // namespace addin

@@ -1,0 +1,89 @@
+#include "standins/addin/session_hooks.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+#include "platform/addin/message_box.h"
+
+namespace standins::addin {
+
+namespace mb = ::addin::message_box;
+
+namespace {
+
+struct Hooks {
+  std::mutex mutex;
+  ProgressObserver progress;
+  MessageHandler messages;
+  float position = 0;
+};
+
+Hooks& TheHooks() {
+  static Hooks hooks;
+  return hooks;
+}
+
+std::atomic<bool> g_cancelRequested{false};
+
+// The button an unattended message box settles on: its default one.
+int32_t DefaultButton(uint32_t type) {
+  const bool second = (type & mb::DefaultButton2) != 0;
+  switch (type & mb::ButtonsMask) {
+    case mb::OkCancel:
+      return second ? mb::IdCancel : mb::IdOk;
+    case mb::YesNo:
+      return second ? mb::IdNo : mb::IdYes;
+    default:
+      return mb::IdOk;
+  }
+}
+
+}  // namespace
+
+void SetProgressObserver(ProgressObserver observer) {
+  std::lock_guard lock(TheHooks().mutex);
+  TheHooks().progress = std::move(observer);
+}
+
+void SetMessageHandler(MessageHandler handler) {
+  std::lock_guard lock(TheHooks().mutex);
+  TheHooks().messages = std::move(handler);
+}
+
+void RequestCancel() noexcept { g_cancelRequested.store(true); }
+bool IsCancelRequested() noexcept { return g_cancelRequested.load(); }
+void ClearCancel() noexcept { g_cancelRequested.store(false); }
+
+void AdvanceProgress(float percent, std::u16string_view text) {
+  ProgressObserver observer;
+  float position = 0;
+  {
+    std::lock_guard lock(TheHooks().mutex);
+    TheHooks().position = std::clamp(TheHooks().position + percent, 0.0f, 100.0f);
+    position = TheHooks().position;
+    observer = TheHooks().progress;
+  }
+  if (observer) observer(position, text);
+}
+
+void ResetProgressPosition() {
+  std::lock_guard lock(TheHooks().mutex);
+  TheHooks().position = 0;
+}
+
+float ProgressPosition() {
+  std::lock_guard lock(TheHooks().mutex);
+  return TheHooks().position;
+}
+
+int32_t AnswerMessage(std::u16string_view text, std::u16string_view caption, uint32_t type) {
+  MessageHandler handler;
+  {
+    std::lock_guard lock(TheHooks().mutex);
+    handler = TheHooks().messages;
+  }
+  return handler ? handler(text, caption, type) : DefaultButton(type);
+}
+
+}  // namespace standins::addin

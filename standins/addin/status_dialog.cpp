@@ -1,0 +1,54 @@
+#include "standins/addin/status_dialog.h"
+
+#include "platform/com/member_binding.h"
+#include "standins/addin/session_hooks.h"
+
+namespace standins::addin {
+
+namespace p = ::addin::progress;
+
+const com::MemberTable& StatusDialog::Members() {
+  using M = com::Member<StatusDialog>;
+  static const com::MemberTable table(
+      u"AddinStatusDialog",
+      {
+          M::Property(u"Cancelled", p::Cancelled.id, &StatusDialog::Cancelled, &StatusDialog::SetCancelled),
+          M::Get(u"BarPosition", p::BarPosition.id, &StatusDialog::BarPosition),
+          M::Method(u"StatusText", p::StatusText.id, &StatusDialog::StatusText),
+          M::Method(u"Abort", p::Abort.id, &StatusDialog::Abort),
+          M::Method(u"Close", p::Close.id, &StatusDialog::Close),
+          M::Method(u"Open", p::Open.id, &StatusDialog::Open),
+          M::Method(u"UsageEvent", p::UsageEvent.id, &StatusDialog::UsageEvent),
+      });
+  return table;
+}
+
+bool StatusDialog::Cancelled() const { return cancelled_ || IsCancelRequested(); }
+
+int32_t StatusDialog::BarPosition() const { return static_cast<int32_t>(ProgressPosition()); }
+
+void StatusDialog::StatusText(std::u16string text) { AdvanceProgress(0, text); }
+
+int32_t StatusDialog::Open(std::u16string tag, std::u16string second, std::u16string third, int32_t mode) {
+  (void)tag;
+  (void)second;
+  (void)third;
+  (void)mode;
+  open_ = true;
+  ResetProgressPosition();
+  return 0;
+}
+
+// Usage events go nowhere from this add-in; the answer is ignored by every caller.
+bool StatusDialog::UsageEvent(std::u16string a, std::u16string b, std::u16string c, int32_t number,
+                              com::Variant& record, com::Ptr<com::IDispatch> settings) {
+  (void)a;
+  (void)b;
+  (void)c;
+  (void)number;
+  (void)record;
+  (void)settings;
+  return true;
+}
+
+}  // namespace standins::addin

@@ -1,0 +1,32 @@
+// The add-in's status dialog (IAddinProgress): the cancelled flag and the bar.
+#pragma once
+
+#include <string>
+
+#include "platform/addin/progress.h"
+#include "platform/com/dispatch_object.h"
+
+namespace standins::addin {
+
+/// The progress window of one conversion; its cancelled flag also answers a cancel asked for
+/// from outside (Ctrl-C on the command line).
+class StatusDialog : public com::DispatchObject<StatusDialog, ::addin::IAddinProgress> {
+ public:
+  static const com::MemberTable& Members();
+
+  bool Cancelled() const;
+  void SetCancelled(bool value) { cancelled_ = value; }
+  int32_t BarPosition() const;
+  void StatusText(std::u16string text);
+  void Abort() { cancelled_ = true; }
+  void Close() { open_ = false; }
+  int32_t Open(std::u16string tag, std::u16string second, std::u16string third, int32_t mode);
+  bool UsageEvent(std::u16string a, std::u16string b, std::u16string c, int32_t number, com::Variant& record,
+                  com::Ptr<com::IDispatch> settings);
+
+ private:
+  bool cancelled_ = false;
+  bool open_ = false;
+};
+
+}  // namespace standins::addin

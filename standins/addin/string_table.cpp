@@ -1,0 +1,39 @@
+#include "standins/addin/string_table.h"
+
+#include <map>
+
+#include "platform/addin/strings.h"
+
+namespace standins::addin {
+
+namespace ids = ::addin::strings;
+
+std::optional<std::u16string_view> AddinText(int32_t id) {
+  static const std::map<int32_t, std::u16string_view> texts = {
+      {ids::ProtectedWithNotes,
+       u"Editing of this document is restricted. Links to footnotes and endnotes cannot be made. Convert "
+       u"without them?"},
+      {ids::TemporaryFileFailed, u"A temporary copy of the document could not be made."},
+      {ids::Cannot3DInWindow, u"A 3D object cannot be inserted in this view."},
+      {ids::FipsModeOldWord, u"Password security is not available while FIPS mode is on."},
+      {ids::FipsMode, u"Password security is not available while FIPS mode is on."},
+      {ids::ConvertingStatus, u"Converting the document"},
+      {ids::TaggingStatus, u"Building the document structure"},
+      {ids::PrinterCheckFailed, u"The PDF converter is not ready."},
+      {ids::SaveQuestion, u"The document must be saved before it is converted. Save it now?"},
+      {ids::Creator, u"Vellumix for Word"},
+      {ids::NotSaved, u"The document was not saved, so it cannot be converted."},
+      {ids::PrinterCheckFailedRepair,
+       u"The PDF converter is not ready. Repair the installation and try again."},
+      {ids::Caption, u"Vellumix"},
+      {ids::NameTooLong, u"The document's name is longer than 255 characters."},
+      {ids::SensitivityLabel, u"This document carries a sensitivity label. Convert it anyway?"},
+      {ids::NotAFile, u"The document is not a file. It will be converted without tags. Go on?"},
+      {ids::FirstQuestion, u"An accessible PDF needs alternative text for every figure. Go on?"},
+  };
+  const auto found = texts.find(id);
+  if (found == texts.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace standins::addin

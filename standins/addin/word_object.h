@@ -1,0 +1,68 @@
+// The add-in's Word object (IAddinWord) and the small objects it gives out.
+#pragma once
+
+#include <string>
+
+#include "platform/addin/application_info.h"
+#include "platform/addin/printer.h"
+#include "platform/addin/strings.h"
+#include "platform/addin/word_object.h"
+#include "platform/com/dispatch_object.h"
+
+namespace standins::addin {
+
+/// The root of the add-in's objects: its children, messages, file names and the XMP block.
+class WordObject : public com::DispatchObject<WordObject, ::addin::IAddinWord> {
+ public:
+  static const com::MemberTable& Members();
+
+  com::Ptr<com::IDispatch> ChildObject2();
+  com::Ptr<com::IDispatch> PrinterObject();
+  com::Ptr<com::IDispatch> SettingsObject();
+  com::Ptr<com::IDispatch> StringsObject();
+  /// No settings dialog can be shown here; the settings stay as they are.
+  bool SettingsDialog(std::u16string wordTag);
+  std::u16string FileName(std::u16string folder, int32_t showDialog, std::u16string proposed,
+                          com::Ptr<com::IUnknown> options);
+  void SetupComplete() {}
+  std::u16string ExistingFile(int32_t reserved1, std::u16string folder, int32_t reserved2,
+                              std::u16string path, com::Ptr<com::IUnknown> options);
+  int32_t Message(int32_t owner, std::u16string text, std::u16string caption, int32_t type);
+  bool VideoSettings(std::u16string wordTag, int32_t page);
+  std::u16string XmpBlock();
+};
+
+/// The PDF printer as the add-in sees it; always ready, as no printer is needed on this road.
+class PrinterObject : public com::DispatchObject<PrinterObject, ::addin::IAddinPrinter> {
+ public:
+  static const com::MemberTable& Members();
+
+  std::u16string PrinterName() { return u"Orvel PDF"; }
+  bool Check(std::u16string text);
+};
+
+/// The add-in's texts by number.
+class StringsObject : public com::DispatchObject<StringsObject, ::addin::IAddinStrings> {
+ public:
+  static const com::MemberTable& Members();
+
+  std::u16string Text(int32_t id);
+};
+
+/// Learns which Office application hosts the add-in.
+class ApplicationInfo : public com::DispatchObject<ApplicationInfo, ::addin::IAddinApplicationInfo> {
+ public:
+  static const com::MemberTable& Members();
+
+  void SetWordTag(std::u16string tag) { wordTag = std::move(tag); }
+
+  std::u16string wordTag;
+};
+
+/// The Word object's second child, which no step of the conversion calls.
+class ChildObject2 : public com::DispatchObject<ChildObject2, ::addin::IAddinChildObject2> {
+ public:
+  static const com::MemberTable& Members();
+};
+
+}  // namespace standins::addin

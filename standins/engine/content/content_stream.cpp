@@ -1,0 +1,150 @@
+#include "standins/engine/content/content_stream.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace standins::engine {
+namespace {
+
+std::string Hex(uint32_t code, int codeBytes) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%0*X", codeBytes * 2, code);
+  return buffer;
+}
+
+}  // namespace
+
+std::string NumberText(double value) {
+  if (!std::isfinite(value)) value = 0;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.3f", value);
+  std::string text = buffer;
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  if (text == "-0" || text.empty()) text = "0";
+  return text;
+}
+
+void ContentStream::Number(double value) {
+  text_ += NumberText(value);
+  text_ += ' ';
+}
+
+void ContentStream::Operator(std::string_view op) {
+  text_ += op;
+  text_ += '\n';
+}
+
+void ContentStream::BeginMarked(std::string_view tag) {
+  text_ += '/';
+  text_ += tag;
+  Operator(" BMC");
+}
+
+void ContentStream::BeginMarked(std::string_view tag, std::string_view properties) {
+  text_ += '/';
+  text_ += tag;
+  text_ += ' ';
+  text_ += properties;
+  Operator(" BDC");
+}
+
+void ContentStream::EndMarked() { Operator("EMC"); }
+void ContentStream::BeginText() { Operator("BT"); }
+void ContentStream::EndText() { Operator("ET"); }
+
+void ContentStream::SetFont(std::string_view resource, double size) {
+  text_ += '/';
+  text_ += resource;
+  text_ += ' ';
+  Number(size);
+  Operator("Tf");
+}
+
+void ContentStream::SetTextMatrix(double scaleX, double skew, double x, double y) {
+  Number(scaleX);
+  Number(0);
+  Number(skew);
+  Number(1);
+  Number(x);
+  Number(y);
+  Operator("Tm");
+}
+
+void ContentStream::SetRenderMode(int mode) {
+  Number(mode);
+  Operator("Tr");
+}
+
+void ContentStream::SetFill(const Rgb& color) {
+  Number(color.red);
+  Number(color.green);
+  Number(color.blue);
+  Operator("rg");
+}
+
+void ContentStream::SetStroke(const Rgb& color) {
+  Number(color.red);
+  Number(color.green);
+  Number(color.blue);
+  Operator("RG");
+}
+
+void ContentStream::SetLineWidth(double width) {
+  Number(width);
+  Operator("w");
+}
+
+void ContentStream::Show(const std::vector<ShownCode>& codes, int codeBytes) {
+  text_ += '[';
+  for (const ShownCode& shown : codes) {
+    text_ += '<' + Hex(shown.code, codeBytes) + '>';
+    // TJ subtracts its numbers from the position, so extra space is written negated.
+    if (std::fabs(shown.extra) >= 0.001) text_ += NumberText(-shown.extra);
+  }
+  Operator("] TJ");
+}
+
+void ContentStream::SaveState() { Operator("q"); }
+void ContentStream::RestoreState() { Operator("Q"); }
+
+void ContentStream::FillRectangle(double x, double y, double width, double height, const Rgb& color) {
+  SaveState();
+  SetFill(color);
+  Number(x);
+  Number(y);
+  Number(width);
+  Number(height);
+  Operator("re f");
+  RestoreState();
+}
+
+void ContentStream::StrokeRectangle(double x, double y, double width, double height, const Rgb& color,
+                                    double lineWidth) {
+  SaveState();
+  SetStroke(color);
+  SetLineWidth(lineWidth);
+  Number(x);
+  Number(y);
+  Number(width);
+  Number(height);
+  Operator("re S");
+  RestoreState();
+}
+
+void ContentStream::DrawXObject(std::string_view resource, double x, double y, double width, double height) {
+  SaveState();
+  Number(width);
+  Number(0);
+  Number(0);
+  Number(height);
+  Number(x);
+  Number(y);
+  Operator("cm");
+  text_ += '/';
+  text_ += resource;
+  Operator(" Do");
+  RestoreState();
+}
+
+}  // namespace standins::engine

@@ -1,0 +1,67 @@
+// The operators of a page's content stream, written as text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace standins::engine {
+
+/// An RGB colour, each component from 0 to 1.
+struct Rgb {
+  double red = 0;
+  double green = 0;
+  double blue = 0;
+};
+
+/// One shown code and the space to move after it beyond the font's own advance.
+struct ShownCode {
+  uint32_t code = 0;
+  /// Text-space thousandths of the font size to add after the code (positive moves right).
+  double extra = 0;
+};
+
+/// Appends content operators; coordinates are PDF points, y upwards.
+class ContentStream {
+ public:
+  /// A marked-content container tagged `tag`, without properties.
+  void BeginMarked(std::string_view tag);
+  /// A marked-content container with an inline property dictionary (its text, "<<...>>").
+  void BeginMarked(std::string_view tag, std::string_view properties);
+  void EndMarked();
+
+  void BeginText();
+  void EndText();
+  void SetFont(std::string_view resource, double size);
+  /// The text matrix: a scaled and skewed frame whose origin is (x, y).
+  void SetTextMatrix(double scaleX, double skew, double x, double y);
+  /// 0 fill, 2 fill and stroke (synthetic bold), 3 invisible.
+  void SetRenderMode(int mode);
+  void SetFill(const Rgb& color);
+  void SetStroke(const Rgb& color);
+  void SetLineWidth(double width);
+  /// Shows codes of `codeBytes` bytes each, with their adjustments.
+  void Show(const std::vector<ShownCode>& codes, int codeBytes);
+
+  void SaveState();
+  void RestoreState();
+  void FillRectangle(double x, double y, double width, double height, const Rgb& color);
+  void StrokeRectangle(double x, double y, double width, double height, const Rgb& color, double lineWidth);
+  /// Draws an XObject into the rectangle.
+  void DrawXObject(std::string_view resource, double x, double y, double width, double height);
+
+  const std::string& Text() const { return text_; }
+  bool Empty() const { return text_.empty(); }
+
+ private:
+  void Number(double value);
+  void Operator(std::string_view op);
+
+  std::string text_;
+};
+
+/// A number as a content stream writes it: at most three decimals, no trailing zeros.
+std::string NumberText(double value);
+
+}  // namespace standins::engine

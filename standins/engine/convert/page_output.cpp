@@ -1,0 +1,95 @@
+#include "standins/engine/convert/page_output.h"
+
+#include "platform/engine/listener.h"
+#include "platform/pdf/doc_model.h"
+#include "platform/pdf/page_edit_content.h"
+#include "standins/engine/host/engine_tables.h"
+#include "standins/engine/host/pdf_objects.h"
+#include "standins/engine/links/link_index.h"
+#include "standins/engine/links/link_writer.h"
+#include "standins/engine/pages/draw_context.h"
+#include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/structure_writer.h"
+#include "standins/layout/pages/page.h"
+
+namespace standins::engine {
+namespace {
+
+/// The engine's client id for the page-content operations.
+constexpr pdf::ContentClientId kEngineClient = 0x454E47;  // "ENG"
+
+/// Holds a page's live content and lets go of it on every path out.
+class ContentHold {
+ public:
+  explicit ContentHold(pdf::Page page) : page_(page) {
+    content_ = Tables().Call(pdf::PageEditContent::Acquire, page_, kEngineClient, 0);
+  }
+  ~ContentHold() { Tables().Call(pdf::PageEditContent::Release, page_, kEngineClient, 0); }
+  ContentHold(const ContentHold&) = delete;
+  ContentHold& operator=(const ContentHold&) = delete;
+  pdf::Content Get() const { return content_; }
+  void WriteBack() const { Tables().Call(pdf::PageEditContent::WriteBack, page_, kEngineClient, 0); }
+
+ private:
+  pdf::Page page_;
+  pdf::Content content_;
+};
+
+}  // namespace
+
+PageOutput::PageOutput(DrawContext& context, const Destinations& destinations, const PageResources& resources,
+                       const layout::Page& page, pdf::Page pdfPage)
+    : context_(context), destinations_(destinations), resources_(resources), page_(page), pdfPage_(pdfPage) {}
+
+void PageOutput::Draw() {
+  drawing_ = PagePainter(context_, page_).Paint();
+  WriteLinkAnnotations(context_, destinations_, pdfPage_, page_.geometry.height, drawing_);
+}
+
+void PageOutput::WriteContentStream() const {
+  const PdfObjects& objects = context_.objects;
+  const pdf::Object page = Tables().Call(pdf::DocModel::PageDictionary, pdfPage_);
+  pdf::Object pageResources = objects.Get(page, "Resources");
+  if (pageResources == pdf::Object()) {
+    pageResources = objects.Dictionary();
+    objects.Put(page, "Resources", pageResources);
+  }
+  objects.Put(pageResources, "Font", resources_.fonts);
+  objects.Put(pageResources, "XObject", resources_.images);
+  objects.Put(page, "Contents", objects.Stream(drawing_.stream.Text(), pdf::Object(), "FlateDecode"));
+  Tables().Call(pdf::DocModel::SetTabOrder, pdfPage_, Tables().Atom("S"));
+}
+
+void PageOutput::Publish(::engine::IVLMXEngineListener* listener) {
+  WriteContentStream();
+  const ContentHold content(pdfPage_);
+  if (context_.structure.Tagging()) {
+    drawing_.tags.Apply(Tables().Call(pdf::DocModel::PageDictionary, pdfPage_), content.Get());
+  }
+  if (listener != nullptr) CallListener(*listener, content.Get());
+  content.WriteBack();
+}
+
+void PageOutput::CallListener(::engine::IVLMXEngineListener& listener, pdf::Content content) const {
+  const pdf::Document document = context_.objects.GetDocument();
+  for (const ElementMeasure& measure : drawing_.measures) {
+    const uint64_t key = ::engine::ListenerKeyOf(measure.element);
+    if (measure.size > 0) listener.AddKeyedFloat(key, measure.size, measure.bold ? 1 : 0);
+    if (measure.decorations > 0) listener.AddKeyedValue(key, measure.decorations, 0);
+  }
+  pdf::FixedRect box;
+  Tables().Call(pdf::DocModel::MediaBox, pdfPage_, &box);
+  for (const LinkPlacement& link : drawing_.links) {
+    const char16_t* usable = nullptr;
+    listener.OnLinkElement(document, pdfPage_, content, &box, link.element, link.firstContainer,
+                           link.lastContainer, context_.links.At(link.link).text.c_str(), &usable);
+  }
+  for (const KeyedShape& shape : drawing_.keyedShapes) {
+    const char16_t* usable = nullptr;
+    listener.OnLinkElement(document, pdfPage_, content, &box, shape.element, shape.firstContainer,
+                           shape.lastContainer, shape.alternativeText.c_str(), &usable);
+  }
+  listener.OnPage(document, pdfPage_, content, 0);
+}
+
+}  // namespace standins::engine

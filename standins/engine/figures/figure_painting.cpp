@@ -1,0 +1,125 @@
+// Pictures and shapes: inline ones as kids of their paragraph, floating ones after their anchor,
+// text boxes with their frame first, groups as a figure of figures.
+#include "standins/document/model/document.h"
+#include "standins/document/model/paragraph.h"
+#include "standins/document/model/shape.h"
+#include "standins/engine/figures/shape_index.h"
+#include "standins/engine/images/image_store.h"
+#include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/structure_types.h"
+#include "standins/engine/structure/structure_writer.h"
+
+namespace standins::engine {
+namespace {
+
+/// The frame of a shape that has no picture of its own.
+constexpr double kFrameLineWidth = 0.75;
+constexpr Rgb kFrameColor{0.5, 0.5, 0.5};
+
+const char* FigureTypeOf(const document::Shape* shape) {
+  if (shape == nullptr) return types::kFigure;
+  switch (shape->kind) {
+    case document::ShapeKind::Chart:
+      return types::kChart;
+    case document::ShapeKind::Diagram:
+      return types::kDiagram;
+    default:
+      return types::kFigure;
+  }
+}
+
+/// Whether an alternative text carries a media key, "{id}:...".
+bool HasKey(const std::u16string& text) {
+  return !text.empty() && text.front() == u'{' && text.find(u"}:") != std::u16string::npos;
+}
+
+/// The shape of an inline object item at a story position.
+const document::Shape* InlineShapeAt(const document::Document& model, layout::StoryId story,
+                                     layout::Position at) {
+  if (story.type != layout::StoryType::Main) return nullptr;
+  const document::Location location = model.Main().Locate(at);
+  if (location.paragraph == nullptr) return nullptr;
+  const auto [index, offset] = location.paragraph->ItemAt(location.offset);
+  if (index >= location.paragraph->items.size()) return nullptr;
+  return dynamic_cast<const document::Shape*>(location.paragraph->items[index].object);
+}
+
+}  // namespace
+
+void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::Rect& frame) {
+  EndText();
+  const std::string image = shape != nullptr ? context_.images.ResourceOf(shape->imagePart) : std::string();
+  if (!image.empty()) {
+    drawing_.stream.DrawXObject(image, frame.x, PdfY(frame.Bottom()), frame.width, frame.height);
+  } else {
+    drawing_.stream.StrokeRectangle(frame.x, PdfY(frame.Bottom()), frame.width, frame.height, kFrameColor,
+                                    kFrameLineWidth);
+  }
+}
+
+void PagePainter::PaintInlineObject(const layout::ParagraphFragment& fragment, size_t line,
+                                    const layout::GlyphRun& run, const ParagraphOwner& owner) {
+  const document::Shape* shape = InlineShapeAt(context_.model, fragment.story, run.start);
+  if (shape == nullptr) shape = context_.shapes.Find(run.object.id);
+  const double baseline = fragment.TopOf(line) + fragment.LineAt(line).baseline;
+  const layout::Rect frame{fragment.x + run.x, baseline - run.object.height, run.object.width,
+                           run.object.height};
+  if (artifact_) return PaintShapeContent(shape, frame);
+  const pdf::Element element = NewElement(types::kInlineShape);
+  drawing_.tags.AddElement(owner.text, element);
+  if (shape != nullptr) context_.structure.SetAlternateText(element, shape->alternativeText);
+  Open(element, types::kInlineShape);
+  PaintShapeContent(shape, frame);
+  if (shape != nullptr && HasKey(shape->alternativeText)) {
+    const int32_t container = drawing_.tags.ContainerCount() - 1;
+    drawing_.keyedShapes.push_back({element, container, container, shape->alternativeText});
+  }
+  Close();
+}
+
+void PagePainter::PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragment, pdf::Element parent,
+                                        bool topLevel) {
+  for (size_t i = 0; i < page_.floats.size(); ++i) {
+    const layout::FloatFragment& shape = page_.floats[i];
+    if (floatDrawn_[i] || shape.story != fragment.story || shape.anchor < fragment.paragraph->start ||
+        shape.anchor >= fragment.paragraph->End()) {
+      continue;
+    }
+    floatDrawn_[i] = true;
+    PaintFloat(shape, parent, topLevel);
+  }
+}
+
+void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element parent, bool topLevel) {
+  const document::Shape* shape = context_.shapes.Find(placed.id);
+  const bool textBox =
+      !placed.content.empty() || (shape != nullptr && shape->kind == document::ShapeKind::TextBox);
+  const char* type = textBox ? types::kTextBox : FigureTypeOf(shape);
+  const pdf::Element element = NewElement(type);
+  Place(element, parent, topLevel, false, true);
+  if (shape != nullptr) context_.structure.SetAlternateText(element, shape->alternativeText);
+  // A text box's frame is a figure of its own, before the box's paragraphs.
+  pdf::Element drawn = element;
+  if (textBox) {
+    drawn = NewElement(types::kFigure);
+    drawing_.tags.AddElement(element, drawn);
+    if (shape != nullptr) context_.structure.SetAlternateText(drawn, shape->alternativeText);
+  }
+  Open(drawn, TypeName(drawn));
+  PaintShapeContent(shape, placed.rect);
+  if (shape != nullptr && HasKey(shape->alternativeText)) {
+    const int32_t container = drawing_.tags.ContainerCount() - 1;
+    drawing_.keyedShapes.push_back({drawn, container, container, shape->alternativeText});
+  }
+  Close();
+  if (shape != nullptr && shape->kind == document::ShapeKind::Group) {
+    for (const auto& member : shape->members) {
+      const pdf::Element figure = NewElement(FigureTypeOf(member.get()));
+      drawing_.tags.AddElement(element, figure);
+      context_.structure.SetAlternateText(figure, member->alternativeText);
+    }
+  }
+  if (textBox) PaintItems(placed.content, element, false);
+}
+
+}  // namespace standins::engine

@@ -1,0 +1,196 @@
+#include "standins/engine/fonts/font_catalog.h"
+
+#include <set>
+
+#include "standins/engine/fonts/font_subset.h"
+#include "standins/engine/fonts/to_unicode_cmap.h"
+#include "standins/engine/host/pdf_objects.h"
+#include "standins/layout/lines/glyph_run.h"
+
+namespace standins::engine {
+namespace {
+
+/// Font descriptor flag: the font uses glyphs outside the standard Latin set.
+constexpr int32_t kSymbolicFlag = 4;
+/// Glyph space of the marker font: one unit is a thousandth of the font size.
+constexpr double kThousandth = 0.001;
+
+/// The six capital letters that tag a subset's name, different for each face of a document.
+std::string SubsetTag(size_t index) {
+  std::string tag = "VLAAAA";
+  for (size_t i = 5; index > 0 && i > 1; --i, index /= 26) tag[i] = static_cast<char>('A' + index % 26);
+  return tag + "+";
+}
+
+}  // namespace
+
+struct FontCatalog::Face {
+  std::shared_ptr<const layout::FontFace> face;
+  std::string resource;
+  std::map<uint32_t, std::u16string> texts;
+  std::map<uint32_t, double> widths;
+};
+
+FontCatalog::FontCatalog() = default;
+FontCatalog::~FontCatalog() = default;
+
+uint8_t MarkerCode(char16_t character) { return character < 0x100 ? static_cast<uint8_t>(character) : '?'; }
+
+FontCatalog::Face& FontCatalog::FaceFor(const layout::GlyphRun& run) {
+  auto& slot = faces_[run.face.get()];
+  if (!slot) {
+    slot = std::make_unique<Face>();
+    slot->face = run.face;
+    slot->resource = "F" + std::to_string(faces_.size());
+  }
+  return *slot;
+}
+
+void FontCatalog::Record(const layout::GlyphRun& run) {
+  if (!run.face) return;
+  Face& face = FaceFor(run);
+  if (space_.resource.empty() && run.face->HasGlyph(U' ')) {
+    space_ = {face.resource, run.face->GlyphOf(U' ')};
+    face.widths.emplace(space_.code, run.face->AdvanceOf(space_.code) * 1000.0);
+    face.texts.emplace(space_.code, u" ");
+  }
+  for (size_t c = 0; c < run.clusters.size(); ++c) {
+    const layout::RunCluster& cluster = run.clusters[c];
+    for (uint32_t g = 0; g < cluster.glyphCount; ++g) {
+      const uint32_t glyph = run.glyphs[cluster.firstGlyph + g].id;
+      face.widths.emplace(glyph, run.face->AdvanceOf(glyph) * 1000.0);
+      // The first glyph of a cluster carries the cluster's text; the others carry none.
+      face.texts.emplace(glyph, g == 0 ? std::u16string(run.ClusterText(c)) : std::u16string());
+    }
+  }
+}
+
+void FontCatalog::RecordMarker(const std::u16string& text) {
+  for (char16_t character : text) markerCodes_.emplace(MarkerCode(character), std::u16string(1, character));
+}
+
+const std::string& FontCatalog::ResourceOf(const layout::FontFace* face) const {
+  return faces_.at(face)->resource;
+}
+
+double FontCatalog::WidthOf(const layout::FontFace* face, uint32_t glyph) const {
+  const Face& entry = *faces_.at(face);
+  const auto found = entry.widths.find(glyph);
+  return found == entry.widths.end() ? 0 : found->second;
+}
+
+pdf::Object FontCatalog::Write(const PdfObjects& objects) {
+  const pdf::Object resources = objects.Dictionary(true);
+  for (const auto& [key, face] : faces_)
+    objects.Put(resources, face->resource.c_str(), WriteFace(objects, *face));
+  objects.Put(resources, kMarkerResource, WriteMarkerFont(objects));
+  return resources;
+}
+
+namespace {
+
+pdf::Object WidthArray(const PdfObjects& objects, const std::map<uint32_t, double>& widths) {
+  const pdf::Object array = objects.Array();
+  for (const auto& [glyph, width] : widths) {
+    objects.Append(array, objects.Integer(static_cast<int32_t>(glyph)));
+    objects.Append(array, objects.Numbers({width}));
+  }
+  return array;
+}
+
+pdf::Object Descriptor(const PdfObjects& objects, const layout::FontFace& face, const std::string& name,
+                       const FontSubset& subset) {
+  const pdf::Object descriptor = objects.Dictionary(true);
+  const double ascent = face.Metrics().ascent * 1000.0;
+  const double descent = -face.Metrics().descent * 1000.0;
+  objects.Put(descriptor, "Type", objects.Name("FontDescriptor"));
+  objects.Put(descriptor, "FontName", objects.Name(name.c_str()));
+  objects.Put(descriptor, "Flags", objects.Integer(kSymbolicFlag));
+  objects.Put(descriptor, "FontBBox", objects.Numbers({-500, descent, 1500, ascent}));
+  objects.Put(descriptor, "ItalicAngle", objects.Integer(0));
+  objects.Put(descriptor, "Ascent", objects.Real(ascent));
+  objects.Put(descriptor, "Descent", objects.Real(descent));
+  objects.Put(descriptor, "CapHeight", objects.Real(ascent * 0.7));
+  objects.Put(descriptor, "StemV", objects.Integer(80));
+  const pdf::Object file = objects.Dictionary();
+  if (subset.cff) objects.Put(file, "Subtype", objects.Name("OpenType"));
+  objects.Put(descriptor, subset.cff ? "FontFile3" : "FontFile2",
+              objects.Stream(subset.program, file, "FlateDecode"));
+  return descriptor;
+}
+
+pdf::Object CidSystemInfo(const PdfObjects& objects) {
+  const pdf::Object info = objects.Dictionary();
+  objects.Put(info, "Registry", objects.Bytes("Adobe"));
+  objects.Put(info, "Ordering", objects.Bytes("Identity"));
+  objects.Put(info, "Supplement", objects.Integer(0));
+  return info;
+}
+
+}  // namespace
+
+pdf::Object FontCatalog::WriteFace(const PdfObjects& objects, const Face& face) const {
+  std::set<uint32_t> glyphs;
+  for (const auto& [glyph, width] : face.widths) glyphs.insert(glyph);
+  const FontSubset subset = SubsetFont(face.face->Path(), face.face->Index(), glyphs);
+  const std::string name = SubsetTag(std::stoul(face.resource.substr(1))) + subset.postScriptName;
+
+  const pdf::Object cidFont = objects.Dictionary(true);
+  objects.Put(cidFont, "Type", objects.Name("Font"));
+  objects.Put(cidFont, "Subtype", objects.Name(subset.cff ? "CIDFontType0" : "CIDFontType2"));
+  objects.Put(cidFont, "BaseFont", objects.Name(name.c_str()));
+  objects.Put(cidFont, "CIDSystemInfo", CidSystemInfo(objects));
+  objects.Put(cidFont, "FontDescriptor", Descriptor(objects, *face.face, name, subset));
+  objects.Put(cidFont, "DW", objects.Integer(0));
+  objects.Put(cidFont, "W", WidthArray(objects, face.widths));
+  if (!subset.cff) objects.Put(cidFont, "CIDToGIDMap", objects.Name("Identity"));
+
+  const pdf::Object font = objects.Dictionary(true);
+  objects.Put(font, "Type", objects.Name("Font"));
+  objects.Put(font, "Subtype", objects.Name("Type0"));
+  objects.Put(font, "BaseFont", objects.Name(name.c_str()));
+  objects.Put(font, "Encoding", objects.Name("Identity-H"));
+  const pdf::Object descendants = objects.Array();
+  objects.Append(descendants, cidFont);
+  objects.Put(font, "DescendantFonts", descendants);
+  objects.Put(font, "ToUnicode", objects.Stream(ToUnicodeCMap(face.texts, 2), pdf::Object(), "FlateDecode"));
+  return font;
+}
+
+pdf::Object FontCatalog::WriteMarkerFont(const PdfObjects& objects) const {
+  // Every marker glyph is empty and has no advance: the runs are there to be read, not seen.
+  const pdf::Object font = objects.Dictionary(true);
+  objects.Put(font, "Type", objects.Name("Font"));
+  objects.Put(font, "Subtype", objects.Name("Type3"));
+  objects.Put(font, "BaseFont", objects.Name(kMarkerFontName));
+  objects.Put(font, "Name", objects.Name(kMarkerFontName));
+  objects.Put(font, "FontBBox", objects.Numbers({0, -200, 0, 800}));
+  objects.Put(font, "FontMatrix", objects.Numbers({kThousandth, 0, 0, kThousandth, 0, 0}));
+  const pdf::Object empty = objects.Stream("0 0 d0\n", pdf::Object(), nullptr);
+  const pdf::Object procs = objects.Dictionary();
+  const pdf::Object differences = objects.Array();
+  const pdf::Object widths = objects.Array();
+  const uint32_t first = markerCodes_.empty() ? 32 : markerCodes_.begin()->first;
+  const uint32_t last = markerCodes_.empty() ? 32 : markerCodes_.rbegin()->first;
+  objects.Append(differences, objects.Integer(static_cast<int32_t>(first)));
+  for (uint32_t code = first; code <= last; ++code) {
+    const std::string glyph = "m" + std::to_string(code);
+    objects.Append(differences, objects.Name(glyph.c_str()));
+    objects.Put(procs, glyph.c_str(), empty);
+    objects.Append(widths, objects.Integer(0));
+  }
+  const pdf::Object encoding = objects.Dictionary();
+  objects.Put(encoding, "Type", objects.Name("Encoding"));
+  objects.Put(encoding, "Differences", differences);
+  objects.Put(font, "Encoding", encoding);
+  objects.Put(font, "CharProcs", procs);
+  objects.Put(font, "FirstChar", objects.Integer(static_cast<int32_t>(first)));
+  objects.Put(font, "LastChar", objects.Integer(static_cast<int32_t>(last)));
+  objects.Put(font, "Widths", widths);
+  objects.Put(font, "Resources", objects.Dictionary());
+  objects.Put(font, "ToUnicode",
+              objects.Stream(ToUnicodeCMap(markerCodes_, 1), pdf::Object(), "FlateDecode"));
+  return font;
+}
+
+}  // namespace standins::engine

@@ -1,0 +1,68 @@
+// The fonts a conversion shows: every face the layout shaped with, embedded once as a subset
+// with its widths and ToUnicode map, and the invisible marker font.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/pdf/handles.h"
+
+namespace standins::layout {
+class FontFace;
+struct GlyphRun;
+}  // namespace standins::layout
+
+namespace standins::engine {
+
+class PdfObjects;
+
+/// The name of the font that marker runs are shown in; page tagging finds markers by it.
+inline constexpr const char* kMarkerFontName = "DOVovadA";
+/// The resource name of the marker font.
+inline constexpr const char* kMarkerResource = "FM";
+
+/// Collects the glyphs that the drawn pages show, then writes the fonts.
+class FontCatalog {
+ public:
+  FontCatalog();
+  ~FontCatalog();
+  FontCatalog(const FontCatalog&) = delete;
+  FontCatalog& operator=(const FontCatalog&) = delete;
+
+  /// Records the glyphs of a text or tab run, with the text each one shows.
+  void Record(const layout::GlyphRun& run);
+  /// Records the codes of a marker run.
+  void RecordMarker(const std::u16string& text);
+  /// A space that an empty paragraph shows, so that its element holds white space: the
+  /// resource, its code and its width in thousandths; none before any run was recorded.
+  struct Space {
+    std::string resource;
+    uint32_t code = 0;
+  };
+  const Space* WhiteSpace() const { return space_.resource.empty() ? nullptr : &space_; }
+  /// The resource name of a recorded face.
+  const std::string& ResourceOf(const layout::FontFace* face) const;
+  /// The width of a glyph of a recorded face in thousandths of the font size.
+  double WidthOf(const layout::FontFace* face, uint32_t glyph) const;
+
+  /// Writes every font and returns the /Font resource dictionary that all pages share.
+  pdf::Object Write(const PdfObjects& objects);
+
+ private:
+  struct Face;
+  Face& FaceFor(const layout::GlyphRun& run);
+  pdf::Object WriteFace(const PdfObjects& objects, const Face& face) const;
+  pdf::Object WriteMarkerFont(const PdfObjects& objects) const;
+
+  std::map<const layout::FontFace*, std::unique_ptr<Face>> faces_;
+  std::map<uint32_t, std::u16string> markerCodes_;
+  Space space_;
+};
+
+/// The single-byte code of a marker character.
+uint8_t MarkerCode(char16_t character);
+
+}  // namespace standins::engine

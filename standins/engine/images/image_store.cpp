@@ -1,0 +1,65 @@
+#include "standins/engine/images/image_store.h"
+
+#include "standins/document/model/document.h"
+#include "standins/document/model/shape.h"
+#include "standins/engine/host/pdf_objects.h"
+#include "standins/engine/images/image_decoding.h"
+
+namespace standins::engine {
+namespace {
+
+const char* ColorSpaceOf(int32_t components) {
+  if (components == 1) return "DeviceGray";
+  if (components == 4) return "DeviceCMYK";
+  return "DeviceRGB";
+}
+
+pdf::Object ImageDictionary(const PdfObjects& objects, const PdfImage& image, int32_t components) {
+  const pdf::Object dictionary = objects.Dictionary();
+  objects.Put(dictionary, "Type", objects.Name("XObject"));
+  objects.Put(dictionary, "Subtype", objects.Name("Image"));
+  objects.Put(dictionary, "Width", objects.Integer(image.width));
+  objects.Put(dictionary, "Height", objects.Integer(image.height));
+  objects.Put(dictionary, "ColorSpace", objects.Name(ColorSpaceOf(components)));
+  objects.Put(dictionary, "BitsPerComponent", objects.Integer(8));
+  return dictionary;
+}
+
+pdf::Object WriteImage(const PdfObjects& objects, const PdfImage& image) {
+  const pdf::Object dictionary = ImageDictionary(objects, image, image.components);
+  if (image.filter != nullptr) {
+    objects.Put(dictionary, "Filter", objects.Name(image.filter));
+    return objects.EncodedStream(image.data, dictionary);
+  }
+  if (!image.alpha.empty()) {
+    const pdf::Object mask = ImageDictionary(objects, image, 1);
+    objects.Put(dictionary, "SMask", objects.Stream(image.alpha, mask, "FlateDecode"));
+  }
+  return objects.Stream(image.data, dictionary, "FlateDecode");
+}
+
+}  // namespace
+
+ImageStore::ImageStore(document::Document& source, const PdfObjects& objects)
+    : source_(source), objects_(objects), resources_(objects.Dictionary(true)) {}
+
+std::string ImageStore::ResourceOf(const std::string& imagePart) {
+  if (imagePart.empty()) return {};
+  const auto found = names_.find(imagePart);
+  if (found != names_.end()) return found->second;
+  std::string name = Store(imagePart);
+  names_.emplace(imagePart, name);
+  return name;
+}
+
+std::string ImageStore::Store(const std::string& imagePart) {
+  const document::ImageData* data = source_.Image(imagePart);
+  if (data == nullptr) return {};
+  const std::optional<PdfImage> image = ReadImage(data->bytes);
+  if (!image) return {};
+  const std::string name = "Im" + std::to_string(names_.size() + 1);
+  objects_.Put(resources_, name.c_str(), WriteImage(objects_, *image));
+  return name;
+}
+
+}  // namespace standins::engine

@@ -1,0 +1,38 @@
+// The images a conversion draws: each image part stored once as an XObject, whatever the number
+// of places that show it.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/pdf/handles.h"
+
+namespace standins::document {
+class Document;
+}  // namespace standins::document
+
+namespace standins::engine {
+
+class PdfObjects;
+
+/// XObjects by image part, made on first use.
+class ImageStore {
+ public:
+  ImageStore(document::Document& source, const PdfObjects& objects);
+
+  /// The resource name of the XObject of an image part; empty when the part is missing or is no
+  /// image that the PDF can show.
+  std::string ResourceOf(const std::string& imagePart);
+  /// The /XObject resource dictionary that all pages share.
+  pdf::Object Resources() const { return resources_; }
+
+ private:
+  std::string Store(const std::string& imagePart);
+
+  document::Document& source_;
+  const PdfObjects& objects_;
+  pdf::Object resources_;
+  std::map<std::string, std::string> names_;
+};
+
+}  // namespace standins::engine

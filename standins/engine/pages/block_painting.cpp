@@ -1,0 +1,195 @@
+// Paragraphs, lists, tables of contents and tables, each cut at the page and made again as a new
+// element on the next.
+#include "standins/document/model/paragraph.h"
+#include "standins/document/model/table.h"
+#include "standins/engine/content/colors.h"
+#include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/paragraph_role.h"
+#include "standins/engine/structure/structure_types.h"
+#include "standins/engine/structure/structure_writer.h"
+
+namespace standins::engine {
+namespace {
+
+/// The title an outline item shows for a heading: the text of its runs, labels and markers left out.
+std::u16string HeadingTitle(const layout::ParagraphFragment& fragment) {
+  std::u16string title;
+  for (uint32_t i = 0; i < fragment.lineCount; ++i) {
+    for (const layout::GlyphRun& run : fragment.LineAt(i).runs) {
+      if (run.kind == layout::RunKind::Text && !run.listLabel) title += run.text;
+      if (run.kind == layout::RunKind::Tab) title += u' ';
+    }
+  }
+  while (!title.empty() && title.back() == u' ') title.pop_back();
+  return title;
+}
+
+}  // namespace
+
+void PagePainter::Place(pdf::Element element, pdf::Element parent, bool topLevel, bool continues,
+                        bool interposed) {
+  if (topLevel) {
+    drawing_.tags.AddTopLevel({element, interposed, continues});
+  } else {
+    drawing_.tags.AddElement(parent, element);
+  }
+}
+
+void PagePainter::PaintItems(const std::vector<layout::PageItem>& items, pdf::Element parent, bool topLevel) {
+  list_ = toc_ = pdf::Element();
+  for (const layout::PageItem& item : items) {
+    if (const auto* paragraph = item.Paragraph()) {
+      PaintParagraphBlock(*paragraph, parent, topLevel);
+    } else if (const auto* table = item.Table()) {
+      PaintTable(*table, parent, topLevel);
+    }
+  }
+  list_ = toc_ = pdf::Element();
+}
+
+pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& fragment, pdf::Element parent,
+                                              bool topLevel) {
+  const document::Paragraph* model = ModelParagraph(fragment);
+  const ParagraphRole role = model != nullptr ? RoleOf(context_.model, *model) : ParagraphRole{};
+  if (listParent_ != parent) list_ = toc_ = pdf::Element();
+  listParent_ = parent;
+  ParagraphOwner owner;
+  pdf::Element block;
+  switch (role.kind) {
+    case ParagraphRole::Kind::ListItem: {
+      toc_ = pdf::Element();
+      if (list_ == pdf::Element()) {
+        list_ = NewElement(types::kList);
+        Place(list_, parent, topLevel, false, false);
+      }
+      const pdf::Element item = NewElement(types::kListItem);
+      drawing_.tags.AddElement(list_, item);
+      // A continued item shows no label on this page.
+      if (!fragment.continued) {
+        owner.label = NewElement(types::kLabel);
+        drawing_.tags.AddElement(item, owner.label);
+      }
+      owner.text = NewElement(types::kListBody);
+      drawing_.tags.AddElement(item, owner.text);
+      block = list_;
+      break;
+    }
+    case ParagraphRole::Kind::TocEntry:
+      list_ = pdf::Element();
+      if (toc_ == pdf::Element()) {
+        toc_ = NewElement(types::kToc);
+        Place(toc_, parent, topLevel, false, false);
+      }
+      owner.text = NewElement(types::kTocEntry);
+      owner.inToc = true;
+      drawing_.tags.AddElement(toc_, owner.text);
+      block = toc_;
+      break;
+    case ParagraphRole::Kind::Heading:
+    case ParagraphRole::Kind::Paragraph:
+      list_ = toc_ = pdf::Element();
+      owner.text = NewElement(role.kind == ParagraphRole::Kind::Heading ? kHeadingTypes[role.level]
+                                                                        : types::kParagraph);
+      Place(owner.text, parent, topLevel, fragment.continues, false);
+      block = owner.text;
+      break;
+  }
+  if (role.kind == ParagraphRole::Kind::Heading && topLevel && !fragment.continued) {
+    drawing_.headings.push_back({role.level, HeadingTitle(fragment), fragment.x, fragment.y});
+  }
+  PaintParagraph(fragment, owner);
+  Measure(owner.text, fragment);
+  // Floating shapes follow their anchor; they end a list or contents that runs on past them.
+  const size_t before = drawing_.tags.TopLevel().size();
+  PaintFloatsAnchoredIn(fragment, parent, topLevel);
+  if (drawing_.tags.TopLevel().size() != before) list_ = toc_ = pdf::Element();
+  return block;
+}
+
+const document::Row* PagePainter::ModelRow(const layout::RowFragment& row) const {
+  for (const layout::CellFragment& cell : row.cells) {
+    for (const layout::PageItem& item : cell.content) {
+      const layout::ParagraphFragment* fragment = item.Paragraph();
+      if (fragment == nullptr) continue;
+      const document::Paragraph* paragraph = ModelParagraph(*fragment);
+      const document::Cell* modelCell = paragraph != nullptr ? paragraph->ContainingCell() : nullptr;
+      if (modelCell != nullptr) return modelCell->GetRow();
+    }
+  }
+  return nullptr;
+}
+
+void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel) {
+  list_ = toc_ = pdf::Element();
+  const pdf::Element element = NewElement(types::kTable);
+  Place(element, parent, topLevel, table.continues, false);
+  for (const layout::RowFragment& row : table.rows) {
+    const document::Row* modelRow = ModelRow(row);
+    const pdf::Element rowElement = NewElement(types::kRow);
+    drawing_.tags.AddElement(element, rowElement);
+    const bool header = modelRow != nullptr && modelRow->properties.header;
+    for (const layout::CellFragment& cell : row.cells) {
+      const bool covered = modelRow != nullptr && cell.cell >= 0 &&
+                           cell.cell < static_cast<int32_t>(modelRow->cells.size()) &&
+                           modelRow->cells[static_cast<size_t>(cell.cell)]->Covered();
+      PaintCellFrame(cell);
+      // A position covered by a merge has no element of its own.
+      if (!covered) PaintCell(cell, header ? types::kHeaderCell : types::kDataCell, rowElement);
+    }
+  }
+  list_ = toc_ = pdf::Element();
+}
+
+void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
+  const bool shaded = IsSetColor(cell.shading);
+  if (!shaded && !cell.borders.Any()) return;
+  if (artifact_) {
+    EndText();
+  } else {
+    OpenArtifact("<</Type /Layout>>");
+  }
+  const layout::Rect& r = cell.rect;
+  if (shaded) drawing_.stream.FillRectangle(r.x, PdfY(r.Bottom()), r.width, r.height, RgbOf(cell.shading));
+  const auto edge = [&](const layout::BorderLine& line, double x, double y, double width, double height) {
+    if (line.Present()) drawing_.stream.FillRectangle(x, PdfY(y + height), width, height, RgbOf(line.color));
+  };
+  edge(cell.borders.top, r.x, r.y, r.width, cell.borders.top.width);
+  edge(cell.borders.bottom, r.x, r.Bottom() - cell.borders.bottom.width, r.width, cell.borders.bottom.width);
+  edge(cell.borders.start, r.x, r.y, cell.borders.start.width, r.height);
+  edge(cell.borders.end, r.Right() - cell.borders.end.width, r.y, cell.borders.end.width, r.height);
+  if (!artifact_) Close();
+}
+
+void PagePainter::PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row) {
+  const pdf::Element element = NewElement(type);
+  drawing_.tags.AddElement(row, element);
+  const pdf::Element savedList = list_, savedToc = toc_, savedParent = listParent_;
+  PaintItems(cell.content, element, false);
+  list_ = savedList;
+  toc_ = savedToc;
+  listParent_ = savedParent;
+}
+
+void PagePainter::PaintUntagged(const std::vector<layout::PageItem>& items) {
+  artifact_ = true;
+  for (const layout::PageItem& item : items) {
+    if (const auto* paragraph = item.Paragraph()) {
+      PaintParagraph(*paragraph, ParagraphOwner{});
+    } else if (const auto* table = item.Table()) {
+      PaintUntaggedTable(*table);
+    }
+  }
+  artifact_ = false;
+}
+
+void PagePainter::PaintUntaggedTable(const layout::TableFragment& table) {
+  for (const layout::RowFragment& row : table.rows) {
+    for (const layout::CellFragment& cell : row.cells) {
+      PaintCellFrame(cell);
+      PaintUntagged(cell.content);
+      artifact_ = true;
+    }
+  }
+}
+
+}  // namespace standins::engine

@@ -1,0 +1,49 @@
+// What the drawing of every page shares during one conversion.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/pdf/handles.h"
+
+namespace standins::document {
+class Document;
+}  // namespace standins::document
+
+namespace standins::layout {
+class DocumentLayout;
+}  // namespace standins::layout
+
+namespace standins::engine {
+
+class FontCatalog;
+class ImageStore;
+class LinkIndex;
+class PdfObjects;
+class ShapeIndex;
+class StructureWriter;
+
+/// The PDF page that shows each laid-out page; none for a page outside the converted range.
+struct PageMap {
+  std::vector<pdf::Page> pages;
+  /// The PDF page of a laid-out page, or none.
+  pdf::Page PdfPageOf(int32_t layoutPage) const {
+    return layoutPage >= 0 && layoutPage < static_cast<int32_t>(pages.size()) ? pages[layoutPage]
+                                                                              : pdf::Page();
+  }
+};
+
+/// The services and options of a conversion.
+struct DrawContext {
+  document::Document& model;
+  layout::DocumentLayout& layout;
+  const PdfObjects& objects;
+  FontCatalog& fonts;
+  ImageStore& images;
+  const StructureWriter& structure;
+  const LinkIndex& links;
+  const ShapeIndex& shapes;
+  const PageMap& pageMap;
+};
+
+}  // namespace standins::engine

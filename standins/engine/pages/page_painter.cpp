@@ -1,0 +1,156 @@
+#include "standins/engine/pages/page_painter.h"
+
+#include <algorithm>
+
+#include "standins/document/model/document.h"
+#include "standins/document/model/story.h"
+#include "standins/engine/content/content_stream.h"
+#include "standins/engine/figures/shape_index.h"
+#include "standins/engine/structure/structure_types.h"
+#include "standins/engine/structure/structure_writer.h"
+#include "standins/layout/adapter/document_reader.h"
+
+namespace standins::engine {
+namespace {
+
+bool IsHeaderOrFooter(layout::StoryType type) {
+  return type >= layout::StoryType::EvenPagesHeader && type <= layout::StoryType::FirstPageFooter;
+}
+
+layout::Rect Union(const layout::Rect& a, const layout::Rect& b) {
+  if (a.width <= 0 && a.height <= 0) return b;
+  const double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
+}
+
+layout::Rect BoxOf(const layout::PageItem& item) {
+  if (const auto* paragraph = item.Paragraph()) {
+    return {paragraph->x, paragraph->y, paragraph->paragraph->boxWidth,
+            paragraph->paragraph->HeightOf(paragraph->firstLine, paragraph->lineCount)};
+  }
+  return item.Table()->rect;
+}
+
+}  // namespace
+
+PagePainter::PagePainter(DrawContext& context, const layout::Page& page)
+    : context_(context), page_(page), floatDrawn_(page.floats.size(), false) {}
+
+PageDrawing PagePainter::Paint() {
+  PaintPagination(page_.header, "Header", true);
+  PaintBody();
+  PaintRemainingFloats();
+  PaintNotes();
+  PaintRules();
+  PaintPagination(page_.footer, "Footer", false);
+  Close();
+  return std::move(drawing_);
+}
+
+void PagePainter::PaintPagination(const std::vector<layout::PageItem>& items, const char* subtype,
+                                  bool header) {
+  std::vector<size_t> watermarks;
+  layout::Rect box;
+  for (size_t i = 0; i < page_.floats.size(); ++i) {
+    if (header && IsHeaderOrFooter(page_.floats[i].story.type)) {
+      watermarks.push_back(i);
+      box = Union(box, page_.floats[i].rect);
+    }
+  }
+  for (const layout::PageItem& item : items) box = Union(box, BoxOf(item));
+  if (items.empty() && watermarks.empty()) return;
+  const std::string properties = "<</Type /Pagination /Subtype /" + std::string(subtype) + " /BBox [" +
+                                 NumberText(box.x) + " " + NumberText(PdfY(box.Bottom())) + " " +
+                                 NumberText(box.Right()) + " " + NumberText(PdfY(box.y)) + "]>>";
+  OpenArtifact(properties);
+  // A watermark comes first in the header's container.
+  for (size_t i : watermarks) {
+    floatDrawn_[i] = true;
+    PaintShapeContent(context_.shapes.Find(page_.floats[i].id), page_.floats[i].rect);
+  }
+  PaintUntagged(items);
+  Close();
+}
+
+void PagePainter::PaintBody() { PaintItems(page_.body, context_.structure.Sect(), true); }
+
+void PagePainter::PaintRemainingFloats() {
+  for (size_t i = 0; i < page_.floats.size(); ++i) {
+    if (!floatDrawn_[i] && !IsHeaderOrFooter(page_.floats[i].story.type)) {
+      floatDrawn_[i] = true;
+      PaintFloat(page_.floats[i], context_.structure.Sect(), true);
+    }
+  }
+}
+
+void PagePainter::PaintNotes() {
+  // The paragraphs of one note, in a row, form one Footnote or Endnote element.
+  const void* currentNote = nullptr;
+  pdf::Element note;
+  for (const layout::PageItem& item : page_.footnotes) {
+    const layout::ParagraphFragment* fragment = item.Paragraph();
+    if (fragment == nullptr) continue;
+    const document::Paragraph* paragraph = ModelParagraph(*fragment);
+    const void* owning = paragraph != nullptr && paragraph->Container() != nullptr
+                             ? paragraph->Container()->Owning()
+                             : nullptr;
+    if (note == pdf::Element() || owning != currentNote) {
+      const bool endnote = fragment->story.type == layout::StoryType::Endnotes;
+      note = NewElement(endnote ? types::kEndnote : types::kFootnote);
+      drawing_.tags.AddTopLevel({note, true, false});
+      currentNote = owning;
+    }
+    PaintParagraphBlock(*fragment, note, false);
+  }
+}
+
+void PagePainter::PaintRules() {
+  if (page_.rules.empty()) return;
+  OpenArtifact("<</Type /Layout>>");
+  PaintDecorations(page_.rules);
+  Close();
+}
+
+const char* PagePainter::TypeName(pdf::Element element) const {
+  for (const auto& [known, type] : types_) {
+    if (known == element) return type;
+  }
+  return types::kParagraph;
+}
+
+pdf::Element PagePainter::NewElement(const char* type) {
+  const pdf::Element element = context_.structure.NewElement(type);
+  types_.emplace_back(element, type);
+  return element;
+}
+
+const document::Paragraph* PagePainter::ModelParagraph(const layout::ParagraphFragment& fragment) const {
+  const document::Document& model = context_.model;
+  const document::Story* story = nullptr;
+  switch (fragment.story.type) {
+    case layout::StoryType::Main:
+      story = &model.Main();
+      break;
+    case layout::StoryType::Footnotes:
+      story = model.Footnotes();
+      break;
+    case layout::StoryType::Endnotes:
+      story = model.Endnotes();
+      break;
+    case layout::StoryType::TextFrame:
+      story = model.TextBoxes();
+      break;
+    case layout::StoryType::Comments:
+      story = model.Comments();
+      break;
+    default:
+      for (const auto& candidate : model.HeadersFooters()) {
+        if (layout::LayoutStoryOf(model, *candidate) == fragment.story) story = candidate.get();
+      }
+      break;
+  }
+  if (story == nullptr) return nullptr;
+  return story->Locate(fragment.paragraph->start).paragraph;
+}
+
+}  // namespace standins::engine

@@ -1,0 +1,117 @@
+// Draws one laid-out page: its header and footer as pagination artifacts, its body with one
+// element per paragraph, table, row and cell on the page, its floating shapes after their
+// anchors, and its notes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "standins/engine/pages/draw_context.h"
+#include "standins/engine/pages/page_drawing.h"
+
+namespace standins::document {
+class Paragraph;
+class Row;
+class Shape;
+}  // namespace standins::document
+
+namespace standins::engine {
+
+/// The elements that a paragraph's content goes into.
+struct ParagraphOwner {
+  /// The element of the paragraph's text (P, a heading, TOCI or LBody).
+  pdf::Element text;
+  /// The list label's element, or none.
+  pdf::Element label;
+  /// Links become "Reference" elements in a table of contents.
+  bool inToc = false;
+};
+
+/// Draws one page into a PageDrawing.
+class PagePainter {
+ public:
+  PagePainter(DrawContext& context, const layout::Page& page);
+
+  /// Draws the page.
+  PageDrawing Paint();
+
+ private:
+  // Page level (page_painter.cpp).
+  void PaintPagination(const std::vector<layout::PageItem>& items, const char* subtype, bool header);
+  void PaintBody();
+  void PaintNotes();
+  void PaintRules();
+  void PaintRemainingFloats();
+
+  // Blocks (block_painting.cpp): a sequence of items under one parent.
+  void PaintItems(const std::vector<layout::PageItem>& items, pdf::Element parent, bool topLevel);
+  pdf::Element PaintParagraphBlock(const layout::ParagraphFragment& fragment, pdf::Element parent,
+                                   bool topLevel);
+  void PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel);
+  void PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row);
+  void PaintUntagged(const std::vector<layout::PageItem>& items);
+  void PaintUntaggedTable(const layout::TableFragment& table);
+  void Place(pdf::Element element, pdf::Element parent, bool topLevel, bool continues, bool interposed);
+  const document::Row* ModelRow(const layout::RowFragment& row) const;
+  void PaintCellFrame(const layout::CellFragment& cell);
+
+  // Paragraph content (paragraph_painting.cpp).
+  void PaintParagraph(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
+  void PaintRun(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
+                const ParagraphOwner& owner);
+  void PaintClusters(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
+                     size_t first, size_t end, double x);
+  void PaintMarker(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run);
+  void PaintInlineObject(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
+                         const ParagraphOwner& owner);
+  void PaintDecorations(const std::vector<layout::Decoration>& decorations);
+  pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);
+  void NoteLinkBox(int32_t link, const layout::Rect& box);
+
+  // Figures (figure_painting.cpp).
+  void PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragment, pdf::Element parent, bool topLevel);
+  void PaintFloat(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
+  void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
+
+  // Containers (containers.cpp): the open top-level marked-content container.
+  void Open(pdf::Element owner, const char* tag);
+  void OpenArtifact(const std::string& properties);
+  void Close();
+  void EnsureOpen(pdf::Element owner, const char* tag);
+  void BeginText();
+  void EndText();
+  void SetTextState(const std::string& font, double size, int renderMode, const Rgb& fill);
+
+  double PdfY(double layoutY) const { return page_.geometry.height - layoutY; }
+  const char* TypeName(pdf::Element element) const;
+  pdf::Element NewElement(const char* type);
+  void Measure(pdf::Element element, const layout::ParagraphFragment& fragment);
+  const document::Paragraph* ModelParagraph(const layout::ParagraphFragment& fragment) const;
+
+  DrawContext& context_;
+  const layout::Page& page_;
+  PageDrawing drawing_;
+  std::vector<bool> floatDrawn_;
+
+  // The open container; inside an artifact every drawing goes into it.
+  bool open_ = false;
+  bool artifact_ = false;
+  pdf::Element owner_;
+  bool inText_ = false;
+  std::string font_;
+  double fontSize_ = 0;
+  int renderMode_ = 0;
+  std::optional<Rgb> fill_;
+  std::vector<std::pair<layout::Rect, Rgb>> lines_;
+
+  // The paragraph being drawn.
+  int32_t currentLink_ = -1;
+  std::vector<std::pair<pdf::Element, const char*>> types_;
+  // The list and table of contents that the next top-level paragraph continues.
+  pdf::Element list_;
+  pdf::Element toc_;
+  pdf::Element listParent_;
+};
+
+}  // namespace standins::engine

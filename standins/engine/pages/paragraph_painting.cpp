@@ -1,0 +1,215 @@
+// The lines of a paragraph: one run per change of format, tab or line break, each at its true
+// place; links and inline pictures cut the paragraph's container.
+#include <algorithm>
+
+#include "standins/document/model/document.h"
+#include "standins/document/model/shape.h"
+#include "standins/engine/content/colors.h"
+#include "standins/engine/fonts/font_catalog.h"
+#include "standins/engine/links/link_index.h"
+#include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/structure_types.h"
+
+namespace standins::engine {
+namespace {
+
+/// The slant of a synthetic italic, as the text matrix's skew.
+constexpr double kSyntheticSlant = 0.21;
+/// The outline width of a synthetic bold, as a fraction of the font size.
+constexpr double kSyntheticBoldStroke = 0.03;
+/// Where underlines and strikes lie and how thick, as fractions of the font size.
+constexpr double kUnderlineDrop = 0.12;
+constexpr double kStrikeRise = 0.28;
+constexpr double kLineThickness = 0.055;
+/// Text rendering modes.
+constexpr int kFill = 0;
+constexpr int kFillStroke = 2;
+constexpr int kInvisible = 3;
+
+double BaselineOf(const layout::ParagraphFragment& fragment, size_t line) {
+  return fragment.TopOf(line) + fragment.LineAt(line).baseline;
+}
+
+const layout::TextStyle& StyleOf(const layout::ParagraphFragment& fragment, const layout::GlyphRun& run) {
+  static const layout::TextStyle kDefault;
+  const auto& styles = fragment.paragraph->styles;
+  return run.style >= 0 && run.style < static_cast<int32_t>(styles.size())
+             ? styles[static_cast<size_t>(run.style)]
+             : kDefault;
+}
+
+bool HasShownRuns(const layout::ParagraphFragment& fragment) {
+  for (uint32_t i = 0; i < fragment.lineCount; ++i) {
+    for (const layout::GlyphRun& run : fragment.LineAt(i).runs) {
+      if (run.kind == layout::RunKind::Object || (run.face && !run.glyphs.empty())) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
+  if (!fragment.decorations.empty()) {
+    EnsureOpen(owner.text, TypeName(owner.text));
+    PaintDecorations(fragment.decorations);
+  }
+  for (uint32_t line = 0; line < fragment.lineCount; ++line) {
+    for (const layout::GlyphRun& run : fragment.LineAt(line).runs) PaintRun(fragment, line, run, owner);
+  }
+  const FontCatalog::Space* space = context_.fonts.WhiteSpace();
+  if (HasShownRuns(fragment) || space == nullptr || fragment.lineCount == 0) return;
+  // An empty paragraph still holds white space, so that its element has content.
+  EnsureOpen(owner.text, TypeName(owner.text));
+  const double size = fragment.paragraph->styles.empty() ? 11 : fragment.paragraph->styles.front().size;
+  SetTextState(space->resource, size, kFill, Rgb{});
+  drawing_.stream.SetTextMatrix(1, 0, fragment.x + fragment.LineAt(0).left, PdfY(BaselineOf(fragment, 0)));
+  drawing_.stream.Show({{space->code, 0}}, 2);
+}
+
+void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t line,
+                           const layout::GlyphRun& run, const ParagraphOwner& owner) {
+  const bool mainText = fragment.story.type == layout::StoryType::Main;
+  switch (run.kind) {
+    case layout::RunKind::Marker: {
+      const int32_t link = mainText ? context_.links.LinkAt(run.start) : -1;
+      const pdf::Element element = link >= 0 && !artifact_ ? LinkElement(link, owner) : owner.text;
+      EnsureOpen(element, TypeName(element));
+      PaintMarker(fragment, line, run);
+      return;
+    }
+    case layout::RunKind::Object:
+      PaintInlineObject(fragment, line, run, owner);
+      return;
+    case layout::RunKind::Break:
+      return;
+    case layout::RunKind::Text:
+    case layout::RunKind::Tab:
+      break;
+  }
+  if (!run.face || run.clusters.empty()) return;
+  double x = fragment.x + run.x;
+  size_t first = 0;
+  while (first < run.clusters.size()) {
+    // A note's reference mark never joins a link; other text follows the link it lies in.
+    const int32_t link =
+        mainText && run.noteId < 0 && !run.listLabel ? context_.links.LinkAt(run.clusters[first].start) : -1;
+    size_t end = first + 1;
+    while (end < run.clusters.size() &&
+           (mainText && run.noteId < 0 && !run.listLabel ? context_.links.LinkAt(run.clusters[end].start)
+                                                         : -1) == link) {
+      ++end;
+    }
+    pdf::Element element = owner.text;
+    if (run.listLabel && owner.label != pdf::Element()) element = owner.label;
+    if (link >= 0 && !artifact_) element = LinkElement(link, owner);
+    EnsureOpen(element, TypeName(element));
+    PaintClusters(fragment, line, run, first, end, x);
+    double width = 0;
+    for (size_t c = first; c < end; ++c) width += run.clusters[c].advance;
+    if (link >= 0 && !artifact_) {
+      const layout::Line& shown = fragment.LineAt(line);
+      NoteLinkBox(link, {x, fragment.TopOf(line), width, shown.height});
+    }
+    x += width;
+    first = end;
+  }
+}
+
+void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_t line,
+                                const layout::GlyphRun& run, size_t first, size_t end, double x) {
+  const layout::TextStyle& style = StyleOf(fragment, run);
+  const double size = run.fontSize > 0 ? run.fontSize : style.EffectiveSize();
+  const double scale = style.horizontalScale > 0 ? style.horizontalScale : 1;
+  const Rgb color = RgbOf(style.color);
+  SetTextState(context_.fonts.ResourceOf(run.face.get()), size, run.syntheticBold ? kFillStroke : kFill,
+               color);
+  if (run.syntheticBold) drawing_.stream.SetLineWidth(size * kSyntheticBoldStroke);
+  const double baseline = PdfY(BaselineOf(fragment, line)) + run.baselineShift;
+  drawing_.stream.SetTextMatrix(scale, run.syntheticItalic ? kSyntheticSlant : 0, x, baseline);
+  std::vector<ShownCode> codes;
+  double width = 0;
+  for (size_t c = first; c < end; ++c) {
+    const layout::RunCluster& cluster = run.clusters[c];
+    width += cluster.advance;
+    for (uint32_t g = 0; g < cluster.glyphCount; ++g) {
+      const layout::ShapedGlyph& glyph = run.glyphs[cluster.firstGlyph + g];
+      const double natural = context_.fonts.WidthOf(run.face.get(), glyph.id);
+      codes.push_back({glyph.id, glyph.advance / (size * scale) * 1000.0 - natural});
+    }
+  }
+  if (!codes.empty()) drawing_.stream.Show(codes, 2);
+  const double top = BaselineOf(fragment, line) - run.baselineShift;
+  if (style.underline != layout::Underline::None && run.kind == layout::RunKind::Text) {
+    lines_.push_back({{x, top + size * kUnderlineDrop, width, size * kLineThickness}, color});
+  }
+  if (style.strike || style.doubleStrike) {
+    lines_.push_back({{x, top - size * kStrikeRise, width, size * kLineThickness}, color});
+  }
+}
+
+void PagePainter::PaintMarker(const layout::ParagraphFragment& fragment, size_t line,
+                              const layout::GlyphRun& run) {
+  // A marker is one single-byte run of its own: invisible, without advance, at its true place.
+  const layout::TextStyle& style = StyleOf(fragment, run);
+  SetTextState(kMarkerResource, style.EffectiveSize(), kInvisible, Rgb{});
+  drawing_.stream.SetTextMatrix(1, 0, fragment.x + run.x, PdfY(BaselineOf(fragment, line)));
+  std::vector<ShownCode> codes;
+  for (char16_t character : run.text) codes.push_back({MarkerCode(character), 0});
+  if (!codes.empty()) drawing_.stream.Show(codes, 1);
+}
+
+void PagePainter::PaintDecorations(const std::vector<layout::Decoration>& decorations) {
+  EndText();
+  for (const layout::Decoration& decoration : decorations) {
+    const layout::Rect& r = decoration.rect;
+    drawing_.stream.FillRectangle(r.x, PdfY(r.Bottom()), r.width, r.height, RgbOf(decoration.color));
+  }
+}
+
+pdf::Element PagePainter::LinkElement(int32_t link, const ParagraphOwner& owner) {
+  for (const LinkPlacement& placement : drawing_.links) {
+    if (placement.link == link && placement.parent == owner.text) return placement.element;
+  }
+  LinkPlacement placement;
+  placement.link = link;
+  placement.parent = owner.text;
+  placement.element = NewElement(owner.inToc ? types::kReference : types::kLink);
+  drawing_.tags.AddElement(owner.text, placement.element);
+  placement.firstContainer = drawing_.tags.ContainerCount();
+  placement.lastContainer = placement.firstContainer;
+  drawing_.links.push_back(placement);
+  return placement.element;
+}
+
+void PagePainter::NoteLinkBox(int32_t link, const layout::Rect& box) {
+  for (LinkPlacement& placement : drawing_.links) {
+    if (placement.link != link || placement.element != owner_) continue;
+    const bool empty = placement.box.width <= 0 && placement.box.height <= 0;
+    if (empty) {
+      placement.box = box;
+    } else {
+      const double x = std::min(placement.box.x, box.x), y = std::min(placement.box.y, box.y);
+      placement.box = {x, y, std::max(placement.box.Right(), box.Right()) - x,
+                       std::max(placement.box.Bottom(), box.Bottom()) - y};
+    }
+    placement.lastContainer = drawing_.tags.ContainerCount() - 1;
+  }
+}
+
+void PagePainter::Measure(pdf::Element element, const layout::ParagraphFragment& fragment) {
+  if (element == pdf::Element()) return;
+  ElementMeasure measure{element, 0, false, static_cast<uint32_t>(fragment.decorations.size())};
+  for (uint32_t line = 0; line < fragment.lineCount && measure.size == 0; ++line) {
+    for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
+      if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;
+      const layout::TextStyle& style = StyleOf(fragment, run);
+      measure.size = static_cast<float>(style.size);
+      measure.bold = style.bold;
+      break;
+    }
+  }
+  drawing_.measures.push_back(measure);
+}
+
+}  // namespace standins::engine

@@ -1,0 +1,74 @@
+// The structure of one page as it is drawn: which element each top-level container belongs to,
+// and the kids to attach, in reading order, once the page's content exists.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/pdf/handles.h"
+
+namespace standins::engine {
+
+/// One top-level element of a page under the section.
+struct TopLevelElement {
+  pdf::Element element;
+  /// A note, figure or text box, which may stand between the halves of a cut element.
+  bool interposed = false;
+  /// The element goes on, cut, on the next page.
+  bool continues = false;
+};
+
+/// The kids of one page's elements and the owners of its containers.
+class PageTags {
+ public:
+  /// Numbers the next top-level container of the page; `owner` is none for an artifact.
+  int32_t AddContainer(pdf::Element owner);
+  /// Attaches an element kid.
+  void AddElement(pdf::Element parent, pdf::Element kid);
+  /// Attaches an annotation (its dictionary) as an object reference.
+  void AddObjectReference(pdf::Element element, pdf::Object annotation);
+  /// Adds an element under the section.
+  void AddTopLevel(const TopLevelElement& element) { topLevel_.push_back(element); }
+
+  /// The number of containers so far.
+  int32_t ContainerCount() const { return static_cast<int32_t>(owners_.size()); }
+  const std::vector<TopLevelElement>& TopLevel() const { return topLevel_; }
+
+  /// Attaches everything: the containers of `content` (the page's live content, whose top-level
+  /// objects are the numbered containers in order) and the element and object kids.
+  void Apply(pdf::Object pageDictionary, pdf::Content content) const;
+
+ private:
+  struct KidOperation {
+    enum class Kind : uint8_t { Element, MarkedContent, ObjectReference };
+    Kind kind = Kind::Element;
+    pdf::Element parent;
+    pdf::Element kid;
+    int32_t container = -1;
+    pdf::Object object;
+  };
+
+  std::vector<pdf::Element> owners_;
+  std::vector<KidOperation> operations_;
+  std::vector<TopLevelElement> topLevel_;
+};
+
+/// Carries interposed elements past the start of the next page when nothing may stand between
+/// the halves of a cut element, and attaches each page's top-level elements under the section.
+class SectionOrder {
+ public:
+  SectionOrder(pdf::Element sect, bool interposeAllowed) : sect_(sect), interposeAllowed_(interposeAllowed) {}
+  /// Attaches the page's top-level elements, and those carried from the page before.
+  void AttachPage(const std::vector<TopLevelElement>& page);
+  /// Attaches what is still carried; called after the last page.
+  void Finish();
+
+ private:
+  void Attach(pdf::Element element) const;
+
+  pdf::Element sect_;
+  bool interposeAllowed_;
+  std::vector<pdf::Element> carried_;
+};
+
+}  // namespace standins::engine

@@ -1,0 +1,58 @@
+#include "standins/engine/structure/structure_writer.h"
+
+#include <string>
+
+#include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/positions.h"
+#include "platform/pdf/struct_write.h"
+#include "standins/engine/host/engine_tables.h"
+#include "standins/engine/host/pdf_objects.h"
+#include "standins/engine/structure/structure_types.h"
+
+namespace standins::engine {
+
+StructureWriter::StructureWriter(const PdfObjects& objects, bool tagging)
+    : objects_(objects), tagging_(tagging) {
+  if (!tagging_) return;
+  Tables().Call(pdf::StructWrite::CreateRoot, objects_.GetDocument(), &root_);
+  sect_ = NewElement(types::kSect);
+  Tables().Call(pdf::StructWrite::InsertKid, root_, sect_, pdf::kInsertLast);
+}
+
+pdf::Element StructureWriter::NewElement(const char* type) const {
+  pdf::Element element;
+  if (tagging_)
+    Tables().Call(pdf::StructWrite::CreateElement, objects_.GetDocument(), &element, Tables().Atom(type), 0);
+  return element;
+}
+
+void StructureWriter::SetAlternateText(pdf::Element element, const std::u16string& text) const {
+  if (!tagging_ || text.empty()) return;
+  const std::string bytes = PdfTextBytes(text);
+  Tables().Call(pdf::StructWrite::SetAltText, element, bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
+void StructureWriter::Finish() const {
+  if (!tagging_) return;
+  WriteRoleMap();
+  WriteMarkInfo();
+}
+
+void StructureWriter::WriteRoleMap() const {
+  const pdf::Object roles = Tables().Call(pdf::StructWrite::CreateRoleMap, root_);
+  const auto map = [&](std::string_view type, std::string_view role) {
+    Tables().Call(pdf::StructWrite::MapRole, roles, Tables().Atom(std::string(type).c_str()),
+                  Tables().Atom(std::string(role).c_str()));
+  };
+  for (const auto& [type, role] : kRoleMap) map(type, role);
+  map(kDeepestHeadingRole.first, kDeepestHeadingRole.second);
+}
+
+void StructureWriter::WriteMarkInfo() const {
+  const pdf::Object catalog = Tables().Call(pdf::PdfObj::Catalog, objects_.Layer());
+  const pdf::Object markInfo = objects_.Dictionary();
+  objects_.Put(markInfo, "Marked", objects_.Boolean(true));
+  objects_.Put(catalog, "MarkInfo", markInfo);
+}
+
+}  // namespace standins::engine

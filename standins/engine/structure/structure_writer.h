@@ -1,0 +1,38 @@
+// The document's structure tree: its root, the one section under it, new elements, the role map
+// and the mark information.
+#pragma once
+
+#include <string>
+
+#include "platform/pdf/handles.h"
+
+namespace standins::engine {
+
+class PdfObjects;
+
+/// Makes the tree of one document; with tagging off it makes nothing and every element is none.
+class StructureWriter {
+ public:
+  StructureWriter(const PdfObjects& objects, bool tagging);
+
+  bool Tagging() const { return tagging_; }
+  /// The section that holds every top-level element.
+  pdf::Element Sect() const { return sect_; }
+  /// A new element of a type, attached nowhere yet.
+  pdf::Element NewElement(const char* type) const;
+  /// Sets an element's alternate text.
+  void SetAlternateText(pdf::Element element, const std::u16string& text) const;
+  /// Writes /MarkInfo and the role map; called once the tree is complete.
+  void Finish() const;
+
+ private:
+  void WriteRoleMap() const;
+  void WriteMarkInfo() const;
+
+  const PdfObjects& objects_;
+  bool tagging_;
+  pdf::Element root_;
+  pdf::Element sect_;
+};
+
+}  // namespace standins::engine

@@ -1,0 +1,165 @@
+#include "standins/pdflib/content/content_cache.h"
+
+#include "standins/pdflib/content/content_parser.h"
+#include "standins/pdflib/content/content_writer.h"
+#include "standins/pdflib/content/resource_namer.h"
+#include "standins/pdflib/documents/document.h"
+#include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/fonts/embedded_fonts.h"
+#include "standins/pdflib/objects/stream_decoding.h"
+
+namespace standins::pdflib {
+namespace {
+
+/// The decoded bytes of a page's content streams, joined as the format says.
+std::string PageContentBytes(ObjectStore& objects, NodeId page) {
+  const NodeId contents = objects.Get(page, "Contents");
+  std::string data;
+  auto append = [&](NodeId stream) {
+    if (objects.KindOf(stream) != Kind::kStream) return;
+    try {
+      data += DecodedData(objects, stream);
+    } catch (const HostError&) {
+      // A damaged stream adds nothing; the page keeps what the others draw.
+    }
+    data += "\n";
+  };
+  if (objects.KindOf(contents) == Kind::kArray) {
+    for (NodeId stream : objects.Items(contents)) append(stream);
+  } else {
+    append(contents);
+  }
+  return data;
+}
+
+}  // namespace
+
+ContentCache::ContentCache(Document& document) : document_(document) {
+  objects_.emplace_back();   // number 0 is no object
+  contents_.emplace_back();  // number 0 is no content
+}
+
+ContentId ContentCache::PageContent(NodeId page) {
+  if (auto found = pages_.find(page); found != pages_.end()) return found->second;
+  ObjectStore& objects = document_.Objects();
+  RequireKind(objects.KindOf(page) == Kind::kDictionary, "page content: page expected");
+  const ContentId content = ParseContentStream(*this, objects, PageContentBytes(objects, page), page,
+                                               objects.Get(page, "Resources"));
+  pages_[page] = content;
+  RegisterContainers(content, page);
+  ResourceNamer names(objects, page);
+  written_[page] = WriteContentStream({*this, objects, names, nullptr}, content);
+  return content;
+}
+
+void ContentCache::RegisterContainers(ContentId content, NodeId page) {
+  for (PageObjectId id : ContentOf(content).objects) {
+    PageObject& object = Object(id);
+    if (object.kind != PageObjectKind::kContainer) continue;
+    ContainerBody& container = std::get<ContainerBody>(object.body);
+    if (container.mcid >= 0) {
+      containersByMcid_[{page, container.mcid}] = id;
+      int32_t& next = nextMcid_[page];
+      next = std::max(next, container.mcid + 1);
+    }
+    RegisterContainers(container.content, page);
+  }
+}
+
+PageObjectId ContentCache::NewObject(PageObject object) {
+  objects_.push_back(std::move(object));
+  return static_cast<PageObjectId>(objects_.size() - 1);
+}
+
+ContentId ContentCache::NewContent(NodeId page) {
+  contents_.emplace_back();
+  contents_.back().page = page;
+  return static_cast<ContentId>(contents_.size() - 1);
+}
+
+PageObject& ContentCache::Object(PageObjectId id) {
+  if (id == kNoPageObject || id >= objects_.size()) Raise(ErrorCode::kBadArgument, "unknown page object");
+  return objects_[id];
+}
+
+Content& ContentCache::ContentOf(ContentId id) {
+  if (id == kNoContent || id >= contents_.size()) Raise(ErrorCode::kBadArgument, "unknown content");
+  return contents_[id];
+}
+
+ContainerBody& ContentCache::Container(PageObjectId id) {
+  auto* container = std::get_if<ContainerBody>(&Object(id).body);
+  RequireKind(container != nullptr, "container expected");
+  return *container;
+}
+
+uint32_t ContentCache::KeepRun(TextRun run) {
+  keptRuns_.push_back(std::move(run));
+  return static_cast<uint32_t>(keptRuns_.size());
+}
+
+const TextRun& ContentCache::KeptRun(uint32_t id) {
+  if (id == 0 || id > keptRuns_.size()) Raise(ErrorCode::kBadArgument, "unknown text run");
+  return keptRuns_[id - 1];
+}
+
+uint32_t ContentCache::KeepClips(std::vector<Clip> clips) {
+  keptClips_.push_back(std::move(clips));
+  return static_cast<uint32_t>(keptClips_.size());
+}
+
+const std::vector<Clip>& ContentCache::KeptClips(uint32_t id) {
+  if (id == 0 || id > keptClips_.size()) Raise(ErrorCode::kBadArgument, "unknown clip");
+  return keptClips_[id - 1];
+}
+
+PageObjectId ContentCache::FindContainer(NodeId page, int32_t mcid) {
+  PageContent(page);
+  const auto found = containersByMcid_.find({page, mcid});
+  return found == containersByMcid_.end() ? kNoPageObject : found->second;
+}
+
+int32_t ContentCache::AssignMcid(PageObjectId id, NodeId page) {
+  PageContent(page);
+  ContainerBody& container = Container(id);
+  if (container.mcid >= 0 && container.page == page) return container.mcid;
+  if (container.mcid >= 0) containersByMcid_.erase({container.page, container.mcid});
+  int32_t& next = nextMcid_[page];
+  container.mcid = next++;
+  container.page = page;
+  containersByMcid_[{page, container.mcid}] = id;
+  return container.mcid;
+}
+
+const FontMetrics& ContentCache::Metrics(NodeId font) {
+  auto found = metrics_.find(font);
+  if (found == metrics_.end()) {
+    std::optional<FontMetrics> embedded = EmbeddedFontMetrics(document_, font);
+    found =
+        metrics_.emplace(font, embedded ? std::move(*embedded) : ReadFontMetrics(document_.Objects(), font))
+            .first;
+  }
+  return found->second;
+}
+
+void ContentCache::WriteBack(NodeId page) { WritePage(page, nullptr); }
+
+void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
+  for (const auto& [page, content] : pages_) WritePage(page, owned);
+}
+
+void ContentCache::WritePage(NodeId page, const OwnedMarkedContent* owned) {
+  const auto found = pages_.find(page);
+  if (found == pages_.end()) return;
+  ObjectStore& objects = document_.Objects();
+  ResourceNamer names(objects, page);
+  std::string bytes = WriteContentStream({*this, objects, names, owned}, found->second);
+  std::string& written = written_[page];
+  if (bytes == written) return;
+  const NodeId stream = objects.NewStream(bytes);
+  objects.MakeIndirect(stream);
+  objects.Put(page, "Contents", stream);
+  written = std::move(bytes);
+}
+
+}  // namespace standins::pdflib

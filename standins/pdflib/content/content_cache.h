@@ -1,0 +1,91 @@
+// The live page contents of a document: one parsed, editable content per page, kept until the
+// document closes, so that a container reached from the structure tree is the very object that
+// lies in the page's content.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "standins/pdflib/content/page_object.h"
+#include "standins/pdflib/fonts/font_metrics.h"
+
+namespace standins::pdflib {
+
+class Document;
+
+/// The set of (page, MCID) pairs that the structure tree refers to.
+using OwnedMarkedContent = std::set<std::pair<NodeId, int32_t>>;
+
+/// Page objects and contents of one document, and the page contents made of them.
+class ContentCache {
+ public:
+  explicit ContentCache(Document& document);
+
+  /// The live content of a page, parsed on first use.
+  ContentId PageContent(NodeId page);
+  /// Whether a page's content has been parsed.
+  bool HasPageContent(NodeId page) const { return pages_.count(page) != 0; }
+
+  PageObjectId NewObject(PageObject object);
+  ContentId NewContent(NodeId page = kNullNode);
+  /// An object or a content by number; raises kBadArgument for an unknown number.
+  PageObject& Object(PageObjectId id);
+  Content& ContentOf(ContentId id);
+  /// The container body of an object; raises kWrongType for another kind.
+  ContainerBody& Container(PageObjectId id);
+
+  /// The parsed content of a form XObject, made by `parse` on first use.
+  template <typename Parse>
+  ContentId FormContent(NodeId form, Parse parse) {
+    auto found = forms_.find(form);
+    if (found == forms_.end()) found = forms_.emplace(form, parse()).first;
+    return found->second;
+  }
+
+  /// Keeps a copy of a run, to be added to a text object later; returns its number.
+  uint32_t KeepRun(TextRun run);
+  /// A kept run; raises kBadArgument for an unknown number.
+  const TextRun& KeptRun(uint32_t id);
+
+  /// Keeps a list of clips, to be given to objects later; returns its number (from 1).
+  uint32_t KeepClips(std::vector<Clip> clips);
+  /// A kept list of clips; raises kBadArgument for an unknown number.
+  const std::vector<Clip>& KeptClips(uint32_t id);
+
+  /// The container with an MCID on a page, parsing the page when needed; kNoPageObject if none.
+  PageObjectId FindContainer(NodeId page, int32_t mcid);
+  /// Gives a container an MCID of its page unless it has one there already; returns the MCID.
+  int32_t AssignMcid(PageObjectId container, NodeId page);
+
+  /// The metrics of a font dictionary, read once.
+  const FontMetrics& Metrics(NodeId font);
+
+  /// Writes a page's live content into the page when it differs from what the page holds.
+  void WriteBack(NodeId page);
+  /// Writes back every parsed page; with `owned`, containers whose MCID the structure tree no
+  /// longer names become artifacts without an MCID.
+  void WriteBackAll(const OwnedMarkedContent* owned = nullptr);
+
+ private:
+  void RegisterContainers(ContentId content, NodeId page);
+  void WritePage(NodeId page, const OwnedMarkedContent* owned);
+
+  Document& document_;
+  std::deque<PageObject> objects_;
+  std::deque<Content> contents_;
+  std::deque<TextRun> keptRuns_;
+  std::deque<std::vector<Clip>> keptClips_;
+  std::map<NodeId, ContentId> pages_;
+  std::map<NodeId, ContentId> forms_;
+  /// What the page's content streams hold, as the writer renders it; a write-back that renders
+  /// the same bytes leaves the page alone.
+  std::map<NodeId, std::string> written_;
+  std::map<std::pair<NodeId, int32_t>, PageObjectId> containersByMcid_;
+  std::map<NodeId, int32_t> nextMcid_;
+  std::map<NodeId, FontMetrics> metrics_;
+};
+
+}  // namespace standins::pdflib

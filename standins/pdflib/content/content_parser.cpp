@@ -1,0 +1,325 @@
+#include "standins/pdflib/content/content_parser.h"
+
+#include "standins/pdflib/documents/qpdf_headers.h"
+
+#include <map>
+#include <vector>
+
+#include "standins/pdflib/content/content_cache.h"
+#include "standins/pdflib/content/text_layout.h"
+#include "standins/pdflib/documents/qpdf_import.h"
+#include "standins/pdflib/objects/object_store.h"
+
+namespace standins::pdflib {
+namespace {
+
+/// The part of the graphics state that q and Q save and restore.
+struct GraphicsState {
+  Matrix ctm;
+  std::shared_ptr<PaintState> paint = std::make_shared<PaintState>();
+  std::map<std::string, std::string> lineOperators;  // operator -> operands
+  FontUse font;
+  double fontSize = 0;
+  double leading = 0;
+  TextSpacing spacing;
+};
+
+std::string NameBytes(QPDFObjectHandle name) { return name.getName().substr(1); }
+
+/// Builds page objects from the operators of one stream.
+class ContentBuilder : public QPDFObjectHandle::ParserCallbacks {
+ public:
+  ContentBuilder(ContentCache& cache, ObjectStore& objects, NodeId page, NodeId resources)
+      : cache_(cache), objects_(objects), page_(page), resources_(resources), import_(objects) {
+    open_.push_back(cache_.NewContent(page));
+  }
+
+  ContentId Result() const { return open_.front(); }
+
+  void handleObject(QPDFObjectHandle object) override {
+    if (!object.isOperator()) {
+      operands_.push_back(object);
+      return;
+    }
+    Dispatch(object.getOperatorValue());
+    operands_.clear();
+  }
+  void handleEOF() override {}
+
+ private:
+  double Number(size_t i) {
+    return i < operands_.size() && operands_[i].isNumber() ? operands_[i].getNumericValue() : 0;
+  }
+  std::string OperandText() {
+    std::string text;
+    for (auto& operand : operands_) text += operand.unparse() + " ";
+    return text;
+  }
+  std::shared_ptr<PaintState> MutablePaint() {
+    if (state_.paint.use_count() > 1) state_.paint = std::make_shared<PaintState>(*state_.paint);
+    return state_.paint;
+  }
+  Content& Current() { return cache_.ContentOf(open_.back()); }
+
+  void Dispatch(const std::string& op);
+  bool GraphicsOperator(const std::string& op);
+  bool ColourOperator(const std::string& op);
+  bool PathOperator(const std::string& op);
+  bool TextOperator(const std::string& op);
+  bool MarkedContentOperator(const std::string& op);
+  void Paint(const std::string& op);
+  void ShowText(const std::vector<TextPiece>& pieces);
+  void DrawXObject();
+  void AddObject(PageObject object);
+  NodeId Resource(const char* category, const std::string& name);
+
+  ContentCache& cache_;
+  ObjectStore& objects_;
+  NodeId page_;
+  NodeId resources_;
+  QpdfImport import_;
+  std::vector<QPDFObjectHandle> operands_;
+  GraphicsState state_;
+  std::vector<GraphicsState> saved_;
+  std::vector<ContentId> open_;
+  std::string path_;
+  int clipPending_ = 0;  // 1 nonzero, 2 even-odd
+  bool inText_ = false;
+  PageObjectId text_ = kNoPageObject;
+  Matrix textMatrix_;
+  Matrix lineMatrix_;
+  std::string inlineImage_;
+};
+
+void ContentBuilder::Dispatch(const std::string& op) {
+  if (GraphicsOperator(op) || ColourOperator(op) || PathOperator(op) || TextOperator(op) ||
+      MarkedContentOperator(op)) {
+    return;
+  }
+  if (op == "Do") return DrawXObject();
+  if (op == "sh" && !operands_.empty() && operands_[0].isName()) {
+    AddObject(
+        {PageObjectKind::kShading, state_.ctm, state_.paint, ShadingBody{AtomOf(NameBytes(operands_[0]))}});
+  }
+}
+
+bool ContentBuilder::GraphicsOperator(const std::string& op) {
+  if (op == "q") {
+    saved_.push_back(state_);
+  } else if (op == "Q") {
+    if (!saved_.empty()) {
+      state_ = saved_.back();
+      saved_.pop_back();
+    }
+  } else if (op == "cm") {
+    state_.ctm = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)}.Then(state_.ctm);
+  } else if (op == "w" || op == "J" || op == "j" || op == "M" || op == "d" || op == "ri" || op == "i") {
+    state_.lineOperators[op] = OperandText();
+    std::string text;
+    for (const auto& [name, operands] : state_.lineOperators) text += operands + name + " ";
+    MutablePaint()->lineState = text;
+  } else if (op == "gs") {
+    if (!operands_.empty() && operands_[0].isName())
+      MutablePaint()->extGStates.push_back(AtomOf(NameBytes(operands_[0])));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ContentBuilder::ColourOperator(const std::string& op) {
+  static const std::map<std::string, bool> kColourOperators = {
+      {"g", true},  {"rg", true},  {"k", true},  {"cs", true},  {"sc", true},  {"scn", true},
+      {"G", false}, {"RG", false}, {"K", false}, {"CS", false}, {"SC", false}, {"SCN", false}};
+  const auto found = kColourOperators.find(op);
+  if (found == kColourOperators.end()) return false;
+  std::string& target = found->second ? MutablePaint()->fillColor : MutablePaint()->strokeColor;
+  const bool setsSpace = op == "cs" || op == "CS";
+  const bool keepsSpace = op == "sc" || op == "scn" || op == "SC" || op == "SCN";
+  if (setsSpace || !keepsSpace) {
+    target = OperandText() + op;
+  } else {
+    const size_t space = target.find(op == "SC" || op == "SCN" ? " CS" : " cs");
+    target =
+        (space == std::string::npos ? std::string() : target.substr(0, space + 3) + " ") + OperandText() + op;
+  }
+  return true;
+}
+
+bool ContentBuilder::PathOperator(const std::string& op) {
+  if (op == "m" || op == "l" || op == "c" || op == "v" || op == "y" || op == "h" || op == "re") {
+    path_ += OperandText() + op + " ";
+  } else if (op == "W" || op == "W*") {
+    clipPending_ = op == "W" ? 1 : 2;
+  } else if (op == "S" || op == "s" || op == "f" || op == "F" || op == "f*" || op == "B" || op == "B*" ||
+             op == "b" || op == "b*" || op == "n") {
+    Paint(op);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ContentBuilder::Paint(const std::string& op) {
+  if (op != "n") AddObject({PageObjectKind::kPath, state_.ctm, state_.paint, PathBody{path_, op}});
+  if (clipPending_ != 0) MutablePaint()->clips.push_back({state_.ctm, path_, clipPending_ == 2});
+  clipPending_ = 0;
+  path_.clear();
+}
+
+bool ContentBuilder::TextOperator(const std::string& op) {
+  if (op == "BT") {
+    textMatrix_ = lineMatrix_ = Matrix{};
+    inText_ = true;
+    text_ = kNoPageObject;
+  } else if (op == "ET") {
+    inText_ = false;
+    text_ = kNoPageObject;
+  } else if (op == "Tf") {
+    const std::string name = operands_.empty() || !operands_[0].isName() ? "" : NameBytes(operands_[0]);
+    state_.font = {Resource("Font", name), AtomOf(name)};
+    state_.fontSize = Number(1);
+  } else if (op == "Tc") {
+    state_.spacing.charSpacing = Number(0);
+  } else if (op == "Tw") {
+    state_.spacing.wordSpacing = Number(0);
+  } else if (op == "Tz") {
+    state_.spacing.horizontalScale = Number(0);
+  } else if (op == "TL") {
+    state_.leading = Number(0);
+  } else if (op == "Ts") {
+    state_.spacing.rise = Number(0);
+  } else if (op == "Tr") {
+    state_.spacing.renderMode = static_cast<int32_t>(Number(0));
+  } else if (op == "Td" || op == "TD") {
+    if (op == "TD") state_.leading = -Number(1);
+    lineMatrix_ = Matrix::Translation(Number(0), Number(1)).Then(lineMatrix_);
+    textMatrix_ = lineMatrix_;
+  } else if (op == "Tm") {
+    lineMatrix_ = textMatrix_ = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)};
+  } else if (op == "T*") {
+    lineMatrix_ = Matrix::Translation(0, -state_.leading).Then(lineMatrix_);
+    textMatrix_ = lineMatrix_;
+  } else if (op == "Tj" || op == "'" || op == "\"") {
+    if (op == "\"") {
+      state_.spacing.wordSpacing = Number(0);
+      state_.spacing.charSpacing = Number(1);
+    }
+    if (op != "Tj") TextOperator("T*");
+    QPDFObjectHandle text = operands_.empty() ? QPDFObjectHandle::newString("") : operands_.back();
+    if (text.isString()) ShowText({{text.getStringValue(), 0}});
+  } else if (op == "TJ") {
+    std::vector<TextPiece> pieces;
+    if (!operands_.empty() && operands_[0].isArray()) {
+      for (auto& item : operands_[0].aitems()) {
+        if (item.isString())
+          pieces.push_back({item.getStringValue(), 0});
+        else if (item.isNumber() && !pieces.empty())
+          pieces.back().adjustment += item.getNumericValue();
+        else if (item.isNumber())
+          pieces.push_back({"", item.getNumericValue()});
+      }
+    }
+    ShowText(pieces);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ContentBuilder::ShowText(const std::vector<TextPiece>& pieces) {
+  if (!inText_ || pieces.empty()) return;
+  if (text_ == kNoPageObject) {
+    // Made at the first shown text, so that marked content opened inside BT gets a text object
+    // of its own.
+    text_ = cache_.NewObject({PageObjectKind::kText, Matrix{}, state_.paint, TextBody{}});
+    Current().objects.push_back(text_);
+  }
+  TextRun run{state_.font, state_.fontSize, state_.spacing, textMatrix_.Then(state_.ctm),
+              pieces,      state_.paint};
+  const double advance = RunAdvance(cache_.Metrics(run.font.font), run);
+  textMatrix_ = Matrix::Translation(advance, 0).Then(textMatrix_);
+  std::get<TextBody>(cache_.Object(text_).body).runs.push_back(std::move(run));
+}
+
+bool ContentBuilder::MarkedContentOperator(const std::string& op) {
+  if (op == "BMC" || op == "BDC") {
+    ContainerBody container;
+    container.tag =
+        operands_.empty() || !operands_[0].isName() ? AtomOf("Span") : AtomOf(NameBytes(operands_[0]));
+    if (op == "BDC" && operands_.size() > 1) {
+      QPDFObjectHandle list = operands_[1];
+      NodeId properties = list.isName()         ? Resource("Properties", NameBytes(list))
+                          : list.isDictionary() ? import_.Import(list)
+                                                : kNullNode;
+      container.properties = properties;
+      if (properties != kNullNode && objects_.KindOf(properties) == Kind::kDictionary) {
+        const NodeId mcid = objects_.Get(properties, "MCID");
+        if (objects_.KindOf(mcid) == Kind::kInteger)
+          container.mcid = static_cast<int32_t>(objects_.IntegerOf(mcid));
+      }
+    }
+    container.page = page_;
+    container.content = cache_.NewContent(page_);
+    const ContentId inner = container.content;
+    AddObject({PageObjectKind::kContainer, Matrix{}, nullptr, container});
+    open_.push_back(inner);
+    text_ = kNoPageObject;
+  } else if (op == "EMC") {
+    if (open_.size() > 1) open_.pop_back();
+    text_ = kNoPageObject;
+  } else if (op == "BI") {
+    inlineImage_ = "BI ";
+  } else if (op == "ID") {
+    inlineImage_ += OperandText() + "ID ";
+  } else if (op == "EI") {
+    if (!operands_.empty() && operands_[0].isInlineImage())
+      inlineImage_ += operands_[0].getInlineImageValue();
+    AddObject({PageObjectKind::kImage, state_.ctm, state_.paint, InlineImageBody{inlineImage_ + "\nEI"}});
+    inlineImage_.clear();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ContentBuilder::DrawXObject() {
+  if (operands_.empty() || !operands_[0].isName()) return;
+  const std::string name = NameBytes(operands_[0]);
+  const NodeId xobject = Resource("XObject", name);
+  if (objects_.KindOf(xobject) != Kind::kStream) return;
+  const bool isImage = objects_.NameAt(xobject, "Subtype") == AtomOf("Image");
+  AddObject({isImage ? PageObjectKind::kImage : PageObjectKind::kForm, state_.ctm, state_.paint,
+             XObjectBody{xobject, AtomOf(name)}});
+}
+
+void ContentBuilder::AddObject(PageObject object) {
+  const PageObjectId id = cache_.NewObject(std::move(object));
+  Current().objects.push_back(id);
+}
+
+NodeId ContentBuilder::Resource(const char* category, const std::string& name) {
+  if (objects_.KindOf(resources_) != Kind::kDictionary) return kNullNode;
+  const NodeId group = objects_.Get(resources_, category);
+  if (objects_.KindOf(group) != Kind::kDictionary) return kNullNode;
+  return objects_.Get(group, name);
+}
+
+}  // namespace
+
+ContentId ParseContentStream(ContentCache& cache, ObjectStore& objects, const std::string& data, NodeId page,
+                             NodeId resources) {
+  ContentBuilder builder(cache, objects, page, resources);
+  if (data.empty()) return builder.Result();
+  QPDF scratch;
+  scratch.setSuppressWarnings(true);
+  scratch.emptyPDF();
+  try {
+    QPDFObjectHandle::parseContentStream(QPDFObjectHandle::newStream(&scratch, data), &builder);
+  } catch (const std::exception&) {
+    // Keep what was read before the damage.
+  }
+  return builder.Result();
+}
+
+}  // namespace standins::pdflib

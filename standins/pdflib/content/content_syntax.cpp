@@ -1,0 +1,116 @@
+#include "standins/pdflib/content/content_syntax.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "standins/pdflib/objects/object_store.h"
+
+namespace standins::pdflib {
+namespace {
+
+/// Objects in a property list are shallow; deeper ones are cut rather than followed into a loop.
+constexpr int kMaxObjectDepth = 32;
+
+bool IsRegularNameByte(unsigned char byte) {
+  if (byte < 0x21 || byte > 0x7E) return false;
+  return std::string_view("()<>[]{}/%#").find(static_cast<char>(byte)) == std::string_view::npos;
+}
+
+void AppendObject(const ObjectStore& objects, NodeId node, int depth, std::string& out) {
+  if (depth > kMaxObjectDepth) {
+    out += "null";
+    return;
+  }
+  const Node& value = objects.At(node);
+  switch (value.GetKind()) {
+    case Kind::kNull:
+      out += "null";
+      break;
+    case Kind::kInteger:
+      out += std::to_string(std::get<int64_t>(value.value));
+      break;
+    case Kind::kReal:
+      out += NumberText(std::get<double>(value.value));
+      break;
+    case Kind::kBoolean:
+      out += std::get<bool>(value.value) ? "true" : "false";
+      break;
+    case Kind::kName:
+      out += NameText(AtomText(std::get<NameValue>(value.value).atom));
+      break;
+    case Kind::kString:
+      out += HexStringText(objects.StringOf(node));
+      break;
+    case Kind::kArray:
+      out += "[";
+      for (NodeId item : objects.Items(node)) {
+        AppendObject(objects, item, depth + 1, out);
+        out += " ";
+      }
+      out += "]";
+      break;
+    case Kind::kDictionary:
+    case Kind::kStream:
+      out += "<<";
+      for (const DictEntry& entry : objects.Entries(node)) {
+        out += NameText(AtomText(entry.key)) + " ";
+        AppendObject(objects, entry.value, depth + 1, out);
+        out += " ";
+      }
+      out += ">>";
+      break;
+  }
+}
+
+}  // namespace
+
+std::string NumberText(double value) {
+  if (std::isnan(value) || std::isinf(value)) return "0";
+  const double rounded = std::round(value);
+  if (std::fabs(value - rounded) < 1e-6 && std::fabs(rounded) < 1e15) {
+    return std::to_string(static_cast<int64_t>(rounded));
+  }
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.5f", value);
+  std::string text = buffer;
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+std::string MatrixText(const Matrix& m) {
+  return NumberText(m.a) + " " + NumberText(m.b) + " " + NumberText(m.c) + " " + NumberText(m.d) + " " +
+         NumberText(m.e) + " " + NumberText(m.f);
+}
+
+std::string NameText(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text = "/";
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (IsRegularNameByte(byte)) {
+      text.push_back(c);
+    } else {
+      text += {'#', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+  }
+  return text;
+}
+
+std::string HexStringText(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text = "<";
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    text += {kHex[byte >> 4], kHex[byte & 0xF]};
+  }
+  return text + ">";
+}
+
+std::string ObjectText(const ObjectStore& objects, NodeId node) {
+  std::string out;
+  AppendObject(objects, node, 0, out);
+  return out;
+}
+
+}  // namespace standins::pdflib

@@ -1,0 +1,25 @@
+// Writing numbers, names, strings and objects the way content streams spell them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "standins/pdflib/content/geometry.h"
+#include "standins/pdflib/objects/node.h"
+
+namespace standins::pdflib {
+
+class ObjectStore;
+
+/// A number with at most five decimals and no trailing zeros.
+std::string NumberText(double value);
+/// Six numbers of a matrix, separated by spaces.
+std::string MatrixText(const Matrix& m);
+/// A name with its slash, bytes outside the regular characters escaped as #xx.
+std::string NameText(std::string_view bytes);
+/// A string as hexadecimal, safe for any bytes.
+std::string HexStringText(std::string_view bytes);
+/// A direct object as content streams write it; indirect objects are written by value.
+std::string ObjectText(const ObjectStore& objects, NodeId node);
+
+}  // namespace standins::pdflib

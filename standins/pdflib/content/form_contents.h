@@ -1,0 +1,13 @@
+// The contents of form XObjects, parsed on first use and kept like a page's.
+#pragma once
+
+#include "standins/pdflib/content/page_object.h"
+
+namespace standins::pdflib {
+
+class Document;
+
+/// The parsed content of a form XObject (read only: edits are not written back into the form).
+ContentId FormContent(Document& document, NodeId form);
+
+}  // namespace standins::pdflib

@@ -1,0 +1,146 @@
+// The objects of page content: text, paths, images, forms, shadings and marked-content
+// containers. Each carries the full state it draws with, so that it can be moved, removed or
+// written elsewhere without changing how the others look.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "standins/pdflib/content/geometry.h"
+#include "standins/pdflib/objects/node.h"
+
+namespace standins::pdflib {
+
+/// The number of a page object or a content within its document.
+using PageObjectId = uint32_t;
+using ContentId = uint32_t;
+inline constexpr PageObjectId kNoPageObject = 0;
+inline constexpr ContentId kNoContent = 0;
+
+/// Object kinds, numbered as the page-content tables report them.
+enum class PageObjectKind : int32_t {
+  kText = 1,
+  kPath = 2,
+  kImage = 3,
+  kForm = 4,
+  kContainer = 12,
+  kShading = 13,  // the tables report a shading as a path
+};
+
+/// A clipping path in force, kept with the matrix it was drawn under.
+struct Clip {
+  Matrix ctm;
+  std::string path;  // construction operators, e.g. "0 0 100 50 re"
+  bool evenOdd = false;
+};
+
+/// The graphics state of an object apart from its matrix: colours, line state, named extended
+/// states and clips, as operators that set them.
+struct PaintState {
+  std::string fillColor;    // e.g. "1 0 0 rg" or "/Cs1 cs 0.5 scn"
+  std::string strokeColor;  // e.g. "0 G"
+  std::string lineState;    // e.g. "2 w 1 J [3 1] 0 d"
+  std::vector<Atom> extGStates;
+  /// Extended graphics states given as dictionaries; they get resource names when written.
+  std::vector<NodeId> extGStateObjects;
+  std::vector<Clip> clips;
+};
+
+/// A font as a run uses it: the font dictionary and the name it had in the resources.
+struct FontUse {
+  NodeId font = kNullNode;
+  Atom resourceName = 0;
+};
+
+/// Text state parameters of a run.
+struct TextSpacing {
+  double charSpacing = 0;        // Tc
+  double wordSpacing = 0;        // Tw
+  double horizontalScale = 100;  // Tz
+  double rise = 0;               // Ts
+  int32_t renderMode = 0;        // Tr; 3 is invisible
+};
+
+/// One shown string or a kerning adjustment of a TJ array.
+struct TextPiece {
+  std::string bytes;
+  double adjustment = 0;  // thousandths of a text space unit, subtracted after the bytes
+};
+
+/// A self-contained run of text: one show operation with everything it needs.
+struct TextRun {
+  FontUse font;
+  double fontSize = 0;
+  TextSpacing spacing;
+  /// Text space to user space at the start of the run: the text matrix times the CTM.
+  Matrix matrix;
+  std::vector<TextPiece> pieces;
+  std::shared_ptr<const PaintState> paint;
+
+  /// The shown bytes, without adjustments.
+  std::string Bytes() const;
+};
+
+/// A text object: its runs, each independent of the others.
+struct TextBody {
+  std::vector<TextRun> runs;
+};
+
+/// A path: construction and painting operators, under the object's matrix.
+struct PathBody {
+  std::string construction;  // e.g. "10 10 m 20 20 l"
+  std::string painting;      // e.g. "S", "f*", "B", "n"
+};
+
+/// An image or form drawn through a named XObject.
+struct XObjectBody {
+  NodeId xobject = kNullNode;
+  Atom resourceName = 0;
+};
+
+/// An inline image, kept as written from BI to EI.
+struct InlineImageBody {
+  std::string text;
+};
+
+/// A shading painted with sh.
+struct ShadingBody {
+  Atom resourceName = 0;
+};
+
+/// A marked-content container: a tag, its properties and a content of its own.
+struct ContainerBody {
+  Atom tag = 0;
+  /// The property list as a dictionary, or the null object; a named list of the resources is
+  /// resolved when parsing.
+  NodeId properties = kNullNode;
+  /// The marked-content id, or -1; kept apart from the properties until written.
+  int32_t mcid = -1;
+  /// The page that the id belongs to.
+  NodeId page = kNullNode;
+  ContentId content = kNoContent;
+};
+
+/// One object of page content.
+struct PageObject {
+  PageObjectKind kind = PageObjectKind::kPath;
+  /// User space of the object: the CTM in force when it was drawn. Text runs carry their own.
+  Matrix ctm;
+  std::shared_ptr<const PaintState> paint;
+  std::variant<TextBody, PathBody, XObjectBody, InlineImageBody, ShadingBody, ContainerBody> body;
+  /// References that callers hold; the cache keeps every object until the document closes.
+  int32_t references = 0;
+};
+
+/// A content: the list of a page or a container.
+struct Content {
+  std::vector<PageObjectId> objects;
+  /// The page whose content this is, or the null object.
+  NodeId page = kNullNode;
+  int32_t references = 0;
+};
+
+}  // namespace standins::pdflib

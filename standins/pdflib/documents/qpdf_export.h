@@ -1,0 +1,37 @@
+// Copies a document's store into a qpdf document for writing: only what the trailer reaches.
+#pragma once
+
+#include "standins/pdflib/documents/qpdf_headers.h"
+
+#include <deque>
+#include <unordered_map>
+
+#include "standins/pdflib/objects/object_store.h"
+
+namespace standins::pdflib {
+
+/// Builds qpdf objects from nodes. Objects that nothing reaches from the trailer, such as
+/// removed structure elements, are never visited and so never reach the file.
+class QpdfExport {
+ public:
+  QpdfExport(ObjectStore& store, QPDF& target) : store_(store), target_(target) {}
+
+  /// Replaces the target's trailer entries by those of the document's trailer.
+  void ExportTrailer(NodeId trailer);
+  /// A copy of one object and all it reaches, e.g. a stream's filter parameters.
+  QPDFObjectHandle ExportValue(NodeId node);
+
+ private:
+  QPDFObjectHandle Export(NodeId node, int depth);
+  QPDFObjectHandle Reference(NodeId node);
+  QPDFObjectHandle Convert(NodeId node, int depth);
+  void FillStreamDictionary(NodeId node, QPDFObjectHandle stream);
+  void Drain();
+
+  ObjectStore& store_;
+  QPDF& target_;
+  std::unordered_map<NodeId, QPDFObjectHandle> indirect_;
+  std::deque<NodeId> pending_;
+};
+
+}  // namespace standins::pdflib

@@ -1,0 +1,38 @@
+// What a K value stands for: an element, marked content or an object reference.
+#pragma once
+
+#include <cstdint>
+
+#include "standins/pdflib/objects/node.h"
+
+namespace standins::pdflib {
+
+class ObjectStore;
+
+/// The three kinds of kids, as the structure tables name them.
+enum class KidKind {
+  kElement,          // "StructElem"
+  kMarkedContent,    // "MC"
+  kObjectReference,  // "OBJR"
+  kUnknown,
+};
+
+/// A kid read from K.
+struct KidInfo {
+  KidKind kind = KidKind::kUnknown;
+  /// The element of an element kid.
+  NodeId element = kNullNode;
+  /// The page of marked content or of a referenced object.
+  NodeId page = kNullNode;
+  int32_t mcid = -1;
+  /// The annotation or XObject of an object reference.
+  NodeId object = kNullNode;
+};
+
+/// Reads a K value of `parent`; integers and MCRs without Pg take the parent's Pg.
+KidInfo ClassifyKid(const ObjectStore& objects, NodeId parent, NodeId value);
+
+/// The kind's name: "StructElem", "MC" or "OBJR" (empty for unknown).
+const char* KidKindName(KidKind kind);
+
+}  // namespace standins::pdflib

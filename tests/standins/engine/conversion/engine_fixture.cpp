@@ -1,0 +1,175 @@
+#include "engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/com/dispatch_object.h"
+#include "platform/engine/exports.h"
+#include "platform/pdf/core_hft.h"
+#include "platform/pdf/doc_model.h"
+#include "platform/pdf/engine_hft_set.h"
+#include "platform/pdf/page_edit_read.h"
+#include "platform/pdf/pend_support.h"
+#include "platform/pdf/records.h"
+#include "platform/win/module_table.h"
+#include "platform/win/paths.h"
+#include "standins/document/model/document.h"
+#include "standins/engine/host/engine_tables.h"
+#include "standins/engine/install.h"
+#include "standins/engine/source/document_source.h"
+#include "standins/engine/testing/tag_tree_dump.h"
+#include "standins/layout/adapter/layout_binding.h"
+#include "standins/pdflib/tables/library_tables.h"
+
+namespace engine_test {
+namespace {
+
+using standins::engine::IEngineDocumentSource;
+
+/// Word's document as the engine reaches it: the model and its layout, with no members of its own.
+class OpenedDocument : public com::DispatchObject<OpenedDocument, com::IDispatch, IEngineDocumentSource> {
+ public:
+  explicit OpenedDocument(const std::string& docx)
+      : model_(standins::document::Document::Open(docx)), binding_(*model_) {}
+
+  static const com::MemberTable& Members() {
+    static const com::MemberTable members(u"Document", {});
+    return members;
+  }
+  standins::document::Document* Model() override { return model_.get(); }
+  standins::layout::DocumentLayout* Layout() override { return &binding_.Layout(); }
+  bool Selection(standins::engine::StoryRange*) override { return false; }
+
+ private:
+  std::unique_ptr<standins::document::Document> model_;
+  standins::layout::LayoutBinding binding_;
+};
+
+pdf::EngineHftSet LibraryTables() {
+  pdf::EngineHftSet set;
+  for (size_t i = 0; i < pdf::kEngineHftOrder.size(); ++i) {
+    const auto table = pdf::kEngineHftOrder[i];
+    if (!table) continue;
+    const pdf::TableVersion version = standins::pdflib::OfferedVersion(*table);
+    const pdf::Hft hft = *table == pdf::Table::Core
+                             ? standins::pdflib::CoreTable()
+                             : standins::pdflib::FindTable(pdf::TableName(*table), version);
+    set.entries[i] = {hft, version, 0};
+  }
+  return set;
+}
+
+template <typename Function>
+Function* Export(std::string_view name) {
+  const win::HMODULE module = win::LoadLibraryW(engine::kEngineModuleName);
+  return win::ProcAs<Function>(win::GetProcAddress(module, name));
+}
+
+std::string Utf8Path(const std::string& native) { return native; }
+
+}  // namespace
+
+void GapWatch::OnError(const com::ErrorReport& report) {
+  if (report.gap != com::ErrorGap::None) gaps.push_back(report.place + ": " + report.message);
+}
+
+int32_t RecordingListener::OnPage(pdf::Document, pdf::Page, pdf::Content content, uint64_t) {
+  calls.push_back("page");
+  pageObjects.push_back(standins::engine::Tables().Call(pdf::PageEditRead::ObjectCount, content));
+  return 0;
+}
+
+int32_t RecordingListener::OnLinkElement(pdf::Document, pdf::Page, pdf::Content, const pdf::FixedRect* rect,
+                                         pdf::Element, int32_t first, int32_t last, const char16_t* text,
+                                         const char16_t** outText) {
+  std::string narrow;
+  for (const char16_t* c = text; c != nullptr && *c != 0; ++c) narrow += static_cast<char>(*c);
+  calls.push_back("link:" + narrow + "@" + std::to_string(first) + "-" + std::to_string(last));
+  linkRects.push_back(*rect);
+  if (outText != nullptr) *outText = text;
+  return 0;
+}
+
+int32_t RecordingListener::AddKeyedValue(uint64_t, uint32_t value, uint16_t) {
+  calls.push_back("value:" + std::to_string(value));
+  return 0;
+}
+
+int32_t RecordingListener::AddKeyedFloat(uint64_t, float value, uint8_t) {
+  sizes.push_back(value);
+  return 0;
+}
+
+int32_t RecordingListener::SetScale(double size) {
+  calls.push_back("scale:" + std::to_string(static_cast<int>(size)));
+  return 0;
+}
+
+void StartEngine() {
+  static const bool started = [] {
+    standins::engine::Install();
+    const pdf::EngineHftSet tables = LibraryTables();
+    return Export<engine::InitLibsFunction>(engine::kInitLibsExport)(&tables) >= 0;
+  }();
+  ASSERT_TRUE(started);
+}
+
+engine::EngineOptions TaggedOptions() {
+  engine::EngineOptions options;
+  options.tagging = 1;
+  options.dynamicViewOff = 1;
+  return options;
+}
+
+Conversion Convert(const std::string& docx, const engine::EngineOptions& options,
+                   engine::IVLMXEngineListener* listener, engine::ProgressCallback progress) {
+  StartEngine();
+  const com::Ptr<com::IDispatch> source(static_cast<com::IDispatch*>(new OpenedDocument(docx)));
+  engine::EngineEnvironment environment;
+  environment.document = source.Get();
+  environment.listener = listener;
+  environment.progress = progress;
+  environment.outputPath = u"Z:\\tmp\\out.pdf";
+  Conversion conversion;
+  conversion.status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
+      engine::kConvertVersion, &options, &environment, &conversion.document, &conversion.result);
+  return conversion;
+}
+
+std::string TagTree(pdf::Document document, bool withReferences) {
+  standins::engine::testing::DumpOptions options;
+  options.objectReferences = withReferences;
+  return standins::engine::testing::DumpTagTree(document, options);
+}
+
+std::string SaveAndClose(pdf::Document document, const std::string& name) {
+  const auto& tables = standins::engine::Tables();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vlmx-engine-test";
+  std::filesystem::create_directories(folder);
+  const std::string native = (folder / name).string();
+  const std::u16string windows = win::FromNativePath(native);
+  const pdf::FileSystem files = tables.Call(pdf::PendSupport::DefaultFileSystem);
+  pdf::SaveParams params;
+  params.flags = pdf::kSaveFull;
+  params.target = tables.Call(pdf::PendSupport::PathFromString, files, tables.Atom("WinUnicodePath"),
+                              windows.c_str(), pdf::HostPath());
+  tables.Call(pdf::DocModel::Save, document, &params);
+  tables.Call(pdf::PendSupport::ReleasePath, files, params.target);
+  tables.Call(pdf::DocModel::Close, document);
+  return Utf8Path(native);
+}
+
+CommandResult Run(const std::string& command) {
+  CommandResult result;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return result;
+  char buffer[4096];
+  size_t read = 0;
+  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, read);
+  result.status = pclose(pipe);
+  return result;
+}
+
+}  // namespace engine_test

@@ -1,0 +1,135 @@
+// Documents: new, open with passwords, several at once, save through a temporary file.
+#include <gtest/gtest.h>
+
+#include "standins/pdflib/documents/document.h"
+#include "standins/pdflib/documents/document_registry.h"
+#include "standins/pdflib/documents/document_save.h"
+#include "standins/pdflib/documents/page_tree.h"
+#include "standins/pdflib/errors/host_error.h"
+#include "test_files.h"
+
+namespace standins::pdflib {
+namespace {
+
+using pdflib_test::QpdfCheckIsClean;
+using pdflib_test::ReadFile;
+using pdflib_test::ScratchFolder;
+
+class DocumentsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { CloseAllDocuments(); }
+
+  /// A two-page document saved to `name`.
+  std::string SavedTwoPages(const std::string& name, const SaveOptions& options = {}) {
+    Document& document = CreateDocument();
+    InsertNewPage(document, kLast, {});
+    InsertNewPage(document, kLast, {0, 0, 842, 595});
+    const std::string path = folder_.File(name);
+    SaveDocument(document, path, options);
+    CloseDocument(document.Serial());
+    return path;
+  }
+
+  static constexpr int32_t kLast = -2;
+  ScratchFolder folder_;
+};
+
+TEST_F(DocumentsTest, SavedFileIsCleanAndReopensWithItsPages) {
+  const std::string path = SavedTwoPages("two.pdf");
+  std::string report;
+  EXPECT_TRUE(QpdfCheckIsClean(path, &report)) << report;
+  Document& reopened = OpenDocumentFile(path, nullptr);
+  ASSERT_EQ(PageCount(reopened), 2);
+  const NodeId box = reopened.Objects().Get(PageAt(reopened, 1), "MediaBox");
+  EXPECT_EQ(reopened.Objects().NumberOf(reopened.Objects().Item(box, 2)), 842);
+  EXPECT_EQ(ReadFile(path).substr(0, 8), "%PDF-1.7");
+}
+
+TEST_F(DocumentsTest, ObjectStreamsAreUsedWhereTheVersionAllows) {
+  const std::string modern = SavedTwoPages("modern.pdf");
+  EXPECT_NE(ReadFile(modern).find("/ObjStm"), std::string::npos);
+  Document& old = CreateDocument();
+  old.SetVersion(1, 4);
+  InsertNewPage(old, kLast, {});
+  SaveDocument(old, folder_.File("old.pdf"), {});
+  EXPECT_EQ(ReadFile(folder_.File("old.pdf")).find("/ObjStm"), std::string::npos);
+}
+
+TEST_F(DocumentsTest, SeveralDocumentsAreOpenAtOnce) {
+  const std::string path = SavedTwoPages("shared.pdf");
+  Document& first = OpenDocumentFile(path, nullptr);
+  Document& second = OpenDocumentFile(path, nullptr);
+  RemovePage(first, 0);
+  EXPECT_EQ(PageCount(first), 1);
+  EXPECT_EQ(PageCount(second), 2);
+  EXPECT_EQ(OpenDocumentCount(), 2u);
+}
+
+TEST_F(DocumentsTest, SaveOverTheOpenedFileKeepsItReadable) {
+  const std::string path = SavedTwoPages("over.pdf");
+  Document& document = OpenDocumentFile(path, nullptr);
+  InsertNewPage(document, kLast, {});
+  SaveDocument(document, path, {});
+  SaveDocument(document, path, {});  // stream data still comes from the first file
+  CloseDocument(document.Serial());
+  EXPECT_TRUE(QpdfCheckIsClean(path));
+  EXPECT_EQ(PageCount(OpenDocumentFile(path, nullptr)), 3);
+}
+
+TEST_F(DocumentsTest, FailedSaveLeavesTheOldFileWhole) {
+  const std::string path = SavedTwoPages("whole.pdf");
+  const std::string before = ReadFile(path);
+  Document& document = OpenDocumentFile(path, nullptr);
+  const NodeId stream = document.Objects().NewStream("");
+  document.Objects().Stream(stream).loadRaw = []() -> std::string { throw std::runtime_error("disk gone"); };
+  document.Objects().Put(PageAt(document, 0), "Contents", stream);
+  try {
+    SaveDocument(document, path, {});
+    FAIL() << "the save did not fail";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.Code(), ErrorCode::kWriteFailed);
+  }
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()), {}),
+            1);
+}
+
+TEST_F(DocumentsTest, PasswordPromptIsAskedUntilThePasswordFits) {
+  SaveOptions options;
+  options.encryption = SaveEncryption{"user", "owner"};
+  const std::string path = SavedTwoPages("locked.pdf", options);
+  int asked = 0;
+  auto prompt = [&](std::string& password) {
+    password = ++asked == 1 ? "wrong" : "user";
+    return true;
+  };
+  EXPECT_EQ(PageCount(OpenDocumentFile(path, prompt)), 2);
+  EXPECT_EQ(asked, 2);
+  try {
+    OpenDocumentFile(path, [](std::string&) { return false; });
+    FAIL() << "opened without the password";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.Code(), ErrorCode::kBadPassword);
+  }
+}
+
+TEST_F(DocumentsTest, DamagedOrMissingFilesRaise) {
+  pdflib_test::WriteFile(folder_.File("junk.pdf"), "this is not a PDF file at all");
+  struct Case {
+    std::string path;
+    ErrorCode code;
+  };
+  for (const Case& c : {Case{folder_.File("junk.pdf"), ErrorCode::kDamagedFile},
+                        Case{folder_.File("missing.pdf"), ErrorCode::kFileNotFound}}) {
+    try {
+      OpenDocumentFile(c.path, nullptr);
+      ADD_FAILURE() << c.path << " opened";
+    } catch (const HostError& error) {
+      EXPECT_EQ(error.Code(), c.code) << c.path;
+    }
+  }
+  EXPECT_EQ(OpenDocumentCount(), 0u);
+}
+
+}  // namespace
+}  // namespace standins::pdflib

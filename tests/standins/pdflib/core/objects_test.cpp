@@ -1,0 +1,118 @@
+// Objects: kinds, live direct containers, the null object, names of any bytes, and errors.
+#include <gtest/gtest.h>
+
+#include "standins/pdflib/documents/document.h"
+#include "standins/pdflib/documents/document_registry.h"
+#include "standins/pdflib/errors/host_error.h"
+
+namespace standins::pdflib {
+namespace {
+
+class ObjectsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { CloseAllDocuments(); }
+  Document& document_ = CreateDocument();
+  ObjectStore& objects_ = document_.Objects();
+};
+
+TEST_F(ObjectsTest, MissingKeysAndIndexesGiveTheNullObject) {
+  const NodeId dict = objects_.NewDictionary();
+  const NodeId array = objects_.NewArray();
+  EXPECT_EQ(objects_.Get(dict, "Nope"), kNullNode);
+  EXPECT_EQ(objects_.Item(array, 5), kNullNode);
+  EXPECT_EQ(objects_.KindOf(kNullNode), Kind::kNull);
+  EXPECT_EQ(ResolveObject(0).document, nullptr);
+  EXPECT_EQ(ObjectHandle(document_, kNullNode), 0u);
+}
+
+TEST_F(ObjectsTest, PutAtOrPastTheEndExtendsTheArray) {
+  const NodeId array = objects_.NewArray();
+  objects_.PutItem(array, 0, objects_.NewInteger(1));
+  objects_.PutItem(array, 3, objects_.NewInteger(4));
+  ASSERT_EQ(objects_.Length(array), 4u);
+  EXPECT_EQ(objects_.IntegerOf(objects_.Item(array, 3)), 4);
+  EXPECT_EQ(objects_.Item(array, 1), kNullNode);
+}
+
+TEST_F(ObjectsTest, DirectContainersStayLiveAfterTheyArePut) {
+  const NodeId parent = objects_.NewDictionary();
+  const NodeId array = objects_.NewArray();
+  objects_.Put(parent, "K", array);
+  objects_.Append(array, objects_.NewInteger(7));
+  const NodeId inner = objects_.NewDictionary();
+  objects_.InsertItem(array, 0, inner);
+  objects_.Put(inner, "S", objects_.NewName("P"));
+  const NodeId seen = objects_.Get(parent, "K");
+  ASSERT_EQ(objects_.Length(seen), 2u);
+  EXPECT_EQ(objects_.NameAt(objects_.Item(seen, 0), "S"), AtomOf("P"));
+}
+
+TEST_F(ObjectsTest, NamesHoldAnyBytesAndCompareByValue) {
+  const std::string bytes("a b\0/#\xFF", 7);
+  const NodeId first = objects_.NewName(bytes);
+  const NodeId second = objects_.NewName(bytes);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(objects_.Equal(first, second));
+  EXPECT_EQ(AtomText(objects_.NameOf(first)), bytes);
+  EXPECT_FALSE(objects_.Equal(first, objects_.NewName("a b")));
+}
+
+TEST_F(ObjectsTest, ContainersAreEqualOnlyToThemselves) {
+  const NodeId a = objects_.NewArray();
+  EXPECT_TRUE(objects_.Equal(a, a));
+  EXPECT_FALSE(objects_.Equal(a, objects_.NewArray()));
+  EXPECT_TRUE(objects_.Equal(objects_.NewInteger(3), objects_.NewInteger(3)));
+  EXPECT_TRUE(objects_.Equal(kNullNode, kNullNode));
+}
+
+TEST_F(ObjectsTest, WrongKindsAndBadIndexesRaise) {
+  const NodeId integer = objects_.NewInteger(1);
+  const NodeId array = objects_.NewArray();
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    ErrorCode code;
+  };
+  const Case cases[] = {
+      {"get on an integer", [&] { objects_.Get(integer, "K"); }, ErrorCode::kWrongType},
+      {"length of a dictionary", [&] { objects_.Length(objects_.NewDictionary()); }, ErrorCode::kWrongType},
+      {"name of an array", [&] { objects_.NameOf(array); }, ErrorCode::kWrongType},
+      {"negative index", [&] { objects_.Item(array, -1); }, ErrorCode::kBadIndex},
+      {"remove past the end", [&] { objects_.RemoveItem(array, 0); }, ErrorCode::kBadIndex},
+      {"unknown node", [&] { objects_.KindOf(1u << 30); }, ErrorCode::kBadArgument},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.what << " did not raise";
+    } catch (const HostError& error) {
+      EXPECT_EQ(error.Code(), c.code) << c.what;
+    }
+  }
+}
+
+TEST_F(ObjectsTest, HandlesOfAClosedDocumentRaise) {
+  const uint64_t handle = ObjectHandle(document_, objects_.NewArray());
+  EXPECT_EQ(ResolveObject(handle).document, &document_);
+  CloseDocument(document_.Serial());
+  try {
+    ResolveObject(handle);
+    FAIL() << "resolved a handle of a closed document";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.Code(), ErrorCode::kClosedDocument);
+  }
+}
+
+TEST_F(ObjectsTest, HandlesAreStableAndOrdered) {
+  const NodeId first = objects_.NewDictionary();
+  const NodeId second = objects_.NewDictionary();
+  const uint64_t a = ObjectHandle(document_, first);
+  EXPECT_EQ(a, ObjectHandle(document_, first));
+  EXPECT_LT(a, ObjectHandle(document_, second));
+  Document& other = CreateDocument();
+  EXPECT_NE(ObjectHandle(other, first), a);
+  EXPECT_THROW(NodeIn(other, a), HostError);
+}
+
+}  // namespace
+}  // namespace standins::pdflib
