@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace vlmx {
 
@@ -40,10 +41,14 @@ struct TextBoxStyleRecord {
 /// The pair that a shape registry keeps for an identifier: (value, 1-based shape index).
 using ShapeIdValue = std::pair<int32_t, int32_t>;
 
-/// Identifiers of one kind of anchor, floating and inline apart; equal identifiers stand side by side.
+/// The entries of one identifier, in the order they were filed.
+using ShapeIdEntries = std::vector<ShapeIdValue>;
+
+/// Identifiers of one kind of anchor, floating and inline apart; equal identifiers stand side by
+/// side, the first filed first.
 struct ShapeIdRegistry {
-  std::unordered_multimap<std::u16string, ShapeIdValue> floating;
-  std::unordered_multimap<std::u16string, ShapeIdValue> inlineShapes;
+  std::unordered_map<std::u16string, ShapeIdEntries> floating;
+  std::unordered_map<std::u16string, ShapeIdEntries> inlineShapes;
 };
 
 /// Where a cross-reference stands on its page and the locator of the paragraph it leads to.

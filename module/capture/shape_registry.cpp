@@ -72,14 +72,14 @@ void RegisterShapeId(TaggingContext& context, std::u16string_view identifier, co
 void AddShapeIdRecord(ShapeIdRegistry& registry, std::u16string_view identifier, int32_t value,
                       int32_t shapeIndex, bool isInline) {
   auto& side = isInline ? registry.inlineShapes : registry.floating;
-  side.emplace(std::u16string(identifier), ShapeIdValue{value, shapeIndex});
+  side[std::u16string(identifier)].push_back(ShapeIdValue{value, shapeIndex});
 }
 
 ShapeIdValue FindShapeIdRecord(const ShapeIdRegistry& registry, std::u16string_view identifier,
                                bool isInline) {
   const auto& side = isInline ? registry.inlineShapes : registry.floating;
   const auto found = side.find(std::u16string(identifier));
-  return found == side.end() ? ShapeIdValue{0, 0} : found->second;
+  return found == side.end() || found->second.empty() ? ShapeIdValue{0, 0} : found->second.front();
 }
 
 std::u16string_view WithoutMediaKey(std::u16string_view alternativeText) {

@@ -115,6 +115,16 @@ TEST_F(ScanTest, RegistriesSortIdentifiersByTheirLocatorLettersAndMarkGroups) {
   EXPECT_EQ(context->m_allShapeIds.size(), std::size(cases));
 }
 
+TEST_F(ScanTest, EqualIdentifiersStandSideBySideAndTheFirstIsFound) {
+  Open(DocxBuilder().Paragraph("no shapes"));
+  const auto context = NewContext();
+  vlmx::RegisterShapeId(*context, u"P2#y1", {.shapeIndex = 4});
+  vlmx::RegisterShapeId(*context, u"P2#y1", {.shapeIndex = 7});
+  EXPECT_EQ(context->m_shapeIdsOther.floating.at(u"P2#y1").size(), 2u);
+  EXPECT_EQ(vlmx::FindShapeIdRecord(context->m_shapeIdsOther, u"P2#y1", false), (ShapeIdValue{1, 4}));
+  EXPECT_EQ(context->m_allShapeIds.count(u"P2#y1"), 2u);
+}
+
 TEST(MediaKeyTest, StripsOnlyANumberedKeyInFront) {
   EXPECT_EQ(vlmx::WithoutMediaKey(u"{5}:Logo"), u"Logo");
   EXPECT_EQ(vlmx::WithoutMediaKey(u"{x}:Logo"), u"{x}:Logo");
