@@ -18,6 +18,7 @@ using standins::document::build::Bookmarked;
 using standins::document::build::Field;
 using standins::document::build::Hyperlink;
 using standins::document::build::LineBreak;
+using standins::document::build::PageBreak;
 using standins::document::build::Tab;
 
 TEST_F(ScanTest, CountsLineBreaksAndTabsPerLocator) {
@@ -112,6 +113,22 @@ TEST_F(CrossReferencesTest, RecordsNothingWithTheLinkOptionOff) {
   EXPECT_EQ(vlmx::CollectCrossReferences(*context), com::S_OK);
   EXPECT_TRUE(context->m_crossRefMap.empty());
   EXPECT_TRUE(context->m_mapHyperlinkMarkers.empty());
+}
+
+TEST_F(ScanTest, CrossReferencesAreGroupedByPageAndEmptyHyperlinksStillCount) {
+  conversion.settings.bookmarkOptionA = 1;
+  Open(DocxBuilder()
+           .Paragraph(Bookmarked("one", "First target"))
+           .Paragraph(Field(" HYPERLINK \\l \"one\" ", ""), Field(" HYPERLINK \\l \"two\" ", "to two"))
+           .Paragraph(PageBreak(), Bookmarked("two", "Second target"), " ", Field(" REF one \\h ", "First")));
+  const auto context = NewContext();
+  EXPECT_EQ(vlmx::CollectCrossReferences(*context), com::S_OK);
+  ASSERT_EQ(context->m_mapXRefEntriesByPage.size(), 2u);
+  // The second HYPERLINK field is paired with the second hyperlink, so it leads to "two".
+  ASSERT_EQ(context->m_mapXRefEntriesByPage.at(1).size(), 1u);
+  EXPECT_EQ(context->m_mapXRefEntriesByPage.at(1)[0].targetLocator, u"P3");
+  ASSERT_EQ(context->m_mapXRefEntriesByPage.at(2).size(), 1u);
+  EXPECT_EQ(context->m_mapXRefEntriesByPage.at(2)[0].targetLocator, u"P1");
 }
 
 TEST(BookmarkNameTest, ReadsTheNameOfReferenceFieldCodes) {
