@@ -4,6 +4,8 @@
 #include "module/capture/shape_identifiers.h"
 #include "module/capture/shape_placement.h"
 #include "module/capture/shape_registry.h"
+#include "module/logging/process_cache.h"
+#include "platform/win/scoped_user_profile.h"
 #include "tests/module/scan/scan_fixture.h"
 
 namespace scan_test {
@@ -75,6 +77,18 @@ TEST_F(ShapeIdentifiersTest, LeavesShapesOfParagraphsWithoutLocatorUntouched) {
   EXPECT_EQ(document.Shapes().Item(1).AlternativeText(), u"Straße");
   EXPECT_EQ(document.Shapes().Item(3).AlternativeText(), u"P3#y1");
   EXPECT_FALSE(context->m_allShapeIds.contains(u"P2#y1"));
+}
+
+TEST_F(ShapeIdentifiersTest, WithTheShapeFlagOffNoShapeIsTouched) {
+  const win::ScopedUserProfile profile(
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Orvel\\Orvel Pendrix\\QX\\FeatureState]\n"
+      "\"4287242\"=dword:00000000\n");
+  vlmx::ForgetProcessCaches();
+  const auto context = NewContext();
+  EXPECT_EQ(document.Shapes().Item(1).AlternativeText(), u"Straße");
+  EXPECT_TRUE(context->m_allShapeIds.empty());
+  EXPECT_TRUE(static_cast<bool>(context->m_tables));
 }
 
 TEST_F(ShapeIdentifiersTest, TheScanStopsAfterTheShapesWithoutTheDynamicView) {
