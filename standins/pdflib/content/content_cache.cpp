@@ -5,6 +5,7 @@
 #include "standins/pdflib/content/resource_namer.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/fonts/embedded_fonts.h"
 #include "standins/pdflib/objects/stream_decoding.h"
 
 namespace standins::pdflib {
@@ -132,8 +133,12 @@ int32_t ContentCache::AssignMcid(PageObjectId id, NodeId page) {
 
 const FontMetrics& ContentCache::Metrics(NodeId font) {
   auto found = metrics_.find(font);
-  if (found == metrics_.end())
-    found = metrics_.emplace(font, ReadFontMetrics(document_.Objects(), font)).first;
+  if (found == metrics_.end()) {
+    std::optional<FontMetrics> embedded = EmbeddedFontMetrics(document_, font);
+    found =
+        metrics_.emplace(font, embedded ? std::move(*embedded) : ReadFontMetrics(document_.Objects(), font))
+            .first;
+  }
   return found->second;
 }
 

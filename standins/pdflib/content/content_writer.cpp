@@ -66,6 +66,9 @@ class ContentWriter {
       return;
     }
     for (Atom state : paint->extGStates) out_ += NameText(AtomText(state)) + " gs ";
+    for (NodeId state : paint->extGStateObjects) {
+      Append({NameText(context_.names.NameFor("ExtGState", 0, state)), " gs "});
+    }
     if (!paint->lineState.empty()) out_ += paint->lineState;
     if (!paint->fillColor.empty())
       out_ += paint->fillColor + " ";
@@ -139,7 +142,7 @@ class ContentWriter {
         !hasMcid || context_.owned == nullptr || context_.owned->count({container.page, container.mcid}) != 0;
     if (!owned) return "/Artifact BMC";
     const bool keepsMcid = hasMcid && !HoldsTaggedContainer(container.content, 0);
-    const bool hasProperties = context_.objects.KindOf(container.properties) == Kind::kDictionary;
+    const bool hasProperties = HasPropertiesBesidesMcid(container.properties);
     if (!keepsMcid && !hasProperties) return NameText(AtomText(container.tag)) + " BMC";
     std::string properties = "<<";
     if (keepsMcid) properties += "/MCID " + std::to_string(container.mcid) + " ";
@@ -150,6 +153,14 @@ class ContentWriter {
       }
     }
     return NameText(AtomText(container.tag)) + " " + properties + ">> BDC";
+  }
+
+  bool HasPropertiesBesidesMcid(NodeId properties) const {
+    if (context_.objects.KindOf(properties) != Kind::kDictionary) return false;
+    for (const DictEntry& entry : context_.objects.Entries(properties)) {
+      if (AtomText(entry.key) != "MCID") return true;
+    }
+    return false;
   }
 
   /// Whether a content holds, at any depth, a container that keeps an MCID: the outer one then

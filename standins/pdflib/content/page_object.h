@@ -44,6 +44,8 @@ struct PaintState {
   std::string strokeColor;  // e.g. "0 G"
   std::string lineState;    // e.g. "2 w 1 J [3 1] 0 d"
   std::vector<Atom> extGStates;
+  /// Extended graphics states given as dictionaries; they get resource names when written.
+  std::vector<NodeId> extGStateObjects;
   std::vector<Clip> clips;
 };
 

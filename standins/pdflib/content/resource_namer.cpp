@@ -6,7 +6,10 @@ namespace standins::pdflib {
 namespace {
 
 /// The prefix of names the library makes: F for fonts, Im for XObjects.
-std::string PrefixOf(const std::string& category) { return category == "Font" ? "F" : "Im"; }
+std::string PrefixOf(const std::string& category) {
+  if (category == "Font") return "F";
+  return category == "ExtGState" ? "GS" : "Im";
+}
 
 }  // namespace
 

@@ -10,8 +10,10 @@
 
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/documents/document.h"
+#include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/fonts/embedded_fonts.h"
 #include "standins/pdflib/structure/structure_finish.h"
 
 namespace standins::pdflib {
@@ -100,6 +102,8 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
 }  // namespace
 
 void SaveDocument(Document& document, const std::string& path, const SaveOptions& options) {
+  FinishEmbeddedFonts(document);
+  FinishOutline(document);
   const std::optional<OwnedMarkedContent> owned = FinishStructure(document);
   document.Contents().WriteBackAll(owned ? &*owned : nullptr);
   TemporaryFile temporary(path);

@@ -23,6 +23,8 @@ enum class HandleSpace : uint8_t {
   kObjectReference = 11,  // an OBJR kid, by the node of the object it refers to
   kClip = 12,             // a kept list of clips
   kExtGState = 13,        // an extended graphics state being made, by its node
+  kViewStyle = 14,        // a dynamic-view style of a document
+  kDynamicView = 15,      // the dynamic-view data of a document
 };
 
 /// The parts of a handle.

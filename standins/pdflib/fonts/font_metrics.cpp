@@ -1,6 +1,8 @@
 #include "standins/pdflib/fonts/font_metrics.h"
 
 #include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/fonts/font_file.h"
+#include "standins/pdflib/fonts/standard_metrics.h"
 #include "standins/pdflib/fonts/windows_1252.h"
 #include "standins/pdflib/objects/object_store.h"
 #include "standins/pdflib/objects/stream_decoding.h"
@@ -96,6 +98,7 @@ std::vector<uint32_t> FontMetrics::Codes(const std::string& bytes) const {
 }
 
 double FontMetrics::Advance(uint32_t code) const {
+  if (glyphSource != nullptr) return glyphSource->AdvanceOf(code) * fontMatrix.a;
   const auto found = widths.find(code);
   const double width = found == widths.end() ? defaultWidth : found->second;
   return width * fontMatrix.a;
@@ -106,9 +109,15 @@ std::u16string FontMetrics::Unicode(const std::string& bytes) const {
   for (uint32_t code : Codes(bytes)) {
     if (auto found = toUnicode.find(code); found != toUnicode.end()) {
       text += found->second;
-    } else if (bytesPerCode == 1) {
-      text += Windows1252ToUnicode(static_cast<uint8_t>(code));
+      continue;
     }
+    if (glyphText != nullptr) {
+      if (auto shown = glyphText->find(code); shown != glyphText->end()) {
+        text += shown->second;
+        continue;
+      }
+    }
+    if (bytesPerCode == 1) text += Windows1252ToUnicode(static_cast<uint8_t>(code));
   }
   return text;
 }
@@ -119,6 +128,8 @@ FontMetrics ReadFontMetrics(ObjectStore& objects, NodeId font) {
   const Atom subtype = objects.NameAt(font, "Subtype");
   if (NodeId base = objects.Get(font, "BaseFont"); IsKind(objects, base, Kind::kName)) {
     metrics.baseName = WithoutSubsetPrefix(AtomText(objects.NameOf(base)));
+  } else if (NodeId name = objects.Get(font, "Name"); IsKind(objects, name, Kind::kName)) {
+    metrics.baseName = AtomText(objects.NameOf(name));  // Type 3 fonts name themselves so
   }
   if (subtype == AtomOf("Type0")) {
     metrics.bytesPerCode = 2;
@@ -133,6 +144,9 @@ FontMetrics ReadFontMetrics(ObjectStore& objects, NodeId font) {
     ReadSimpleWidths(objects, font, metrics);
     ReadDescriptor(objects, objects.Get(font, "FontDescriptor"), metrics);
     if (subtype == AtomOf("Type3")) ReadType3(objects, font, metrics);
+  }
+  if (metrics.widths.empty() && subtype != AtomOf("Type0") && subtype != AtomOf("Type3")) {
+    FillStandardMetrics(metrics.baseName, metrics);
   }
   if (metrics.defaultWidth == 0 && metrics.widths.empty()) metrics.defaultWidth = 500;
   const NodeId toUnicode = objects.Get(font, "ToUnicode");

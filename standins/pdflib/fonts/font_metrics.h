@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace standins::pdflib {
 
+class FontFile;
 class ObjectStore;
 
 /// Metrics of one font dictionary.
@@ -30,6 +32,10 @@ struct FontMetrics {
   std::unordered_map<uint32_t, std::u16string> toUnicode;
   /// The base font name, without a subset prefix.
   std::string baseName;
+  /// For a font that the library embeds: its file, which gives the widths of glyph codes, and
+  /// the text of the glyphs shown so far.
+  std::shared_ptr<const FontFile> glyphSource;
+  std::shared_ptr<const std::unordered_map<uint32_t, std::u16string>> glyphText;
 
   /// The codes of shown bytes.
   std::vector<uint32_t> Codes(const std::string& bytes) const;

@@ -65,6 +65,14 @@ NodeId NewImageStream(ObjectStore& objects, const ImageSpec& image, NodeId color
     objects.Put(stream, "Filter", objects.NewName("DCTDecode"));
     objects.Stream(stream).encoded = true;
   }
+  if (image.invertedSamples) {
+    const NodeId decode = objects.NewArray(8);
+    for (int i = 0; i < image.components; ++i) {
+      objects.Append(decode, objects.NewInteger(1));
+      objects.Append(decode, objects.NewInteger(0));
+    }
+    objects.Put(stream, "Decode", decode);
+  }
   return stream;
 }
 
@@ -91,6 +99,8 @@ NodeId StoreImage(Document& document, const ImageSpec& image) {
   const NodeId stream = NewImageStream(objects, image, space, image.bitsPerComponent, image.data, jpeg);
   if (!image.alpha.empty()) {
     ImageSpec mask = image;
+    mask.invertedSamples = false;
+    mask.components = 1;
     const NodeId alpha = NewImageStream(objects, mask, objects.NewName("DeviceGray"), 8, image.alpha, false);
     objects.Put(stream, "SMask", alpha);
   }

@@ -30,6 +30,8 @@ struct ImageSpec {
   std::string data;
   /// Raw alpha samples (8 bits, one per pixel) for a soft mask, or empty.
   std::string alpha;
+  /// A CMYK JPEG written with inverted samples, as Adobe's software writes them.
+  bool invertedSamples = false;
 };
 
 /// The image XObject for an image, made once per distinct image in a document.

@@ -18,6 +18,9 @@ class ObjectCopier {
 
   /// The copy of a node.
   NodeId Copy(NodeId node);
+  /// Makes `node` copy as `copy` (the null object: it is left out), e.g. a page that is not
+  /// copied, so that references to it drag nothing along.
+  void Preset(NodeId node, NodeId copy) { copied_[node] = copy; }
 
  private:
   NodeId CopyValue(NodeId node, int depth);

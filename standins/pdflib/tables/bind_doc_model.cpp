@@ -11,6 +11,7 @@
 #include "standins/pdflib/documents/document_registry.h"
 #include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/documents/handles.h"
+#include "standins/pdflib/documents/page_insertion.h"
 #include "standins/pdflib/documents/page_tree.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/tables/guarded.h"
@@ -197,6 +198,9 @@ void BindPages(pdf::TableBuilder& tables) {
   tables.Bind(model::NotifyContentsChanged, Guard([](pdf::Page p) { FromPage(p); }));
   tables.Bind(model::NewPage, Guarded<&NewPage>);
   tables.Bind(model::DeletePages, Guarded<&DeletePages>);
+  tables.Bind(model::InsertPages,
+              Guard([](pdf::Document t, int32_t after, pdf::Document s, int32_t first, int32_t count,
+                       int32_t) { InsertPages(FromDocument(t), after, FromDocument(s), first, count); }));
   tables.Bind(model::PageDictionary, Guard([](pdf::Page p) {
                 const ResolvedPage page = FromPage(p);
                 return ToObject(*page.document, page.page);
@@ -237,6 +241,8 @@ void BindDocModel(pdf::TableBuilder& tables) {
   BindDocuments(tables);
   BindPages(tables);
   BindAnnotations(tables);
+  BindBookmarks(tables);
+  BindDocumentParts(tables);
 }
 
 }  // namespace standins::pdflib

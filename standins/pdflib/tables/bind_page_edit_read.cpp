@@ -92,6 +92,8 @@ void WriteState(Document& document, const PaintState* paint, pdf::GraphicsState*
   FillColour(document, source.strokeColor, state->strokeColorSpace, state->strokeColor,
              state->strokeComponentCount);
   state->lineWidth = ToFixed(LineWidthOf(source.lineState));
+  if (!source.extGStateObjects.empty())
+    state->extGState = ToObject(document, source.extGStateObjects.front());
 }
 
 void RunQuad(pdf::ContentObject handle, int32_t flags, int32_t index, pdf::FixedQuad* quad) {

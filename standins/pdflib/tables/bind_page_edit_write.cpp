@@ -147,17 +147,25 @@ std::string ColourOf(Document& document, pdf::Object space, const std::array<pdf
 
 void SetGraphicsState(pdf::ContentObject o, const pdf::GraphicsState* state) {
   if (state == nullptr) Raise(ErrorCode::kBadArgument, "set graphics state: no record");
-  const ResolvedContent item = FromPageObject(o);
+  ResolvedContent item = FromPageObject(o);
+  const ResolvedObject given = FromObject(state->extGState);
+  if (given.document != nullptr) BringInto(*given.document, item);
   Document& document = *item.document;
   const std::string fill =
       ColourOf(document, state->fillColorSpace, state->fillColor, state->fillComponentCount, true);
   const std::string stroke =
       ColourOf(document, state->strokeColorSpace, state->strokeColor, state->strokeComponentCount, false);
   const std::string line = NumberText(FromFixed(state->lineWidth)) + " w ";
+  const NodeId extGState = FromObjectIn(document, state->extGState);
+  if (extGState != kNullNode)
+    RequireKind(document.Objects().KindOf(extGState) == Kind::kDictionary, "ExtGState");
   ChangePaint(ObjectOf(item), [&](PaintState& paint) {
     paint.fillColor = fill;
     paint.strokeColor = stroke;
     paint.lineState = line;
+    paint.extGStates.clear();
+    paint.extGStateObjects.clear();
+    if (extGState != kNullNode) paint.extGStateObjects.push_back(extGState);
   });
 }
 

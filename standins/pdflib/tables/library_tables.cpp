@@ -46,6 +46,8 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindPendSupport(*tables);
   BindBaseExtra(*tables);
   BindCoreUtil(*tables);
+  BindFtDocCreation(*tables);
+  BindDocMetadata(*tables);
   return tables;
 }
 

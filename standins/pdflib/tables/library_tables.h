@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/pdf/handles.h"
 #include "platform/pdf/hft.h"
 
 namespace pdf {
@@ -19,12 +20,21 @@ pdf::Hft FindTable(std::string_view name, pdf::TableVersion requested);
 /// The version word that the library offers for a table.
 pdf::TableVersion OfferedVersion(pdf::Table table);
 
+class Document;
+
+/// The handle of a document's dynamic-view data, which the engine hands to the module.
+pdf::DynamicView DynamicViewOf(const Document& document);
+
 /// The builders of each table's slots, one per table header.
 void BindCore(pdf::TableBuilder& tables);
 void BindPdfObj(pdf::TableBuilder& tables);
 void BindDocModel(pdf::TableBuilder& tables);
 /// The annotation, action and destination slots of DocModel.
 void BindAnnotations(pdf::TableBuilder& tables);
+/// The bookmark, action-kind and document-font slots of DocModel.
+void BindBookmarks(pdf::TableBuilder& tables);
+/// File specifications, name trees, optional content, the transparency test and KDXLibrary.
+void BindDocumentParts(pdf::TableBuilder& tables);
 void BindStructRead(pdf::TableBuilder& tables);
 void BindStructWrite(pdf::TableBuilder& tables);
 void BindPageEditRead(pdf::TableBuilder& tables);
@@ -35,5 +45,7 @@ void BindPageEditContent(pdf::TableBuilder& tables);
 void BindPendSupport(pdf::TableBuilder& tables);
 void BindBaseExtra(pdf::TableBuilder& tables);
 void BindCoreUtil(pdf::TableBuilder& tables);
+void BindFtDocCreation(pdf::TableBuilder& tables);
+void BindDocMetadata(pdf::TableBuilder& tables);
 
 }  // namespace standins::pdflib

@@ -3,7 +3,13 @@
 
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/pend_support.h"
+#include "platform/win/paths.h"
+#include "standins/pdflib/documents/document_registry.h"
+#include "standins/pdflib/documents/document_save.h"
+#include "standins/pdflib/documents/page_tree.h"
 #include "table_calls.h"
+#include "test_files.h"
 
 namespace {
 
@@ -58,6 +64,52 @@ TEST(Tables, AnErrorInsideAFrameCallsItsHandlerAndWithoutOneThrowsHostError) {
   } catch (const pdf::HostError& error) {
     EXPECT_EQ(error.Code(), pdf::error::kStaleHandle);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using pdflib_test::TableCalls;
+
+pdf::HostPath PathOf(const TableCalls& calls, const std::string& native) {
+  const std::u16string windows = win::FromNativePath(native);
+  return calls.Call(pdf::PendSupport::PathFromString, calls.Call(pdf::PendSupport::DefaultFileSystem),
+                    calls.AtomOf("WinUnicodePath"), windows.c_str(), pdf::HostPath());
+}
+
+/// The password callback: tries a wrong password, then the right one.
+bool TryPasswords(pdf::Document document) {
+  TableCalls calls;
+  if (calls.Call(pdf::DocModel::AuthorizeDocument, document, 1, "wrong")) return false;
+  return calls.Call(pdf::DocModel::AuthorizeDocument, document, 1, "secret");
+}
+
+TEST(Tables, OpenAsksTheCallbackForThePasswordAndADamagedFileRaises) {
+  TableCalls calls;
+  pdflib_test::ScratchFolder folder;
+  standins::pdflib::Document& made = standins::pdflib::CreateDocument();
+  standins::pdflib::InsertNewPage(made, -2, {});
+  standins::pdflib::SaveOptions options;
+  options.encryption = standins::pdflib::SaveEncryption{"secret", "owner"};
+  const std::string locked = folder.File("locked.pdf");
+  standins::pdflib::SaveDocument(made, locked, options);
+
+  const pdf::Document opened =
+      calls.Call(pdf::DocModel::Open, PathOf(calls, locked), pdf::FileSystem(), &TryPasswords, false);
+  EXPECT_EQ(calls.Call(pdf::DocModel::PageCount, opened), 1);
+  EXPECT_THROW(calls.Call(pdf::DocModel::Open, PathOf(calls, locked), pdf::FileSystem(), nullptr, false),
+               pdf::HostError);
+
+  const std::string junk = folder.File("junk.pdf");
+  pdflib_test::WriteFile(junk, "%PDF-1.7\nthis is no PDF at all");
+  try {
+    calls.Call(pdf::DocModel::Open, PathOf(calls, junk), pdf::FileSystem(), nullptr, true);
+    ADD_FAILURE() << "a damaged file opened";
+  } catch (const pdf::HostError& error) {
+    EXPECT_EQ(error.Code(), pdf::error::kDamagedFile);
+  }
+  standins::pdflib::CloseAllDocuments();
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// Page content: parsed from a file, edited, written back; marked content that left the tree.
+#include <gtest/gtest.h>
+
+#include "standins/pdflib/content/content_cache.h"
+#include "standins/pdflib/content/content_edit.h"
+#include "standins/pdflib/content/text_layout.h"
+#include "standins/pdflib/content/text_runs.h"
+#include "standins/pdflib/documents/document.h"
+#include "standins/pdflib/documents/document_registry.h"
+#include "standins/pdflib/documents/document_save.h"
+#include "standins/pdflib/documents/page_tree.h"
+#include "standins/pdflib/objects/stream_decoding.h"
+#include "standins/pdflib/structure/structure_tree.h"
+#include "test_files.h"
+
+namespace standins::pdflib {
+namespace {
+
+/// A tagged page as another producer writes it: marked content inside BT, a clip, a TJ array
+/// with kerning, an image, a nested artifact.
+constexpr const char* kTaggedStream =
+    "q 10 10 500 700 re W n\n"
+    "BT /P <</MCID 0>> BDC /F1 12 Tf 1 0 0 1 72 700 Tm [(Hel) -20 (lo)] TJ EMC\n"
+    "/Span <</MCID 1>> BDC ( there) Tj EMC ET\n"
+    "/Artifact <</Type /Pagination>> BDC 0 0 1 rg 72 680 200 2 re f EMC\n"
+    "Q\n";
+
+class ContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ObjectStore& objects = document_.Objects();
+    page_ = InsertNewPage(document_, -2, {});
+    const NodeId font = objects.NewDictionary();
+    objects.MakeIndirect(font);
+    objects.Put(font, "Type", objects.NewName("Font"));
+    objects.Put(font, "Subtype", objects.NewName("Type1"));
+    objects.Put(font, "BaseFont", objects.NewName("Helvetica"));
+    const NodeId fonts = objects.NewDictionary();
+    objects.Put(fonts, "F1", font);
+    objects.Put(objects.Get(page_, "Resources"), "Font", fonts);
+    objects.SetData(objects.Get(page_, "Contents"), kTaggedStream);
+  }
+  void TearDown() override { CloseAllDocuments(); }
+
+  ContentCache& Cache() { return document_.Contents(); }
+  std::string PageStream() {
+    return DecodedData(document_.Objects(), document_.Objects().Get(page_, "Contents"));
+  }
+
+  /// The container with an MCID on the page.
+  PageObjectId Mcid(int32_t mcid) { return Cache().FindContainer(page_, mcid); }
+
+  Document& document_ = CreateDocument();
+  NodeId page_ = kNullNode;
+  pdflib_test::ScratchFolder folder_;
+};
+
+TEST_F(ContentTest, ParsesContainersInsideTextAndKeepsRunsApart) {
+  const ContentId content = Cache().PageContent(page_);
+  ASSERT_EQ(ObjectCount(Cache(), content), 3);  // P, Span, Artifact
+  const PageObjectId paragraph = Mcid(0);
+  const PageObjectId span = Mcid(1);
+  ASSERT_NE(paragraph, kNoPageObject);
+  ASSERT_NE(span, kNoPageObject);
+  const ContentId inner = Cache().Container(paragraph).content;
+  const PageObjectId text = ObjectAtIndex(Cache(), inner, 0);
+  const TextRun& run = RunAtIndex(Cache(), text, 0);
+  EXPECT_EQ(run.Bytes(), "Hello");
+  EXPECT_EQ(run.paint->clips.size(), 1u);
+  // The span's run starts where the kerned "Hello" ends, from Helvetica's widths.
+  const PageObjectId spanText = ObjectAtIndex(Cache(), Cache().Container(span).content, 0);
+  const double helloWidth = (722 + 556 + 222 + 222 + 556) * 12 / 1000.0 + 20 * 12 / 1000.0;
+  EXPECT_NEAR(RunAtIndex(Cache(), spanText, 0).matrix.e, 72 + helloWidth, 0.01);
+}
+
+TEST_F(ContentTest, WritingBackUnchangedContentLeavesTheStreamAlone) {
+  Cache().PageContent(page_);
+  const NodeId before = document_.Objects().Get(page_, "Contents");
+  Cache().WriteBack(page_);
+  EXPECT_EQ(document_.Objects().Get(page_, "Contents"), before);
+  EXPECT_EQ(PageStream(), kTaggedStream);
+}
+
+TEST_F(ContentTest, ASplitRunStaysWhereItWasDrawn) {
+  const PageObjectId text = ObjectAtIndex(Cache(), Cache().Container(Mcid(0)).content, 0);
+  const Quad whole =
+      RunQuad(Cache().Metrics(RunAtIndex(Cache(), text, 0).font.font), RunAtIndex(Cache(), text, 0));
+  SplitRunAtCharacter(Cache(), text, 2);
+  ASSERT_EQ(TextOf(Cache(), text).runs.size(), 2u);
+  const TextRun& first = RunAtIndex(Cache(), text, 0);
+  const TextRun& second = RunAtIndex(Cache(), text, 1);
+  EXPECT_EQ(first.Bytes() + second.Bytes(), "Hello");
+  const FontMetrics& metrics = Cache().Metrics(first.font.font);
+  EXPECT_NEAR(RunQuad(metrics, first)[0].x, whole[0].x, 1e-9);
+  EXPECT_NEAR(RunQuad(metrics, second)[1].x, whole[1].x, 1e-9);
+  EXPECT_EQ(FirstCharacterOf(Cache(), text, 1), 2);
+  RemoveRuns(Cache(), text, false, 0, 1);
+  EXPECT_EQ(RunAtIndex(Cache(), text, 0).Bytes(), "llo");
+}
+
+TEST_F(ContentTest, ContentThatLeftTheTreeIsSavedAsAnArtifactWithoutItsMcid) {
+  const NodeId root = StructureRoot(document_, true);
+  const NodeId paragraph = CreateElement(document_, AtomOf("P"));
+  InsertElementKid(document_, root, paragraph, 0x7FFFFFFE);
+  // The file's MCIDs 0 and 1: only the span's reaches the tree, under the paragraph.
+  InsertMarkedContentKid(document_, paragraph, page_, Mcid(1), 0x7FFFFFFE);
+  Cache().WriteBackAll();
+  const std::string path = folder_.File("artifact.pdf");
+  SaveDocument(document_, path, {});
+  const std::string stream = PageStream();
+  EXPECT_EQ(stream.find("/MCID 0"), std::string::npos) << stream;
+  EXPECT_NE(stream.find("/Artifact BMC"), std::string::npos) << stream;
+  EXPECT_NE(stream.find("/Span <</MCID 1 >> BDC"), std::string::npos) << stream;
+  EXPECT_TRUE(pdflib_test::QpdfCheckIsClean(path));
+}
+
+TEST_F(ContentTest, AContainerHoldingTaggedContainersLosesItsMcidOnWriteBack) {
+  const PageObjectId outer = Mcid(0);
+  const PageObjectId inner = NewContainer(Cache(), AtomOf("Span"), kNullNode);
+  const NodeId span = CreateElement(document_, AtomOf("Span"));
+  InsertElementKid(document_, StructureRoot(document_, true), span, 0x7FFFFFFE);
+  InsertMarkedContentKid(document_, span, page_, inner, 0x7FFFFFFE);
+  InsertObject(Cache(), Cache().Container(outer).content, 0x7FFFFFFE, inner);
+  Cache().WriteBack(page_);
+  const std::string stream = PageStream();
+  EXPECT_EQ(stream.find("/MCID 0"), std::string::npos) << stream;
+  EXPECT_NE(stream.find("/P BMC"), std::string::npos) << stream;
+  EXPECT_NE(stream.find("/MCID " + std::to_string(Cache().Container(inner).mcid)), std::string::npos)
+      << stream;
+}
+
+}  // namespace
+}  // namespace standins::pdflib
