@@ -1,0 +1,14 @@
+#include "module/structmodel/char_style_span.h"
+
+#include "module/structmodel/element_context.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/structmodel/style_type_names.h"
+
+namespace vlmx {
+
+CCharStyle::CCharStyle(std::u16string_view styleName) {
+  const std::string typeName = EncodeStyleTypeName(styleName, RequestUiLanguage());
+  CreateOwnElement(MakeAtom(typeName.c_str()));
+}
+
+}  // namespace vlmx

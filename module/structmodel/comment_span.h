@@ -1,0 +1,27 @@
+// CComment: a Word comment's scope in the text, as an "Annot" element.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "module/structmodel/span.h"
+#include "platform/com/variant.h"
+
+namespace vlmx {
+
+/// A comment. Under PDF/A it has no element of its own (an "Annot" element is not allowed
+/// there), and its spans then attach nothing under it.
+class CComment : public CSpan {
+ public:
+  CComment();
+
+  std::u16string m_author;                    ///< Filled by the comment collection.
+  std::u16string m_secondText;                ///< Filled by the comment collection.
+  std::u16string m_commentText;               ///< Filled by the comment collection.
+  com::Variant m_date;                        ///< The comment's date; empty until set.
+  int32_t m_index = -1;                       ///< The comment's index; -1 until set.
+  std::array<uint8_t, 16> m_records[2] = {};  ///< Filled by the comment steps.
+};
+
+}  // namespace vlmx

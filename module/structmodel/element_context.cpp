@@ -1,0 +1,34 @@
+#include "module/structmodel/element_context.h"
+
+#include "module/include/conversion_context.h"
+#include "platform/com/dispatch_client.h"
+#include "platform/com/error.h"
+
+namespace vlmx {
+
+namespace {
+
+/// The strings object's method that gives the UI language index.
+constexpr com::DISPID kUiLanguageMethod = 4;
+
+const CConversionContext& CurrentRequest() {
+  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
+  return *g_pConversionContext;
+}
+
+}  // namespace
+
+pdf::ObjDocument CurrentObjDocument() { return CurrentRequest().pdfObjDocument; }
+
+UiLanguageSource RequestUiLanguage() {
+  return [] {
+    const CConversionContext& request = CurrentRequest();
+    if (!request.addinStrings) throw com::Error(com::E_POINTER, "no add-in strings");
+    const com::Dispatch strings{com::Ptr<com::IDispatch>(request.addinStrings)};
+    return strings.Call<int32_t>(kUiLanguageMethod);
+  };
+}
+
+bool CurrentRequestIsPdfA() { return CurrentRequest().settings.pdfAConformance != 0; }
+
+}  // namespace vlmx

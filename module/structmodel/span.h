@@ -1,0 +1,43 @@
+// CSpan: the base of the inline (character-level) elements: links, decorations, styles, ruby,
+// comments and drop caps. The page tagging attaches them as it meets their text on a page.
+#pragma once
+
+#include <cstdint>
+
+#include "module/structmodel/struct_elem.h"
+#include "platform/pdf/fixed.h"
+
+namespace vlmx {
+
+/// An inline element; never made by itself, only as the base of the classes below.
+class CSpan : public CStructElem {
+ public:
+  /// Inserts the element as the last kid of the parent's element and writes its attributes,
+  /// once; the first span attached inside an unattached link attaches the link too. A span or a
+  /// parent without an element inserts nothing.
+  virtual void AttachToParent();
+  /// Writes the class's attribute object; spans without attributes write nothing.
+  virtual void WriteAttributes() {}
+  /// Hands a rectangle of the span's text (a run's quad) up to the nearest link.
+  virtual void AddRect(const pdf::FixedQuad& quad);
+  /// Baseline shift of a run box (left, top, right, bottom) on a page of a rotation; only
+  /// superscripts and subscripts compute one.
+  virtual void WriteBaselineShift(float, float, float, float, int16_t) {}
+
+  /// The colour id of a link (its marking colour); the id given to a drop cap.
+  int32_t m_id = 0;
+  /// The text object whose runs the page tagging collects for this span.
+  pdf::ContentObject m_text;
+  /// The marked-content container that the page tagging fills on the current page.
+  pdf::ContentObject m_container;
+  /// Used by the page tagging with the container.
+  uint8_t m_containerFlag = 0;
+
+ protected:
+  /// Makes the element of a type as the request asks (creation mode, /Type under PDF/A).
+  void CreateOwnElement(pdf::Atom type);
+  /// Whether both this span and its parent have an element to insert under.
+  bool CanInsertUnderParent() const;
+};
+
+}  // namespace vlmx

@@ -1,0 +1,35 @@
+#include "module/tagging/annotation_contents.h"
+
+#include <string>
+
+#include "module/include/hft_table.h"
+#include "platform/pdf/base_extra.h"
+#include "platform/pdf/doc_model.h"
+
+namespace vlmx {
+
+namespace {
+
+/// FE FF and the text in UTF-16BE.
+std::string PdfTextStringBytes(std::u16string_view text) {
+  std::string bytes = "\xFE\xFF";
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit >> 8));
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void SetAnnotationText(pdf::Annotation annotation, std::u16string_view text) {
+  const std::string bytes = PdfTextStringBytes(text);
+  CallHost(pdf::DocModel::SetAnnotationContents, annotation, bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
+void SetAnnotationText(pdf::Annotation annotation, pdf::HostText text) {
+  const char16_t* chars = CallHost(pdf::BaseExtra::WideChars, text);
+  SetAnnotationText(annotation, chars == nullptr ? std::u16string_view() : std::u16string_view(chars));
+}
+
+}  // namespace vlmx

@@ -1,0 +1,62 @@
+// The process-wide tables that the marking, the page tagging, the rework and the post-passes
+// share. They start empty when the module loads and are used on Word's thread only; nothing
+// locks them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/pdf/fixed.h"
+#include "platform/pdf/handles.h"
+
+namespace vlmx {
+
+/// A kid of a page with its box, as the page reorder collects it.
+struct PageKidBox {
+  pdf::Element element;
+  pdf::FixedRect box;
+};
+
+/// An element merged across a page break, with the 0-based page it continues on.
+struct ContinuedElement {
+  pdf::Element element;
+  int32_t page = 0;
+};
+
+/// The pages on which a section has text columns.
+struct SectionColumnPages {
+  int32_t section = 0;
+  int32_t firstPage = -1;
+  int32_t lastPage = 0;
+  bool flag = false;
+};
+
+/// Kid index -> element and box (CollectPageKidBoxes; emptied by ProcessTextBoxes).
+extern std::map<int32_t, PageKidBox> g_PageKidBoxes;
+/// 1-based pages that hold floating objects.
+extern std::set<int32_t> g_FloatingObjectPages;
+/// Page index -> "Header" element; the listener puts a null entry for every new page.
+extern std::map<int32_t, pdf::Element> g_mapHeaderElements;
+/// Page index -> "Footer" element.
+extern std::map<int32_t, pdf::Element> g_mapFooterElements;
+/// Elements merged across page breaks.
+extern std::vector<ContinuedElement> g_ContinuedElements;
+/// Text-column pages of the sections.
+extern std::vector<SectionColumnPages> g_SectionColumnPages;
+/// "Table" elements of the section lists (emptied by the post-processing step).
+extern std::vector<pdf::Element> g_SectionTables;
+/// Path of the exported tables HTML; the engine step deletes the file when it is set.
+extern std::u16string g_bstrTablesHtmlPath;
+/// Language ids of complex scripts, filled once by the first document-preparation context.
+extern std::vector<int32_t> g_ComplexScriptLcids;
+/// Marker index list; the document-preparation context appends 1.
+extern std::vector<int32_t> g_MarkerIndexList;
+
+/// Empties the tables that describe one document's pages and elements, so that a conversion
+/// never meets those of an earlier, cancelled or failed one. Called when a conversion starts.
+void ResetDocumentTaggingTables();
+
+}  // namespace vlmx
