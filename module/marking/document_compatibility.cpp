@@ -7,7 +7,8 @@ namespace vlmx {
 
 int32_t GetDocumentCompatibilityMode(const com::Dispatch& document) {
   com::Variant mode;
-  if (!document || com::FAILED(DispatchGetPropertyByName(document.Raw(), u"CompatibilityMode", mode.Out(), 0)))
+  if (!document ||
+      com::FAILED(DispatchGetPropertyByName(document.Raw(), u"CompatibilityMode", mode.Out(), 0)))
     return 0;
   if (mode.vt == com::VT_I4) return mode.lVal;
   if (mode.vt == com::VT_I2) return mode.iVal;
