@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cli/security_options_object.h"
 #include "platform/com/object.h"
 #include "platform/com/safearray.h"
 #include "platform/com/value_conversion.h"
@@ -55,6 +56,12 @@ com::Ptr<addin::IConversionOptions> BuildConversionOptions(const ConvertRequest&
   Put(*options, o::Comments, request.comments);
   Put(*options, o::AttachSource, request.attachSource);
   PutConformance(*options, request);
+  if (request.security.Any()) {
+    const com::Ptr<addin::ISecurityOptions> security = BuildSecurityOptions(request.security);
+    com::ThrowIfFailed(
+        options->PutOption(o::Security.position, com::Variant(static_cast<com::IUnknown*>(security.Get()))),
+        "the security options");
+  }
   if (request.pages) {
     com::ThrowIfFailed(options->PutOption(o::PageRange.position, PageRangeValue(*request.pages)),
                        "the page range");

@@ -5,6 +5,8 @@
 #include "cli/output_checks.h"
 #include "cli/request.h"
 #include "cli/result_text.h"
+#include "cli/secure_command.h"
+#include "cli/security_arguments.h"
 
 namespace {
 
@@ -12,7 +14,9 @@ constexpr char kExamples[] = R"(Examples:
   vellumix convert report.docx
   vellumix convert report.docx -o out/report.pdf --pdfua
   vellumix convert thesis.docx --pdfa 2a --pages 2-3
-  vellumix convert notes.docx --no-tags --comments --attach-source)";
+  vellumix convert notes.docx --no-tags --comments --attach-source
+  vellumix convert contract.docx --open-password-file pw.txt --no-copying --permissions-password-file owner.txt
+  vellumix secure report.pdf --open-password-file -)";
 
 void AddConvertOptions(CLI::App& convert, cli::ConvertRequest& request, std::string& pdfa,
                        std::string& pages) {
@@ -40,6 +44,11 @@ bool CompleteRequest(cli::ConvertRequest& request, const std::string& pdfa, cons
     }
   }
   if (request.output.empty()) request.output = cli::DefaultOutput(request.source);
+  if (request.pdfaLevel != 0 && request.security.Any()) {
+    std::fprintf(stderr,
+                 "vellumix: PDF/A forbids encryption; drop --pdfa or the password and permission options\n");
+    return false;
+  }
   return true;
 }
 
@@ -55,12 +64,20 @@ int main(int argc, char** argv) {
   CLI::App* convert = app.add_subcommand("convert", "Convert one Word document into a PDF");
   convert->footer(kExamples);
   AddConvertOptions(*convert, request, pdfa, pages);
+  cli::SecurityArguments security;
+  security.AddTo(*convert);
+  const cli::SecureCommand secure(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
     return app.exit(help);
   } catch (const CLI::ParseError& error) {
     app.exit(error);
+    return cli::kExitUsage;
+  }
+  if (secure.Chosen()) return secure.Run();
+  if (const auto refused = security.Complete(request.security)) {
+    std::fprintf(stderr, "vellumix: convert: %s\n", refused->c_str());
     return cli::kExitUsage;
   }
   if (!CompleteRequest(request, pdfa, pages)) return cli::kExitUsage;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/security_arguments.h"
+
 namespace cli {
 
 /// A range of pages, from 1.
@@ -24,6 +26,7 @@ struct ConvertRequest {
   bool dynamicView = true;
   bool comments = false;
   bool attachSource = false;
+  SecurityRequest security;  ///< Passwords and permissions of the PDF.
 };
 
 /// The PDF/A level of "1a" ... "3b"; nothing for another text.

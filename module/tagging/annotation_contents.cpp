@@ -24,7 +24,8 @@ std::string PdfTextStringBytes(std::u16string_view text) {
 
 void SetAnnotationText(pdf::Annotation annotation, std::u16string_view text) {
   const std::string bytes = PdfTextStringBytes(text);
-  CallHost(pdf::DocModel::SetAnnotationContents, annotation, bytes.data(), static_cast<int32_t>(bytes.size()));
+  CallHost(pdf::DocModel::SetAnnotationContents, annotation, bytes.data(),
+           static_cast<int32_t>(bytes.size()));
 }
 
 void SetAnnotationText(pdf::Annotation annotation, pdf::HostText text) {

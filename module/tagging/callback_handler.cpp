@@ -53,7 +53,9 @@ int32_t PageNumberOf(pdf::Page page) {
   return CallHost(pdf::DocModel::PageNumber, CallHost(pdf::DocModel::PageDictionary, page));
 }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 bool IsLinkOrReference(pdf::Element element) {
   const pdf::Atom type = CallHost(pdf::StructRead::Type, element);
@@ -68,8 +70,8 @@ std::vector<pdf::Annotation> LinkAnnotationsOf(pdf::Element element) {
 
 }  // namespace
 
-CCallbackHandler::CCallbackHandler(com::Dispatch document, TaggingContext* context, IPageContentTagger* pageTagger,
-                                   IMediaLinkPlacer* mediaPlacer)
+CCallbackHandler::CCallbackHandler(com::Dispatch document, TaggingContext* context,
+                                   IPageContentTagger* pageTagger, IMediaLinkPlacer* mediaPlacer)
     : m_document(std::move(document)),
       m_context(context),
       m_containerTag(GetUnknownAtom()),
@@ -127,13 +129,15 @@ void CCallbackHandler::RemoveRecordedRanges(pdf::Content content) {
   std::sort(values.begin(), values.end());
   for (size_t end = values.size(); end >= 2; end -= 2) {
     const int32_t first = values[end - 2], last = values[end - 1];
-    for (int32_t index = last; index >= first; --index) CallHost(pdf::PageEditWrite::RemoveObject, content, index);
+    for (int32_t index = last; index >= first; --index)
+      CallHost(pdf::PageEditWrite::RemoveObject, content, index);
   }
 }
 
 bool CCallbackHandler::PreparePaginationArtifacts(pdf::Document document) {
   if (g_pConversionContext == nullptr || !IsDynamicPDFCreationActive(*g_pConversionContext)) return false;
-  const bool watermarkWaits = m_context->m_watermarkKind != WatermarkKind::None && m_context->m_paginationMarked == 0;
+  const bool watermarkWaits =
+      m_context->m_watermarkKind != WatermarkKind::None && m_context->m_paginationMarked == 0;
   const bool headerFooterTagging = IsHeaderFooterTaggingOn(m_context);
   if (!(watermarkWaits || headerFooterTagging) || m_context->isWatermarkEnabled == 0) return false;
   pdf::Element root;
@@ -155,8 +159,8 @@ int32_t CCallbackHandler::OnLinkElement(pdf::Document document, pdf::Page page, 
                                         const pdf::FixedRect* rect, pdf::Element element, int32_t first,
                                         int32_t last, const char16_t* text, const char16_t** outText) {
   const char16_t* safeText = text != nullptr ? text : kEmptyText;
-  LinkElementEvent event{document, page, content, rect, element, first, last, safeText, safeText, {}, 0, false,
-                         outText};
+  LinkElementEvent event{document, page,     content, rect, element, first,  last,
+                         safeText, safeText, {},      0,    false,   outText};
   event.narrow = NarrowLinkText(event.wide);
   event.pageNumber = PageNumberOf(page);
   event.shapeLink = IsShapeLinkText(event.narrow, m_compatibilityMode);
@@ -183,8 +187,9 @@ void CCallbackHandler::HandleMediaLink(const LinkElementEvent& event) {
     return;
   }
   if (mediaId == 0 || mediaPlacer_ == nullptr) return;
-  const MediaLinkEvent media{event.document, event.page,  event.content, event.pageNumber,    event.rect,
-                             event.element,  event.first, event.last,    mediaId, ScreenTipOf(event.narrow)};
+  const MediaLinkEvent media{
+      event.document, event.page,  event.content, event.pageNumber, event.rect,
+      event.element,  event.first, event.last,    mediaId,          ScreenTipOf(event.narrow)};
   const MediaLinkResult result = mediaPlacer_->PlaceMediaLink(media);
   // The printed picture stays, tags and all, unless an annotation now stands in its place.
   if (result.annotationWritten && result.replacesPrintedPicture) {
@@ -194,12 +199,14 @@ void CCallbackHandler::HandleMediaLink(const LinkElementEvent& event) {
 }
 
 void CCallbackHandler::HandlePlainLink(const LinkElementEvent& event) {
-  if (m_context == nullptr || m_screenTipsOn == 0 || event.element.IsNone() || !IsLinkOrReference(event.element))
+  if (m_context == nullptr || m_screenTipsOn == 0 || event.element.IsNone() ||
+      !IsLinkOrReference(event.element))
     return;
   if (Contains(event.narrow, "#y") || Contains(event.narrow, "inTB")) {
     const pdf::HostText tip = ScreenTipOf(event.narrow);
     if (tip.IsNone()) return;
-    for (const pdf::Annotation annotation : LinkAnnotationsOf(event.element)) SetAnnotationText(annotation, tip);
+    for (const pdf::Annotation annotation : LinkAnnotationsOf(event.element))
+      SetAnnotationText(annotation, tip);
   } else if (!event.narrow.empty()) {
     for (const pdf::Annotation annotation : LinkAnnotationsOf(event.element))
       SetAnnotationText(annotation, event.wide);

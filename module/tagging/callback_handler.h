@@ -35,10 +35,11 @@ class CCallbackHandler final : public engine::IVLMXEngineListener {
   CCallbackHandler(const CCallbackHandler&) = delete;
   CCallbackHandler& operator=(const CCallbackHandler&) = delete;
 
-  int32_t OnPage(pdf::Document document, pdf::Page page, pdf::Content content, uint64_t engineHandle) override;
-  int32_t OnLinkElement(pdf::Document document, pdf::Page page, pdf::Content content, const pdf::FixedRect* rect,
-                        pdf::Element element, int32_t first, int32_t last, const char16_t* text,
-                        const char16_t** outText) override;
+  int32_t OnPage(pdf::Document document, pdf::Page page, pdf::Content content,
+                 uint64_t engineHandle) override;
+  int32_t OnLinkElement(pdf::Document document, pdf::Page page, pdf::Content content,
+                        const pdf::FixedRect* rect, pdf::Element element, int32_t first, int32_t last,
+                        const char16_t* text, const char16_t** outText) override;
   int32_t AddKeyedValue(uint64_t key, uint32_t value, uint16_t extra) override;
   int32_t AddKeyedFloat(uint64_t key, float value, uint8_t extra) override;
   int32_t SetScale(double size) override;
@@ -63,14 +64,14 @@ class CCallbackHandler final : public engine::IVLMXEngineListener {
   pdf::ContentObject m_outerContainer;
   pdf::ContentObject m_innerContainer;  ///< The inner pending pair of page tagging.
   pdf::Content m_innerContent;
-  pdf::ContentObject m_pendingText;     ///< Receives moved text runs.
+  pdf::ContentObject m_pendingText;         ///< Receives moved text runs.
   std::vector<pdf::Element> m_elementPath;  ///< Top element, ancestors and open inline elements.
-  uint8_t m_watermarkDone = 0;          ///< Set at every page; cleared while a watermark waits.
-  std::vector<pdf::Atom> m_customTypes;  ///< Custom structure types that page tagging used.
-  std::list<int32_t> m_removeRanges;    ///< (first, last) pairs of content to remove at the next page.
-  uint64_t m_engineHandle = 0;          ///< The engine's value of the last page.
-  int32_t m_compatibilityMode = 0;      ///< Word's compatibility mode of the document.
-  int16_t m_screenTipsOn = 0;           ///< Shape links get their screen tips.
+  uint8_t m_watermarkDone = 0;              ///< Set at every page; cleared while a watermark waits.
+  std::vector<pdf::Atom> m_customTypes;     ///< Custom structure types that page tagging used.
+  std::list<int32_t> m_removeRanges;        ///< (first, last) pairs of content to remove at the next page.
+  uint64_t m_engineHandle = 0;              ///< The engine's value of the last page.
+  int32_t m_compatibilityMode = 0;          ///< Word's compatibility mode of the document.
+  int16_t m_screenTipsOn = 0;               ///< Shape links get their screen tips.
 
  private:
   bool ContextIsNeeded() const;

@@ -23,8 +23,8 @@ std::string NarrowLinkText(std::u16string_view text) {
 }
 
 bool IsShapeLinkText(std::string_view narrow, int32_t compatibilityMode) {
-  return compatibilityMode <= kLastShapeLinkCompatibilityMode && narrow.find("#y") != std::string_view::npos &&
-         narrow.find("#yIS") == std::string_view::npos;
+  return compatibilityMode <= kLastShapeLinkCompatibilityMode &&
+         narrow.find("#y") != std::string_view::npos && narrow.find("#yIS") == std::string_view::npos;
 }
 
 bool HasMediaKey(std::u16string_view text) { return BeginsWithKey(text, kKeyEnd); }

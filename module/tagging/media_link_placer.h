@@ -13,13 +13,13 @@ struct MediaLinkEvent {
   pdf::Document document;
   pdf::Page page;
   pdf::Content content;
-  int32_t pageNumber = 0;               ///< 0-based number of the link's page.
-  const pdf::FixedRect* rect = nullptr; ///< The annotation rectangle the engine gave.
-  pdf::Element element;                 ///< The engine's link element.
-  int32_t first = 0;                    ///< First content object the link covers.
-  int32_t last = 0;                     ///< Last content object the link covers.
-  int32_t mediaId = 0;                  ///< The id of the "{id}:" key.
-  pdf::HostText screenTip;              ///< The shape's screen tip, or none.
+  int32_t pageNumber = 0;                ///< 0-based number of the link's page.
+  const pdf::FixedRect* rect = nullptr;  ///< The annotation rectangle the engine gave.
+  pdf::Element element;                  ///< The engine's link element.
+  int32_t first = 0;                     ///< First content object the link covers.
+  int32_t last = 0;                      ///< Last content object the link covers.
+  int32_t mediaId = 0;                   ///< The id of the "{id}:" key.
+  pdf::HostText screenTip;               ///< The shape's screen tip, or none.
 };
 
 /// What became of a media link.

@@ -34,7 +34,7 @@ class CTabSpaceTableHandler;
 class CHandcraftedFlowchartDetector;
 class CHandcraftedObjectAssociator;
 class CPDSElementRasterizer;
-struct DestinationPosition;
+struct ParagraphPositionRecord;
 
 // Records of the Word scan whose layout the scan's own steps define; the context only holds them.
 struct AnchorRecord;
@@ -55,8 +55,8 @@ OwnedBy<T> NoOwned() {
   return OwnedBy<T>(nullptr, [](T*) {});
 }
 
-/// The marking's destination positions by paragraph ID (kept by the document-preparation context).
-using DestinationPositionMap = std::unordered_map<std::u16string, DestinationPosition>;
+/// The marking's paragraph positions by paragraph ID (kept by the document-preparation context).
+using DestinationPositionMap = std::unordered_map<std::u16string, ParagraphPositionRecord>;
 
 /// The key of the listener's values: the two 32-bit halves of the engine's key, first the low.
 using ListenerKey = std::pair<int32_t, int32_t>;

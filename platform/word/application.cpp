@@ -12,7 +12,6 @@ word::Selection Application::Selection() const { return Get<word::Selection>(u"S
 word::Options Application::Options() const { return Get<word::Options>(u"Options"); }
 word::Document Documents::Item(int32_t index) const { return Call<word::Document>(u"Item", index); }
 word::Document Documents::Item(std::u16string_view name) const { return Call<word::Document>(u"Item", name); }
-word::Document Documents::Add() const { return Call<word::Document>(u"Add"); }
 word::Document Documents::Open(std::u16string_view path, std::optional<bool> confirmConversions,
                                std::optional<bool> readOnly) const {
   return Call<word::Document>(u"Open", path, confirmConversions, readOnly);

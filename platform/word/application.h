@@ -50,8 +50,6 @@ class Documents : public com::Dispatch {
   /// Opens a .docx file (a Windows path); fails with a one-line reason.
   word::Document Open(std::u16string_view path, std::optional<bool> confirmConversions = std::nullopt,
                       std::optional<bool> readOnly = std::nullopt) const;
-  /// A new empty document.
-  word::Document Add() const;
 };
 
 /// Word's options that the module reads and sets.

@@ -33,7 +33,6 @@ class Bookmark : public com::Dispatch {
   WdStoryType StoryType() const { return Get<WdStoryType>(u"StoryType"); }
   word::Range Range() const;
   void Select() const { Call(u"Select"); }
-  void Delete() const { Call(u"Delete"); }
 };
 
 }  // namespace word

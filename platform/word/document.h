@@ -26,7 +26,6 @@ class Document : public com::Dispatch {
   void SetTrackRevisions(bool value) const { Put(u"TrackRevisions", value); }
   WdProtectionType ProtectionType() const { return Get<WdProtectionType>(u"ProtectionType"); }
   WdSaveFormat SaveFormat() const { return Get<WdSaveFormat>(u"SaveFormat"); }
-  int32_t CompatibilityMode() const { return Get<int32_t>(u"CompatibilityMode"); }
 
   void Activate() const { Call(u"Activate"); }
   void Save() const { Call(u"Save"); }

@@ -35,7 +35,6 @@ class Field : public com::Dispatch {
   bool ShowCodes() const { return Get<bool>(u"ShowCodes"); }
   void SetShowCodes(bool value) const { Put(u"ShowCodes", value); }
   void Select() const { Call(u"Select"); }
-  bool Update() const { return Call<bool>(u"Update"); }
   void Delete() const { Call(u"Delete"); }
 };
 

@@ -22,8 +22,6 @@ class Range : public TextSpan {
                    std::optional<int32_t> count = std::nullopt,
                    std::optional<std::u16string> name = std::nullopt) const;
   word::Paragraphs ListParagraphs() const;
-  /// The object that holds the range (a Document, a Cell, ...), late-bound.
-  com::Dispatch Parent() const { return Get<com::Dispatch>(u"Parent"); }
 };
 
 /// The characters of a span, each a range of one position.

@@ -5,7 +5,6 @@
 namespace word {
 
 word::Range Selection::Range() const { return Call<word::Range>(u"Range"); }
-word::ShapeRange Selection::SelectedShapes() const { return Get<word::ShapeRange>(u"SelectedShapes"); }
 word::Range Selection::GoTo(WdGoToItem what, std::optional<WdGoToDirection> which,
                             std::optional<int32_t> count, std::optional<std::u16string> name) const {
   return Call<word::Range>(u"GoTo", what, which, count, name);

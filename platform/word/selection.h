@@ -43,7 +43,6 @@ class Selection : public TextSpan {
   word::Range GoTo(WdGoToItem what, std::optional<WdGoToDirection> which = std::nullopt,
                    std::optional<int32_t> count = std::nullopt,
                    std::optional<std::u16string> name = std::nullopt) const;
-  word::ShapeRange SelectedShapes() const;
 };
 
 }  // namespace word

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/pdf/table_builder.h"
+#include "standins/pdflib/security/bind_security.h"
 
 namespace standins::pdflib {
 namespace {
@@ -49,6 +50,7 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindFtDocCreation(*tables);
   BindDocMetadata(*tables);
   BindPendColor(*tables);
+  BindSecurity(*tables);
   return tables;
 }
 

@@ -15,6 +15,7 @@
 #include "standins/word/document/document_properties.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
+#include "standins/word/fields/tables_of_contents.h"
 #include "standins/word/lists/lists.h"
 #include "standins/word/notes/notes.h"
 #include "standins/word/paragraphs/paragraphs.h"
@@ -91,6 +92,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"Styles", &D::Styles),
                        M::Get(u"Lists", &D::Lists),
                        M::Get(u"Frames", &D::Frames),
+                       M::Get(u"TablesOfContents", &D::TablesOfContents),
                        M::Get(u"PageSetup", &D::PageSetup),
                        M::Get(u"ActiveWindow", &D::ActiveWindow),
                        M::Get(u"Application", &D::Application),
@@ -134,6 +136,7 @@ void Document::SaveTo(const std::u16string& windowsPath) {
 void Document::Save() {
   DocumentState& document = State();
   if (document.FullName().empty()) Fail(kCommandFailed, "the document has no file yet");
+  if (document.readOnly) Fail(kCommandFailed, "the document was opened read-only");
   SaveTo(document.FullName());
 }
 
@@ -223,6 +226,8 @@ com::Ptr<com::IDispatch> Document::Frames() {
   document::Story& main = State().MainStory();
   return NewFrames(Shared(), main, 0, main.Length());
 }
+
+com::Ptr<com::IDispatch> Document::TablesOfContents() { return (State(), NewTablesOfContents(Shared())); }
 
 com::Ptr<com::IDispatch> Document::PageSetup() { return (State(), NewPageSetup(Shared(), 0)); }
 

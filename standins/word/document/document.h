@@ -58,6 +58,7 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> Styles();
   com::Ptr<com::IDispatch> Lists();
   com::Ptr<com::IDispatch> Frames();
+  com::Ptr<com::IDispatch> TablesOfContents();
   com::Ptr<com::IDispatch> PageSetup();
   com::Ptr<com::IDispatch> ActiveWindow();
   com::Ptr<com::IDispatch> Application();

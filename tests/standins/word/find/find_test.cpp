@@ -71,7 +71,8 @@ TEST_F(FindTest, SpecialCharactersMatchMarksTabsAndDigits) {
   for (const Case& c : {Case{u"^t", 1, 2}, Case{u"^#^#", 4, 6}, Case{u"^p", 6, 7}, Case{u"y^w^#", 2, 5}}) {
     word::Range range = document.Range();
     range.Find().ClearFormatting();
-    ASSERT_TRUE(range.Find().Execute(word::FindArguments{.findText = c.text})) << std::string(c.text.begin(), c.text.end());
+    ASSERT_TRUE(range.Find().Execute(word::FindArguments{.findText = c.text}))
+        << std::string(c.text.begin(), c.text.end());
     EXPECT_EQ(range.Start(), c.start);
     EXPECT_EQ(range.End(), c.end);
   }
@@ -97,8 +98,8 @@ TEST_F(FindTest, ReplaceAllByFontDeletesTheMarkersOfTheMainStoryOnly) {
   range.Find().Font().SetName(kMarkerFont);
   range.Find().Replacement().ClearFormatting();
   range.Find().Replacement().SetText(u"");
-  EXPECT_TRUE(range.Find().Execute(
-      word::FindArguments{.forward = true, .wrap = word::WdFindWrap::Continue, .replace = word::WdReplace::All}));
+  EXPECT_TRUE(range.Find().Execute(word::FindArguments{
+      .forward = true, .wrap = word::WdFindWrap::Continue, .replace = word::WdReplace::All}));
   EXPECT_EQ(document.Paragraphs().First().Range().Text(), u"AB\r");
   EXPECT_EQ(document.Tables().Item(1).Range().Text().substr(0, 4), u"cell");
   EXPECT_EQ(document.Paragraphs().Last().Range().Text(), u"C\r");

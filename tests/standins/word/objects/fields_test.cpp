@@ -77,3 +77,22 @@ TEST_F(FieldsTest, TypingBeforeAFieldKeepsItsCodeAndTheHyperlinkItsText) {
 
 }  // namespace
 }  // namespace word_test
+
+namespace word_test {
+namespace {
+
+class ContentsTest : public WordTest {};
+
+TEST_F(ContentsTest, ATocFieldIsATableOfContents) {
+  DocxBuilder builder;
+  builder.Paragraph(standins::document::build::Field(" TOC \\o \"1-3\" \\h ", "Entries"))
+      .Heading(1, "Entries");
+  word::Document document = Open(builder);
+  word::TablesOfContents contents = document.TablesOfContents();
+  ASSERT_EQ(contents.Count(), 1);
+  EXPECT_TRUE(contents.Item(1).UseHyperlinks());
+  EXPECT_EQ(contents.Item(1).Range().Text(), u"Entries");
+}
+
+}  // namespace
+}  // namespace word_test

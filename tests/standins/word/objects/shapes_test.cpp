@@ -15,7 +15,8 @@ class ShapesTest : public WordTest {
   void SetUp() override {
     WordTest::SetUp();
     DocxBuilder builder;
-    builder.Paragraph("a", Picture("inline alt"), "b").Paragraph(FloatingPicture("float alt"), "c", TextBox("boxed"));
+    builder.Paragraph("a", Picture("inline alt"), "b")
+        .Paragraph(FloatingPicture("float alt"), "c", TextBox("boxed"));
     document = Open(builder);
   }
   word::Document document;

@@ -17,7 +17,8 @@ constexpr char kMergedTable[] =
 // One cell that holds a table of its own.
 constexpr char kNestedTable[] =
     "<w:tbl><w:tblPr/><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc>"
-    "<w:tbl><w:tblPr/><w:tblGrid><w:gridCol w:w=\"2000\"/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>in</w:t></w:r></w:p>"
+    "<w:tbl><w:tblPr/><w:tblGrid><w:gridCol "
+    "w:w=\"2000\"/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>in</w:t></w:r></w:p>"
     "</w:tc></w:tr></w:tbl><w:p/></w:tc></w:tr></w:tbl>";
 
 class TablesTest : public WordTest {

@@ -18,7 +18,8 @@ class SelectionTest : public WordTest {
   void SetUp() override {
     WordTest::SetUp();
     DocxBuilder builder;
-    builder.Paragraph("First ", Bookmarked("_Ref1", "target"), " here").Paragraph("Second", Footnote("Note text"));
+    builder.Paragraph("First ", Bookmarked("_Ref1", "target"), " here")
+        .Paragraph("Second", Footnote("Note text"));
     document = Open(builder);
   }
 

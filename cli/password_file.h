@@ -1,0 +1,17 @@
+// Passwords come from files (or standard input), never from the command line, where any user
+// of the machine could read them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+/// The file name that reads standard input.
+inline constexpr char kStandardInput[] = "-";
+
+/// The first line of a file or of standard input ("-"), without its line end; nothing when it
+/// cannot be read. The text is never echoed or logged.
+std::optional<std::string> ReadPasswordFile(const std::string& file);
+
+}  // namespace cli

@@ -1,0 +1,23 @@
+#include "cli/pdf_library_process.h"
+
+#include <string_view>
+
+#include "platform/win/module_table.h"
+#include "standins/pdflib/install.h"
+
+namespace cli {
+namespace {
+
+/// The module's file as the host library's loader looks it up.
+constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
+
+}  // namespace
+
+void InstallPdfLibrary() {
+  if (win::GetModuleHandleW(kModuleFile) != nullptr) return;
+  standins::pdflib::Install();
+  win::RegisterBuiltinModule(kModuleFile, {});
+  win::LoadLibraryW(kModuleFile);
+}
+
+}  // namespace cli
