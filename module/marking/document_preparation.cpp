@@ -48,7 +48,7 @@ void LockFields(const word::Range& story, bool textFrame, bool numPagesFix) {
     if (type == word::WdFieldType::Ref || type == word::WdFieldType::StyleRef) {
       field.SetLocked(true);
     } else if (numPagesFix && textFrame && type == word::WdFieldType::NumPages) {
-      field.Update();
+      field.Call<bool>(u"Update");
       field.SetLocked(true);
     }
   });

@@ -68,70 +68,28 @@ int32_t IndexedBookmarkChoice(int32_t index) {
       .Get<int32_t>(addin::settings::IndexedBookmarkOption.id, index);
 }
 
+/// Starts a fresh search from the story's start and gives the font of its criteria.
+word::Font FreshFindFont(const word::Selection& selection) {
+  selection.HomeKey(word::WdUnits::Story);
+  selection.Find().ClearFormatting();
+  return selection.Find().Font();
+}
+
 /// The marking that types into the document, run only while it may be edited and tagging is on.
-class EngineRunMarking {
- public:
-  EngineRunMarking(CConversionContext& request, DocPrepContext& prep)
-      : request_(request),
-        prep_(prep),
-        selection_(word::Document(prep.document).ActiveWindow().Selection()) {}
-
-  void Run() {
-    const bool inline_ = marking::InlineStructureOption(request_);
-    if (inline_) MarkStyleRuns();
-    if (inline_) MarkFontRuns();
-    if (g_nLastError == last_error::Success) MarkEquationFields(prep_, kKeepHeadings);
-    if (inline_ && g_nLastError == last_error::Success) MarkUnderlinesAndOutlines();
-  }
-
- private:
-  void MarkStyleRuns() {
-    prep_.CollectLinkedStyleNames();
-    if (g_nLastError != last_error::Success) return;
-    const word::Range range = selection_.Range();
-    MarkCharacterStyleRuns(prep_, selection_, marker_code::CharacterStyle, 0, range, true, kKeepHeadings);
-  }
-
-  /// Starts a fresh search from the story's start.
-  word::Font FreshFindFont() {
-    selection_.HomeKey(word::WdUnits::Story);
-    selection_.Find().ClearFormatting();
-    return selection_.Find().Font();
-  }
-
-  void MarkFontRuns() {
-    struct FontRun {
-      void (word::Font::*set)(int32_t) const;
-      std::u16string_view code;
-    };
-    static constexpr FontRun kRuns[] = {
-        {&word::Font::SetSuperscript, marker_code::Superscript},
-        {&word::Font::SetSubscript, marker_code::Subscript},
-        {&word::Font::SetStrikeThrough, marker_code::Strikeout},
-        {&word::Font::SetDoubleStrikeThrough, marker_code::Strikeout},
-    };
-    for (const FontRun& run : kRuns) {
-      if (g_nLastError != last_error::Success) return;
-      (FreshFindFont().*run.set)(word::kTrue);
-      MarkRangeRuns(prep_, selection_, run.code, kKeepHeadings);
+void MarkTaggedRuns(CConversionContext& request, DocPrepContext& prep) {
+  word::Selection selection = word::Document(prep.document).ActiveWindow().Selection();
+  const bool inlineStructure = marking::InlineStructureOption(request);
+  if (inlineStructure) {
+    prep.CollectLinkedStyleNames();
+    if (g_nLastError == last_error::Success) {
+      const word::Range range = selection.Range();
+      MarkCharacterStyleRuns(prep, selection, marker_code::CharacterStyle, 0, range, true, kKeepHeadings);
     }
+    MarkFontAttributeRuns(prep, selection);
   }
-
-  void MarkUnderlinesAndOutlines() {
-    for (const int32_t style : UnderlineStyleList) {
-      if (g_nLastError != last_error::Success) return;
-      FreshFindFont().SetUnderline(static_cast<word::WdUnderline>(style));
-      MarkUnderlineRuns(prep_, selection_, kKeepHeadings);
-    }
-    if (g_nLastError != last_error::Success) return;
-    FreshFindFont().SetOutline(word::kTrue);
-    MarkRangeRuns(prep_, selection_, marker_code::Outline, kKeepHeadings);
-  }
-
-  CConversionContext& request_;
-  DocPrepContext& prep_;
-  word::Selection selection_;
-};
+  if (g_nLastError == last_error::Success) MarkEquationFields(prep, kKeepHeadings);
+  if (inlineStructure && g_nLastError == last_error::Success) MarkUnderlineAndOutlineRuns(prep, selection);
+}
 
 class EngineMarkingPass {
  public:
@@ -185,7 +143,7 @@ class EngineMarkingPass {
     if (g_nLastError == last_error::Success && marking::ReportPercent(request_, kAfterBookmarksPercent))
       return false;
     if (marking::Editable(request_) && marking::TaggingOption(request_))
-      EngineRunMarking(request_, *prep_).Run();
+      MarkTaggedRuns(request_, *prep_);
     if (g_nLastError == last_error::Success && marking::Editable(request_) &&
         marking::NoteLinkOption(request_) && !marking::MarksSelectionOnly(request_))
       MarkFootnoteEndnoteRefs(*prep_);
@@ -226,6 +184,35 @@ void RemoveHeaderFooterNameFields(DocPrepContext& context) {
     RemoveNameFieldsOf(section.Headers());
     RemoveNameFieldsOf(section.Footers());
   }
+}
+
+void MarkFontAttributeRuns(DocPrepContext& context, const word::Selection& selection) {
+  struct FontRun {
+    void (word::Font::*set)(int32_t) const;
+    std::u16string_view code;
+  };
+  static constexpr FontRun kRuns[] = {
+      {&word::Font::SetSuperscript, marker_code::Superscript},
+      {&word::Font::SetSubscript, marker_code::Subscript},
+      {&word::Font::SetStrikeThrough, marker_code::Strikeout},
+      {&word::Font::SetDoubleStrikeThrough, marker_code::Strikeout},
+  };
+  for (const FontRun& run : kRuns) {
+    if (g_nLastError != last_error::Success) return;
+    (FreshFindFont(selection).*run.set)(word::kTrue);
+    MarkRangeRuns(context, selection, run.code, kKeepHeadings);
+  }
+}
+
+void MarkUnderlineAndOutlineRuns(DocPrepContext& context, const word::Selection& selection) {
+  for (const int32_t style : UnderlineStyleList) {
+    if (g_nLastError != last_error::Success) return;
+    FreshFindFont(selection).SetUnderline(static_cast<word::WdUnderline>(style));
+    MarkUnderlineRuns(context, selection, kKeepHeadings);
+  }
+  if (g_nLastError != last_error::Success) return;
+  FreshFindFont(selection).SetOutline(word::kTrue);
+  MarkRangeRuns(context, selection, marker_code::Outline, kKeepHeadings);
 }
 
 void PreprocessForEmf(CConversionContext& context) { EngineMarkingPass(context).Run(); }

@@ -1,5 +1,6 @@
 #include "module/marking/marking_progress.h"
 
+#include "module/include/errors/swallow.h"
 #include "module/include/last_error.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
@@ -33,7 +34,9 @@ void ShowStatusText(const CConversionContext& context, std::u16string_view text)
 
 std::u16string AddinText(const CConversionContext& context, int32_t id) {
   if (!context.addinStrings) throw com::Error(com::E_POINTER, "no add-in strings");
-  return GetAddinString(context.addinStrings.Get(), id);
+  // A text the add-in does not have is an empty one: the texts only decorate the status line.
+  return SwallowOr(ErrorKinds::Com, "GetAddinString", std::u16string(),
+                   [&] { return GetAddinString(context.addinStrings.Get(), id); });
 }
 
 }  // namespace vlmx::marking

@@ -20,7 +20,8 @@ bool ReportPercent(const CConversionContext& context, float percent);
 /// Shows a status line in the progress window; a missing progress sink throws com::Error.
 void ShowStatusText(const CConversionContext& context, std::u16string_view text);
 
-/// The add-in's text of an id; a missing string provider throws com::Error.
+/// The add-in's text of an id, empty when it has none; a missing string provider throws
+/// com::Error.
 std::u16string AddinText(const CConversionContext& context, int32_t id);
 
 }  // namespace vlmx::marking

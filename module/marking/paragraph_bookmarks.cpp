@@ -108,8 +108,8 @@ class StyleSearch {
  private:
   /// Styles with an outline level get no style bookmarks in this configuration.
   bool SkipsOutlineStyles() const {
-    return AddinSetting0x7c() != 0 && marking::WordVersion(request_) >= marking::kWord2007 &&
-           request_.settings.bookmarkPlacement == marking::kBookmarkModePageOrder && !flag_;
+    return !flag_ && marking::WordVersion(request_) >= marking::kWord2007 &&
+           request_.settings.bookmarkPlacement == marking::kBookmarkModePageOrder && AddinSetting0x7c() != 0;
   }
   word::WdOutlineLevel OutlineLevel() const {
     return SwallowOr(ErrorKinds::Any, "CollectStyleBookmarks", kBodyText,

@@ -18,7 +18,7 @@ constexpr int32_t kFirstVersionWithCanvases = 10;
 bool HoldsText(const word::Document& document, const word::Shape& shape) {
   return SwallowOr(ErrorKinds::Com, "WalkShapesAndCanvases", false, [&] {
     shape.Select();
-    return document.ActiveWindow().Selection().SelectedShapes().Count() > 0 && shape.TextFrame().HasText();
+    return document.ActiveWindow().Selection().ShapeRange().Count() > 0 && shape.TextFrame().HasText();
   });
 }
 
