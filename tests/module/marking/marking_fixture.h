@@ -109,7 +109,7 @@ class MarkingTest : public ::testing::Test {
   std::vector<std::string> allowedGaps;
   /// Endnotes.Location, which Word's stand-in lacks; the walk then takes the notes to close
   /// the document.
-  static constexpr char kEndnoteLocationGap[] = "unknown member Location";
+  static std::string EndnoteLocationGap() { return std::string("unknown member ") + "Location"; }
   word::Application application;
   word::Document document;
   std::unique_ptr<vlmx::CConversionContext> request;
