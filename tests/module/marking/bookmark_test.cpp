@@ -22,11 +22,12 @@ class BookmarkStyles : public com::DispatchObject<BookmarkStyles, addin::IAddinS
   };
   static const com::MemberTable& Members() {
     using M = com::Member<BookmarkStyles>;
-    static const com::MemberTable table(u"BookmarkStyles", {
-                                                                M::Method(u"NextStyle", 9, &BookmarkStyles::NextStyle),
-                                                                M::Method(u"StyleFlag", 7, &BookmarkStyles::StyleFlag),
-                                                                M::Get(u"StyleLevel", 6, &BookmarkStyles::StyleLevel),
-                                                            });
+    static const com::MemberTable table(u"BookmarkStyles",
+                                        {
+                                            M::Method(u"NextStyle", 9, &BookmarkStyles::NextStyle),
+                                            M::Method(u"StyleFlag", 7, &BookmarkStyles::StyleFlag),
+                                            M::Get(u"StyleLevel", 6, &BookmarkStyles::StyleLevel),
+                                        });
     return table;
   }
   std::u16string NextStyle() { return next_ < entries.size() ? entries[next_++].name : std::u16string(); }
@@ -50,7 +51,7 @@ class BookmarkTest : public MarkingTest {
     MarkingTest::SetUp();
     // Selection.OMaths, the equation test before a marker, which Word's stand-in lacks; the
     // marker placement then takes the place for one outside equations.
-    allowedGaps.push_back(std::string("unknown member ") + "OMaths");
+    allowedGaps.push_back(UnknownMember("OMaths"));
     styles = com::Make<BookmarkStyles>();
     request->settings.styleOptions = com::Ptr<addin::IAddinStyleOptions>(styles.Get());
   }
