@@ -103,5 +103,4 @@ void PrepassStoryRanges(DocPrepContext& context, bool skipTextFrames) {
   if (!skipTextFrames) LockTextFrameFields(document, numPagesFix);
 }
 
-
 }  // namespace vlmx

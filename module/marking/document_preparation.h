@@ -26,5 +26,4 @@ std::u16string TrimHyperlinkBase(std::u16string base);
 /// locks NUMPAGES fields in text frames. Word's failures other than a missing story throw.
 void PrepassStoryRanges(DocPrepContext& context, bool skipTextFrames);
 
-
 }  // namespace vlmx
