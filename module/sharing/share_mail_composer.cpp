@@ -8,15 +8,14 @@
 #include "platform/addin/message_box.h"
 #include "platform/addin/share_mail.h"
 #include "platform/addin/word_object.h"
+#include "platform/cloud/web_mail.h"
 #include "platform/com/error.h"
 #include "platform/win/shell_execute.h"
 #include "platform/win/text.h"
 
 namespace vlmx {
 
-// The host is a setting of this installation; ".invalid" can never resolve, so the address
-// leaves the machine only where a handler for it is installed.
-const std::string g_sWebMailComposeLink = "https://mail.vellumix.invalid/mail/deeplink/compose?mailtouri=";
+const std::string g_sWebMailComposeLink = std::string(cloud::kWebMailComposePage) + "?mailtouri=";
 
 namespace {
 

@@ -1,0 +1,57 @@
+#include "standins/services/share_bridge/share_service.h"
+
+#include <mutex>
+
+#include "platform/win/module_table.h"
+
+namespace standins::services {
+
+namespace {
+
+struct ShareService {
+  std::mutex lock;
+  ShareServiceOptions options;
+  std::vector<SharedFile> shared;
+};
+
+ShareService& Service() {
+  static ShareService service;
+  return service;
+}
+
+cloud::IServerBridge* CreateServerBridge(const cloud::SBridge& type) {
+  (void)type;
+  ShareService& service = Service();
+  const std::lock_guard guard(service.lock);
+  return new LocalShareBridge(service.options);
+}
+
+}  // namespace
+
+void InstallShareService(ShareServiceOptions options) {
+  {
+    ShareService& service = Service();
+    const std::lock_guard guard(service.lock);
+    service.options = std::move(options);
+    service.shared.clear();
+  }
+  cloud::CreateServerBridgeFn* factory = &CreateServerBridge;
+  win::RegisterBuiltinModule(cloud::kCloudConnectLibrary,
+                             {{cloud::kCreateServerBridgeExport, reinterpret_cast<win::FARPROC>(factory)}});
+}
+
+void UninstallShareService() { win::RemoveBuiltinModule(cloud::kCloudConnectLibrary); }
+
+void RecordSharedFile(SharedFile file) {
+  ShareService& service = Service();
+  const std::lock_guard guard(service.lock);
+  service.shared.push_back(std::move(file));
+}
+
+std::vector<SharedFile> SharedFiles() {
+  ShareService& service = Service();
+  const std::lock_guard guard(service.lock);
+  return service.shared;
+}
+
+}  // namespace standins::services
