@@ -10,6 +10,7 @@ namespace {
 
 struct ShareService {
   std::mutex lock;
+  bool installed = false;
   ShareServiceOptions options;
   std::vector<SharedFile> shared;
 };
@@ -23,7 +24,7 @@ cloud::IServerBridge* CreateServerBridge(const cloud::SBridge& type) {
   (void)type;
   ShareService& service = Service();
   const std::lock_guard guard(service.lock);
-  return new LocalShareBridge(service.options);
+  return service.installed ? new LocalShareBridge(service.options) : nullptr;
 }
 
 }  // namespace
@@ -32,6 +33,7 @@ void InstallShareService(ShareServiceOptions options) {
   {
     ShareService& service = Service();
     const std::lock_guard guard(service.lock);
+    service.installed = true;
     service.options = std::move(options);
     service.shared.clear();
   }
@@ -40,7 +42,15 @@ void InstallShareService(ShareServiceOptions options) {
                              {{cloud::kCreateServerBridgeExport, reinterpret_cast<win::FARPROC>(factory)}});
 }
 
-void UninstallShareService() { win::RemoveBuiltinModule(cloud::kCloudConnectLibrary); }
+// A library that is loaded stays loaded, so its factory is told to make no bridge as well.
+void UninstallShareService() {
+  {
+    ShareService& service = Service();
+    const std::lock_guard guard(service.lock);
+    service.installed = false;
+  }
+  win::RemoveBuiltinModule(cloud::kCloudConnectLibrary);
+}
 
 void RecordSharedFile(SharedFile file) {
   ShareService& service = Service();

@@ -11,7 +11,8 @@ namespace standins::services {
 /// Registers the cloud-connect library; every bridge it makes from then on uses `options`.
 void InstallShareService(ShareServiceOptions options);
 
-/// Takes the library away again; bridges already made stay as they are.
+/// Takes the service away again: its factory makes no bridge from then on; bridges already made
+/// stay as they are.
 void UninstallShareService();
 
 /// Notes a PDF the service now holds.
