@@ -9,6 +9,9 @@ namespace standins::services {
 namespace {
 
 constexpr int32_t kFailed = 13;
+
+// Upload statuses after which a share goes on to its parcel.
+bool UploadGoesOn(int32_t status) { return status == 0 || status == 12 || status == 14; }
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool StaysInFileLink(unsigned char c) {
@@ -99,12 +102,14 @@ int32_t LocalShareBridge::RequestShareLink(std::u16string& target, const std::u1
     return 0;
   }
   const std::u16string folderText = target;
+  NoteShareOpened();
   Answer([this, pdfPath, folderText, callback, context] {
     const std::filesystem::path copy = CopyIntoFolder(pdfPath);
     const int32_t status = copy.empty() ? kFailed : options_.linkStatus;
     const std::u16string link = copy.empty() ? std::u16string() : LinkOf(copy);
     const std::u16string copyText = copy.empty() ? std::u16string() : win::FromNativePath(copy.string());
     callback(status, folderText, link, copyText, context);
+    if (status != 0) NoteShareClosed();
   });
   return 0;
 }
@@ -118,8 +123,9 @@ int32_t LocalShareBridge::UploadFiles(const cloud::UploadDescription& descriptio
   const auto target = description.targets.find(file);
   const std::u16string targetText = target != description.targets.end() ? target->second : std::u16string();
   Answer([this, file, targetText, callback, context] {
-    const bool present = std::filesystem::exists(NativePathOf(file));
-    callback(present ? options_.uploadStatus : kFailed, targetText, file, context, file);
+    const int32_t status = std::filesystem::exists(NativePathOf(file)) ? options_.uploadStatus : kFailed;
+    callback(status, targetText, file, context, file);
+    if (!UploadGoesOn(status)) NoteShareClosed();
   });
   return 0;
 }
@@ -140,6 +146,7 @@ int32_t LocalShareBridge::RequestParcel(const std::u16string& uploaded, const st
   Answer([this, target, parcel, callback, context] {
     const int32_t status = options_.parcelStatus;
     callback(status, target, status == 0 ? parcel : std::u16string(), parcel, context);
+    NoteShareClosed();
   });
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "standins/services/share_bridge/share_service.h"
 
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/win/module_table.h"
@@ -13,6 +14,8 @@ struct ShareService {
   bool installed = false;
   ShareServiceOptions options;
   std::vector<SharedFile> shared;
+  int32_t openShares = 0;
+  std::condition_variable sharesEnded;
 };
 
 ShareService& Service() {
@@ -56,6 +59,24 @@ void RecordSharedFile(SharedFile file) {
   ShareService& service = Service();
   const std::lock_guard guard(service.lock);
   service.shared.push_back(std::move(file));
+}
+
+void NoteShareOpened() {
+  ShareService& service = Service();
+  const std::lock_guard guard(service.lock);
+  ++service.openShares;
+}
+
+void NoteShareClosed() {
+  ShareService& service = Service();
+  const std::lock_guard guard(service.lock);
+  if (--service.openShares == 0) service.sharesEnded.notify_all();
+}
+
+bool WaitForOpenShares(std::chrono::milliseconds timeout) {
+  ShareService& service = Service();
+  std::unique_lock guard(service.lock);
+  return service.sharesEnded.wait_for(guard, timeout, [&] { return service.openShares <= 0; });
 }
 
 std::vector<SharedFile> SharedFiles() {

@@ -71,6 +71,7 @@ std::u16string ShareWorld::MakePdf(const std::string& name) {
 }
 
 void ShareWorld::FinishShares() {
+  EXPECT_TRUE(sv::WaitForOpenShares(std::chrono::seconds(20))) << "the service never ended a share";
   EXPECT_TRUE(vlmx::WaitForSharesToEnd(std::chrono::seconds(20))) << "a share never ended";
   vlmx::ReleaseServerBridge();
 }

@@ -27,8 +27,12 @@ class ShareMail : public ShareWorld {
 };
 
 TEST(WebMailLink, DecodesBackToExactlyTheSubjectAndTheBody) {
-  const std::u16string texts[] = {u"Q1 report.pdf", u"100%41 done", u"$5 & \\\\server\\share", u"a+b=c?d#e",
-                                  u"line\r\nBcc: eve@example.org", u"R\u00E9sum\u00E9 \u4E2D\u6587"};
+  const std::u16string texts[] = {u"Q1 report.pdf",
+                                  u"100%41 done",
+                                  u"$5 & \\\\server\\share",
+                                  u"a+b=c?d#e",
+                                  u"line\r\nBcc: eve@example.org",
+                                  u"R\u00E9sum\u00E9 \u4E2D\u6587"};
   for (const std::u16string& text : texts) {
     const std::string link = vlmx::BuildWebMailLink(text, text + u"\n" + kLink);
     EXPECT_EQ(link.rfind(vlmx::g_sWebMailComposeLink, 0), 0u);
@@ -64,8 +68,9 @@ TEST_F(ShareMail, TheClassicClientGetsTheMailWithTheLink) {
   Compose(u"$5 & co.pdf", false);
   ASSERT_EQ(ClassicMails().size(), 1u);
   EXPECT_EQ(ClassicMails()[0].subject, u"Shared file: $5 & co.pdf");
-  EXPECT_EQ(ClassicMails()[0].body, std::u16string(u"I have shared \"$5 & co.pdf\" with you. Open it here:\n") +
-                                        kLink + u"\nAnyone with the link can view the file.");
+  EXPECT_EQ(ClassicMails()[0].body,
+            std::u16string(u"I have shared \"$5 & co.pdf\" with you. Open it here:\n") + kLink +
+                u"\nAnyone with the link can view the file.");
 }
 
 TEST_F(ShareMail, TheClientsErrorCodeChoosesMessageWebMailOrNothing) {
@@ -74,14 +79,16 @@ TEST_F(ShareMail, TheClientsErrorCodeChoosesMessageWebMailOrNothing) {
     std::vector<std::u16string> messages;
     size_t webMails;
   };
-  const Case cases[] = {{5, {}, 1}, {2, {}, 1}, {-1, {}, 1}, {9, {u"The mail client could not log on."}, 0}, {1, {}, 0}};
+  const Case cases[] = {
+      {5, {}, 1}, {2, {}, 1}, {-1, {}, 1}, {9, {u"The mail client could not log on."}, 0}, {1, {}, 0}};
   size_t shownBefore = 0;
   for (const Case& c : cases) {
     mailClientAnswer = c.code;
     const size_t webBefore = sv::OutboxMessages().size();
     Compose(u"report.pdf");
     const std::vector<std::u16string> all = Messages();
-    EXPECT_EQ(std::vector<std::u16string>(all.begin() + static_cast<ptrdiff_t>(shownBefore), all.end()), c.messages)
+    EXPECT_EQ(std::vector<std::u16string>(all.begin() + static_cast<ptrdiff_t>(shownBefore), all.end()),
+              c.messages)
         << c.code;
     shownBefore = all.size();
     EXPECT_EQ(sv::OutboxMessages().size() - webBefore, c.webMails) << c.code;
@@ -90,7 +97,8 @@ TEST_F(ShareMail, TheClientsErrorCodeChoosesMessageWebMailOrNothing) {
 
 TEST_F(ShareMail, WithTheNewClientTheAddinIsNotAsked) {
   vlmx::CRegistry registry;
-  registry.SetStringValue(win::HKEY_CLASSES_ROOT, u"Outlook.Application\\CurVer", u"", u"Outlook.Application.16");
+  registry.SetStringValue(win::HKEY_CLASSES_ROOT, u"Outlook.Application\\CurVer", u"",
+                          u"Outlook.Application.16");
   registry.SetDWORDValue(win::HKEY_CURRENT_USER, u"Software\\Microsoft\\Office\\16.0\\Outlook\\Preferences",
                          u"UseNewOutlook", 1);
   Compose(u"report.pdf");
