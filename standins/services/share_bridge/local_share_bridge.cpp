@@ -101,6 +101,7 @@ int32_t LocalShareBridge::RequestShareLink(std::u16string& target, const std::u1
     resultText = LinkOf(copy);
     return 0;
   }
+  if (options_.shareCallResult != 0) return options_.shareCallResult;
   const std::u16string folderText = target;
   NoteShareOpened();
   Answer([this, pdfPath, folderText, callback, context] {

@@ -19,6 +19,7 @@ struct ShareServiceOptions {
   std::filesystem::path folder;  ///< Where the shared copies go; made when missing.
   bool blocked = false;          ///< The answer of IsShareBlocked.
   uint8_t mailVariant = 1;       ///< The answer of GetMailVariant.
+  int32_t shareCallResult = 0;   ///< Not 0: the share-link call is rejected with this result.
   int32_t linkStatus = 0;        ///< The status of the share-link completion.
   int32_t uploadStatus = 0;
   int32_t parcelStatus = 0;

@@ -135,6 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingService{"ParcelFails", {.parcelStatus = 7}, u"PARCEL_CALL_CB_7", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(InstantLinkShare, ARejectedShareCallShowsTheErrorBoxYetCountsAsStarted) {
+  UseShareService({.shareCallResult = 4});
+  EXPECT_TRUE(Share(MakePdf("report.pdf")));
+  EXPECT_EQ(ShareEvents(), (Names{u"WF_started1", u"WF_started2", u"INSTANT_LINK_4"}));
+  EXPECT_EQ(Messages(), Names{kShareFailed});
+  EXPECT_TRUE(vlmx::WaitForSharesToEnd(std::chrono::seconds(0)));
+}
+
 TEST_F(InstantLinkShare, UploadStatuses12And14GoOnToTheParcel) {
   for (const int32_t status : {12, 14}) {
     UseShareService({.uploadStatus = status});
