@@ -14,13 +14,11 @@ struct ShareContext {
 };
 
 /// A new hold, as the context of a call that will complete once.
-inline void* NewShareContext(const std::shared_ptr<CShareRequest>& request) {
-  return new ShareContext{request};
-}
+void* NewShareContext(const std::shared_ptr<CShareRequest>& request);
 
-/// Takes a hold back, from a completion or after the bridge rejected the call.
-inline std::unique_ptr<ShareContext> AdoptShareContext(void* context) {
-  return std::unique_ptr<ShareContext>(static_cast<ShareContext*>(context));
-}
+/// Takes a hold back, from a completion or after the bridge rejected the call. A context that
+/// was not handed out, or was taken back already, gives null, so a completion that the library
+/// calls twice or with a stray context changes nothing.
+std::unique_ptr<ShareContext> AdoptShareContext(void* context);
 
 }  // namespace vlmx

@@ -6,6 +6,8 @@
 
 #include "module/logging/registry.h"
 #include "module/sharing/instant_link_share.h"
+#include "module/sharing/share_callbacks.h"
+#include "module/sharing/share_context.h"
 #include "module/sharing/share_request.h"
 #include "platform/win/files.h"
 #include "platform/win/paths.h"
@@ -140,6 +142,18 @@ TEST_F(InstantLinkShare, ARejectedShareCallShowsTheErrorBoxYetCountsAsStarted) {
   EXPECT_TRUE(Share(MakePdf("report.pdf")));
   EXPECT_EQ(ShareEvents(), (Names{u"WF_started1", u"WF_started2", u"INSTANT_LINK_4"}));
   EXPECT_EQ(Messages(), Names{kShareFailed});
+  EXPECT_TRUE(vlmx::WaitForSharesToEnd(std::chrono::seconds(0)));
+}
+
+TEST_F(InstantLinkShare, ACompletionIsTakenOnceAndOnlyWithAContextOfOurs) {
+  vlmx::OnParcelComplete(0, u"", u"result", u"", reinterpret_cast<void*>(uintptr_t{0x1000}));
+  vlmx::OnParcelComplete(0, u"", u"result", u"", nullptr);
+  EXPECT_TRUE(Events().empty());
+  void* context = vlmx::NewShareContext(NewRequest());
+  vlmx::OnParcelComplete(0, u"", u"result", u"", context);
+  vlmx::OnParcelComplete(0, u"", u"result", u"", context);
+  vlmx::OnUploadComplete(0, u"", u"", context, u"");
+  EXPECT_EQ(ShareEvents(), (Names{u"PARCEL_CALL_CB_0", u"ShareSuccessful"}));
   EXPECT_TRUE(vlmx::WaitForSharesToEnd(std::chrono::seconds(0)));
 }
 
