@@ -4,8 +4,10 @@
 #include "standins/document/model/table.h"
 #include "standins/engine/content/colors.h"
 #include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/equation_paragraph.h"
 #include "standins/engine/structure/paragraph_role.h"
+#include "standins/engine/structure/section_break_paragraph.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
 
@@ -38,6 +40,7 @@ void PagePainter::Place(pdf::Element element, pdf::Element parent, bool topLevel
 
 void PagePainter::PaintItems(const std::vector<layout::PageItem>& items, pdf::Element parent, bool topLevel) {
   EndLists();
+  ForgetPreviousParagraph();
   for (const layout::PageItem& item : items) {
     if (const auto* paragraph = item.Paragraph()) {
       PaintParagraphBlock(*paragraph, parent, topLevel);
@@ -48,9 +51,33 @@ void PagePainter::PaintItems(const std::vector<layout::PageItem>& items, pdf::El
   EndLists();
 }
 
+bool PagePainter::PaintOutsideOwnElement(const layout::ParagraphFragment& fragment,
+                                         const document::Paragraph* model, pdf::Element parent) {
+  if (model == nullptr || !context_.structure.View().Active()) return false;
+  if (IsSectionBreakParagraph(*model)) {
+    // Whatever it shows stays on the page, outside the structure.
+    OpenArtifact("<</Type /Layout>>");
+    artifact_ = true;
+    PaintParagraph(fragment, ParagraphOwner{});
+    artifact_ = false;
+    Close();
+    return true;
+  }
+  if (!IsDisplayEquationParagraph(*model) || previous_.text == pdf::Element() || previousParent_ != parent)
+    return false;
+  PaintParagraph(fragment, ParagraphOwner{previous_.text, pdf::Element(), previous_.inToc});
+  if (!previousListed_) drawing_.equationElements.push_back(previous_.text);
+  previousListed_ = true;
+  return true;
+}
+
 pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& fragment, pdf::Element parent,
                                               bool topLevel) {
   const document::Paragraph* model = ModelParagraph(fragment);
+  if (PaintOutsideOwnElement(fragment, model, parent)) {
+    PaintFloatsAnchoredIn(fragment, parent, topLevel);
+    return previousBlock_;
+  }
   const ParagraphRole role = model != nullptr ? RoleOf(context_.model, *model) : ParagraphRole{};
   if (listParent_ != parent) EndLists();
   listParent_ = parent;
@@ -103,9 +130,13 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
     drawing_.headings.push_back({role.level, HeadingTitle(fragment), fragment.x, fragment.y});
   }
   PaintParagraph(fragment, owner);
-  Measure(owner.text, fragment);
-  if (model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model))
-    drawing_.equationElements.push_back(owner.text);
+  Measure(owner, fragment);
+  const bool listed = model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model);
+  if (listed) drawing_.equationElements.push_back(owner.text);
+  previous_ = owner;
+  previousBlock_ = block;
+  previousParent_ = parent;
+  previousListed_ = listed;
   // Floating shapes follow their anchor; they end a list or contents that runs on past them.
   const size_t before = drawing_.tags.TopLevel().size();
   PaintFloatsAnchoredIn(fragment, parent, topLevel);
@@ -128,6 +159,7 @@ const document::Row* PagePainter::ModelRow(const layout::RowFragment& row) const
 
 void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel) {
   EndLists();
+  ForgetPreviousParagraph();
   const pdf::Element element = NewElement(types::kTable);
   Place(element, parent, topLevel, table.continues, false);
   for (const layout::RowFragment& row : table.rows) {

@@ -51,6 +51,17 @@ class PagePainter {
   void PaintItems(const std::vector<layout::PageItem>& items, pdf::Element parent, bool topLevel);
   pdf::Element PaintParagraphBlock(const layout::ParagraphFragment& fragment, pdf::Element parent,
                                    bool topLevel);
+  /// With the dynamic view, draws a section-break paragraph as an artifact and a display
+  /// equation into the element of the paragraph before it; false when the paragraph needs an
+  /// element of its own.
+  bool PaintOutsideOwnElement(const layout::ParagraphFragment& fragment, const document::Paragraph* model,
+                              pdf::Element parent);
+  void ForgetPreviousParagraph() {
+    previous_ = ParagraphOwner{};
+    previousBlock_ = pdf::Element();
+    previousParent_ = pdf::Element();
+    previousListed_ = false;
+  }
   void PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel);
   void PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row);
   void PaintUntagged(const std::vector<layout::PageItem>& items);
@@ -101,7 +112,9 @@ class PagePainter {
     lists_.End();
     toc_ = pdf::Element();
   }
-  void Measure(pdf::Element element, const layout::ParagraphFragment& fragment);
+  /// Records the size, weight and decorations of the paragraph's elements for the listener and,
+  /// with a dynamic view, writes them into their styles.
+  void Measure(const ParagraphOwner& owner, const layout::ParagraphFragment& fragment);
   const document::Story* ModelStory(layout::StoryId id) const;
   const document::Paragraph* ModelParagraph(const layout::ParagraphFragment& fragment) const;
 
@@ -129,6 +142,11 @@ class PagePainter {
   ListNesting lists_;
   pdf::Element toc_;
   pdf::Element listParent_;
+  // The paragraph drawn last under `previousParent_`, which a display equation after it joins.
+  ParagraphOwner previous_;
+  pdf::Element previousBlock_;
+  pdf::Element previousParent_;
+  bool previousListed_ = false;
 };
 
 }  // namespace standins::engine

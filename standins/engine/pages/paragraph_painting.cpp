@@ -8,7 +8,9 @@
 #include "standins/engine/fonts/font_catalog.h"
 #include "standins/engine/links/link_index.h"
 #include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/structure_types.h"
+#include "standins/engine/structure/structure_writer.h"
 
 namespace standins::engine {
 namespace {
@@ -36,6 +38,29 @@ const layout::TextStyle& StyleOf(const layout::ParagraphFragment& fragment, cons
   return run.style >= 0 && run.style < static_cast<int32_t>(styles.size())
              ? styles[static_cast<size_t>(run.style)]
              : kDefault;
+}
+
+/// The CSS decoration of a text style.
+std::string DecorationOf(const layout::TextStyle& style) {
+  std::string decoration;
+  if (style.underline != layout::Underline::None) decoration = "underline";
+  if (style.strike || style.doubleStrike) decoration += decoration.empty() ? "line-through" : " line-through";
+  return decoration;
+}
+
+/// How a paragraph's text looks: its first text run, or for a paragraph without text the style
+/// its white space is shown in.
+TextLook LookOf(const layout::ParagraphFragment& fragment) {
+  for (uint32_t line = 0; line < fragment.lineCount; ++line) {
+    for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
+      if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;
+      const layout::TextStyle& style = StyleOf(fragment, run);
+      return {static_cast<float>(style.size), style.bold, DecorationOf(style)};
+    }
+  }
+  const auto& styles = fragment.paragraph->styles;
+  const layout::TextStyle& style = styles.empty() ? layout::TextStyle{} : styles.front();
+  return {static_cast<float>(style.size), style.bold, {}};
 }
 
 bool HasShownRuns(const layout::ParagraphFragment& fragment) {
@@ -250,19 +275,13 @@ void PagePainter::NoteArtifactLinkBox(int32_t link, const layout::Rect& box) {
   drawing_.links.push_back(placement);
 }
 
-void PagePainter::Measure(pdf::Element element, const layout::ParagraphFragment& fragment) {
-  if (element == pdf::Element()) return;
-  ElementMeasure measure{element, 0, false, decorations_.Total(fragment)};
-  for (uint32_t line = 0; line < fragment.lineCount && measure.size == 0; ++line) {
-    for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
-      if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;
-      const layout::TextStyle& style = StyleOf(fragment, run);
-      measure.size = static_cast<float>(style.size);
-      measure.bold = style.bold;
-      break;
-    }
-  }
-  drawing_.measures.push_back(measure);
+void PagePainter::Measure(const ParagraphOwner& owner, const layout::ParagraphFragment& fragment) {
+  if (owner.text == pdf::Element()) return;
+  const TextLook look = LookOf(fragment);
+  drawing_.measures.push_back({owner.text, look.size, look.bold, decorations_.Total(fragment)});
+  const DynamicView& view = context_.structure.View();
+  view.StyleText(owner.text, look);
+  view.StyleText(owner.label, look);
 }
 
 }  // namespace standins::engine

@@ -1,0 +1,63 @@
+#include "standins/engine/structure/dynamic_view.h"
+
+#include <charconv>
+#include <string>
+
+#include "platform/pdf/doc_dynamic_view_private.h"
+#include "platform/pdf/ft_doc_creation_private.h"
+#include "standins/engine/host/engine_tables.h"
+
+namespace standins::engine {
+namespace {
+
+namespace creation = pdf::FTDocCreationPrivate;
+
+/// CSS weights of bold and regular text.
+constexpr const char* kBoldWeight = "700";
+constexpr const char* kRegularWeight = "400";
+
+/// Whether the library offers everything that styling elements needs.
+bool StylesOffered() {
+  return Tables().Offers(pdf::DocDynamicViewPrivate::DocumentDynamicView) &&
+         Tables().Offers(creation::CreateElement) && Tables().Offers(creation::NewStyle) &&
+         Tables().Offers(creation::ElementStyle) && Tables().Offers(creation::AttachStyle) &&
+         Tables().Offers(creation::SetStyleLength) && Tables().Offers(creation::SetStyleText) &&
+         Tables().Offers(creation::SetStyleQueryText);
+}
+
+/// A size as the queries answer it: the shortest text that reads back as the same number.
+std::string SizeText(float size) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof(text), size).ptr;
+  return std::string(text, end);
+}
+
+}  // namespace
+
+DynamicView::DynamicView(pdf::Document document, bool wanted) {
+  if (wanted && StylesOffered())
+    handle_ = Tables().Call(pdf::DocDynamicViewPrivate::DocumentDynamicView, document);
+}
+
+pdf::ViewStyle DynamicView::StyleOf(pdf::Element element) const {
+  pdf::ViewStyle style = Tables().Call(creation::ElementStyle, handle_, element);
+  if (style != pdf::ViewStyle()) return style;
+  style = Tables().Call(creation::NewStyle, handle_);
+  Tables().Call(creation::AttachStyle, handle_, style, element);
+  return style;
+}
+
+void DynamicView::StyleText(pdf::Element element, const TextLook& look) const {
+  if (!Active() || element == pdf::Element() || look.size <= 0) return;
+  const pdf::ViewStyle style = StyleOf(element);
+  const char* weight = look.bold ? kBoldWeight : kRegularWeight;
+  Tables().Call(creation::SetStyleLength, style, Tables().Atom("font-size"), look.size, pdf::kStylePoints);
+  Tables().Call(creation::SetStyleText, style, Tables().Atom("font-weight"), weight);
+  Tables().Call(creation::SetStyleQueryText, style, pdf::kQueryFontSize, SizeText(look.size).c_str());
+  Tables().Call(creation::SetStyleQueryText, style, pdf::kQueryFontWeight, weight);
+  if (look.decoration.empty()) return;
+  Tables().Call(creation::SetStyleText, style, Tables().Atom("text-decoration"), look.decoration.c_str());
+  Tables().Call(creation::SetStyleQueryText, style, pdf::kQueryTextDecoration, look.decoration.c_str());
+}
+
+}  // namespace standins::engine

@@ -1,0 +1,118 @@
+// The dynamic view through the engine: every element's style, what may stand between the halves
+// of a cut element, the paragraphs that get no element, and the styles as the saved file holds
+// them.
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "platform/engine/exports.h"
+#include "platform/pdf/ft_doc_creation_private.h"
+#include "standins/document/builder/docx_builder.h"
+#include "standins/document/builder/fragment.h"
+#include "standins/engine/host/engine_tables.h"
+
+namespace engine_test {
+namespace {
+
+namespace build = standins::document::build;
+
+pdf::DynamicView ViewOf(const Conversion& conversion) {
+  return pdf::DynamicView(conversion.result.engineObject);
+}
+
+/// The styled tree of a dynamic-view conversion; the document is saved and closed.
+std::string DynamicTree(const std::string& docx, RecordingListener* listener = nullptr) {
+  GapWatch watch;
+  const Conversion conversion = Convert(docx, DynamicViewOptions(), listener);
+  EXPECT_EQ(conversion.status, engine::kConvertSucceeded);
+  if (conversion.status != engine::kConvertSucceeded) return {};
+  std::string tree = StyledTagTree(conversion.document, ViewOf(conversion));
+  SaveAndClose(conversion.document, "dynamic-tree.pdf");
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+  return tree;
+}
+
+TEST(EngineDynamicView, EveryElementHasAStyleAndTextElementsTheirSizeWeightAndDecoration) {
+  const std::string docx = build::DocxBuilder()
+                               .Heading(1, "Title")
+                               .Paragraph(build::Bold("Bold"), " start")
+                               .Paragraph(build::Underlined("under"), " line")
+                               .Paragraph()
+                               .ListItem(1, 0, "item")
+                               .Table({{"a", "b"}})
+                               .Bytes();
+  EXPECT_EQ(DynamicTree(docx),
+            "Sect {}\n"
+            "  H1 \"Title\" {size 16, weight 700}\n"
+            "  P \"Bold start\" {size 11, weight 700}\n"
+            "  P \"under line\" {size 11, weight 400, underline}\n"
+            "  P \" \" {size 11, weight 400}\n"
+            "  L {}\n"
+            "    LI {}\n"
+            "      Lbl \"\u2022 \" {size 11, weight 400}\n"
+            "      LBody \"item\" {size 11, weight 400}\n"
+            "  Table {}\n"
+            "    TR {}\n"
+            "      TD {}\n"
+            "        P \"a\" {size 11, weight 400}\n"
+            "      TD {}\n"
+            "        P \"b\" {size 11, weight 400}\n"
+            "  P \" \" {size 11, weight 400}\n");
+}
+
+/// A paragraph cut by the page end whose first half holds a footnote reference.
+std::string CutParagraphWithANote() {
+  std::string many;
+  for (int i = 0; i < 120; ++i) many += "words that fill the page ";
+  return build::DocxBuilder()
+      .Paragraph(many)
+      .Paragraph("noted", build::Footnote("the note"), " ", many)
+      .Paragraph("end")
+      .Bytes();
+}
+
+/// The section's kids by type, one letter each: P, F(ootnote).
+std::string SectionKinds(const std::string& tree) {
+  std::string kinds;
+  for (size_t at = tree.find("\n  "); at != std::string::npos; at = tree.find("\n  ", at + 1)) {
+    if (tree[at + 3] == ' ') continue;
+    kinds += tree[at + 3];
+  }
+  return kinds;
+}
+
+TEST(EngineDynamicView, OnlyTheDynamicViewLetsANoteStandBetweenTheHalvesOfACutParagraph) {
+  struct Case {
+    engine::EngineOptions options;
+    const char* kinds;
+  };
+  for (const Case& route : {Case{TaggedOptions(), "PPPFP"}, Case{DynamicViewOptions(), "PPFPP"}}) {
+    const Conversion conversion = Convert(CutParagraphWithANote(), route.options);
+    ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+    const std::string tree = TagTree(conversion.document);
+    SaveAndClose(conversion.document, "cut-note.pdf");
+    EXPECT_EQ(SectionKinds(tree), route.kinds) << tree;
+  }
+}
+
+TEST(EngineDynamicView, SectionBreakParagraphsGetNoElementAndDisplayEquationsJoinTheParagraphBefore) {
+  RecordingListener listener;
+  const std::string display = "<m:oMathPara><m:oMath><m:r><m:t>y=2</m:t></m:r></m:oMath></m:oMathPara>";
+  const std::string docx = build::DocxBuilder()
+                               .Paragraph("before")
+                               .Paragraph(build::RawInline(display))
+                               .Paragraph(build::Equation("x=1"), " inline")
+                               .SectionBreak()
+                               .Paragraph("after")
+                               .Bytes();
+  EXPECT_EQ(DynamicTree(docx, &listener),
+            "Sect {}\n"
+            "  P \"beforey=2\" {size 11, weight 400}\n"
+            "  P \"x=1 inline\" {size 11, weight 400}\n"
+            "  P \"after\" {size 11, weight 400}\n");
+  // Both paragraphs that hold equations are reported: the one that took the display equation in
+  // and the one with its own.
+  EXPECT_EQ(listener.pointers.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine_test
