@@ -195,6 +195,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
     if (!ReportProgress(index - span.first + 1, span.Count())) return ::engine::kConvertCancelled;
   }
   if (structure.Tagging()) order.Finish();
+  view.CompleteStyles(structure.Sect(), TextLook{static_cast<float>(bodySize), false, {}});
   structure.Finish();
   WriteOutline(context, destinations, headings);
   if (options_.comments != 0) WriteCommentAnnotations(context);

@@ -231,8 +231,9 @@ pdf::Element PagePainter::LinkElement(int32_t link, const ParagraphOwner& owner)
   return placement.element;
 }
 
-int32_t PagePainter::LinkAt(const layout::ParagraphFragment& fragment, layout::Position position) const {
-  return context_.links.LinkAt(ModelStory(fragment.story), position);
+int32_t PagePainter::LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const {
+  // Runs count their positions from the paragraph's start; links lie at story positions.
+  return context_.links.LinkAt(ModelStory(fragment.story), fragment.paragraph->start + offset);
 }
 
 void PagePainter::GrowLinkBox(LinkPlacement& placement, const layout::Rect& box) {

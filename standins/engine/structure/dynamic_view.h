@@ -2,7 +2,9 @@
 // every page, and the style that every element gets from the text it shows.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/pdf/handles.h"
 
@@ -28,9 +30,17 @@ class DynamicView {
   /// Writes an element's font size and weight (and its decoration) into its style, both as
   /// properties and as the answers to the style queries; makes the style when it has none.
   void StyleText(pdf::Element element, const TextLook& look) const;
+  /// Gives every element under `top` a size and weight: `top` those of the body text, an element
+  /// without text of its own those of its first descendant that has some, and what is still left
+  /// without, such as a link or a picture, those of its parent, as CSS inherits them.
+  void CompleteStyles(pdf::Element top, const TextLook& body) const;
 
  private:
   pdf::ViewStyle StyleOf(pdf::Element element) const;
+  /// The size and weight an element's style records, if any.
+  std::optional<TextLook> RecordedLook(pdf::Element element) const;
+  std::optional<TextLook> TakeFromDescendants(pdf::Element element) const;
+  void Inherit(pdf::Element element, const std::optional<TextLook>& parent) const;
 
   pdf::DynamicView handle_;
 };

@@ -31,32 +31,39 @@ std::string DynamicTree(const std::string& docx, RecordingListener* listener = n
   return tree;
 }
 
-TEST(EngineDynamicView, EveryElementHasAStyleAndTextElementsTheirSizeWeightAndDecoration) {
-  const std::string docx = build::DocxBuilder()
-                               .Heading(1, "Title")
-                               .Paragraph(build::Bold("Bold"), " start")
-                               .Paragraph(build::Underlined("under"), " line")
-                               .Paragraph()
-                               .ListItem(1, 0, "item")
-                               .Table({{"a", "b"}})
-                               .Bytes();
+TEST(EngineDynamicView, EveryElementHasAStyleWithSizeAndWeightAndTextElementsTheirDecoration) {
+  const std::string docx =
+      build::DocxBuilder()
+          .Heading(1, "Title")
+          .Paragraph(build::Bold("Bold"), " start")
+          .Paragraph(build::Underlined("under"), " line")
+          .Paragraph()
+          .ListItem(1, 0, "item")
+          .Table({{"a", "b"}})
+          .Paragraph(build::Bold("see "), build::Hyperlink("https://example.org/", "site"),
+                     build::Picture("dot"))
+          .Bytes();
+  // The section takes the body size; containers the look of their first text, links and pictures
+  // that of their paragraph.
   EXPECT_EQ(DynamicTree(docx),
-            "Sect {}\n"
+            "Sect {size 11, weight 400}\n"
             "  H1 \"Title\" {size 16, weight 700}\n"
             "  P \"Bold start\" {size 11, weight 700}\n"
             "  P \"under line\" {size 11, weight 400, underline}\n"
             "  P \" \" {size 11, weight 400}\n"
-            "  L {}\n"
-            "    LI {}\n"
+            "  L {size 11, weight 400}\n"
+            "    LI {size 11, weight 400}\n"
             "      Lbl \"\u2022 \" {size 11, weight 400}\n"
             "      LBody \"item\" {size 11, weight 400}\n"
-            "  Table {}\n"
-            "    TR {}\n"
-            "      TD {}\n"
+            "  Table {size 11, weight 400}\n"
+            "    TR {size 11, weight 400}\n"
+            "      TD {size 11, weight 400}\n"
             "        P \"a\" {size 11, weight 400}\n"
-            "      TD {}\n"
+            "      TD {size 11, weight 400}\n"
             "        P \"b\" {size 11, weight 400}\n"
-            "  P \" \" {size 11, weight 400}\n");
+            "  P \"see \" {size 11, weight 700}\n"
+            "    Link \"site\" {size 11, weight 700}\n"
+            "    InlineShape [alt: dot] {size 11, weight 700}\n");
 }
 
 /// A paragraph cut by the page end whose first half holds a footnote reference.
@@ -105,13 +112,51 @@ TEST(EngineDynamicView, SectionBreakParagraphsGetNoElementAndDisplayEquationsJoi
                                .Paragraph("after")
                                .Bytes();
   EXPECT_EQ(DynamicTree(docx, &listener),
-            "Sect {}\n"
+            "Sect {size 11, weight 400}\n"
             "  P \"beforey=2\" {size 11, weight 400}\n"
             "  P \"x=1 inline\" {size 11, weight 400}\n"
             "  P \"after\" {size 11, weight 400}\n");
   // Both paragraphs that hold equations are reported: the one that took the display equation in
   // and the one with its own.
   EXPECT_EQ(listener.pointers.size(), 2u);
+}
+
+TEST(EngineDynamicView, TheFinishedFileSharesOneCssObjectPerDistinctStyleAndIsSound) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  GapWatch watch;
+  const std::string docx = build::DocxBuilder()
+                               .Heading(1, "Title")
+                               .Paragraph("one")
+                               .Paragraph("two")
+                               .ListItem(1, 0, "item")
+                               .Bytes();
+  const Conversion conversion = Convert(docx, DynamicViewOptions());
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  // As the module does before it saves.
+  standins::engine::Tables().Call(pdf::FTDocCreationPrivate::FinishDynamicView, ViewOf(conversion));
+  const std::string path = SaveAndClose(conversion.document, "dynamic-styles.pdf");
+  const CommandResult check = engine_test::Run("qpdf --check '" + path + "'");
+  EXPECT_EQ(check.status, 0) << check.output;
+  // Per distinct style: its size and weight, how many elements use it, in how many objects.
+  const CommandResult styles =
+      Python(path,
+             "uses = {}\n"
+             "def walk(e):\n"
+             "  a = e.get('/A')\n"
+             "  for o in (a if isinstance(a, pikepdf.Array) else [a] if a else []):\n"
+             "    if o.get('/O') == '/CSS-3.00':\n"
+             "      key = str(o.get('/font-size')) + ' ' + str(o.get('/font-weight'))\n"
+             "      uses.setdefault(key, []).append(o.objgen)\n"
+             "  k = e.get('/K')\n"
+             "  for kid in (k if isinstance(k, pikepdf.Array) else [k]):\n"
+             "    if isinstance(kid, pikepdf.Dictionary) and '/S' in kid: walk(kid)\n"
+             "walk(pdf.Root.StructTreeRoot)\n"
+             "for key in sorted(uses): print(key, len(uses[key]), len(set(uses[key])))");
+  // Sect, both paragraphs, the list, its item, label and body share the body style.
+  EXPECT_EQ(styles.output,
+            "11pt 400 7 1\n"
+            "16pt 700 1 1\n");
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
 }
 
 }  // namespace
