@@ -32,6 +32,7 @@
 #include "standins/engine/metadata/output_intent.h"
 #include "standins/engine/outline/outline_writer.h"
 #include "standins/engine/pages/draw_context.h"
+#include "standins/engine/pages/paragraph_chain.h"
 #include "standins/engine/source/document_source.h"
 #include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/page_tags.h"
@@ -171,7 +172,8 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const StructureWriter structure(objects, tagging, view);
   const LinkIndex links(*model);
   const ShapeIndex shapes(*model);
-  DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap};
+  ParagraphChain paragraphs;
+  DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap, paragraphs};
   const Destinations destinations(context, objects.GetDocument());
   // Only the dynamic view lets notes, figures and text boxes stand between the halves of a cut
   // element.

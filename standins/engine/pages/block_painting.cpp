@@ -4,6 +4,7 @@
 #include "standins/document/model/table.h"
 #include "standins/engine/content/colors.h"
 #include "standins/engine/pages/page_painter.h"
+#include "standins/engine/pages/paragraph_chain.h"
 #include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/equation_paragraph.h"
 #include "standins/engine/structure/paragraph_role.h"
@@ -40,7 +41,6 @@ void PagePainter::Place(pdf::Element element, pdf::Element parent, bool topLevel
 
 void PagePainter::PaintItems(const std::vector<layout::PageItem>& items, pdf::Element parent, bool topLevel) {
   EndLists();
-  ForgetPreviousParagraph();
   for (const layout::PageItem& item : items) {
     if (const auto* paragraph = item.Paragraph()) {
       PaintParagraphBlock(*paragraph, parent, topLevel);
@@ -63,11 +63,11 @@ bool PagePainter::PaintOutsideOwnElement(const layout::ParagraphFragment& fragme
     Close();
     return true;
   }
-  if (!IsDisplayEquationParagraph(*model) || previous_.text == pdf::Element() || previousParent_ != parent)
-    return false;
-  PaintParagraph(fragment, ParagraphOwner{previous_.text, pdf::Element(), previous_.inToc});
-  if (!previousListed_) drawing_.equationElements.push_back(previous_.text);
-  previousListed_ = true;
+  ParagraphChain::Last* previous = context_.paragraphs.Under(parent);
+  if (!IsDisplayEquationParagraph(*model) || previous == nullptr) return false;
+  PaintParagraph(fragment, ParagraphOwner{previous->text, pdf::Element(), previous->inToc});
+  if (!previous->listedAsEquation) drawing_.equationElements.push_back(previous->text);
+  previous->listedAsEquation = true;
   return true;
 }
 
@@ -76,7 +76,7 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
   const document::Paragraph* model = ModelParagraph(fragment);
   if (PaintOutsideOwnElement(fragment, model, parent)) {
     PaintFloatsAnchoredIn(fragment, parent, topLevel);
-    return previousBlock_;
+    return pdf::Element();
   }
   const ParagraphRole role = model != nullptr ? RoleOf(context_.model, *model) : ParagraphRole{};
   if (listParent_ != parent) EndLists();
@@ -133,10 +133,7 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
   Measure(owner, fragment);
   const bool listed = model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model);
   if (listed) drawing_.equationElements.push_back(owner.text);
-  previous_ = owner;
-  previousBlock_ = block;
-  previousParent_ = parent;
-  previousListed_ = listed;
+  if (owner.text != pdf::Element()) context_.paragraphs.Set(parent, {owner.text, owner.inToc, listed});
   // Floating shapes follow their anchor; they end a list or contents that runs on past them.
   const size_t before = drawing_.tags.TopLevel().size();
   PaintFloatsAnchoredIn(fragment, parent, topLevel);
@@ -159,7 +156,7 @@ const document::Row* PagePainter::ModelRow(const layout::RowFragment& row) const
 
 void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel) {
   EndLists();
-  ForgetPreviousParagraph();
+  context_.paragraphs.Break(parent);
   const pdf::Element element = NewElement(types::kTable);
   Place(element, parent, topLevel, table.continues, false);
   for (const layout::RowFragment& row : table.rows) {

@@ -56,12 +56,6 @@ class PagePainter {
   /// element of its own.
   bool PaintOutsideOwnElement(const layout::ParagraphFragment& fragment, const document::Paragraph* model,
                               pdf::Element parent);
-  void ForgetPreviousParagraph() {
-    previous_ = ParagraphOwner{};
-    previousBlock_ = pdf::Element();
-    previousParent_ = pdf::Element();
-    previousListed_ = false;
-  }
   void PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel);
   void PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row);
   void PaintUntagged(const std::vector<layout::PageItem>& items);
@@ -143,11 +137,6 @@ class PagePainter {
   ListNesting lists_;
   pdf::Element toc_;
   pdf::Element listParent_;
-  // The paragraph drawn last under `previousParent_`, which a display equation after it joins.
-  ParagraphOwner previous_;
-  pdf::Element previousBlock_;
-  pdf::Element previousParent_;
-  bool previousListed_ = false;
 };
 
 }  // namespace standins::engine

@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "platform/engine/exports.h"
+#include "platform/pdf/doc_model.h"
 #include "platform/pdf/ft_doc_creation_private.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
@@ -66,18 +67,14 @@ TEST(EngineDynamicView, EveryElementHasAStyleWithSizeAndWeightAndTextElementsThe
             "    InlineShape [alt: dot] {size 11, weight 700}\n");
 }
 
-/// A paragraph cut by the page end whose first half holds a footnote reference.
-std::string CutParagraphWithANote() {
+/// A paragraph cut by the page end whose first half holds `inside`.
+std::string CutParagraphHolding(const build::Fragment& inside) {
   std::string many;
   for (int i = 0; i < 120; ++i) many += "words that fill the page ";
-  return build::DocxBuilder()
-      .Paragraph(many)
-      .Paragraph("noted", build::Footnote("the note"), " ", many)
-      .Paragraph("end")
-      .Bytes();
+  return build::DocxBuilder().Paragraph(many).Paragraph("held", inside, " ", many).Paragraph("end").Bytes();
 }
 
-/// The section's kids by type, one letter each: P, F(ootnote).
+/// The section's kids by the first letter of their type.
 std::string SectionKinds(const std::string& tree) {
   std::string kinds;
   for (size_t at = tree.find("\n  "); at != std::string::npos; at = tree.find("\n  ", at + 1)) {
@@ -87,17 +84,27 @@ std::string SectionKinds(const std::string& tree) {
   return kinds;
 }
 
-TEST(EngineDynamicView, OnlyTheDynamicViewLetsANoteStandBetweenTheHalvesOfACutParagraph) {
+TEST(EngineDynamicView, OnlyTheDynamicViewLetsNotesFiguresAndTextBoxesStandBetweenTheHalvesOfACutParagraph) {
   struct Case {
-    engine::EngineOptions options;
-    const char* kinds;
+    const char* name;
+    build::Fragment inside;
+    const char* plain;
+    const char* dynamic;
   };
-  for (const Case& route : {Case{TaggedOptions(), "PPPFP"}, Case{DynamicViewOptions(), "PPFPP"}}) {
-    const Conversion conversion = Convert(CutParagraphWithANote(), route.options);
-    ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
-    const std::string tree = TagTree(conversion.document);
-    SaveAndClose(conversion.document, "cut-note.pdf");
-    EXPECT_EQ(SectionKinds(tree), route.kinds) << tree;
+  const Case cases[] = {
+      {"footnote", build::Footnote("the note"), "PPPFP", "PPFPP"},
+      {"figure", build::FloatingPicture("figure"), "PPPFP", "PPFPP"},
+      {"text box", build::TextBox("boxed"), "PPPTP", "PPTPP"},
+  };
+  for (const Case& test : cases) {
+    for (const bool dynamic : {false, true}) {
+      const Conversion conversion =
+          Convert(CutParagraphHolding(test.inside), dynamic ? DynamicViewOptions() : TaggedOptions());
+      ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+      const std::string tree = TagTree(conversion.document);
+      SaveAndClose(conversion.document, "cut-interposed.pdf");
+      EXPECT_EQ(SectionKinds(tree), dynamic ? test.dynamic : test.plain) << test.name << "\n" << tree;
+    }
   }
 }
 
@@ -119,6 +126,27 @@ TEST(EngineDynamicView, SectionBreakParagraphsGetNoElementAndDisplayEquationsJoi
   // Both paragraphs that hold equations are reported: the one that took the display equation in
   // and the one with its own.
   EXPECT_EQ(listener.pointers.size(), 2u);
+}
+
+TEST(EngineDynamicView, ADisplayEquationAtTheTopOfAPageJoinsTheParagraphOnThePageBefore) {
+  const std::string display = "<m:oMathPara><m:oMath><m:r><m:t>y=2</m:t></m:r></m:oMath></m:oMathPara>";
+  const std::string docx = build::DocxBuilder()
+                               .Paragraph("before")
+                               .StyledParagraph("", {build::RawInline(display)}, "<w:pageBreakBefore/>")
+                               .Paragraph("after")
+                               .Bytes();
+  GapWatch watch;
+  const Conversion conversion = Convert(docx, DynamicViewOptions());
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  EXPECT_EQ(standins::engine::Tables().Call(pdf::DocModel::PageCount, conversion.document), 2);
+  EXPECT_EQ(TagTree(conversion.document),
+            "Sect\n"
+            "  P \"beforey=2\"\n"
+            "  P \"after\"\n");
+  const std::string path = SaveAndClose(conversion.document, "equation-next-page.pdf");
+  const CommandResult check = engine_test::Run("qpdf --check '" + path + "'");
+  EXPECT_EQ(check.status, 0) << check.output;
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
 }
 
 TEST(EngineDynamicView, TheFinishedFileSharesOneCssObjectPerDistinctStyleAndIsSound) {
