@@ -15,9 +15,9 @@ namespace {
 
 namespace creation = pdf::FTDocCreationPrivate;
 
-/// CSS weights of bold and regular text.
-constexpr const char* kBoldWeight = "700";
-constexpr const char* kRegularWeight = "400";
+/// CSS weights of bold and regular text; the heading detection takes exactly "bold" as bold.
+constexpr const char* kBoldWeight = "bold";
+constexpr const char* kRegularWeight = "normal";
 
 /// Whether the library offers everything that styling elements needs.
 bool StylesOffered() {

@@ -47,24 +47,24 @@ TEST(EngineDynamicView, EveryElementHasAStyleWithSizeAndWeightAndTextElementsThe
   // The section takes the body size; containers the look of their first text, links and pictures
   // that of their paragraph.
   EXPECT_EQ(DynamicTree(docx),
-            "Sect {size 11, weight 400}\n"
-            "  H1 \"Title\" {size 16, weight 700}\n"
-            "  P \"Bold start\" {size 11, weight 700}\n"
-            "  P \"under line\" {size 11, weight 400, underline}\n"
-            "  P \" \" {size 11, weight 400}\n"
-            "  L {size 11, weight 400}\n"
-            "    LI {size 11, weight 400}\n"
-            "      Lbl \"\u2022 \" {size 11, weight 400}\n"
-            "      LBody \"item\" {size 11, weight 400}\n"
-            "  Table {size 11, weight 400}\n"
-            "    TR {size 11, weight 400}\n"
-            "      TD {size 11, weight 400}\n"
-            "        P \"a\" {size 11, weight 400}\n"
-            "      TD {size 11, weight 400}\n"
-            "        P \"b\" {size 11, weight 400}\n"
-            "  P \"see \" {size 11, weight 700}\n"
-            "    Link \"site\" {size 11, weight 700}\n"
-            "    InlineShape [alt: dot] {size 11, weight 700}\n");
+            "Sect {size 11, weight normal}\n"
+            "  H1 \"Title\" {size 16, weight bold}\n"
+            "  P \"Bold start\" {size 11, weight bold}\n"
+            "  P \"under line\" {size 11, weight normal, underline}\n"
+            "  P \" \" {size 11, weight normal}\n"
+            "  L {size 11, weight normal}\n"
+            "    LI {size 11, weight normal}\n"
+            "      Lbl \"\u2022 \" {size 11, weight normal}\n"
+            "      LBody \"item\" {size 11, weight normal}\n"
+            "  Table {size 11, weight normal}\n"
+            "    TR {size 11, weight normal}\n"
+            "      TD {size 11, weight normal}\n"
+            "        P \"a\" {size 11, weight normal}\n"
+            "      TD {size 11, weight normal}\n"
+            "        P \"b\" {size 11, weight normal}\n"
+            "  P \"see \" {size 11, weight bold}\n"
+            "    Link \"site\" {size 11, weight bold}\n"
+            "    InlineShape [alt: dot] {size 11, weight bold}\n");
 }
 
 /// A paragraph cut by the page end whose first half holds `inside`.
@@ -119,10 +119,10 @@ TEST(EngineDynamicView, SectionBreakParagraphsGetNoElementAndDisplayEquationsJoi
                                .Paragraph("after")
                                .Bytes();
   EXPECT_EQ(DynamicTree(docx, &listener),
-            "Sect {size 11, weight 400}\n"
-            "  P \"beforey=2\" {size 11, weight 400}\n"
-            "  P \"x=1 inline\" {size 11, weight 400}\n"
-            "  P \"after\" {size 11, weight 400}\n");
+            "Sect {size 11, weight normal}\n"
+            "  P \"beforey=2\" {size 11, weight normal}\n"
+            "  P \"x=1 inline\" {size 11, weight normal}\n"
+            "  P \"after\" {size 11, weight normal}\n");
   // Both paragraphs that hold equations are reported: the one that took the display equation in
   // and the one with its own.
   EXPECT_EQ(listener.pointers.size(), 2u);
@@ -182,8 +182,8 @@ TEST(EngineDynamicView, TheFinishedFileSharesOneCssObjectPerDistinctStyleAndIsSo
              "for key in sorted(uses): print(key, len(uses[key]), len(set(uses[key])))");
   // Sect, both paragraphs, the list, its item, label and body share the body style.
   EXPECT_EQ(styles.output,
-            "11pt 400 7 1\n"
-            "16pt 700 1 1\n");
+            "11pt normal 7 1\n"
+            "16pt bold 1 1\n");
   EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
 }
 
