@@ -55,7 +55,9 @@ bool PagePainter::PaintOutsideOwnElement(const layout::ParagraphFragment& fragme
                                          const document::Paragraph* model, pdf::Element parent) {
   if (model == nullptr || !context_.structure.View().Active()) return false;
   if (IsSectionBreakParagraph(*model)) {
-    // Whatever it shows stays on the page, outside the structure.
+    // Whatever it shows stays on the page, outside the structure; a display equation after it
+    // does not reach back past it, as Word's next paragraph of the one before is the break.
+    context_.paragraphs.Break(parent);
     OpenArtifact("<</Type /Layout>>");
     artifact_ = true;
     PaintParagraph(fragment, ParagraphOwner{});

@@ -116,16 +116,18 @@ TEST(EngineDynamicView, SectionBreakParagraphsGetNoElementAndDisplayEquationsJoi
                                .Paragraph(build::RawInline(display))
                                .Paragraph(build::Equation("x=1"), " inline")
                                .SectionBreak()
+                               .Paragraph(build::RawInline(display))
                                .Paragraph("after")
                                .Bytes();
   EXPECT_EQ(DynamicTree(docx, &listener),
             "Sect {size 11, weight normal}\n"
             "  P \"beforey=2\" {size 11, weight normal}\n"
             "  P \"x=1 inline\" {size 11, weight normal}\n"
+            "  P \"y=2\" {size 11, weight normal}\n"
             "  P \"after\" {size 11, weight normal}\n");
-  // Both paragraphs that hold equations are reported: the one that took the display equation in
-  // and the one with its own.
-  EXPECT_EQ(listener.pointers.size(), 2u);
+  // The paragraphs that hold equations are reported: the one that took the display equation in,
+  // the one with its own, and the display equation after the section break, which stands alone.
+  EXPECT_EQ(listener.pointers.size(), 3u);
 }
 
 TEST(EngineDynamicView, ADisplayEquationAtTheTopOfAPageJoinsTheParagraphOnThePageBefore) {
