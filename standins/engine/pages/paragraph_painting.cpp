@@ -41,21 +41,32 @@ const layout::TextStyle& StyleOf(const layout::ParagraphFragment& fragment, cons
 }
 
 /// The CSS decoration of a text style.
-std::string DecorationOf(const layout::TextStyle& style) {
-  std::string decoration;
-  if (style.underline != layout::Underline::None) decoration = "underline";
-  if (style.strike || style.doubleStrike) decoration += decoration.empty() ? "line-through" : " line-through";
-  return decoration;
+/// The CSS decoration that the whole of the fragment's text carries: underline, line-through,
+/// both or none. A decoration of only some runs belongs to those runs, not to the element.
+std::string WholeDecorationOf(const layout::ParagraphFragment& fragment) {
+  bool any = false, underline = true, strike = true;
+  for (uint32_t line = 0; line < fragment.lineCount; ++line) {
+    for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
+      if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;
+      const layout::TextStyle& style = StyleOf(fragment, run);
+      any = true;
+      underline = underline && style.underline != layout::Underline::None;
+      strike = strike && (style.strike || style.doubleStrike);
+    }
+  }
+  if (!any || (!underline && !strike)) return {};
+  if (underline && strike) return "underline line-through";
+  return underline ? "underline" : "line-through";
 }
 
-/// How a paragraph's text looks: its first text run, or for a paragraph without text the style
-/// its white space is shown in.
+/// How a paragraph's text looks: the size and weight of its first text run, or for a paragraph
+/// without text those of the style its white space is shown in.
 TextLook LookOf(const layout::ParagraphFragment& fragment) {
   for (uint32_t line = 0; line < fragment.lineCount; ++line) {
     for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
       if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;
       const layout::TextStyle& style = StyleOf(fragment, run);
-      return {static_cast<float>(style.size), style.bold, DecorationOf(style)};
+      return {static_cast<float>(style.size), style.bold, WholeDecorationOf(fragment)};
     }
   }
   const auto& styles = fragment.paragraph->styles;

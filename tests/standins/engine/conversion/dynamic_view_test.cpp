@@ -32,12 +32,13 @@ std::string DynamicTree(const std::string& docx, RecordingListener* listener = n
   return tree;
 }
 
-TEST(EngineDynamicView, EveryElementHasAStyleWithSizeAndWeightAndTextElementsTheirDecoration) {
+TEST(EngineDynamicView, EveryElementHasAStyleWithSizeAndWeightAndWhollyDecoratedTextItsDecoration) {
   const std::string docx =
       build::DocxBuilder()
           .Heading(1, "Title")
           .Paragraph(build::Bold("Bold"), " start")
           .Paragraph(build::Underlined("under"), " line")
+          .Paragraph(build::Underlined("all under"))
           .Paragraph()
           .ListItem(1, 0, "item")
           .Table({{"a", "b"}})
@@ -50,7 +51,8 @@ TEST(EngineDynamicView, EveryElementHasAStyleWithSizeAndWeightAndTextElementsThe
             "Sect {size 11, weight normal}\n"
             "  H1 \"Title\" {size 16, weight bold}\n"
             "  P \"Bold start\" {size 11, weight bold}\n"
-            "  P \"under line\" {size 11, weight normal, underline}\n"
+            "  P \"under line\" {size 11, weight normal}\n"
+            "  P \"all under\" {size 11, weight normal, underline}\n"
             "  P \" \" {size 11, weight normal}\n"
             "  L {size 11, weight normal}\n"
             "    LI {size 11, weight normal}\n"
