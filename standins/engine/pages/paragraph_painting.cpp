@@ -1,6 +1,7 @@
 // The lines of a paragraph: one run per change of format, tab or line break, each at its true
 // place; links and inline pictures cut the paragraph's container.
 #include <algorithm>
+#include <optional>
 
 #include "standins/document/model/document.h"
 #include "standins/document/model/shape.h"
@@ -40,7 +41,6 @@ const layout::TextStyle& StyleOf(const layout::ParagraphFragment& fragment, cons
              : kDefault;
 }
 
-/// The CSS decoration of a text style.
 /// The CSS decoration that the whole of the fragment's text carries: underline, line-through,
 /// both or none. A decoration of only some runs belongs to those runs, not to the element.
 std::string WholeDecorationOf(const layout::ParagraphFragment& fragment) {
@@ -59,16 +59,20 @@ std::string WholeDecorationOf(const layout::ParagraphFragment& fragment) {
   return underline ? "underline" : "line-through";
 }
 
-/// How a paragraph's text looks: the size and weight of its first text run, or for a paragraph
-/// without text those of the style its white space is shown in.
-TextLook LookOf(const layout::ParagraphFragment& fragment) {
+/// How a paragraph's text looks: the size and weight of its first text run; none without text.
+std::optional<TextLook> TextLookOf(const layout::ParagraphFragment& fragment) {
   for (uint32_t line = 0; line < fragment.lineCount; ++line) {
     for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
       if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;
       const layout::TextStyle& style = StyleOf(fragment, run);
-      return {static_cast<float>(style.size), style.bold, WholeDecorationOf(fragment)};
+      return TextLook{static_cast<float>(style.size), style.bold, WholeDecorationOf(fragment)};
     }
   }
+  return std::nullopt;
+}
+
+/// The look of a paragraph without text: that of the style its white space is shown in.
+TextLook WhiteSpaceLookOf(const layout::ParagraphFragment& fragment) {
   const auto& styles = fragment.paragraph->styles;
   const layout::TextStyle& style = styles.empty() ? layout::TextStyle{} : styles.front();
   return {static_cast<float>(style.size), style.bold, {}};
@@ -289,8 +293,11 @@ void PagePainter::NoteArtifactLinkBox(int32_t link, const layout::Rect& box) {
 
 void PagePainter::Measure(const ParagraphOwner& owner, const layout::ParagraphFragment& fragment) {
   if (owner.text == pdf::Element()) return;
-  const TextLook look = LookOf(fragment);
-  drawing_.measures.push_back({owner.text, look.size, look.bold, decorations_.Total(fragment)});
+  const std::optional<TextLook> text = TextLookOf(fragment);
+  // The listener hears only of sizes that text is shown in.
+  const TextLook measured = text.value_or(TextLook{});
+  drawing_.measures.push_back({owner.text, measured.size, measured.bold, decorations_.Total(fragment)});
+  const TextLook look = text ? *text : WhiteSpaceLookOf(fragment);
   const DynamicView& view = context_.structure.View();
   view.StyleText(owner.text, look);
   view.StyleText(owner.label, look);
