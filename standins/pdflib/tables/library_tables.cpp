@@ -48,6 +48,7 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindBaseExtra(*tables);
   BindCoreUtil(*tables);
   BindFtDocCreation(*tables);
+  BindDocDynamicView(*tables);
   BindDocMetadata(*tables);
   BindPendColor(*tables);
   BindSecurity(*tables);
