@@ -4,6 +4,7 @@
 
 #include "module/include/hft_table.h"
 #include "module/workflow/flatten_context.h"
+#include "module/workflow/has_transparency.h"
 #include "module/workflow/render_area_to_image.h"
 #include "platform/pdf/core_util.h"
 #include "platform/pdf/doc_model.h"

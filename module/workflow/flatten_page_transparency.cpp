@@ -8,6 +8,7 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/workflow/flatten_content.h"
 #include "module/workflow/flatten_context.h"
+#include "module/workflow/has_transparency.h"
 #include "module/workflow/remove_covered_images.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/page_edit_content.h"
@@ -105,10 +106,25 @@ bool FindBlendingSpace(FlattenContext& context) {
   return true;
 }
 
+/// Drops the transparent extended graphics states of resources: once their objects are images
+/// nothing draws with them, and a reader that checks resources would still find transparency.
+void RemoveTransparentStates(pdf::Object resources) {
+  const pdf::Object states = CallHost(pdf::PdfObj::DictGetByKey, resources, "ExtGState");
+  if (!IsType(states, pdf::ObjectType::Dictionary)) return;
+  for (int32_t i = CallHost(pdf::PdfObj::DictKeyCount, states) - 1; i >= 0; --i) {
+    const pdf::Atom key = CallHost(pdf::PdfObj::DictKeyAt, states, i);
+    bool invisible = false;
+    if (ExtGStateIsTransparent(CallHost(pdf::PdfObj::DictGet, states, key), invisible))
+      CallHost(pdf::PdfObj::DictRemove, states, key);
+  }
+}
+
+/// Removes the transparency groups of a page or form and of the forms its resources hold.
 void RemoveGroups(pdf::Object holder, FlattenContext& context) {
   CallHost(pdf::PdfObj::DictRemoveByKey, holder, "Group");
   const pdf::Object resources = CallHost(pdf::PdfObj::DictGetByKey, holder, "Resources");
   if (!IsType(resources, pdf::ObjectType::Dictionary)) return;
+  RemoveTransparentStates(resources);
   const pdf::Object xobjects = CallHost(pdf::PdfObj::DictGetByKey, resources, "XObject");
   if (!IsType(xobjects, pdf::ObjectType::Dictionary)) return;
   const int32_t count = CallHost(pdf::PdfObj::DictKeyCount, xobjects);

@@ -1,7 +1,7 @@
 // The transparency tests of content objects, extended graphics states and patterns.
+#include "module/workflow/has_transparency.h"
 #include "module/include/hft_table.h"
 #include "module/structmodel/struct_atoms.h"
-#include "module/workflow/flatten_content.h"
 #include "module/workflow/flatten_context.h"
 #include "platform/pdf/fixed.h"
 #include "platform/pdf/pdf_obj.h"
@@ -34,7 +34,8 @@ bool IsNormalBlend(pdf::Object blend) {
   return name == MakeAtom("Normal") || name == MakeAtom("Compatible");
 }
 
-/// Test 4: opacities, blend mode and soft mask of an extended graphics state.
+}  // namespace
+
 bool ExtGStateIsTransparent(pdf::Object gstate, bool& invisible) {
   if (gstate.IsNone() || !IsType(gstate, pdf::ObjectType::Dictionary)) return false;
   const double stroke = NumberEntry(gstate, "CA", 1.0);
@@ -47,6 +48,8 @@ bool ExtGStateIsTransparent(pdf::Object gstate, bool& invisible) {
   if (!IsNormalBlend(Entry(gstate, "BM"))) return true;
   return IsType(Entry(gstate, "SMask"), pdf::ObjectType::Dictionary);
 }
+
+namespace {
 
 /// Test 3: an image with a soft mask, or with its alpha in its data.
 bool ImageIsTransparent(pdf::ContentObject image) {

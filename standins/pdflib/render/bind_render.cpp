@@ -6,7 +6,6 @@
 #include "platform/pdf/core_util.h"
 #include "platform/pdf/page_edit_write.h"
 #include "platform/pdf/table_builder.h"
-#include "standins/pdflib/colour/colour_profiles.h"
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/floating_objects.h"
 #include "standins/pdflib/documents/document.h"
@@ -29,12 +28,6 @@ int32_t ComponentsOf(pdf::Atom space) {
   return name == "DeviceCMYK" ? 4 : 3;
 }
 
-std::string ProfileOf(pdf::ColorProfile profile) {
-  if (profile.IsNone()) return {};
-  const HandleParts parts = SplitHandle(profile.Value());
-  return parts.space == HandleSpace::kColorProfile ? ProfileBytes(parts.index) : std::string();
-}
-
 int64_t RowBytes(int32_t width, int32_t components) {
   return (int64_t{width} * components * 8 + 31) / 32 * 4;
 }
@@ -47,8 +40,6 @@ RasterRequest RequestOf(const pdf::RenderParams& params) {
   request.width = static_cast<int32_t>(std::lround(device.right - device.left));
   request.height = static_cast<int32_t>(std::lround(device.top - device.bottom));
   request.components = ComponentsOf(params.colorSpace);
-  request.profile = ProfileOf(params.profile);
-  request.intent = params.renderingIntent;
   const Quad corners = TransformRect(FromFixedMatrix(params.matrix).Inverse(), device.left, device.bottom,
                                      device.right, device.top);
   for (const Point& corner : corners) request.area.Add(corner);

@@ -1,18 +1,19 @@
 #include "standins/pdflib/render/page_raster.h"
 
-#include <poppler-document.h>
-#include <poppler-image.h>
-#include <poppler-page-renderer.h>
-#include <poppler-page.h>
+#include <GlobalParams.h>
+#include <PDFDoc.h>
+#include <SplashOutputDev.h>
+#include <Stream.h>
+#include <splash/SplashBitmap.h>
 
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/documents/qpdf_headers.h"
 #include "standins/pdflib/errors/host_error.h"
-#include "standins/pdflib/render/sample_conversion.h"
 
 namespace standins::pdflib {
 namespace {
@@ -49,49 +50,57 @@ std::shared_ptr<Buffer> SinglePageFile(Document& document, NodeId pageNode, cons
   return writer.getBufferSharedPointer();
 }
 
-bool Quarter(const poppler::page& page) {
-  const auto orientation = page.orientation();
-  return orientation == poppler::page::landscape || orientation == poppler::page::seascape;
+SplashColorMode ModeOf(int32_t components) {
+  if (components == 1) return splashModeMono8;
+  return components == 4 ? splashModeCMYK8 : splashModeRGB8;
 }
 
-poppler::image RenderSinglePage(const Buffer& file, const RasterRequest& request) {
-  std::unique_ptr<poppler::document> pdf(poppler::document::load_from_raw_data(
-      reinterpret_cast<const char*>(file.getBuffer()), static_cast<int>(file.getSize())));
-  if (!pdf || pdf->pages() < 1) Raise(ErrorCode::kBadArgument, "render: page not readable");
-  std::unique_ptr<poppler::page> page(pdf->create_page(0));
-  const double pointsWide =
-      Quarter(*page) ? request.area.top - request.area.bottom : request.area.right - request.area.left;
-  const double pointsHigh =
-      Quarter(*page) ? request.area.right - request.area.left : request.area.top - request.area.bottom;
-  poppler::page_renderer renderer;
-  renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
-  renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
-  renderer.set_image_format(request.components == 1 ? poppler::image::format_gray8
-                                                    : poppler::image::format_bgr24);
-  return renderer.render_page(page.get(), request.width * 72.0 / pointsWide,
-                              request.height * 72.0 / pointsHigh, 0, 0, request.width, request.height);
+/// Paper white in the raster's model: full components in grey and RGB, no ink in CMYK.
+void FillPaper(SplashColor paper, int32_t components) {
+  for (auto& component : std::span(paper, sizeof(SplashColor))) component = components == 4 ? 0 : 255;
 }
 
-/// The rows of a poppler image without their padding, in grey or RGB order.
-std::string PackedSamples(const poppler::image& image, int32_t components) {
-  const int32_t width = image.width();
-  const int32_t height = image.height();
-  const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(components);
-  std::string samples(rowBytes * static_cast<size_t>(height), '\0');
-  for (int32_t y = 0; y < height; ++y) {
-    const char* row = image.const_data() + static_cast<ptrdiff_t>(y) * image.bytes_per_row();
-    char* out = samples.data() + rowBytes * static_cast<size_t>(y);
-    if (components == 1) {
-      std::copy(row, row + rowBytes, out);
-      continue;
-    }
-    for (int32_t x = 0; x < width; ++x) {  // poppler writes blue, green, red
-      out[3 * x] = row[3 * x + 2];
-      out[3 * x + 1] = row[3 * x + 1];
-      out[3 * x + 2] = row[3 * x];
-    }
+void StartPopplerOnce() {
+  if (!globalParams) globalParams = std::make_unique<GlobalParams>();
+}
+
+/// The rendered rows without their padding.
+std::string PackedRows(SplashBitmap& bitmap, int32_t components) {
+  const size_t rowBytes = static_cast<size_t>(bitmap.getWidth()) * static_cast<size_t>(components);
+  std::string samples(rowBytes * static_cast<size_t>(bitmap.getHeight()), '\0');
+  for (int y = 0; y < bitmap.getHeight(); ++y) {
+    const auto* row = bitmap.getDataPtr() + static_cast<ptrdiff_t>(y) * bitmap.getRowSize();
+    std::copy_n(row, rowBytes,
+                reinterpret_cast<unsigned char*>(samples.data()) + rowBytes * static_cast<size_t>(y));
   }
   return samples;
+}
+
+/// Renders the file's only page into the raster with poppler's Splash renderer, in the
+/// request's colour model.
+std::string RenderSinglePage(const Buffer& file, const RasterRequest& request) {
+  StartPopplerOnce();
+  auto* stream = new MemStream(reinterpret_cast<const char*>(file.getBuffer()), 0,
+                               static_cast<Goffset>(file.getSize()), Object(objNull));
+  PDFDoc pdf(stream);  // owns the stream
+  if (!pdf.isOk() || pdf.getNumPages() < 1) Raise(ErrorCode::kBadArgument, "render: page not readable");
+  const bool quarter = pdf.getPageRotate(1) % 180 != 0;
+  const double pointsWide =
+      quarter ? request.area.top - request.area.bottom : request.area.right - request.area.left;
+  const double pointsHigh =
+      quarter ? request.area.right - request.area.left : request.area.top - request.area.bottom;
+  SplashColor paper;
+  FillPaper(paper, request.components);
+  SplashOutputDev output(ModeOf(request.components), 4, false, paper);
+  output.setFontAntialias(true);
+  output.setVectorAntialias(true);
+  output.startDoc(&pdf);
+  pdf.displayPageSlice(&output, 1, request.width * 72.0 / pointsWide, request.height * 72.0 / pointsHigh, 0,
+                       true, false, false, 0, 0, request.width, request.height);
+  SplashBitmap* bitmap = output.getBitmap();
+  if (bitmap == nullptr || bitmap->getWidth() != request.width || bitmap->getHeight() != request.height)
+    Raise(ErrorCode::kBadArgument, "render: renderer gave no image of the size asked");
+  return PackedRows(*bitmap, request.components);
 }
 
 }  // namespace
@@ -100,13 +109,7 @@ std::string RenderPageArea(Document& document, NodeId page, const RasterRequest&
   if (request.width <= 0 || request.height <= 0 || request.area.IsEmpty())
     Raise(ErrorCode::kBadArgument, "render: empty area");
   const std::shared_ptr<Buffer> file = SinglePageFile(document, page, request.area);
-  const poppler::image image = RenderSinglePage(*file, request);
-  if (!image.is_valid() || image.width() != request.width || image.height() != request.height)
-    Raise(ErrorCode::kBadArgument, "render: renderer gave no image of the size asked");
-  const int32_t rendered = request.components == 1 ? 1 : 3;
-  std::string samples = PackedSamples(image, rendered);
-  if (request.components == 4) return RgbToCmyk(samples, request.profile, request.intent);
-  return samples;
+  return RenderSinglePage(*file, request);
 }
 
 }  // namespace standins::pdflib

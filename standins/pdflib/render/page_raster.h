@@ -1,4 +1,4 @@
-// Rendering an area of a page into 8-bit samples, through poppler.
+// Rendering an area of a page into 8-bit grey, RGB or CMYK samples, with poppler's renderer.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +19,6 @@ struct RasterRequest {
   int32_t height = 0;
   /// 1 grey, 3 RGB, 4 CMYK.
   int32_t components = 3;
-  /// ICC bytes of the blending space, or empty: CMYK output goes through it when it is CMYK.
-  std::string profile;
-  /// 0 perceptual, 1 relative colorimetric, 2 saturation, 3 absolute colorimetric.
-  int32_t intent = 1;
 };
 
 /// Renders the page's content (annotations left out) as rows of `width * components` bytes,
