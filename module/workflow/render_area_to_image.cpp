@@ -104,12 +104,12 @@ pdf::FixedMatrix ImageMatrix(const pdf::FixedRect& area, int16_t rotation) {
   const double l = ToDouble(area.left), b = ToDouble(area.bottom);
   const double w = ToDouble(area.right) - l, h = ToDouble(area.top) - b;
   switch (rotation) {
-    case 90:  // raster columns run down the page
-      return {0, ToFixed(-h), ToFixed(w), 0, ToFixed(l), ToFixed(b + h)};
+    case 90:  // raster rows run along the page's x axis, columns up its y axis
+      return {0, ToFixed(h), ToFixed(-w), 0, ToFixed(l + w), ToFixed(b)};
     case 180:
       return {ToFixed(-w), 0, 0, ToFixed(-h), ToFixed(l + w), ToFixed(b + h)};
     case 270:
-      return {0, ToFixed(h), ToFixed(-w), 0, ToFixed(l + w), ToFixed(b)};
+      return {0, ToFixed(-h), ToFixed(w), 0, ToFixed(l), ToFixed(b + h)};
     default:
       return {ToFixed(w), 0, 0, ToFixed(h), ToFixed(l), ToFixed(b)};
   }
@@ -147,6 +147,12 @@ void FillJpxParameters(pdf::Object dict, const pdf::ImageAttributes& a, int32_t 
   const pdf::Object spaces = CallHost(pdf::PdfObj::NewArray, objects, false, 1);
   CallHost(pdf::PdfObj::ArrayInsert, spaces, 0, method);
   CallHost(pdf::PdfObj::DictPutByKey, dict, "ColorSpace", spaces);
+}
+
+/// The blending space as an object of the document, copied when it belongs to another.
+pdf::Object BaseSpaceIn(pdf::Object space, pdf::ObjDocument objects) {
+  if (CallHost(pdf::PdfObj::DocumentOf, space) == objects) return space;
+  return CallHost(pdf::PdfObj::CopyToDocument, space, objects, false);
 }
 
 }  // namespace
@@ -221,8 +227,7 @@ pdf::Object ReduceToIndexed(const FlattenContext& context, std::string& pixels) 
     const pdf::Object array = CallHost(pdf::PdfObj::NewArray, objects, false, 4);
     CallHost(pdf::PdfObj::ArrayInsert, array, 0,
              CallHost(pdf::PdfObj::NewName, objects, false, MakeAtom("Indexed")));
-    CallHost(pdf::PdfObj::ArrayInsert, array, 1,
-             CallHost(pdf::PdfObj::CopyToDocument, context.blendingSpace, objects, true));
+    CallHost(pdf::PdfObj::ArrayInsert, array, 1, BaseSpaceIn(context.blendingSpace, objects));
     CallHost(pdf::PdfObj::ArrayInsert, array, 2,
              CallHost(pdf::PdfObj::NewInteger, objects, false, static_cast<int32_t>(palette.size() - 1)));
     CallHost(

@@ -176,7 +176,8 @@ Raster FlattenTest::Render(const std::filesystem::path& file, const std::string&
 
 std::string FlattenTest::Readable(const std::filesystem::path& file) {
   const std::filesystem::path readable = folder_ / (file.stem().string() + "-qdf.pdf");
-  RunCommand("qpdf --qdf --object-streams=disable '" + file.string() + "' '" + readable.string() + "'");
+  RunCommand("qpdf --qdf --decode-level=none --object-streams=disable '" + file.string() + "' '" +
+             readable.string() + "'");
   return ReadFile(readable);
 }
 

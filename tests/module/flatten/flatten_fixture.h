@@ -52,7 +52,7 @@ class FlattenTest : public ::testing::Test {
   /// The first page at 72 pixels per inch in the model: "rgb", "grey" or "cmyk" (pdftoppm blends
   /// in that model, as a printer would).
   Raster Render(const std::filesystem::path& file, const std::string& model = "rgb");
-  /// The file with its streams uncompressed, as qpdf writes it for reading.
+  /// The file as qpdf writes it for reading, its streams left as they are encoded.
   std::string Readable(const std::filesystem::path& file);
   /// Whether the library finds transparency on the first page.
   bool UsesTransparency(const std::filesystem::path& file);

@@ -48,8 +48,153 @@ TEST_F(FlattenTest, TransparentFillBecomesAnImageThatLooksTheSame) {
     EXPECT_EQ(RunCommand("qpdf --check '" + flat.string() + "' >/dev/null; echo $?"), "0\n") << c.name;
     const std::string readable = Readable(flat);
     EXPECT_EQ(Count(readable, "/Subtype /Image"), 1) << c.name;
-    EXPECT_EQ(Count(readable, "/Type /Page\n") + Count(readable, "/Type /Page "), 1)
-        << c.name << ": scratch page left";
+    EXPECT_EQ(Count(readable, "%% Page "), 1) << c.name << ": scratch page left";
+  }
+}
+
+/// The page's content stream as qpdf writes it.
+std::string PageContent(const std::string& readable) {
+  const size_t marker = readable.find("%% Contents for page 1");
+  if (marker == std::string::npos) return {};
+  const size_t start = readable.find("stream\n", marker);
+  return readable.substr(start, readable.find("endstream", start) - start);
+}
+
+TEST_F(FlattenTest, PageWithoutTransparencyIsLeftAsItWas) {
+  const auto source =
+      WritePdf("opaque", {"BT /F1 24 Tf 40 90 Td (Opaque) Tj ET 1 0 0 rg 60 60 50 50 re f", "", "", ""});
+  int32_t result = 0;
+  const auto flat = Flatten(source, nullptr, &result);
+  EXPECT_EQ(result, vlmx::kFlattenChanged);  // no page needed work
+  const std::string before = PageContent(Readable(source));
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(PageContent(Readable(flat)), before);
+}
+
+TEST_F(FlattenTest, InvisibleObjectIsRemovedWithoutAnImage) {
+  const auto source =
+      WritePdf("invisible", {"BT /F1 24 Tf 40 90 Td (Seen) Tj ET q /None gs 0 0 1 rg 60 60 50 50 re f Q",
+                             "/ExtGState << /None << /ca 0 /CA 0 >> >>", "", ""});
+  int32_t result = 0;
+  const auto flat = Flatten(source, nullptr, &result);
+  EXPECT_EQ(result, vlmx::kFlattenChanged);
+  const std::string readable = Readable(flat);
+  EXPECT_EQ(Count(readable, "/Subtype /Image"), 0);
+  EXPECT_EQ(Count(PageContent(readable), " re"), 0);
+  EXPECT_EQ(Count(PageContent(readable), "Tj"), 1);
+  EXPECT_FALSE(UsesTransparency(flat));
+}
+
+TEST_F(FlattenTest, LaterImageThatContainsAnEarlierOneRemovesIt) {
+  struct Case {
+    const char* name;
+    const char* second;
+    int images;
+  };
+  const Case cases[] = {
+      {"contained", "50 50 100 100 re f", 1},
+      {"equal", "60 60 40 40 re f", 2},
+      {"apart", "150 60 40 40 re f", 2},
+  };
+  for (const Case& c : cases) {
+    const std::string content =
+        std::string("q /Half gs 1 0 0 rg 60 60 40 40 re f Q q /Half gs 0 0 1 rg ") + c.second + " Q";
+    const auto source = WritePdf(c.name, {content, kHalfOpaque, "", ""});
+    const auto flat = Flatten(source, nullptr);
+    EXPECT_EQ(Count(Readable(flat), "/Subtype /Image"), c.images) << c.name;
+    EXPECT_LT(MeanDifference(Render(source), Render(flat)), 2.0) << c.name;
+  }
+}
+
+TEST_F(FlattenTest, UnusablePageGroupFailsThePassAndLeavesThePage) {
+  struct Case {
+    const char* name;
+    const char* group;
+  };
+  const Case cases[] = {
+      {"group-not-dictionary", "/Group [/Transparency]"},
+      {"group-without-space", "/Group << /S /Transparency >>"},
+  };
+  for (const Case& c : cases) {
+    const auto source = WritePdf(c.name, TextUnderHalfRedSquare(c.group));
+    int32_t result = 0;
+    const auto flat = Flatten(source, nullptr, &result);
+    EXPECT_EQ(result, vlmx::kFlattenFailed) << c.name;
+    const std::string readable = Readable(flat);
+    EXPECT_EQ(Count(readable, "/Subtype /Image"), 0) << c.name;
+    EXPECT_EQ(Count(readable, "%% Page "), 1) << c.name << ": scratch page left";
+    EXPECT_TRUE(UsesTransparency(flat)) << c.name;
+  }
+}
+
+TEST_F(FlattenTest, RotatedPagesGetImagesOverTheSameArea) {
+  // Edges only: an image turned or shifted by a pixel would differ along whole sides.
+  const std::string content = "0 0 1 rg 40 30 60 120 re f q /Half gs 1 0 0 rg 60 60 120 80 re f Q";
+  for (const char* rotation : {"/Rotate 0", "/Rotate 90", "/Rotate 180", "/Rotate 270"}) {
+    const std::string name = std::string("rotated-") + (rotation + 8);
+    const auto source = WritePdf(name, {content, kHalfOpaque, rotation, ""});
+    const auto flat = Flatten(source, nullptr);
+    EXPECT_FALSE(UsesTransparency(flat)) << rotation;
+    EXPECT_LT(MeanDifference(Render(source), Render(flat)), 0.5) << rotation;
+  }
+}
+
+TEST_F(FlattenTest, TwoColourAreaBecomesAnIndexedFlateImage) {
+  FlattenSettings settings;
+  settings.values[FlattenSettings::kColourCompression] = 3;  // JPEG 2000 asked, Flate forced
+  const auto source =
+      WritePdf("two-colours", {"q /Half gs 0 0 0 rg 60 60 40 40 re f Q", kHalfOpaque, "", ""});
+  const auto flat = Flatten(source, &settings);
+  const std::string readable = Readable(flat);
+  EXPECT_EQ(Count(readable, "/Indexed"), 1);
+  EXPECT_EQ(Count(readable, "/Indexed\n    /DeviceRGB\n    1\n"), 1) << "two palette entries";
+  EXPECT_EQ(Count(readable, "/Filter /FlateDecode") - Count(Readable(source), "/Filter /FlateDecode"), 1);
+  EXPECT_EQ(Count(readable, "/JPXDecode"), 0);
+  EXPECT_LT(MeanDifference(Render(source), Render(flat)), 1.0);
+}
+
+/// A 24 by 24 colour gradient, raw samples, as the object numbered 10.
+std::string GradientImage() {
+  std::string samples;
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) samples += {char(x * 10), char(y * 10), char(128)};
+  }
+  return "10 0 obj << /Type /XObject /Subtype /Image /Width 24 /Height 24 /ColorSpace /DeviceRGB "
+         "/BitsPerComponent 8 /Length " +
+         std::to_string(samples.size()) + " >> stream\n" + samples + "\nendstream endobj\n";
+}
+
+TEST_F(FlattenTest, ManyColourAreasUseTheEncoderOfTheSettings) {
+  struct Case {
+    const char* name;
+    int32_t compression;
+    int32_t quality;
+    std::vector<std::string> expected;
+    double tolerance;
+  };
+  const Case cases[] = {
+      {"dct", 2, 2, {"/DCTDecode", "/QFactor 0.76"}, 4.0},
+      {"dct-best", 1, 4, {"/DCTDecode", "/QFactor 0.15"}, 3.0},
+      {"jpx-lossless", 3, 5, {"/JPXDecode"}, 2.0},
+      {"jpx", 4, 1, {"/JPXDecode"}, 6.0},
+      {"flate", 5, 2, {"/FlateDecode"}, 2.0},
+      {"runlength", 8, 2, {"/RunLengthDecode"}, 2.0},
+  };
+  for (const Case& c : cases) {
+    FlattenSettings settings;
+    settings.values[FlattenSettings::kColourCompression] = c.compression;
+    settings.values[FlattenSettings::kColourQuality] = c.quality;
+    const auto source =
+        WritePdf(c.name, {"q 200 0 0 120 50 40 cm /G Do Q q /Half gs 1 1 1 rg 70 50 120 90 re f Q",
+                          std::string(kHalfOpaque) + " /XObject << /G 10 0 R >>", "", GradientImage()});
+    const auto flat = Flatten(source, &settings);
+    const std::string before = Readable(source);
+    const std::string readable = Readable(flat);
+    EXPECT_EQ(Count(readable, "/Indexed"), 0) << c.name;
+    for (const std::string& text : c.expected)
+      EXPECT_EQ(Count(readable, text) - Count(before, text), 1) << c.name << ": " << text;
+    EXPECT_LT(MeanDifference(Render(source), Render(flat)), c.tolerance) << c.name;
+    EXPECT_EQ(RunCommand("qpdf --check '" + flat.string() + "' >/dev/null; echo $?"), "0\n") << c.name;
   }
 }
 
