@@ -200,7 +200,7 @@ std::string EncodeJpx(const std::string& samples, const SampleLayout& layout, co
   CheckLayout(samples, layout);
   auto image = JpxImage(samples, layout);
   opj_cparameters_t parameters = JpxParameters(layout, settings);
-  std::unique_ptr<opj_codec_t, CodecDeleter> codec(opj_create_compress(OPJ_CODEC_J2K));
+  std::unique_ptr<opj_codec_t, CodecDeleter> codec(opj_create_compress(OPJ_CODEC_JP2));
   MemoryFile file;
   std::unique_ptr<opj_stream_t, StreamDeleter> stream(
       opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_FALSE));

@@ -30,7 +30,7 @@ struct JpxSettings {
 
 /// A baseline JPEG (libjpeg); `qFactor` scales the standard quantisation tables (1 is 100%).
 std::string EncodeDct(const std::string& samples, const SampleLayout& layout, double qFactor);
-/// A JPEG 2000 codestream (OpenJPEG).
+/// A JPEG 2000 file (JP2 boxes around the codestream, OpenJPEG), as PDF readers expect.
 std::string EncodeJpx(const std::string& samples, const SampleLayout& layout, const JpxSettings& settings);
 /// zlib data (qpdf's Flate pipeline).
 std::string EncodeFlate(const std::string& bytes);

@@ -24,6 +24,8 @@ namespace flatten_test {
 namespace {
 
 constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
+/// One past the highest object number that a sample may use (its extra objects go up to 10).
+constexpr int kObjectLimit = 16;
 
 std::string PdfSource(const SamplePage& page) {
   return "%PDF-1.7\n"
@@ -36,7 +38,7 @@ std::string PdfSource(const SamplePage& page) {
          std::to_string(page.content.size()) + " >> stream\n" + page.content +
          "\nendstream endobj\n"
          "5 0 obj << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> endobj\n" +
-         page.objects + "trailer << /Root 1 0 R >>\n%%EOF\n";
+         page.objects + "trailer << /Root 1 0 R /Size " + std::to_string(kObjectLimit) + " >>\n%%EOF\n";
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

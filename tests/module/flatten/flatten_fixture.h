@@ -20,7 +20,7 @@ struct SamplePage {
   std::string resources;
   /// Extra entries of the page dictionary, e.g. "/Rotate 90" or a "/Group".
   std::string pageEntries;
-  /// Extra objects from number 10 on, written as they stand.
+  /// Extra objects numbered 10 to 15, written as they stand.
   std::string objects;
 };
 

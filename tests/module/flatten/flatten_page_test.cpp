@@ -1,6 +1,8 @@
 // Flattening transparent page content: what the page shows stays, its transparency goes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "module/workflow/flatten_page_transparency.h"
 #include "tests/module/flatten/flatten_fixture.h"
 
@@ -153,14 +155,20 @@ TEST_F(FlattenTest, TwoColourAreaBecomesAnIndexedFlateImage) {
   EXPECT_LT(MeanDifference(Render(source), Render(flat)), 1.0);
 }
 
-/// A 24 by 24 colour gradient, raw samples, as the object numbered 10.
+/// A 24 by 24 colour gradient as the object numbered 10, its samples in hexadecimal so that the
+/// file stays text.
 std::string GradientImage() {
   std::string samples;
+  char hex[8];
   for (int y = 0; y < 24; ++y) {
-    for (int x = 0; x < 24; ++x) samples += {char(x * 10), char(y * 10), char(128)};
+    for (int x = 0; x < 24; ++x) {
+      std::snprintf(hex, sizeof hex, "%02x%02x80", x * 10, y * 10);
+      samples += hex;
+    }
   }
+  samples += '>';
   return "10 0 obj << /Type /XObject /Subtype /Image /Width 24 /Height 24 /ColorSpace /DeviceRGB "
-         "/BitsPerComponent 8 /Length " +
+         "/BitsPerComponent 8 /Filter /ASCIIHexDecode /Length " +
          std::to_string(samples.size()) + " >> stream\n" + samples + "\nendstream endobj\n";
 }
 
@@ -196,6 +204,23 @@ TEST_F(FlattenTest, ManyColourAreasUseTheEncoderOfTheSettings) {
     EXPECT_LT(MeanDifference(Render(source), Render(flat)), c.tolerance) << c.name;
     EXPECT_EQ(RunCommand("qpdf --check '" + flat.string() + "' >/dev/null; echo $?"), "0\n") << c.name;
   }
+}
+
+TEST_F(FlattenTest, ProgressAfterEachPageCanCancel) {
+  struct Seen {
+    double percent = -1;
+  } seen;
+  FlattenSettings settings;
+  settings.progressContext = &seen;
+  settings.progress = [](double percent, void* context) {
+    static_cast<Seen*>(context)->percent = percent;
+    return int32_t{0};
+  };
+  int32_t result = 0;
+  Flatten(WritePdf("cancelled", TextUnderHalfRedSquare()), &settings, &result);
+  EXPECT_EQ(result, vlmx::kFlattenCancelled);
+  EXPECT_DOUBLE_EQ(seen.percent, 100.0);
+  EXPECT_EQ(vlmx::FlattenPageTransparency(pdf::Document(), nullptr), vlmx::kFlattenChanged);
 }
 
 }  // namespace
