@@ -30,6 +30,31 @@ void DeleteScratchPage(FlattenContext& context) {
   context.scratchIndex = -1;
 }
 
+pdf::Object CopyOfDictionary(pdf::Object dict) {
+  const pdf::ObjDocument objects = CallHost(pdf::PdfObj::DocumentOf, dict);
+  const int32_t count = CallHost(pdf::PdfObj::DictKeyCount, dict);
+  const pdf::Object copy = CallHost(pdf::PdfObj::NewDictionary, objects, false, count);
+  for (int32_t i = 0; i < count; ++i) {
+    const pdf::Atom key = CallHost(pdf::PdfObj::DictKeyAt, dict, i);
+    CallHost(pdf::PdfObj::DictPut, copy, key, CallHost(pdf::PdfObj::DictGet, dict, key));
+  }
+  return copy;
+}
+
+/// The page's resources for the scratch page, down to the category dictionaries, so that the
+/// names the scratch page's writer adds stay off the page.
+pdf::Object CopyOfResources(pdf::Object resources) {
+  const pdf::Object copy = CopyOfDictionary(resources);
+  const int32_t count = CallHost(pdf::PdfObj::DictKeyCount, copy);
+  for (int32_t i = 0; i < count; ++i) {
+    const pdf::Atom key = CallHost(pdf::PdfObj::DictKeyAt, copy, i);
+    const pdf::Object category = CallHost(pdf::PdfObj::DictGet, copy, key);
+    if (IsType(category, pdf::ObjectType::Dictionary))
+      CallHost(pdf::PdfObj::DictPut, copy, key, CopyOfDictionary(category));
+  }
+  return copy;
+}
+
 void CopyPageEntries(pdf::Page page, pdf::Page scratch) {
   const pdf::Object from = CallHost(pdf::DocModel::PageDictionary, page);
   const pdf::Object to = CallHost(pdf::DocModel::PageDictionary, scratch);
@@ -42,6 +67,11 @@ void CopyPageEntries(pdf::Page page, pdf::Page scratch) {
            CallHost(pdf::PageEditContent::PageAttributes, page));
   if (CallHost(pdf::PdfObj::DictHas, from, MakeAtom("Group")))
     CallHost(pdf::PdfObj::DictPutByKey, to, "Group", CallHost(pdf::PdfObj::DictGetByKey, from, "Group"));
+  // The resources too: colour spaces, patterns and shadings are drawn by name, and the backdrop
+  // rendered on the scratch page must find them.
+  const pdf::Object resources = CallHost(pdf::PdfObj::DictGetByKey, from, "Resources");
+  if (IsType(resources, pdf::ObjectType::Dictionary))
+    CallHost(pdf::PdfObj::DictPutByKey, to, "Resources", CopyOfResources(resources));
 }
 
 void MakeScratchPage(FlattenContext& context, pdf::Page page) {

@@ -223,5 +223,13 @@ TEST_F(FlattenTest, ProgressAfterEachPageCanCancel) {
   EXPECT_EQ(vlmx::FlattenPageTransparency(pdf::Document(), nullptr), vlmx::kFlattenChanged);
 }
 
+TEST_F(FlattenTest, BackdropInANamedColourSpaceKeepsItsColour) {
+  const auto source =
+      WritePdf("named-space", {"/CS0 cs 0 0 1 sc 40 30 100 100 re f q /Half gs 1 0 0 rg 60 60 120 80 re f Q",
+                               std::string(kHalfOpaque) + " /ColorSpace << /CS0 /DeviceRGB >>", "", ""});
+  const auto flat = Flatten(source, nullptr);
+  EXPECT_LT(MeanDifference(Render(source), Render(flat)), 0.5);
+}
+
 }  // namespace
 }  // namespace flatten_test
