@@ -45,9 +45,30 @@ int32_t IndexOf(pdf::Content content, pdf::ContentObject object) {
 
 void WalkContainer(Walk& walk, pdf::ContentObject container) {
   const pdf::Content inner = CallHost(pdf::PageEditRead::ContainerContent, container);
-  const WalkPlace place{container, walk.source, walk.place.insideForm};
+  const WalkPlace place{container, walk.source, walk.place.insideForm, walk.place.toPage};
   const int32_t inside = FlattenContent(walk.context, inner, walk.scratch, place, walk.mode);
   if (inside != 0) walk.result = inside;
+}
+
+double NumberOf(pdf::Object value) {
+  return CallHost(pdf::PdfObj::Type, value) == pdf::ObjectType::Integer
+             ? CallHost(pdf::PdfObj::IntegerValue, value)
+             : CallHost(pdf::PdfObj::RealValue, value);
+}
+
+/// The form's /Matrix followed by the matrix it is drawn with.
+Affine FormToPage(pdf::ContentObject form, pdf::Object xobject) {
+  Affine matrix;
+  const pdf::Object entry =
+      CallHost(pdf::PdfObj::DictGetByKey, CallHost(pdf::PdfObj::StreamDictionary, xobject), "Matrix");
+  if (CallHost(pdf::PdfObj::Type, entry) == pdf::ObjectType::Array &&
+      CallHost(pdf::PdfObj::ArrayLength, entry) == 6) {
+    auto at = [&](int32_t i) { return NumberOf(CallHost(pdf::PdfObj::ArrayGet, entry, i)); };
+    matrix = {at(0), at(1), at(2), at(3), at(4), at(5)};
+  }
+  pdf::FixedMatrix drawn;
+  CallHost(pdf::PageEditRead::MatrixOf, form, &drawn);
+  return matrix.Then(Affine::FromFixed(drawn));
 }
 
 void WalkForm(Walk& walk, pdf::ContentObject form) {
@@ -58,7 +79,7 @@ void WalkForm(Walk& walk, pdf::ContentObject form) {
     const pdf::Object emptied = CallHost(pdf::CoreUtil::EmptyStreamCopy, xobject, objects);
     const pdf::ContentObject copy = CallHost(pdf::PageEditWrite::CopyFormWithXObject, form, emptied);
     AppendToScratch(walk.scratch, copy);
-    const WalkPlace place{{}, {}, true};
+    const WalkPlace place{{}, {}, true, FormToPage(form, xobject).Then(walk.place.toPage)};
     const int32_t inside = FlattenContent(walk.context, CallHost(pdf::PageEditRead::FormContent, form),
                                           CallHost(pdf::PageEditRead::FormContent, copy), place, walk.mode);
     if (inside != 0) walk.result = inside;
@@ -83,7 +104,7 @@ void RenderTransparent(Walk& walk, pdf::ContentObject object, pdf::ContentObject
   AppendToScratch(walk.scratch, copy);
   CallHost(pdf::PageEditContent::WriteBack, walk.context.scratchPage, kFlattenClient, 0);
   CallHost(pdf::DocModel::NotifyContentsChanged, walk.context.scratchPage);
-  const pdf::ContentObject image = RenderAreaToImage(walk.context, copy, walk.scratch);
+  const pdf::ContentObject image = RenderAreaToImage(walk.context, copy, walk.scratch, walk.place.toPage);
   if (image.IsNone()) {
     walk.result = -1;
     return;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "module/workflow/flatten_geometry.h"
 #include "platform/pdf/handles.h"
 #include "platform/pdf/page_edit_content.h"
 #include "platform/pdf/page_edit_read.h"
@@ -22,6 +23,8 @@ struct WalkPlace {
   pdf::ContentObject container;
   pdf::Content containerHolder;
   bool insideForm = false;
+  /// Maps the space of the content being walked to the page's.
+  Affine toPage;
 };
 
 /// Walks `source` into `scratch`; 1 when it changed the source (or, detecting, found

@@ -9,6 +9,7 @@
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/workflow/flatten_context.h"
+#include "module/workflow/flatten_geometry.h"
 #include "platform/pdf/core_util.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/page_edit_read.h"
@@ -23,8 +24,8 @@ constexpr int32_t kLosslessLevel = 5;
 constexpr int32_t kNewImageFlags = 0x34;
 constexpr int32_t kMaxPaletteSize = 256;
 
-double ToDouble(pdf::Fixed value) { return value / 65536.0; }
-pdf::Fixed ToFixed(double value) { return static_cast<pdf::Fixed>(std::lround(value * 65536.0)); }
+double ToDouble(pdf::Fixed value) { return FixedToDouble(value); }
+pdf::Fixed ToFixed(double value) { return DoubleToFixed(value); }
 
 int32_t Setting(const FlattenContext& context, size_t colour, size_t grey) {
   return context.settings->values[context.blendingComponents == 1 ? grey : colour];
@@ -36,32 +37,10 @@ pdf::FixedRect WidenedBox(const pdf::FixedRect& box) {
           ToFixed(std::ceil(ToDouble(box.right)) + 2), ToFixed(std::floor(ToDouble(box.bottom)) - 2)};
 }
 
-struct Point {
-  double x, y;
-};
-
-Point Apply(const pdf::FixedMatrix& m, double x, double y) {
-  return {ToDouble(m.a) * x + ToDouble(m.c) * y + ToDouble(m.h),
-          ToDouble(m.b) * x + ToDouble(m.d) * y + ToDouble(m.v)};
-}
-
-pdf::FixedMatrix Scaled(const pdf::FixedMatrix& m, double s) {
-  return {ToFixed(ToDouble(m.a) * s), ToFixed(ToDouble(m.b) * s), ToFixed(ToDouble(m.c) * s),
-          ToFixed(ToDouble(m.d) * s), ToFixed(ToDouble(m.h) * s), ToFixed(ToDouble(m.v) * s)};
-}
-
-/// The device rectangle of the area under the matrix, in whole pixels.
-pdf::FixedRect DeviceRect(const pdf::FixedMatrix& m, const pdf::FixedRect& area) {
-  double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-  for (double x : {ToDouble(area.left), ToDouble(area.right)}) {
-    for (double y : {ToDouble(area.bottom), ToDouble(area.top)}) {
-      const Point p = Apply(m, x, y);
-      left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y),
-      top = std::max(top, p.y);
-    }
-  }
-  return {ToFixed(std::floor(left)), ToFixed(std::ceil(top)), ToFixed(std::ceil(right)),
-          ToFixed(std::floor(bottom))};
+/// The rectangle rounded out to whole pixels.
+pdf::FixedRect WholePixels(const pdf::FixedRect& rect) {
+  return {ToFixed(std::floor(ToDouble(rect.left))), ToFixed(std::ceil(ToDouble(rect.top))),
+          ToFixed(std::ceil(ToDouble(rect.right))), ToFixed(std::floor(ToDouble(rect.bottom)))};
 }
 
 int32_t RenderingIntent(pdf::ContentObject object) {
@@ -239,23 +218,24 @@ pdf::Object ReduceToIndexed(const FlattenContext& context, std::string& pixels) 
   return space;
 }
 
-pdf::ContentObject RenderAreaToImage(FlattenContext& context, pdf::ContentObject object, pdf::Content) {
+pdf::ContentObject RenderAreaToImage(FlattenContext& context, pdf::ContentObject object, pdf::Content,
+                                     const Affine& toPage) {
   const int32_t resolution =
       Setting(context, FlattenSettings::kColourResolution, FlattenSettings::kGreyResolution);
   const double scale = (resolution - 1) / 72.0;
   pdf::FixedMatrix pageMatrix;
   CallHost(pdf::DocModel::DefaultMatrix, context.scratchPage, &pageMatrix);
-  const pdf::FixedMatrix matrix = Scaled(pageMatrix, scale);
+  const Affine device = Affine::FromFixed(pageMatrix).Then({scale, 0, 0, scale, 0, 0});
   pdf::FixedRect box;
   CallHost(pdf::PageEditRead::BoundingBox, object, &box);
-  const pdf::FixedRect area = WidenedBox(box);
+  const pdf::FixedRect area = WidenedBox(BoundsUnder(toPage, box));
   pdf::RenderParams params;
   params.colorSpace = MakeAtom(RenderSpaceName(context.blendingComponents));
   params.profile = context.blendingProfile;
   params.renderingIntent = RenderingIntent(object);
   params.smoothing = CallHost(pdf::CoreUtil::RenderSmoothing);
-  params.matrix = matrix;
-  params.deviceRect = DeviceRect(matrix, area);
+  params.matrix = device.ToFixed();
+  params.deviceRect = WholePixels(BoundsUnder(device, area));
   const int32_t width = static_cast<int32_t>(ToDouble(params.deviceRect.right - params.deviceRect.left));
   const int32_t height = static_cast<int32_t>(ToDouble(params.deviceRect.top - params.deviceRect.bottom));
   const int32_t components = context.blendingComponents == 1 ? 1 : (context.blendingComponents == 4 ? 4 : 3);
@@ -270,7 +250,10 @@ pdf::ContentObject RenderAreaToImage(FlattenContext& context, pdf::ContentObject
     const bool filtered = MakeFilterRecord(context, attributes, !indexed.IsNone(), filter);
     const pdf::Object space =
         CallHost(pdf::PageEditWrite::NewColorSpace, indexed.IsNone() ? context.blendingSpace : indexed);
-    const pdf::FixedMatrix placed = ImageMatrix(area, CallHost(pdf::DocModel::Rotation, context.scratchPage));
+    // Placed in the space of the content that holds the object, which a form may map.
+    const Affine onPage =
+        Affine::FromFixed(ImageMatrix(area, CallHost(pdf::DocModel::Rotation, context.scratchPage)));
+    const pdf::FixedMatrix placed = onPage.Then(toPage.Inverse()).ToFixed();
     image = CallHost(pdf::PageEditWrite::NewImage, &attributes, &placed, kNewImageFlags, space,
                      filtered ? &filter : nullptr, pixels.data(), static_cast<int64_t>(pixels.size()));
     if (CallHost(pdf::PageEditRead::Kind, image) == pdf::ContentKind::Image)

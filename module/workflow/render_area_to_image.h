@@ -10,10 +10,12 @@
 namespace vlmx {
 
 struct FlattenContext;
+struct Affine;
 
 /// The image showing the scratch page under the object's box, clipped to it; none on failure.
-pdf::ContentObject RenderAreaToImage(FlattenContext& context, pdf::ContentObject object,
-                                     pdf::Content scratch);
+/// `toPage` maps the space of the content holding the object (a form's) to the page's.
+pdf::ContentObject RenderAreaToImage(FlattenContext& context, pdf::ContentObject object, pdf::Content scratch,
+                                     const Affine& toPage);
 
 /// The filter for an image of the blending space (Flate when forced); false for no filter.
 bool MakeFilterRecord(const FlattenContext& context, const pdf::ImageAttributes& attributes, bool forceFlate,

@@ -231,5 +231,35 @@ TEST_F(FlattenTest, BackdropInANamedColourSpaceKeepsItsColour) {
   EXPECT_LT(MeanDifference(Render(source), Render(flat)), 0.5);
 }
 
+TEST_F(FlattenTest, CoveredImageTakesItsEmptiedContainerAlong) {
+  const auto source =
+      WritePdf("containers", {"/Span << /MCID 0 >> BDC q /Half gs 1 0 0 rg 60 60 40 40 re f Q EMC "
+                              "/Span << /MCID 1 >> BDC q /Half gs 0 0 1 rg 50 50 100 100 re f Q EMC",
+                              kHalfOpaque, "", ""});
+  const auto flat = Flatten(source, nullptr);
+  const std::string content = PageContent(Readable(flat));
+  EXPECT_EQ(Count(content, " Do"), 1);
+  EXPECT_EQ(Count(content, "EMC"), 1);
+  EXPECT_LT(MeanDifference(Render(source), Render(flat)), 2.0);
+}
+
+TEST_F(FlattenTest, TransparencyInsideAFormIsFlattenedThere) {
+  const std::string form = "q /Half gs 1 0 0 rg 0 0 120 80 re f Q";
+  const auto source = WritePdf(
+      "form",
+      {"BT /F1 36 Tf 40 90 Td (Flatten) Tj ET q 1 0 0 1 60 60 cm /Fm Do Q", "/XObject << /Fm 10 0 R >>", "",
+       "10 0 obj << /Type /XObject /Subtype /Form /BBox [0 0 120 80] /Group << /S /Transparency >> "
+       "/Resources << " +
+           std::string(kHalfOpaque) + " >> /Length " + std::to_string(form.size()) + " >> stream\n" + form +
+           "\nendstream endobj\n"});
+  ASSERT_TRUE(UsesTransparency(source));
+  int32_t result = 0;
+  const auto flat = Flatten(source, nullptr, &result);
+  EXPECT_EQ(result, vlmx::kFlattenChanged);
+  EXPECT_FALSE(UsesTransparency(flat));
+  EXPECT_LT(MeanDifference(Render(source), Render(flat)), 2.0);
+  EXPECT_EQ(RunCommand("qpdf --check '" + flat.string() + "' >/dev/null; echo $?"), "0\n");
+}
+
 }  // namespace
 }  // namespace flatten_test
