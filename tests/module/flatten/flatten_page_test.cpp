@@ -261,5 +261,28 @@ TEST_F(FlattenTest, TransparencyInsideAFormIsFlattenedThere) {
   EXPECT_EQ(RunCommand("qpdf --check '" + flat.string() + "' >/dev/null; echo $?"), "0\n");
 }
 
+TEST_F(FlattenTest, CmykAreasAreEncodedInFourComponents) {
+  struct Case {
+    const char* name;
+    int32_t compression;
+    int32_t quality;
+    double tolerance;
+  };
+  const Case cases[] = {{"cmyk-dct", 2, 4, 4.0}, {"cmyk-jpx", 3, 5, 2.0}, {"cmyk-flate", 5, 2, 2.0}};
+  for (const Case& c : cases) {
+    FlattenSettings settings;
+    settings.values[FlattenSettings::kColourCompression] = c.compression;
+    settings.values[FlattenSettings::kColourQuality] = c.quality;
+    const auto source =
+        WritePdf(c.name, {"q 200 0 0 120 50 40 cm /G Do Q q /Half gs 0 0 0 0 k 70 50 120 90 re f Q",
+                          std::string(kHalfOpaque) + " /XObject << /G 10 0 R >>",
+                          "/Group << /S /Transparency /CS /DeviceCMYK >>", GradientImage()});
+    const auto flat = Flatten(source, &settings);
+    const std::string readable = Readable(flat);
+    EXPECT_EQ(Count(readable, "/ColorSpace /DeviceCMYK"), 1) << c.name;
+    EXPECT_LT(MeanDifference(Render(source, "cmyk"), Render(flat, "cmyk")), c.tolerance) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace flatten_test
