@@ -6,7 +6,10 @@
 #include <Stream.h>
 #include <splash/SplashBitmap.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <span>
 
@@ -60,8 +63,15 @@ void FillPaper(SplashColor paper, int32_t components) {
   for (auto& component : std::span(paper, sizeof(SplashColor))) component = components == 4 ? 0 : 255;
 }
 
+/// Poppler's settings for the process; at exit they go first, then the font configuration that
+/// poppler's font lookup loaded, so that nothing the renderer took is left behind.
 void StartPopplerOnce() {
-  if (!globalParams) globalParams = std::make_unique<GlobalParams>();
+  if (globalParams) return;
+  globalParams = std::make_unique<GlobalParams>();
+  std::atexit([] {
+    globalParams.reset();
+    FcFini();
+  });
 }
 
 /// The rendered rows without their padding.
