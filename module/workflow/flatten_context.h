@@ -27,6 +27,8 @@ struct ReplacementRecord {
 /// The state of the pass over one document.
 struct FlattenContext {
   pdf::Document document;
+  /// The dictionary of the page being flattened.
+  pdf::Object pageDictionary;
   pdf::Page scratchPage;
   int32_t scratchIndex = -1;
   const FlattenSettings* settings = nullptr;

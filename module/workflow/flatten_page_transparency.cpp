@@ -201,6 +201,7 @@ int32_t FlattenPage(FlattenContext& context, pdf::Page page) {
   Swallow(ErrorKinds::Host, "FlattenPage", [&] {
     HostFrame frame;
     context.replacements.clear();
+    context.pageDictionary = CallHost(pdf::DocModel::PageDictionary, page);
     MakeScratchPage(context, page);
     if (FindBlendingSpace(context)) result = WalkPage(context, page);
   });

@@ -4,6 +4,8 @@
 #include "module/workflow/flatten_context.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/page_edit_write.h"
+#include "platform/pdf/struct_read.h"
+#include "platform/pdf/struct_write.h"
 
 namespace vlmx {
 namespace {
@@ -35,11 +37,36 @@ void RemoveFrom(pdf::Content content, pdf::ContentObject object) {
   }
 }
 
-void RemoveImage(const ReplacementRecord& record) {
+/// Removes structure elements left without kids, from `element` up to the tree root.
+void RemoveChildlessElements(const FlattenContext& context, pdf::Element element) {
+  while (!element.IsNone() && CallHost(pdf::StructRead::KidCount, element) == 0) {
+    pdf::Element parent;
+    if (CallHost(pdf::StructRead::Parent, element, &parent, nullptr)) {
+      CallHost(pdf::StructWrite::RemoveKid, parent, element);
+      element = parent;
+      continue;
+    }
+    pdf::Element root;
+    if (!parent.IsNone() && CallHost(pdf::StructRead::Root, context.document, &root))
+      CallHost(pdf::StructWrite::RemoveRootKid, root, element);
+    return;
+  }
+}
+
+/// Takes the container's marked content out of the structure tree, then the container off the page.
+void RemoveEmptiedContainer(const FlattenContext& context, const ReplacementRecord& record) {
+  pdf::Element owner;
+  if (CallHost(pdf::StructRead::ElementOfMarkedContent, context.pageDictionary, record.container, &owner)) {
+    CallHost(pdf::StructWrite::RemoveMarkedContentKid, owner, context.pageDictionary, record.container);
+    RemoveChildlessElements(context, owner);
+  }
+  RemoveFrom(record.containerHolder, record.container);
+}
+
+void RemoveImage(const FlattenContext& context, const ReplacementRecord& record) {
   RemoveFrom(record.content, record.image);
   if (record.container.IsNone()) return;
-  if (CallHost(pdf::PageEditRead::ObjectCount, record.content) == 0)
-    RemoveFrom(record.containerHolder, record.container);
+  if (CallHost(pdf::PageEditRead::ObjectCount, record.content) == 0) RemoveEmptiedContainer(context, record);
 }
 
 }  // namespace
@@ -47,7 +74,7 @@ void RemoveImage(const ReplacementRecord& record) {
 void RemoveCoveredImages(FlattenContext& context) {
   if (!MarkCovered(context)) return;
   for (auto it = context.replacements.rbegin(); it != context.replacements.rend(); ++it) {
-    if (it->covered) RemoveImage(*it);
+    if (it->covered) RemoveImage(context, *it);
   }
 }
 

@@ -29,7 +29,9 @@ constexpr int kObjectLimit = 16;
 
 std::string PdfSource(const SamplePage& page) {
   return "%PDF-1.7\n"
-         "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+         "1 0 obj << /Type /Catalog /Pages 2 0 R " +
+         page.catalogEntries +
+         " >> endobj\n"
          "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
          "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R " +
          page.pageEntries + " /Resources << /Font << /F1 5 0 R >> " + page.resources +

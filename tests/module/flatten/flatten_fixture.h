@@ -22,6 +22,8 @@ struct SamplePage {
   std::string pageEntries;
   /// Extra objects numbered 10 to 15, written as they stand.
   std::string objects;
+  /// Extra entries of the catalog, e.g. a "/StructTreeRoot".
+  std::string catalogEntries = "";
 };
 
 /// The pixels pdftoppm made of a page.

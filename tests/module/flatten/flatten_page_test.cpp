@@ -231,16 +231,26 @@ TEST_F(FlattenTest, BackdropInANamedColourSpaceKeepsItsColour) {
   EXPECT_LT(MeanDifference(Render(source), Render(flat)), 0.5);
 }
 
-TEST_F(FlattenTest, CoveredImageTakesItsEmptiedContainerAlong) {
+TEST_F(FlattenTest, CoveredImageTakesItsEmptiedContainerAndElementAlong) {
   const auto source =
-      WritePdf("containers", {"/Span << /MCID 0 >> BDC q /Half gs 1 0 0 rg 60 60 40 40 re f Q EMC "
-                              "/Span << /MCID 1 >> BDC q /Half gs 0 0 1 rg 50 50 100 100 re f Q EMC",
-                              kHalfOpaque, "", ""});
+      WritePdf("containers",
+               {"/Figure << /MCID 0 >> BDC q /Half gs 1 0 0 rg 60 60 40 40 re f Q EMC "
+                "/Figure << /MCID 1 >> BDC q /Half gs 0 0 1 rg 50 50 100 100 re f Q EMC",
+                kHalfOpaque, "/StructParents 0",
+                "10 0 obj << /Type /StructTreeRoot /K [11 0 R 12 0 R] >> endobj\n"
+                "11 0 obj << /Type /StructElem /S /Figure /P 10 0 R /Pg 3 0 R /K 0 /Alt (covered) >> endobj\n"
+                "12 0 obj << /Type /StructElem /S /Figure /P 10 0 R /Pg 3 0 R /K 1 /Alt (on top) >> endobj\n",
+                "/StructTreeRoot 10 0 R /MarkInfo << /Marked true >>"});
   const auto flat = Flatten(source, nullptr);
-  const std::string content = PageContent(Readable(flat));
+  const std::string readable = Readable(flat);
+  const std::string content = PageContent(readable);
   EXPECT_EQ(Count(content, " Do"), 1);
   EXPECT_EQ(Count(content, "EMC"), 1);
+  EXPECT_EQ(Count(readable, "/S /Figure"), 1);
+  EXPECT_EQ(Count(readable, "(covered)"), 0);
+  EXPECT_EQ(Count(readable, "(on top)"), 1);
   EXPECT_LT(MeanDifference(Render(source), Render(flat)), 2.0);
+  EXPECT_EQ(RunCommand("qpdf --check '" + flat.string() + "' >/dev/null; echo $?"), "0\n");
 }
 
 TEST_F(FlattenTest, TransparencyInsideAFormIsFlattenedThere) {
