@@ -128,9 +128,9 @@ void MoveIntoPendingText(CCallbackHandler& listener, pdf::ContentObject text, in
 // annotation is referenced from the link.
 void CloseCompletedReference(CCallbackHandler& listener, PageTaggingState& state) {
   if (listener.m_elementPath.empty()) return;
-  if (state.notes.noteRefArea != nullptr)
-    state.notes.noteRefArea->engineElement = listener.m_elementPath.back();
-  state.notes.noteRefArea = nullptr;
+  if (state.notes.noteRefArea != kNoLinkArea && state.sources != nullptr)
+    state.sources->SetNoteLinkElement(state.notes.noteRefArea, listener.m_elementPath.back());
+  state.notes.noteRefArea = kNoLinkArea;
   ToggleInlineElement(listener, state, GetLinkAtom(), kNoNumber, kFormattingLinkKind);
 }
 

@@ -2,16 +2,18 @@
 // tables' page boxes and the media records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "module/media/media_annot_params.h"
 #include "platform/pdf/fixed.h"
+#include "platform/pdf/handles.h"
 
 namespace vlmx {
 
-class MediaRecordStore;
+/// A box in points from the left and the top edge of a page: left, top, right, bottom.
+using TopDownBox = std::array<float, 4>;
 
 /// The kind of a note link, as the marking records it.
 enum class NoteLinkKind : int32_t {
@@ -27,6 +29,18 @@ struct NoteLinkView {
   std::u16string markText;  ///< The reference mark as Word shows it ("12", "*").
 };
 
+/// The link area of a note reference: an internal link (kind 1, id -1, no engine element) that
+/// the post-print media pass turns into the reference's annotation.
+struct NoteLinkArea {
+  TopDownBox area{};        ///< Over the runs of the mark counted so far.
+  int32_t targetPage = 0;   ///< 0-based page of the note in the produced PDF.
+  TopDownBox targetBox{};   ///< The note's box, as the marking recorded it.
+  float pageHeight = 0.0f;  ///< Height of the reference's page in points.
+};
+
+/// Names a link area among the records of the request.
+using NoteLinkAreaId = int32_t;
+
 /// The marking's records that the inline run codes read and fill.
 class IInlineRunSources {
  public:
@@ -36,8 +50,13 @@ class IInlineRunSources {
   virtual const NoteLinkView* NoteLinkAt(int32_t index) const = 0;
   /// Gives element n of the element tables the page and the box of its "B" marker run.
   virtual void SetElementPageBox(int32_t element, const pdf::FixedQuad& box, int32_t page) = 0;
-  /// The media records, to which the links of note references are added.
-  virtual MediaRecordStore& MediaRecords() = 0;
+  /// Adds the link-area record of a note reference to the annotation records; not yet placed.
+  virtual NoteLinkAreaId AddNoteLinkArea(const NoteLinkArea& area) = 0;
+  /// A run of the mark widened the area: the record is placed and registered under the page
+  /// (0-based), unless it already ends that page's chain.
+  virtual void UpdateNoteLinkArea(NoteLinkAreaId id, const TopDownBox& area, int32_t page) = 0;
+  /// The reference is complete: its "Link" becomes the record's structure element.
+  virtual void SetNoteLinkElement(NoteLinkAreaId id, pdf::Element link) = 0;
 
  protected:
   ~IInlineRunSources() = default;

@@ -1,11 +1,9 @@
 #include "module/tagging/pages/note_reference_tracker.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
-#include "module/media/media_record_store.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/callback_handler.h"
 #include "module/tagging/pages/inline_element_toggle.h"
@@ -17,7 +15,6 @@ namespace vlmx {
 
 namespace {
 
-constexpr int32_t kNoteLinkRecordId = -1;
 constexpr int32_t kNoLastPage = -1;
 
 float ToFloat(pdf::Fixed value) { return CallHost(pdf::PendSupport::FixedToFloat, value); }
@@ -42,26 +39,21 @@ bool NoteIsConverted(const NoteLinkView& note) {
 }
 
 // The area starts inverted, so that the first measured run sets all four edges.
-std::unique_ptr<MediaAnnotParams> NewLinkAreaRecord(const CCallbackHandler& listener,
-                                                    const NoteLinkView& note) {
-  auto record = std::make_unique<MediaAnnotParams>();
+NoteLinkArea NewLinkArea(const CCallbackHandler& listener, const NoteLinkView& note) {
+  NoteLinkArea link;
   const pdf::FixedRect& media = listener.m_mediaBox;
-  record->box = {ToFloat(media.right), ToFloat(media.top), ToFloat(media.left), ToFloat(media.bottom)};
-  record->kind = MediaRecordKind::InternalLink;
-  record->id = kNoteLinkRecordId;
-  record->destinationPage = note.notePage - FirstConvertedPage() + 1;
-  record->destinationBox = std::make_unique<TopDownBox>(note.noteBox);
-  record->pageHeight = PageHeightOf(listener);
-  return record;
+  link.area = {ToFloat(media.right), ToFloat(media.top), ToFloat(media.left), ToFloat(media.bottom)};
+  link.targetPage = note.notePage - FirstConvertedPage() + 1;
+  link.targetBox = note.noteBox;
+  link.pageHeight = PageHeightOf(listener);
+  return link;
 }
 
-void GrowArea(MediaAnnotParams& area, const pdf::FixedQuad& quad) {
-  const float height = area.pageHeight;
-  area.box[0] = std::min(area.box[0], ToFloat(quad.topLeft.h));
-  area.box[1] = std::min(area.box[1], height - ToFloat(quad.topLeft.v));
-  area.box[2] = std::max(area.box[2], ToFloat(quad.bottomRight.h));
-  area.box[3] = std::max(area.box[3], height - ToFloat(quad.bottomRight.v));
-  area.placed = true;
+void GrowArea(TopDownBox& box, float height, const pdf::FixedQuad& quad) {
+  box[0] = std::min(box[0], ToFloat(quad.topLeft.h));
+  box[1] = std::min(box[1], height - ToFloat(quad.topLeft.v));
+  box[2] = std::max(box[2], ToFloat(quad.bottomRight.h));
+  box[3] = std::max(box[3], height - ToFloat(quad.bottomRight.v));
 }
 
 }  // namespace
@@ -72,7 +64,7 @@ void StartNoteReference(CCallbackHandler& listener, PageTaggingState& state, int
   if (const NoteLinkView* link = state.sources->NoteLinkAt(number); link != nullptr) notes.noteLink = link;
   if (notes.noteLink == nullptr) return;
   const NoteLinkView& note = *notes.noteLink;
-  notes.noteRefArea = nullptr;
+  notes.noteRefArea = kNoLinkArea;
   notes.expected = static_cast<int32_t>(note.markText.size());
   notes.seen = 0;
   if (!NoteIsConverted(note)) {
@@ -82,7 +74,10 @@ void StartNoteReference(CCallbackHandler& listener, PageTaggingState& state, int
   }
   if (!listener.m_elementPath.empty())
     ToggleInlineElement(listener, state, GetLinkAtom(), -1, static_cast<int32_t>(note.kind));
-  notes.noteRefArea = &state.sources->MediaRecords().AddTaggingRecord(NewLinkAreaRecord(listener, note));
+  const NoteLinkArea link = NewLinkArea(listener, note);
+  notes.area = link.area;
+  notes.areaPageHeight = link.pageHeight;
+  notes.noteRefArea = state.sources->AddNoteLinkArea(link);
 }
 
 bool CountNoteReferenceRun(CCallbackHandler& listener, PageTaggingState& state, int32_t characters,
@@ -94,9 +89,9 @@ bool CountNoteReferenceRun(CCallbackHandler& listener, PageTaggingState& state, 
     last = true;
   }
   notes.seen += characters;
-  if (notes.noteRefArea != nullptr) {
-    GrowArea(*notes.noteRefArea, quad);
-    state.sources->MediaRecords().RegisterElementSlot(listener.m_pageNumber, *notes.noteRefArea);
+  if (notes.noteRefArea != kNoLinkArea) {
+    GrowArea(notes.area, notes.areaPageHeight, quad);
+    state.sources->UpdateNoteLinkArea(notes.noteRefArea, notes.area, listener.m_pageNumber);
   }
   if (notes.seen < notes.expected && !last) return false;
   notes.noteLink = nullptr;

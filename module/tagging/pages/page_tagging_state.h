@@ -2,6 +2,7 @@
 // beside the page fields of the listener.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,15 +13,19 @@
 namespace vlmx {
 
 class IInlineRunSources;
-struct MediaAnnotParams;
 struct NoteLinkView;
+
+/// No link area is being measured.
+inline constexpr int32_t kNoLinkArea = -1;
 
 /// The footnote or endnote reference whose mark text is being counted.
 struct NoteReferenceTracker {
-  const NoteLinkView* noteLink = nullptr;   ///< The open reference, or none.
-  MediaAnnotParams* noteRefArea = nullptr;  ///< Its link-area record while it is being measured.
-  int32_t expected = 0;                     ///< Characters of its mark text.
-  int32_t seen = 0;                         ///< Characters counted so far.
+  const NoteLinkView* noteLink = nullptr;  ///< The open reference, or none.
+  int32_t noteRefArea = kNoLinkArea;       ///< Its link-area record while it is being measured.
+  std::array<float, 4> area{};             ///< That record's area so far, top-down points.
+  float areaPageHeight = 0.0f;             ///< The page height the area is measured against.
+  int32_t expected = 0;                    ///< Characters of its mark text.
+  int32_t seen = 0;                        ///< Characters counted so far.
 };
 
 /// Where the content taken out of the current container goes in the container's structure

@@ -141,6 +141,21 @@ void TestRunSources::SetElementPageBox(int32_t element, const pdf::FixedQuad&, i
   elementBoxes.emplace_back(element, page);
 }
 
+vlmx::NoteLinkAreaId TestRunSources::AddNoteLinkArea(const vlmx::NoteLinkArea& area) {
+  areas.push_back({area, {}, pdf::Element()});
+  return static_cast<vlmx::NoteLinkAreaId>(areas.size() - 1);
+}
+
+void TestRunSources::UpdateNoteLinkArea(vlmx::NoteLinkAreaId id, const vlmx::TopDownBox& area, int32_t page) {
+  Area& record = areas.at(static_cast<size_t>(id));
+  record.link.area = area;
+  if (record.pages.empty() || record.pages.back() != page) record.pages.push_back(page);
+}
+
+void TestRunSources::SetNoteLinkElement(vlmx::NoteLinkAreaId id, pdf::Element link) {
+  areas.at(static_cast<size_t>(id)).element = link;
+}
+
 /// The module's tables for the conversion's lifetime, and a frame for the reads of the test.
 struct TaggedConversion::Tables {
   Tables() { InstallModuleTables(); }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "module/include/conversion_context.h"
-#include "module/media/media_record_store.h"
 #include "module/tagging/pages/inline_run_sources.h"
 #include "platform/pdf/handles.h"
 
@@ -19,11 +18,19 @@ class TestRunSources final : public vlmx::IInlineRunSources {
   const std::vector<std::u16string>& LinkedStyleNames() const override { return styleNames; }
   const vlmx::NoteLinkView* NoteLinkAt(int32_t index) const override;
   void SetElementPageBox(int32_t element, const pdf::FixedQuad& box, int32_t page) override;
-  vlmx::MediaRecordStore& MediaRecords() override { return records; }
+  vlmx::NoteLinkAreaId AddNoteLinkArea(const vlmx::NoteLinkArea& area) override;
+  void UpdateNoteLinkArea(vlmx::NoteLinkAreaId id, const vlmx::TopDownBox& area, int32_t page) override;
+  void SetNoteLinkElement(vlmx::NoteLinkAreaId id, pdf::Element link) override;
 
   std::vector<std::u16string> styleNames;
   std::vector<vlmx::NoteLinkView> noteLinks;
-  vlmx::MediaRecordStore records;
+  /// A link area as the records would keep it.
+  struct Area {
+    vlmx::NoteLinkArea link;
+    std::vector<int32_t> pages;  ///< The pages it was registered under, in order.
+    pdf::Element element;
+  };
+  std::vector<Area> areas;
   /// The "B" markers seen: element number and page.
   std::vector<std::pair<int32_t, int32_t>> elementBoxes;
 };

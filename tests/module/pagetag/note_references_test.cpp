@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "module/media/media_record_store.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
 #include "tests/module/pagetag/engine_page_tagging.h"
@@ -35,21 +34,18 @@ TEST(NoteReferences, AReferenceBecomesALinkOverItsMarkWithAPlacedLinkArea) {
                                                        "    Link \"1\"\n"
                                                        "  Footnote\n"));
   EXPECT_EQ(conversion.KidSequence(conversion.FindElement("P")), "MC Link MC");
-  const vlmx::MediaAnnotParams* area = conversion.sources.records.FirstOnPage(0);
-  ASSERT_NE(area, nullptr);
-  EXPECT_EQ(area->kind, vlmx::MediaRecordKind::InternalLink);
-  EXPECT_EQ(area->id, -1);
-  EXPECT_TRUE(area->placed);
-  EXPECT_EQ(area->destinationPage, 0);
-  ASSERT_NE(area->destinationBox, nullptr);
-  EXPECT_EQ((*area->destinationBox)[2], 300.0f);
-  EXPECT_EQ(area->engineElement, conversion.FindElement("Link"));
+  ASSERT_EQ(conversion.sources.areas.size(), 1u);
+  const TestRunSources::Area& area = conversion.sources.areas[0];
+  EXPECT_EQ(area.pages, std::vector<int32_t>{0});
+  EXPECT_EQ(area.link.targetPage, 0);
+  EXPECT_EQ(area.link.targetBox[2], 300.0f);
+  EXPECT_EQ(area.element, conversion.FindElement("Link"));
   // The area lies over the mark, top-down, inside the page.
-  EXPECT_LT(area->box[0], area->box[2]);
-  EXPECT_LT(area->box[1], area->box[3]);
-  EXPECT_GT(area->box[1], 0.0f);
-  EXPECT_LT(area->box[3], area->pageHeight);
-  EXPECT_EQ(area->next, nullptr);
+  const vlmx::TopDownBox& box = area.link.area;
+  EXPECT_LT(box[0], box[2]);
+  EXPECT_LT(box[1], box[3]);
+  EXPECT_GT(box[1], 0.0f);
+  EXPECT_LT(box[3], area.link.pageHeight);
   EXPECT_EQ(conversion.MarkerRunsLeft(), 0);
 }
 
@@ -59,7 +55,7 @@ TEST(NoteReferences, ANumberThatNamesNoNoteLinkOpensNothing) {
       build::DocxBuilder().Paragraph("Text", Marker("4F"), build::Footnote("Note.")).Bytes();
   ASSERT_TRUE(conversion.Convert(docx));
   EXPECT_EQ(conversion.FindElement("Link"), pdf::Element());
-  EXPECT_EQ(conversion.sources.records.FirstOnPage(0), nullptr);
+  EXPECT_TRUE(conversion.sources.areas.empty());
 }
 
 TEST(NoteReferences, ANoteOutsideTheConvertedPagesGetsNoLink) {
@@ -71,7 +67,7 @@ TEST(NoteReferences, ANoteOutsideTheConvertedPagesGetsNoLink) {
       build::DocxBuilder().Paragraph("Text", Marker("0F"), build::Footnote("Note.")).Bytes();
   ASSERT_TRUE(conversion.Convert(docx));
   EXPECT_EQ(conversion.FindElement("Link"), pdf::Element());
-  EXPECT_EQ(conversion.sources.records.FirstOnPage(0), nullptr);
+  EXPECT_TRUE(conversion.sources.areas.empty());
 }
 
 }  // namespace
