@@ -1,0 +1,20 @@
+// Every typed wrapper of Word's objects.
+#pragma once
+
+#include "platform/word/application.h"
+#include "platform/word/bookmarks.h"
+#include "platform/word/constants.h"
+#include "platform/word/document.h"
+#include "platform/word/fields.h"
+#include "platform/word/find.h"
+#include "platform/word/font.h"
+#include "platform/word/notes.h"
+#include "platform/word/paragraphs.h"
+#include "platform/word/range.h"
+#include "platform/word/sections.h"
+#include "platform/word/selection.h"
+#include "platform/word/shapes.h"
+#include "platform/word/styles.h"
+#include "platform/word/tables.h"
+#include "platform/word/text_span.h"
+#include "platform/word/window.h"

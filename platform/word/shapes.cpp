@@ -1,0 +1,29 @@
+#include "platform/word/shapes.h"
+
+#include "platform/word/all.h"
+
+namespace word {
+
+word::Shape Shapes::Item(int32_t index) const { return Call<word::Shape>(u"Item", index); }
+word::Range Shape::Anchor() const { return Get<word::Range>(u"Anchor"); }
+word::GroupShapes Shape::GroupItems() const { return Get<word::GroupShapes>(u"GroupItems"); }
+word::TextFrame Shape::TextFrame() const { return Get<word::TextFrame>(u"TextFrame"); }
+word::WrapFormat Shape::WrapFormat() const { return Get<word::WrapFormat>(u"WrapFormat"); }
+word::OLEFormat Shape::OLEFormat() const { return Get<word::OLEFormat>(u"OLEFormat"); }
+word::LinkFormat Shape::LinkFormat() const { return Get<word::LinkFormat>(u"LinkFormat"); }
+word::TextEffectFormat Shape::TextEffect() const { return Get<word::TextEffectFormat>(u"TextEffect"); }
+word::Hyperlink Shape::Hyperlink() const { return Get<word::Hyperlink>(u"Hyperlink"); }
+word::Shape ShapeRange::Item(int32_t index) const { return Call<word::Shape>(u"Item", index); }
+word::Shape GroupShapes::Item(int32_t index) const { return Call<word::Shape>(u"Item", index); }
+word::InlineShape InlineShapes::Item(int32_t index) const { return Call<word::InlineShape>(u"Item", index); }
+word::Range InlineShape::Range() const { return Call<word::Range>(u"Range"); }
+word::OLEFormat InlineShape::OLEFormat() const { return Get<word::OLEFormat>(u"OLEFormat"); }
+word::Hyperlink InlineShape::Hyperlink() const { return Get<word::Hyperlink>(u"Hyperlink"); }
+word::Range TextFrame::TextRange() const { return Get<word::Range>(u"TextRange"); }
+word::Range TextFrame::ContainingRange() const { return Get<word::Range>(u"ContainingRange"); }
+word::TextFrame TextFrame::Next() const { return Call<word::TextFrame>(u"Next"); }
+word::TextFrame TextFrame::Previous() const { return Call<word::TextFrame>(u"Previous"); }
+word::Frame Frames::Item(int32_t index) const { return Call<word::Frame>(u"Item", index); }
+word::Range Frame::Range() const { return Call<word::Range>(u"Range"); }
+
+}  // namespace word

@@ -1,0 +1,155 @@
+// Floating shapes, inline shapes, frames and the formats they share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/com/dispatch_client.h"
+#include "platform/word/constants.h"
+#include "platform/word/forward.h"
+
+namespace word {
+
+/// The floating shapes of the main story (or a header), in a stable order; groups count once.
+class Shapes : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Count() const { return Get<int32_t>(u"Count"); }
+  word::Shape Item(int32_t index) const;
+};
+
+/// One floating shape. Lengths are in points.
+class Shape : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  MsoShapeType Type() const { return Get<MsoShapeType>(u"Type"); }
+  std::u16string Name() const { return Get<std::u16string>(u"Name"); }
+  std::u16string AlternativeText() const { return Get<std::u16string>(u"AlternativeText"); }
+  void SetAlternativeText(std::u16string_view text) const { Put(u"AlternativeText", text); }
+  std::u16string Title() const { return Get<std::u16string>(u"Title"); }
+  double Left() const { return Get<double>(u"Left"); }
+  double Top() const { return Get<double>(u"Top"); }
+  double Width() const { return Get<double>(u"Width"); }
+  double Height() const { return Get<double>(u"Height"); }
+  int32_t ZOrderPosition() const { return Get<int32_t>(u"ZOrderPosition"); }
+  int32_t RelativeHorizontalPosition() const { return Get<int32_t>(u"RelativeHorizontalPosition"); }
+  int32_t RelativeVerticalPosition() const { return Get<int32_t>(u"RelativeVerticalPosition"); }
+  /// The paragraph the shape is anchored to.
+  word::Range Anchor() const;
+  word::GroupShapes GroupItems() const;
+  word::TextFrame TextFrame() const;
+  word::WrapFormat WrapFormat() const;
+  /// The embedded object; null for a plain shape.
+  word::OLEFormat OLEFormat() const;
+  word::LinkFormat LinkFormat() const;
+  word::TextEffectFormat TextEffect() const;
+  word::Hyperlink Hyperlink() const;
+  void Select() const { Call(u"Select"); }
+  /// Removes the shape, as one undo step.
+  void Delete() const { Call(u"Delete"); }
+};
+
+/// The shapes of a span or a selection; an empty one counts 0.
+class ShapeRange : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Count() const { return Get<int32_t>(u"Count"); }
+  double Height() const { return Get<double>(u"Height"); }
+  word::Shape Item(int32_t index) const;
+};
+
+/// The members of a group.
+class GroupShapes : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Count() const { return Get<int32_t>(u"Count"); }
+  word::Shape Item(int32_t index) const;
+};
+
+/// The inline shapes of the main story or a span, in text order.
+class InlineShapes : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Count() const { return Get<int32_t>(u"Count"); }
+  word::InlineShape Item(int32_t index) const;
+};
+
+/// One inline shape; it takes one position of the text.
+class InlineShape : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  WdInlineShapeType Type() const { return Get<WdInlineShapeType>(u"Type"); }
+  std::u16string AlternativeText() const { return Get<std::u16string>(u"AlternativeText"); }
+  void SetAlternativeText(std::u16string_view text) const { Put(u"AlternativeText", text); }
+  std::u16string Title() const { return Get<std::u16string>(u"Title"); }
+  double Width() const { return Get<double>(u"Width"); }
+  double Height() const { return Get<double>(u"Height"); }
+  word::Range Range() const;
+  word::OLEFormat OLEFormat() const;
+  word::Hyperlink Hyperlink() const;
+  void Select() const { Call(u"Select"); }
+  /// Removes the shape, as one undo step.
+  void Delete() const { Call(u"Delete"); }
+};
+
+/// The text of a shape.
+class TextFrame : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  bool HasText() const { return Get<int32_t>(u"HasText") != 0; }
+  WdTextOrientation Orientation() const { return Get<WdTextOrientation>(u"Orientation"); }
+  word::Range TextRange() const;
+  word::Range ContainingRange() const;
+  /// The linked text frames; null when the frame is not linked.
+  word::TextFrame Next() const;
+  word::TextFrame Previous() const;
+};
+
+/// How text flows around a shape.
+class WrapFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  WdWrapType Type() const { return Get<WdWrapType>(u"Type"); }
+};
+
+/// An embedded object.
+class OLEFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  std::u16string ProgID() const { return Get<std::u16string>(u"ProgID"); }
+  std::u16string ClassType() const { return Get<std::u16string>(u"ClassType"); }
+  bool DisplayAsIcon() const { return Get<bool>(u"DisplayAsIcon"); }
+};
+
+/// The source of a linked picture.
+class LinkFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  std::u16string SourceFullName() const { return Get<std::u16string>(u"SourceFullName"); }
+};
+
+/// The text of WordArt and watermarks.
+class TextEffectFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  std::u16string Text() const { return Get<std::u16string>(u"Text"); }
+};
+
+/// The frames of a document or span (paragraphs set in a frame).
+class Frames : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Count() const { return Get<int32_t>(u"Count"); }
+  word::Frame Item(int32_t index) const;
+};
+
+/// One frame.
+class Frame : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  word::Range Range() const;
+  /// Removes the frame (the text stays), as one undo step.
+  void Delete() const { Call(u"Delete"); }
+};
+
+}  // namespace word

@@ -1,0 +1,57 @@
+// What Word's application keeps: its settings, options and open documents.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace standins::word {
+
+class DocumentState;
+
+/// The options the module reads and sets (Application.Options).
+struct OptionsState {
+  bool pagination = true;
+  bool autoWordSelection = true;
+  bool printHiddenText = false;
+  bool printFieldCodes = false;
+  bool updateFieldsAtPrint = false;
+  bool mapPaperSize = false;
+  bool printReverse = false;
+  /// wdPoints.
+  int32_t measurementUnit = 3;
+};
+
+/// The application's state, shared by its objects.
+class ApplicationState : public std::enable_shared_from_this<ApplicationState> {
+ public:
+  /// The version Word reports; a test may set another.
+  std::u16string version = u"16.0";
+  bool screenUpdating = true;
+  bool visible = false;
+  /// wdAlertsAll.
+  int32_t displayAlerts = -1;
+  std::u16string activePrinter = u"Vellumix Printer";
+  OptionsState options;
+
+  /// Opens a .docx file given by a Windows path; throws com::Error with a one-line reason.
+  std::shared_ptr<DocumentState> Open(std::u16string_view windowsPath);
+  /// Forgets a document that was closed; the next one becomes active.
+  void Forget(const DocumentState& document);
+  /// Makes a document the active one.
+  void Activate(const std::shared_ptr<DocumentState>& document);
+
+  const std::vector<std::shared_ptr<DocumentState>>& Documents() const { return documents_; }
+  /// The active document; null when none is open.
+  std::shared_ptr<DocumentState> Active() const { return active_; }
+
+ private:
+  void Adopt(const std::shared_ptr<DocumentState>& document);
+
+  std::vector<std::shared_ptr<DocumentState>> documents_;
+  std::shared_ptr<DocumentState> active_;
+};
+
+}  // namespace standins::word

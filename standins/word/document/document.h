@@ -1,0 +1,84 @@
+// Document: one open document, and its StoryRanges.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/com/dispatch_object.h"
+#include "platform/com/variant.h"
+#include "standins/word/core/document_bound.h"
+
+namespace standins::word {
+
+/// Word's Document object.
+class Document : public com::DispatchObject<Document>, public DocumentBound {
+ public:
+  using DocumentBound::DocumentBound;
+  static const com::MemberTable& Members();
+
+  std::u16string Name();
+  std::u16string FullName();
+  std::u16string Path();
+  bool Saved();
+  void SetSaved(bool saved);
+  bool ReadOnly();
+  bool TrackRevisions();
+  void SetTrackRevisions(bool track);
+  int32_t ProtectionType();
+  int32_t SaveFormat();
+  bool FormsDesign();
+  void ToggleFormsDesign();
+
+  void Activate();
+  void Save();
+  /// Saves as .docx under a new name, which the document then carries; other formats fail.
+  void SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat);
+  /// Closes the document; with changes to save, SaveChanges must say what to do with them.
+  void Close(std::optional<int32_t> saveChanges, std::optional<com::Variant> originalFormat,
+             std::optional<com::Variant> routeDocument);
+  void UndoClear();
+  bool Undo(std::optional<int32_t> times);
+
+  com::Ptr<com::IDispatch> Range(std::optional<int32_t> start, std::optional<int32_t> end);
+  com::Ptr<com::IDispatch> Content();
+  com::Ptr<com::IDispatch> Paragraphs();
+  com::Ptr<com::IDispatch> Sections();
+  com::Ptr<com::IDispatch> Tables();
+  com::Ptr<com::IDispatch> Shapes();
+  com::Ptr<com::IDispatch> InlineShapes();
+  com::Ptr<com::IDispatch> Fields();
+  com::Ptr<com::IDispatch> Hyperlinks();
+  com::Ptr<com::IDispatch> Bookmarks();
+  com::Ptr<com::IDispatch> Footnotes();
+  com::Ptr<com::IDispatch> Endnotes();
+  com::Ptr<com::IDispatch> Comments();
+  com::Ptr<com::IDispatch> StoryRanges();
+  com::Ptr<com::IDispatch> Styles();
+  com::Ptr<com::IDispatch> Lists();
+  com::Ptr<com::IDispatch> Frames();
+  com::Ptr<com::IDispatch> TablesOfContents();
+  com::Ptr<com::IDispatch> PageSetup();
+  com::Ptr<com::IDispatch> ActiveWindow();
+  com::Ptr<com::IDispatch> Application();
+  com::Ptr<com::IDispatch> BuiltInDocumentProperties();
+
+ private:
+  void SaveTo(const std::u16string& windowsPath);
+};
+
+/// The stories of a document by type.
+class StoryRanges : public com::DispatchObject<StoryRanges>, public DocumentBound {
+ public:
+  using DocumentBound::DocumentBound;
+  static const com::MemberTable& Members();
+  int32_t Count();
+  /// The first story of a type; fails when the document has none.
+  com::Ptr<com::IDispatch> Item(int32_t type);
+};
+
+/// The Document object of a document.
+com::Ptr<com::IDispatch> NewDocumentObject(const std::shared_ptr<DocumentState>& document);
+
+}  // namespace standins::word

@@ -1,0 +1,85 @@
+// One open document: its model, editor, layout, window and undo steps, shared by its objects.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "standins/document/edit/editor.h"
+#include "standins/word/document/undo_log.h"
+#include "standins/word/fields/field_places.h"
+#include "standins/word/window/window_state.h"
+
+namespace standins::document {
+class Document;
+class Field;
+class Story;
+}  // namespace standins::document
+
+namespace standins::layout {
+class LayoutBinding;
+class DocumentLayout;
+}  // namespace standins::layout
+
+namespace standins::word {
+
+class ApplicationState;
+
+/// An open document. Objects keep it alive; once closed, every call through it fails.
+class DocumentState : public std::enable_shared_from_this<DocumentState> {
+ public:
+  DocumentState(std::weak_ptr<ApplicationState> application, std::unique_ptr<document::Document> model,
+                std::u16string fullName);
+  ~DocumentState();
+  DocumentState(const DocumentState&) = delete;
+  DocumentState& operator=(const DocumentState&) = delete;
+
+  /// The model; throws com::Error once the document is closed.
+  document::Document& Model();
+  document::Editor& Editor();
+  document::Story& MainStory();
+  /// The one layout that the position queries read, made when first asked for.
+  layout::DocumentLayout& Layout();
+  WindowState& Window() { return window_; }
+  UndoLog& Undo() { return undo_; }
+  /// The order of each story's fields.
+  FieldOrder& Fields() { return fields_; }
+  /// The fields whose codes are shown instead of their results.
+  std::set<const document::Field*>& FieldsShowingCodes() { return codesShown_; }
+  /// Whether Bookmarks counts and walks hidden bookmarks.
+  bool showHiddenBookmarks = false;
+  bool trackRevisions = false;
+  bool readOnly = false;
+  bool formsDesign = false;
+  /// The application, or null when it is gone.
+  std::shared_ptr<ApplicationState> Application() const { return application_.lock(); }
+
+  /// The Windows path of the file ("" for a document never saved).
+  const std::u16string& FullName() const { return fullName_; }
+  std::u16string Name() const;
+  std::u16string Path() const;
+  void Rename(std::u16string fullName);
+  /// The file format the document is saved in (wdFormatDocumentDefault unless saved otherwise).
+  int32_t SaveFormat() const { return saveFormat_; }
+  void SetSaveFormat(int32_t format) { saveFormat_ = format; }
+
+  bool Closed() const { return closed_; }
+  /// Marks the document closed; its model is kept until the last object lets go.
+  void MarkClosed();
+
+ private:
+  std::weak_ptr<ApplicationState> application_;
+  std::unique_ptr<document::Document> model_;
+  document::Editor editor_;
+  std::unique_ptr<layout::LayoutBinding> layout_;
+  WindowState window_;
+  UndoLog undo_;
+  FieldOrder fields_;
+  std::set<const document::Field*> codesShown_;
+  std::u16string fullName_;
+  int32_t saveFormat_;
+  bool closed_ = false;
+};
+
+}  // namespace standins::word

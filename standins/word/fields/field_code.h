@@ -1,0 +1,23 @@
+// What a field's code says: its type, and for a hyperlink its target.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace standins::word {
+
+/// Word's field type (WdFieldType) of a code's keyword; wdFieldEmpty for an unknown one.
+int32_t FieldTypeOf(std::u16string_view code);
+
+/// The target of a HYPERLINK code.
+struct HyperlinkCode {
+  std::u16string address;
+  std::u16string subAddress;  ///< \l "..."
+  std::u16string screenTip;   ///< \o "..."
+};
+
+/// Reads a HYPERLINK code: `HYPERLINK "address" \l "place" \o "tip"`.
+HyperlinkCode ParseHyperlinkCode(std::u16string_view code);
+
+}  // namespace standins::word

@@ -1,0 +1,46 @@
+// The fields of each story in document order, and where a field's parts stand.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace standins::document {
+class Field;
+class Story;
+}  // namespace standins::document
+
+namespace standins::word {
+
+/// Where a field's marks stand; `separate` is -1 for a field without a result.
+struct FieldPlace {
+  int32_t begin = 0, separate = -1, end = 0;
+  /// After the begin mark up to the separator (or the end).
+  int32_t CodeStart() const { return begin + 1; }
+  int32_t CodeEnd() const { return separate >= 0 ? separate : end; }
+  /// After the separator up to the end; empty without a separator.
+  int32_t ResultStart() const { return separate >= 0 ? separate + 1 : end; }
+  int32_t ResultEnd() const { return end; }
+};
+
+/// Where `field` stands now; none once it was deleted.
+std::optional<FieldPlace> PlaceOf(const document::Field& field);
+
+/// The fields of each story in document order, nested ones included. The order is worked out
+/// again only after paragraphs were added or removed; typing moves the fields, not their order.
+class FieldOrder {
+ public:
+  /// The fields of `story` that still stand in it, in order.
+  const std::vector<document::Field*>& Of(const document::Story& story);
+
+ private:
+  struct Cached {
+    uint64_t structure = UINT64_MAX;
+    uint64_t edits = UINT64_MAX;
+    std::vector<document::Field*> fields;
+  };
+  std::map<const document::Story*, Cached> stories_;
+};
+
+}  // namespace standins::word

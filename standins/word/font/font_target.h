@@ -1,0 +1,43 @@
+// What a Font object reads and changes: the runs of a span, a pending font, a style or the
+// criteria of a search.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "standins/document/model/character_properties.h"
+
+namespace standins::word {
+
+/// The formatting behind a Font object.
+class FontTarget {
+ public:
+  virtual ~FontTarget() = default;
+  /// The formatting of each run covered, as it applies (names and colours resolved); for
+  /// criteria, only what is set.
+  virtual std::vector<document::CharacterProperties> Runs() = 0;
+  /// Changes the formatting of everything covered.
+  virtual void Apply(const std::function<void(document::CharacterProperties&)>& change) = 0;
+  /// Whether what the runs do not set is unknown (criteria) rather than the default.
+  virtual bool Sparse() const { return false; }
+};
+
+/// Formatting of its own, tied to no text: a duplicated Font or the criteria of a search.
+class HeldFont : public FontTarget {
+ public:
+  explicit HeldFont(document::CharacterProperties properties = {}, bool sparse = true)
+      : properties_(std::move(properties)), sparse_(sparse) {}
+  std::vector<document::CharacterProperties> Runs() override { return {properties_}; }
+  void Apply(const std::function<void(document::CharacterProperties&)>& change) override {
+    change(properties_);
+  }
+  bool Sparse() const override { return sparse_; }
+  const document::CharacterProperties& Properties() const { return properties_; }
+  void Clear() { properties_ = {}; }
+
+ private:
+  document::CharacterProperties properties_;
+  bool sparse_;
+};
+
+}  // namespace standins::word

@@ -1,0 +1,82 @@
+#include "standins/word/font/run_formatting.h"
+
+#include <algorithm>
+
+#include "standins/document/model/document.h"
+#include "standins/document/model/paragraph.h"
+#include "standins/document/model/resolve.h"
+#include "standins/document/model/story.h"
+
+namespace standins::word {
+namespace {
+
+void MakeColorConcrete(const document::Document& document, std::optional<document::Color>& color) {
+  if (!color || !color->theme) return;
+  const std::optional<uint32_t> value = document::ColorValueOf(document, *color);
+  document::Color concrete;
+  concrete.automatic = !value;
+  concrete.rgb = value.value_or(0);
+  color = concrete;
+}
+
+/// A theme font slot replaced by the theme's font.
+void MakeSlotConcrete(const document::Document& document, document::FontSlot& slot) {
+  if (!slot.theme) return;
+  document::CharacterProperties probe;
+  probe.ascii = slot;
+  slot = document::FontSlot{document::FontNameOf(document, probe), std::nullopt};
+}
+
+bool Writes(const document::Inline& item) {
+  return item.kind == document::InlineKind::Text || item.kind == document::InlineKind::Atom ||
+         item.kind == document::InlineKind::NoteReference || item.kind == document::InlineKind::NoteMark;
+}
+
+}  // namespace
+
+document::CharacterProperties ResolvedRun(const document::Document& document,
+                                          const document::Paragraph& paragraph,
+                                          const document::CharacterProperties* direct) {
+  document::CharacterProperties run = document::ResolvedRunProperties(document, paragraph, direct);
+  for (document::FontSlot* slot : {&run.ascii, &run.highAnsi, &run.eastAsia, &run.complex}) {
+    MakeSlotConcrete(document, *slot);
+  }
+  MakeColorConcrete(document, run.color);
+  MakeColorConcrete(document, run.underlineColor);
+  return run;
+}
+
+const document::CharacterProperties* DirectFormattingAt(const document::Story& story, int32_t position) {
+  const document::Location at = story.Locate(position);
+  if (at.paragraph == nullptr) return nullptr;
+  if (at.offset >= at.paragraph->Length() - 1) return &at.paragraph->properties.markProperties;
+  const auto [index, inside] = at.paragraph->ItemAt(at.offset);
+  if (index >= at.paragraph->items.size()) return nullptr;
+  return at.paragraph->items[index].properties.get();
+}
+
+std::vector<document::CharacterProperties> RunsOf(const document::Document& document,
+                                                  const document::Story& story, int32_t start, int32_t end) {
+  std::vector<document::CharacterProperties> runs;
+  document::Location at = story.Locate(start);
+  int32_t paragraphStart = start - at.offset;
+  for (document::Paragraph* paragraph = at.paragraph; paragraph != nullptr && paragraphStart < end;
+       paragraph = story.Next(*paragraph)) {
+    int32_t offset = 0;
+    for (const document::Inline& item : paragraph->items) {
+      const int32_t length = item.Length();
+      const int32_t from = paragraphStart + offset, to = from + length;
+      offset += length;
+      if (!Writes(item) || to <= start || from >= end || length == 0) continue;
+      runs.push_back(ResolvedRun(document, *paragraph, item.properties.get()));
+    }
+    const int32_t mark = paragraphStart + paragraph->Length() - 1;
+    if (mark >= start && mark < end) {
+      runs.push_back(ResolvedRun(document, *paragraph, &paragraph->properties.markProperties));
+    }
+    paragraphStart += paragraph->Length();
+  }
+  return runs;
+}
+
+}  // namespace standins::word

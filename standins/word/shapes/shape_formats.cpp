@@ -1,0 +1,97 @@
+#include "standins/word/shapes/shape_formats.h"
+
+#include <algorithm>
+
+#include "standins/document/model/block.h"
+#include "standins/document/model/paragraph.h"
+#include "standins/document/model/story.h"
+#include "standins/word/core/errors.h"
+#include "standins/word/core/values.h"
+#include "standins/word/core/word_table.h"
+#include "standins/word/range/range.h"
+
+namespace standins::word {
+namespace {
+
+/// msoTextOrientationHorizontal.
+constexpr int32_t kHorizontal = 1;
+
+}  // namespace
+
+TextFrame::TextFrame(std::shared_ptr<DocumentState> document, const document::BlockContainer* box)
+    : DocumentBound(std::move(document)), box_(box) {}
+
+const com::MemberTable& TextFrame::Members() {
+  using M = com::Member<TextFrame>;
+  static const com::MemberTable table(u"TextFrame",
+                                      EitherWay({
+                                          M::Get(u"HasText", &TextFrame::HasText),
+                                          M::Get(u"Orientation", &TextFrame::Orientation),
+                                          M::Get(u"TextRange", &TextFrame::TextRange),
+                                          M::Get(u"ContainingRange", &TextFrame::ContainingRange),
+                                          M::Get(u"Next", &TextFrame::Next),
+                                          M::Get(u"Previous", &TextFrame::Previous),
+                                      }));
+  return table;
+}
+
+std::pair<int32_t, int32_t> TextFrame::Extent(bool withLastMark) {
+  State();
+  if (box_ == nullptr || box_->FirstParagraph() == nullptr) Fail(kCommandFailed, "the shape holds no text");
+  const document::Story& story = *box_->FirstParagraph()->GetStory();
+  const document::Paragraph& last = *box_->LastParagraph();
+  const int32_t start = story.StartOf(*box_->FirstParagraph());
+  const int32_t end = story.StartOf(last) + last.Length() - (withLastMark ? 0 : 1);
+  return {start, std::max(start, end)};
+}
+
+int32_t TextFrame::HasText() {
+  State();
+  if (box_ == nullptr || box_->FirstParagraph() == nullptr) return Tristate(false);
+  const auto [start, end] = Extent(false);
+  return Tristate(end > start);
+}
+
+int32_t TextFrame::Orientation() { return (State(), kHorizontal); }
+
+com::Ptr<com::IDispatch> TextFrame::TextRange() {
+  const auto [start, end] = Extent(false);
+  return NewRange(Shared(), *box_->FirstParagraph()->GetStory(), start, end);
+}
+
+com::Ptr<com::IDispatch> TextFrame::ContainingRange() {
+  const auto [start, end] = Extent(true);
+  return NewRange(Shared(), *box_->FirstParagraph()->GetStory(), start, end);
+}
+
+const com::MemberTable& WrapFormat::Members() {
+  using M = com::Member<WrapFormat>;
+  static const com::MemberTable table(u"WrapFormat", EitherWay({M::Get(u"Type", &WrapFormat::Type)}));
+  return table;
+}
+
+const com::MemberTable& OLEFormat::Members() {
+  using M = com::Member<OLEFormat>;
+  static const com::MemberTable table(u"OLEFormat", EitherWay({
+                                                        M::Get(u"ProgID", &OLEFormat::ProgID),
+                                                        M::Get(u"ClassType", &OLEFormat::ClassType),
+                                                        M::Get(u"DisplayAsIcon", &OLEFormat::DisplayAsIcon),
+                                                    }));
+  return table;
+}
+
+const com::MemberTable& LinkFormat::Members() {
+  using M = com::Member<LinkFormat>;
+  static const com::MemberTable table(u"LinkFormat",
+                                      EitherWay({M::Get(u"SourceFullName", &LinkFormat::SourceFullName)}));
+  return table;
+}
+
+const com::MemberTable& TextEffectFormat::Members() {
+  using M = com::Member<TextEffectFormat>;
+  static const com::MemberTable table(u"TextEffectFormat",
+                                      EitherWay({M::Get(u"Text", &TextEffectFormat::Text)}));
+  return table;
+}
+
+}  // namespace standins::word

@@ -1,0 +1,84 @@
+// The parts of a shape that the module reads: its text frame, wrapping, embedded object, link
+// and text effect.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/com/dispatch_object.h"
+#include "standins/word/core/document_bound.h"
+
+namespace standins::document {
+class BlockContainer;
+}
+
+namespace standins::word {
+
+/// The text of a shape; `box` is null for a shape without text.
+class TextFrame : public com::DispatchObject<TextFrame>, public DocumentBound {
+ public:
+  TextFrame(std::shared_ptr<DocumentState> document, const document::BlockContainer* box);
+  static const com::MemberTable& Members();
+  int32_t HasText();
+  int32_t Orientation();
+  com::Ptr<com::IDispatch> TextRange();
+  com::Ptr<com::IDispatch> ContainingRange();
+  /// Linked frames: text boxes here are never linked, so both are null.
+  com::Ptr<com::IDispatch> Next() { return nullptr; }
+  com::Ptr<com::IDispatch> Previous() { return nullptr; }
+
+ private:
+  std::pair<int32_t, int32_t> Extent(bool withLastMark);
+
+  const document::BlockContainer* box_;
+};
+
+/// How text flows around a shape (WdWrapType).
+class WrapFormat : public com::DispatchObject<WrapFormat> {
+ public:
+  explicit WrapFormat(int32_t type) : type_(type) {}
+  static const com::MemberTable& Members();
+  int32_t Type() { return type_; }
+
+ private:
+  int32_t type_;
+};
+
+/// An embedded object.
+class OLEFormat : public com::DispatchObject<OLEFormat> {
+ public:
+  OLEFormat(std::u16string progId, bool asIcon) : progId_(std::move(progId)), asIcon_(asIcon) {}
+  static const com::MemberTable& Members();
+  std::u16string ProgID() { return progId_; }
+  std::u16string ClassType() { return progId_; }
+  bool DisplayAsIcon() { return asIcon_; }
+
+ private:
+  std::u16string progId_;
+  bool asIcon_;
+};
+
+/// The file a linked picture shows.
+class LinkFormat : public com::DispatchObject<LinkFormat> {
+ public:
+  explicit LinkFormat(std::u16string source) : source_(std::move(source)) {}
+  static const com::MemberTable& Members();
+  std::u16string SourceFullName() { return source_; }
+
+ private:
+  std::u16string source_;
+};
+
+/// The text of WordArt or a watermark.
+class TextEffectFormat : public com::DispatchObject<TextEffectFormat> {
+ public:
+  explicit TextEffectFormat(std::u16string text) : text_(std::move(text)) {}
+  static const com::MemberTable& Members();
+  std::u16string Text() { return text_; }
+
+ private:
+  std::u16string text_;
+};
+
+}  // namespace standins::word

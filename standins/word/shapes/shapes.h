@@ -1,0 +1,110 @@
+// Shapes, Shape, ShapeRange, GroupShapes, InlineShapes and InlineShape, with their formats.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/com/dispatch_object.h"
+#include "standins/word/core/document_bound.h"
+
+namespace standins::document {
+class Shape;
+class Story;
+}  // namespace standins::document
+
+namespace standins::word {
+
+/// Some floating shapes (Shapes, ShapeRange, GroupShapes: the same collection here).
+class Shapes : public com::DispatchObject<Shapes>, public DocumentBound {
+ public:
+  Shapes(std::shared_ptr<DocumentState> document, std::vector<document::Shape*> shapes);
+  static const com::MemberTable& Members();
+  int32_t Count();
+  com::Ptr<com::IDispatch> Item(int32_t index);
+  /// The height of the first shape, in points.
+  double Height();
+
+ private:
+  std::vector<document::Shape*> shapes_;
+};
+
+/// What floating and inline shapes share.
+class ShapeFace : public DocumentBound {
+ public:
+  ShapeFace(std::shared_ptr<DocumentState> document, document::Shape& shape);
+  virtual ~ShapeFace() = default;
+
+  int32_t Type();
+  int32_t InlineType();
+  std::u16string Name();
+  std::u16string AlternativeText();
+  void SetAlternativeText(const std::u16string& text);
+  std::u16string Title();
+  double Left();
+  double Top();
+  double Width();
+  double Height();
+  int32_t ZOrderPosition();
+  int32_t RelativeHorizontalPosition();
+  int32_t RelativeVerticalPosition();
+  com::Ptr<com::IDispatch> Anchor();
+  com::Ptr<com::IDispatch> Range();
+  com::Ptr<com::IDispatch> GroupItems();
+  com::Ptr<com::IDispatch> TextFrame();
+  com::Ptr<com::IDispatch> WrapFormat();
+  com::Ptr<com::IDispatch> OLEFormat();
+  com::Ptr<com::IDispatch> LinkFormat();
+  com::Ptr<com::IDispatch> TextEffect();
+  com::Ptr<com::IDispatch> Hyperlink();
+  void Select();
+  /// Removes the shape as one undo step.
+  void Delete();
+
+ protected:
+  document::Shape& Live() const;
+
+ private:
+  document::Shape& shape_;
+};
+
+/// One floating shape.
+class Shape : public com::DispatchObject<Shape>, public ShapeFace {
+ public:
+  using ShapeFace::ShapeFace;
+  static const com::MemberTable& Members();
+};
+
+/// One inline shape.
+class InlineShape : public com::DispatchObject<InlineShape>, public ShapeFace {
+ public:
+  using ShapeFace::ShapeFace;
+  static const com::MemberTable& Members();
+};
+
+/// Inline shapes.
+class InlineShapes : public com::DispatchObject<InlineShapes>, public DocumentBound {
+ public:
+  InlineShapes(std::shared_ptr<DocumentState> document, std::vector<document::Shape*> shapes);
+  static const com::MemberTable& Members();
+  int32_t Count();
+  com::Ptr<com::IDispatch> Item(int32_t index);
+
+ private:
+  std::vector<document::Shape*> shapes_;
+};
+
+/// The floating shapes of a story (the main story's for Document.Shapes), in a stable order.
+com::Ptr<com::IDispatch> NewShapes(const std::shared_ptr<DocumentState>& document,
+                                   const document::Story& story);
+/// The floating shapes anchored in [start, end) of a story.
+com::Ptr<com::IDispatch> NewShapeRange(const std::shared_ptr<DocumentState>& document,
+                                       const document::Story& story, int32_t start, int32_t end);
+/// The inline shapes of [start, end) of a story.
+com::Ptr<com::IDispatch> NewInlineShapes(const std::shared_ptr<DocumentState>& document,
+                                         const document::Story& story, int32_t start, int32_t end);
+/// Where an inline shape stands, or the anchor paragraph's start for a floating one; -1 once gone.
+int32_t ShapePosition(const document::Shape& shape);
+
+}  // namespace standins::word

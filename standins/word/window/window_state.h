@@ -1,0 +1,38 @@
+// What a document's window keeps: its view settings and its one selection.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/word/constants.h"
+#include "standins/word/selection/selection_state.h"
+
+namespace standins::word {
+
+/// What the window shows (Window.View).
+struct ViewState {
+  ::word::WdViewType type = ::word::WdViewType::Print;
+  ::word::WdSeekView seekView = ::word::WdSeekView::MainDocument;
+  bool showHiddenText = false;
+  bool showFieldCodes = false;
+  bool showAll = false;
+  bool showParagraphs = false;
+  bool showTabs = false;
+  bool showSpaces = false;
+  bool showHyphens = false;
+  bool draft = false;
+  int32_t splitSpecial = 0;
+};
+
+/// A document's window.
+struct WindowState {
+  explicit WindowState(document::Story& main) : selection(main) {}
+  std::u16string caption;
+  /// wdWindowStateNormal.
+  int32_t windowState = 0;
+  ViewState view;
+  SelectionState selection;
+};
+
+}  // namespace standins::word

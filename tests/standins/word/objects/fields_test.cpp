@@ -1,0 +1,98 @@
+// Fields in document order, hyperlinks as fields of their own type, bookmarks by any case.
+#include <gtest/gtest.h>
+
+#include "../support/word_fixture.h"
+
+namespace word_test {
+namespace {
+
+using standins::document::build::Bookmarked;
+using standins::document::build::Field;
+using standins::document::build::Hyperlink;
+using standins::document::build::LinkToBookmark;
+using standins::document::build::SimpleField;
+
+class FieldsTest : public WordTest {
+ protected:
+  void SetUp() override {
+    WordTest::SetUp();
+    DocxBuilder builder;
+    builder
+        .Paragraph(Field(" REF target ", "x"), " ", Hyperlink("https://example.org/", "link"), " ",
+                   SimpleField(" PAGE ", "1"), " ", LinkToBookmark("Target", "go"))
+        .Paragraph(Bookmarked("Target", "here"), " ", Bookmarked("_Toc1", "hidden"));
+    document = Open(builder);
+  }
+  word::Document document;
+};
+
+TEST_F(FieldsTest, ComeInDocumentOrderWithEveryHyperlinkAlsoAField) {
+  word::Fields fields = document.Fields();
+  std::vector<word::WdFieldType> types;
+  for (int32_t i = 1; i <= fields.Count(); ++i) types.push_back(fields.Item(i).Type());
+  EXPECT_EQ(types, (std::vector<word::WdFieldType>{word::WdFieldType::Ref, word::WdFieldType::Hyperlink,
+                                                   word::WdFieldType::Page, word::WdFieldType::Hyperlink}));
+  // Next walks the same order.
+  int32_t walked = 1;
+  for (word::Field field = fields.Item(1); (field = field.Next());) {
+    EXPECT_EQ(field.Code().Start(), fields.Item(++walked).Code().Start());
+  }
+  EXPECT_EQ(walked, 4);
+
+  word::Hyperlinks links = document.Hyperlinks();
+  ASSERT_EQ(links.Count(), 2);
+  EXPECT_EQ(links.Item(1).Address(), u"https://example.org/");
+  EXPECT_EQ(links.Item(1).TextToDisplay(), u"link");
+  EXPECT_EQ(links.Item(1).Range().Start(), fields.Item(2).Result().Start());
+  EXPECT_EQ(links.Item(2).Address(), u"");
+  EXPECT_EQ(links.Item(2).SubAddress(), u"Target");
+}
+
+TEST_F(FieldsTest, FollowingALinkMovesTheSelectionToItsBookmark) {
+  document.Hyperlinks().Item(2).Follow();
+  EXPECT_EQ(Selection().Text(), u"here");
+}
+
+TEST_F(FieldsTest, BookmarksAreFoundWithoutRegardToCaseAndHiddenOnesByName) {
+  word::Bookmarks bookmarks = document.Bookmarks();
+  EXPECT_TRUE(bookmarks.Exists(u"TARGET"));
+  EXPECT_TRUE(bookmarks.Exists(u"_toc1"));
+  EXPECT_FALSE(bookmarks.Exists(u"absent"));
+  EXPECT_EQ(bookmarks.Count(), 1);
+  bookmarks.SetShowHidden(true);
+  EXPECT_EQ(bookmarks.Count(), 2);
+  EXPECT_EQ(bookmarks.Item(u"_TOC1").Range().Text(), u"hidden");
+  EXPECT_EQ(bookmarks.Item(u"target").StoryType(), word::WdStoryType::MainText);
+  EXPECT_THROW(bookmarks.Item(u"absent"), com::Error);
+}
+
+TEST_F(FieldsTest, TypingBeforeAFieldKeepsItsCodeAndTheHyperlinkItsText) {
+  word::Selection selection = Selection();
+  selection.HomeKey(word::WdUnits::Story);
+  selection.TypeText(u"3H");
+  EXPECT_EQ(document.Fields().Item(1).Code().Text(), u" REF target ");
+  EXPECT_EQ(document.Hyperlinks().Item(1).TextToDisplay(), u"link");
+  EXPECT_EQ(document.Fields().Item(1).Code().Start(), 3);
+}
+
+}  // namespace
+}  // namespace word_test
+
+namespace word_test {
+namespace {
+
+class ContentsTest : public WordTest {};
+
+TEST_F(ContentsTest, ATocFieldIsATableOfContents) {
+  DocxBuilder builder;
+  builder.Paragraph(standins::document::build::Field(" TOC \\o \"1-3\" \\h ", "Entries"))
+      .Heading(1, "Entries");
+  word::Document document = Open(builder);
+  word::TablesOfContents contents = document.TablesOfContents();
+  ASSERT_EQ(contents.Count(), 1);
+  EXPECT_TRUE(contents.Item(1).UseHyperlinks());
+  EXPECT_EQ(contents.Item(1).Range().Text(), u"Entries");
+}
+
+}  // namespace
+}  // namespace word_test

@@ -1,0 +1,83 @@
+// Shapes and inline shapes: order, kinds, alternative text, text frames and undoable deletion.
+#include <gtest/gtest.h>
+
+#include "../support/word_fixture.h"
+
+namespace word_test {
+namespace {
+
+using standins::document::build::FloatingPicture;
+using standins::document::build::Picture;
+using standins::document::build::TextBox;
+
+class ShapesTest : public WordTest {
+ protected:
+  void SetUp() override {
+    WordTest::SetUp();
+    DocxBuilder builder;
+    builder.Paragraph("a", Picture("inline alt"), "b")
+        .Paragraph(FloatingPicture("float alt"), "c", TextBox("boxed"));
+    document = Open(builder);
+  }
+  word::Document document;
+};
+
+TEST_F(ShapesTest, InlineShapesTakeOnePositionAndReadTheirAlternativeText) {
+  word::InlineShapes inlines = document.InlineShapes();
+  ASSERT_EQ(inlines.Count(), 1);
+  word::InlineShape picture = inlines.Item(1);
+  EXPECT_EQ(picture.Type(), word::WdInlineShapeType::Picture);
+  EXPECT_EQ(picture.AlternativeText(), u"inline alt");
+  EXPECT_EQ(picture.Range().Start(), 1);
+  EXPECT_EQ(picture.Range().Text(), u"\x01");
+  picture.SetAlternativeText(u"set");
+  EXPECT_EQ(document.InlineShapes().Item(1).AlternativeText(), u"set");
+  EXPECT_FALSE(picture.OLEFormat());
+}
+
+TEST_F(ShapesTest, FloatingShapesComeInAStableOrderWithTheirKinds) {
+  word::Shapes shapes = document.Shapes();
+  ASSERT_EQ(shapes.Count(), 2);
+  EXPECT_EQ(shapes.Item(1).Type(), word::MsoShapeType::Picture);
+  EXPECT_EQ(shapes.Item(1).AlternativeText(), u"float alt");
+  EXPECT_EQ(shapes.Item(2).Type(), word::MsoShapeType::TextBox);
+  EXPECT_EQ(shapes.Item(2).TextFrame().TextRange().Text(), u"boxed");
+  EXPECT_EQ(shapes.Item(2).TextFrame().TextRange().StoryType(), word::WdStoryType::TextFrame);
+  EXPECT_FALSE(shapes.Item(2).TextFrame().Next());
+  EXPECT_EQ(shapes.Item(1).Anchor().Start(), document.Paragraphs().Item(2).Range().Start());
+  EXPECT_EQ(document.Paragraphs().First().Range().ShapeRange().Count(), 0);
+}
+
+TEST_F(ShapesTest, EachDeletionIsOneUndoStep) {
+  const std::u16string text = document.Content().Text();
+  document.Shapes().Item(1).Delete();
+  document.InlineShapes().Item(1).Delete();
+  document.Shapes().Item(1).Delete();
+  EXPECT_EQ(document.Shapes().Count(), 0);
+  EXPECT_EQ(document.InlineShapes().Count(), 0);
+  EXPECT_EQ(document.Paragraphs().First().Range().Text(), u"ab\r");
+
+  EXPECT_TRUE(document.Undo(1));
+  EXPECT_EQ(document.Shapes().Count(), 1);
+  EXPECT_EQ(document.Shapes().Item(1).Type(), word::MsoShapeType::TextBox);
+  EXPECT_TRUE(document.Undo(2));
+  EXPECT_EQ(document.Shapes().Count(), 2);
+  EXPECT_EQ(document.Shapes().Item(1).AlternativeText(), u"float alt");
+  EXPECT_EQ(document.InlineShapes().Item(1).Range().Start(), 1);
+  EXPECT_EQ(document.Content().Text(), text);
+  EXPECT_FALSE(document.Undo(1));
+}
+
+TEST_F(ShapesTest, ASelectedShapeSendsHomeKeyToTheMainText) {
+  word::Shape box = document.Shapes().Item(2);
+  box.Select();
+  word::Selection selection = Selection();
+  EXPECT_EQ(selection.ShapeRange().Count(), 1);
+  selection.HomeKey(word::WdUnits::Story);
+  EXPECT_EQ(selection.StoryType(), word::WdStoryType::MainText);
+  EXPECT_EQ(selection.Start(), 0);
+  EXPECT_EQ(selection.ShapeRange().Count(), 0);
+}
+
+}  // namespace
+}  // namespace word_test
