@@ -12,3 +12,7 @@ class IUnknown;
 
 /// Converts Word's active (or requested) document as the options say; the last-error code.
 VLMX_EXPORT int32_t VellumixConvertUsingSettings(com::IDispatch* wordApp, com::IUnknown* options);
+
+/// Unloads the conversion engine and the host PDF library when Word shuts down; a conversion
+/// after it loads them again.
+VLMX_EXPORT void VellumixAppShutdown();

@@ -5,6 +5,7 @@
 #include "module/include/request_globals.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/addin_objects.h"
+#include "module/workflow/convert_with_engine.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/driver_questions.h"
 #include "module/workflow/output_file_name.h"
@@ -119,18 +120,10 @@ bool TakesEngineRoad() {
          Context().settings.wordMajorVersion >= kFirstWordWithEngine;
 }
 
-// The conversion engine is not part of this build: the engine road ends as it does when the
-// engine cannot be loaded.
-void ConvertOnEngineRoad(bool newDocument) {
-  (void)newDocument;
-  LogStepLine(u"VBA::ConvertWithEngine:The conversion engine is not available.");
-  g_nLastError = last_error::EngineMissing;
-}
-
 void TakeEngineRoad(bool newDocument) {
   if (!RecordDynamicViewReasons()) return;
   if (Context().settings.markingMode == 2 && !CheckSelection()) return StopWithoutPdf();
-  ConvertOnEngineRoad(newDocument);
+  ConvertWithEngine(g_spWordApp.Get(), newDocument);
   LogStepLine(u"VBA::CreatePDFFile:Successfully Got EMF.");
   DeleteConversionContext();
   ShutdownVellumixDLL();

@@ -1,0 +1,103 @@
+// DocPrepContext: what the marking, capture and tagging passes of one request share about the
+// Word document being converted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "module/marking/element_table.h"
+#include "platform/com/bstr.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/ptr.h"
+
+namespace vlmx {
+
+class CFootnoteEndnoteLink;
+struct MediaAnnotParams;
+
+/// Where a paragraph with an ID text was, by the Selection's page and position.
+struct ParagraphPositionRecord {
+  int32_t page = 0;
+  float x = 0;
+  float secondX = -1.0f;  ///< The second corner, not set yet.
+  float y = 0;
+  float secondY = -1.0f;
+  std::u16string key;
+};
+
+/// The state of the Word document in one request, owned by the conversion context. The print
+/// route gets colour ranges and element tables; the engine route has none.
+class DocPrepContext {
+ public:
+  /// `emfRoute` is true on the engine route.
+  explicit DocPrepContext(bool emfRoute);
+  ~DocPrepContext();
+  DocPrepContext(const DocPrepContext&) = delete;
+  DocPrepContext& operator=(const DocPrepContext&) = delete;
+
+  /// Makes one element table per colour range, in range order (none on the engine route).
+  void CreateElementTables();
+  /// Stores the page count of the printed PDF.
+  void SetPageCount(int32_t pages) { pageCount = pages; }
+  /// Collects the names of the character and linked styles in use (cut to 60 characters), but
+  /// not the default paragraph font's; Word's failures throw com::Error.
+  void CollectLinkedStyleNames();
+  /// Records the position of the Selection's first paragraph under its ID text, keeping the
+  /// first position of an ID; a paragraph without ID adds nothing.
+  void RecordParagraphPosition(const com::Ptr<com::IDispatch>& selection);
+
+  com::Bstr sourcePath;      ///< Full name (path or URL) of the source, recorded for the attachment.
+  com::Bstr sourceName;      ///< Name of the source, recorded with it.
+  com::Bstr attachmentText;  ///< Set by the source attachment while the dynamic view is possible.
+  com::Ptr<com::IDispatch> document;
+  int32_t saveFormat = 0;  ///< Document.SaveFormat as the media scan read it.
+  int32_t tableCount = 0;
+  std::array<int32_t, 7> rangeBounds{};  ///< Packed colours of the first index of each range.
+  std::vector<std::u16string> styleNames;
+  int32_t pageCount = 0;
+  std::vector<std::unique_ptr<CElementTable>> elementTables;
+  bool hasColumns = false;
+  int32_t cachedParagraphCount = -1;  ///< The paragraph-index cache: count and position.
+  int32_t cachedParagraphPosition = -1;
+  bool afterPrintFlag = false;
+  std::u16string headingPrefix;
+  std::unordered_map<std::u16string, ParagraphPositionRecord> paragraphPositions;
+  int32_t lastMarkerFillColor = 0;
+  int32_t shapeTransparencyCursor = -1;
+  int32_t inlineTransparencyCursor = -1;
+  int64_t mediaCount = -1;
+  /// The note links of the last note pass; a record's position is the number in its "%dF" run.
+  std::vector<std::unique_ptr<CFootnoteEndnoteLink>> noteLinks;
+  /// The media, 3D and linked-object records of the media scan, sorted by id.
+  std::vector<std::unique_ptr<MediaAnnotParams>> mediaList;
+  /// The document's hyperlink base without a trailing separator; empty when it has none.
+  std::u16string hyperlinkBase;
+  /// The field-code targets and the target styles of each section's headers and footers, one
+  /// slot per section, empty until that section is scanned.
+  std::vector<std::optional<std::u16string>> sectionFieldTargets;
+  std::vector<std::optional<std::u16string>> sectionTargetStyles;
+
+  /// The media record with that id, or null (binary search over the first mediaCount records).
+  MediaAnnotParams* FindMediaObject(int32_t id) const;
+
+ private:
+  bool emfRoute_;
+};
+
+/// Word's language ids of the complex scripts that the marking looks for: Hebrew, Arabic, Thai,
+/// Vietnamese; filled on the first print-route context.
+extern std::vector<int32_t> ComplexScriptLanguageList;
+/// Underline styles the marking looks for; filled on the first context of either route.
+extern std::vector<int32_t> UnderlineStyleList;
+/// The tables HTML file of the table styling; emptied by every new context.
+extern std::u16string g_strTablesHtmlPath;
+
+/// Makes the conversion context's marking state owner.
+std::unique_ptr<DocPrepContext, void (*)(DocPrepContext*)> MakeDocPrepContext(bool emfRoute);
+
+}  // namespace vlmx

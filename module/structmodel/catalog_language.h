@@ -1,0 +1,13 @@
+// The catalog's /Lang, from the language of the Word document.
+#pragma once
+
+namespace vlmx {
+
+class CConversionContext;
+
+/// Puts "Lang" into the catalog from the document's language; nothing when Word reports mixed
+/// languages and the first word is not in Word's install language, or the catalog is no
+/// dictionary. Word's failures end the search quietly.
+void SetCatalogLangFromWord(CConversionContext& context);
+
+}  // namespace vlmx

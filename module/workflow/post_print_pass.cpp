@@ -1,0 +1,37 @@
+#include "module/workflow/post_print_pass.h"
+
+#include "module/include/conversion_context.h"
+#include "module/include/hft_table.h"
+#include "module/marking/doc_prep_context.h"
+#include "module/marking/marked_element.h"
+#include "module/structmodel/bookmarks.h"
+#include "platform/pdf/doc_model.h"
+
+namespace vlmx {
+
+namespace {
+
+/// The placement that keeps the document's own first bookmark after the new ones.
+constexpr int32_t kWordBookmarkPlacement = 2;
+
+/// The root's first bookmark, when the Word bookmarks are to go before it.
+pdf::Bookmark FirstBookmarkToKeep(const CConversionContext& context) {
+  if (context.settings.bookmarkPlacement != kWordBookmarkPlacement) return {};
+  const pdf::Bookmark root = CallHost(pdf::DocModel::BookmarkRoot, context.pdfDocument);
+  if (!CallHost(pdf::DocModel::BookmarkHasChildren, root)) return {};
+  return CallHost(pdf::DocModel::FirstChildBookmark, root);
+}
+
+}  // namespace
+
+void PostProcessPrintedPdf(CConversionContext& context) {
+  if (context.docPrep) context.docPrep->SetPageCount(CallHost(pdf::DocModel::PageCount, context.pdfDocument));
+  if (PrimaryElementTable.empty() && SecondaryElementTable.empty()) return;
+  const pdf::Bookmark kept = FirstBookmarkToKeep(context);
+  WriteBookmarks(context);
+  if (kept.IsNone()) return;
+  CallHost(pdf::DocModel::UnlinkBookmark, kept);
+  CallHost(pdf::DocModel::AddBookmarkLast, CallHost(pdf::DocModel::BookmarkRoot, context.pdfDocument), kept);
+}
+
+}  // namespace vlmx

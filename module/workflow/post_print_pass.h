@@ -1,0 +1,13 @@
+// The bookmark and media pass over the engine's PDF.
+#pragma once
+
+namespace vlmx {
+
+class CConversionContext;
+
+/// Stores the page count in the marking state and, when the element tables hold entries, writes
+/// the Word document's bookmarks (with Word-bookmark placement, the PDF's first earlier bookmark
+/// moves after the new ones). Host errors reach the caller's frame.
+void PostProcessPrintedPdf(CConversionContext& context);
+
+}  // namespace vlmx

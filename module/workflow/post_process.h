@@ -1,0 +1,23 @@
+// The finish of the engine's PDF: metadata, identification, structure root, save, and the
+// actions the user asked for afterwards.
+#pragma once
+
+#include <string>
+
+namespace engine {
+struct EngineResult;
+}
+
+namespace vlmx {
+
+class TaggingContext;
+
+/// Finishes, saves and closes the context's PDF document, fills the usage record, and runs the
+/// follow-up actions (review, signature, opening, e-mail). `progressWindowOpen` is cleared when a
+/// follow-up closes the window; `printedCopyPath` is the printer route's copy or empty.
+/// Word's and the add-in's COM errors pass to the caller; a host error inside a writer is
+/// handled there.
+void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindowOpen,
+                         std::u16string printedCopyPath, TaggingContext* taggingContext);
+
+}  // namespace vlmx

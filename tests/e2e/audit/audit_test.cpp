@@ -1,0 +1,77 @@
+// The corpus audit: every document converted by the command line and checked by an outside
+// reader that shares no code with the converter.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct AuditSummary {
+  int sound = -1;
+  int total = -1;
+  std::map<std::string, double> scores;
+  std::string output;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+/// Runs the audit and reads its last line: "sound N/M name value name value ...".
+AuditSummary RunAudit(const std::string& corpus, bool hostile) {
+  const std::string build = std::getenv("VLMX_BUILD_DIR") != nullptr ? std::getenv("VLMX_BUILD_DIR") : ".";
+  const std::string convert = Quoted(build + "/vellumix") + " convert {docx} -o {pdf}";
+  const std::string command = Quoted(std::string(VLMX_SHARED_DIR) + "/tools/audit") +
+                              (hostile ? " --hostile" : "") + " --run " + Quoted(convert) + " " +
+                              Quoted(corpus) + " 2>&1";
+  AuditSummary summary;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) summary.output += buffer;
+    ::pclose(pipe);
+  }
+  std::istringstream lines(summary.output);
+  std::string line;
+  const std::regex soundLine(R"(^sound (\d+)/(\d+)(.*)$)");
+  const std::regex score(R"(([a-z]+) ([0-9.]+))");
+  for (std::smatch match; std::getline(lines, line);) {
+    if (!std::regex_match(line, match, soundLine)) continue;
+    summary.sound = std::stoi(match[1]);
+    summary.total = std::stoi(match[2]);
+    const std::string rest = match[3];
+    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), score); it != std::sregex_iterator(); ++it)
+      summary.scores[(*it)[1]] = std::stod((*it)[2]);
+  }
+  return summary;
+}
+
+void SkipWithoutCorpus(const std::string& corpus) {
+  if (!fs::is_directory(corpus) || !fs::exists(std::string(VLMX_SHARED_DIR) + "/tools/audit"))
+    GTEST_SKIP() << "the shared corpus and its audit are not here";
+}
+
+TEST(CorpusAudit, DocumentsConvertSoundly) {
+  const std::string corpus = std::string(VLMX_SHARED_DIR) + "/corpus/documents";
+  SkipWithoutCorpus(corpus);
+  AuditSummary summary = RunAudit(corpus, false);
+  ASSERT_GT(summary.total, 0) << summary.output;
+  EXPECT_EQ(summary.sound, summary.total) << summary.output;
+  EXPECT_GE(summary.scores["text"], 95.0) << summary.output;
+  EXPECT_GE(summary.scores["pages"], 85.0) << summary.output;
+}
+
+TEST(CorpusAudit, HostileDocumentsGiveASoundPdfOrACleanRefusal) {
+  const std::string corpus = std::string(VLMX_SHARED_DIR) + "/corpus/hostile";
+  SkipWithoutCorpus(corpus);
+  const AuditSummary summary = RunAudit(corpus, true);
+  ASSERT_GT(summary.total, 0) << summary.output;
+  EXPECT_EQ(summary.sound, summary.total) << summary.output;
+}
+
+}  // namespace
