@@ -4,8 +4,11 @@
 
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
+#include "module/marking/doc_prep_context.h"
+#include "module/media/media_link_placer.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/callback_handler.h"
+#include "module/tagging/pages/doc_prep_run_sources.h"
 #include "module/tagging/pages/marker_run_text.h"
 #include "module/tagging/pages/page_tagger.h"
 #include "platform/com/dispatch_object.h"
@@ -175,8 +178,15 @@ TaggedConversion::~TaggedConversion() {
 
 bool TaggedConversion::Convert(const std::string& docx, bool tagPages) {
   StartEngine();
-  vlmx::PageTagger tagger(&sources, nullptr);
-  vlmx::CCallbackHandler listener(com::Dispatch(), nullptr, tagPages ? &tagger : nullptr);
+  std::unique_ptr<vlmx::DocPrepRunSources> marking;
+  if (markingSources)
+    marking = std::make_unique<vlmx::DocPrepRunSources>(*context.docPrep, mediaPages, nullptr);
+  vlmx::PageTagger tagger(
+      marking != nullptr ? static_cast<vlmx::IInlineRunSources*>(marking.get()) : &sources, nullptr);
+  std::unique_ptr<vlmx::MediaLinkPlacer> placer;
+  if (context.docPrep != nullptr)
+    placer = std::make_unique<vlmx::MediaLinkPlacer>(*context.docPrep, mediaPages, nullptr);
+  vlmx::CCallbackHandler listener(com::Dispatch(), nullptr, tagPages ? &tagger : nullptr, placer.get());
   const com::Ptr<com::IDispatch> source(static_cast<com::IDispatch*>(new OpenedDocument(docx)));
   engine::EngineOptions options;
   options.tagging = 1;
@@ -191,6 +201,9 @@ bool TaggedConversion::Convert(const std::string& docx, bool tagPages) {
   if (status != engine::kConvertSucceeded) return false;
   listener.MapCustomTypesToSpan(document);
   context.pdfDocument = document;
+  context.pdfObjDocument = vlmx::CallHost(pdf::DocModel::ObjDocumentOf, document);
+  context.pageCount = vlmx::CallHost(pdf::DocModel::PageCount, document);
+  if (context.docPrep != nullptr) context.docPrep->pageCount = context.pageCount;
   return true;
 }
 
@@ -222,6 +235,24 @@ std::string TaggedConversion::KidSequence(pdf::Element element) const {
 
 pdf::Object TaggedConversion::FirstAttribute(pdf::Element element) const {
   return vlmx::CallHost(pdf::StructRead::AttributeObjectAt, element, 0);
+}
+
+vlmx::MediaAnnotParams& TaggedConversion::AddMediaRecord(int32_t id, int32_t kind) {
+  if (context.docPrep == nullptr) context.docPrep = vlmx::MakeDocPrepContext(true);
+  auto& list = context.docPrep->mediaList;
+  list.push_back(std::make_unique<vlmx::MediaAnnotParams>(id, false));
+  list.back()->kind = kind;
+  context.docPrep->mediaCount = static_cast<int64_t>(list.size());
+  return *list.back();
+}
+
+std::vector<pdf::Annotation> TaggedConversion::Annotations(int32_t index) const {
+  const pdf::Page page = vlmx::CallHost(pdf::DocModel::AcquirePage, document, index);
+  std::vector<pdf::Annotation> annotations;
+  for (int32_t i = 0; i < vlmx::CallHost(pdf::DocModel::AnnotationCount, page); ++i)
+    annotations.push_back(vlmx::CallHost(pdf::DocModel::AnnotationAt, page, i));
+  vlmx::CallHost(pdf::DocModel::ReleasePage, page);
+  return annotations;
 }
 
 int32_t TaggedConversion::MarkerRunsLeft() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "module/include/conversion_context.h"
+#include "module/media/media_record_store.h"
 #include "module/tagging/pages/inline_run_sources.h"
 #include "platform/pdf/handles.h"
 
@@ -56,8 +57,17 @@ class TaggedConversion {
   /// The runs in the marker font still on the pages, over all pages and containers.
   int32_t MarkerRunsLeft() const;
 
+  /// Adds a marking media record (the conversion's media list), with its id and kind.
+  vlmx::MediaAnnotParams& AddMediaRecord(int32_t id, int32_t kind);
+  /// The annotations of a page.
+  std::vector<pdf::Annotation> Annotations(int32_t page) const;
+
   vlmx::CConversionContext context;
   TestRunSources sources;
+  /// Read the inline run sources from the marking's context (context.docPrep) instead of `sources`.
+  bool markingSources = false;
+  /// The page chains of the media records.
+  vlmx::MediaRecordStore mediaPages;
   pdf::Document document;
 
  private:
