@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/conversion_options.h"
+#include "cli/host_process.h"
 #include "cli/output_checks.h"
 #include "cli/progress_bar.h"
 #include "cli/result_text.h"
@@ -58,6 +59,7 @@ int RunConvert(const ConvertRequest& request) {
     return Complain(request.output, *refused), kExitFailure;
   }
   standins::addin::Install();
+  InstallHostProducts();
   com::Ptr<com::IDispatch> word;
   try {
     word = StartWord();

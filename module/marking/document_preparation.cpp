@@ -3,7 +3,6 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/request_globals.h"
-#include "module/logging/registry.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/field_walk.h"
 #include "module/marking/marking_settings.h"
@@ -19,8 +18,6 @@ namespace {
 
 /// Built-in document property 29: the hyperlink base.
 constexpr int32_t kHyperlinkBaseProperty = 29;
-constexpr std::u16string_view kWordSettingsKey = u"Software\\Orvel\\Pendrix\\Vellumix\\QX\\Word\\Settings";
-constexpr std::u16string_view kDisableMacroValue = u"DisableMacro";
 
 word::Document DocumentOf(const CConversionContext& context) {
   if (!context.wordDocument) throw com::Error(com::E_POINTER, "no Word document");
@@ -104,13 +101,6 @@ void PrepassStoryRanges(DocPrepContext& context, bool skipTextFrames) {
       LockFields(story, false, numPagesFix);
   }
   if (!skipTextFrames) LockTextFrameFields(document, numPagesFix);
-}
-
-bool IsDisableMacroSet() {
-  CRegistry registry;
-  uint32_t value = 1;
-  registry.GetDWORDValue(win::HKEY_CURRENT_USER, kWordSettingsKey, kDisableMacroValue, &value, 1);
-  return value != 0;
 }
 
 }  // namespace vlmx

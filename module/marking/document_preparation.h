@@ -1,6 +1,6 @@
 // Helpers that both marking drivers run before Word text is marked: one pane in the window, the
-// hyperlink base for the link passes, locked reference fields, and the macro policy of documents
-// that the conversion reopens.
+// hyperlink base for the link passes and locked reference fields. (The macro policy of reopened
+// documents, IsDisableMacroSet, is the workflow's: module/workflow/macro_policy.h.)
 #pragma once
 
 #include <string>
@@ -25,9 +25,5 @@ std::u16string TrimHyperlinkBase(std::u16string base);
 /// frames, so that marking does not change their results; with the NUMPAGES fix also updates and
 /// locks NUMPAGES fields in text frames. Word's failures other than a missing story throw.
 void PrepassStoryRanges(DocPrepContext& context, bool skipTextFrames);
-
-/// Whether documents that the conversion reopens are opened with macros disabled: the DWORD
-/// "DisableMacro" of the user's Word settings; true when it is missing.
-bool IsDisableMacroSet();
 
 }  // namespace vlmx

@@ -142,8 +142,7 @@ class EngineMarkingPass {
     MarkStyleParagraphs();
     if (g_nLastError == last_error::Success && marking::ReportPercent(request_, kAfterBookmarksPercent))
       return false;
-    if (marking::Editable(request_) && marking::TaggingOption(request_))
-      MarkTaggedRuns(request_, *prep_);
+    if (marking::Editable(request_) && marking::TaggingOption(request_)) MarkTaggedRuns(request_, *prep_);
     if (g_nLastError == last_error::Success && marking::Editable(request_) &&
         marking::NoteLinkOption(request_) && !marking::MarksSelectionOnly(request_))
       MarkFootnoteEndnoteRefs(*prep_);

@@ -81,8 +81,11 @@ class MediaScan {
     }
     const bool hasText =
         SwallowOr(ErrorKinds::Com, "ScanShapesForMedia", false, [&] { return shape.TextFrame().HasText(); });
-    const bool filled = hasText || SwallowOr(ErrorKinds::Com, "ScanShapesForMedia", false,
-                                             [&] { return com::Dispatch(shape.Get<com::Ptr<com::IDispatch>>(u"Fill")).Get<int32_t>(u"Visible") == word::kTrue; });
+    const bool filled =
+        hasText || SwallowOr(ErrorKinds::Com, "ScanShapesForMedia", false, [&] {
+          return com::Dispatch(shape.Get<com::Ptr<com::IDispatch>>(u"Fill")).Get<int32_t>(u"Visible") ==
+                 word::kTrue;
+        });
     if (filled) request_.engineShapeFlag1 = true;
   }
 

@@ -9,6 +9,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/file_paths.h"
 #include "module/workflow/performance_log.h"
+#include "module/workflow/saved_word_settings.h"
 #include "module/workflow/step_log.h"
 #include "platform/addin/progress.h"
 #include "platform/win/clock.h"
@@ -45,6 +46,7 @@ void RecoverAfterFailure() {
     com::Dispatch(g_spWordApp).Put(u"ScreenUpdating", true);
     StopStatusDialog();
     g_bRestoreByReopen = true;
+    RestoreDocState(true);
   } catch (const std::exception&) {
     LogStepLine(u"VBA::ConvertToPDFEx:Recovery after the failure Failed.");
   }

@@ -10,6 +10,7 @@
 #include "module/workflow/driver_questions.h"
 #include "module/workflow/output_file_name.h"
 #include "module/workflow/read_settings.h"
+#include "module/workflow/saved_word_settings.h"
 #include "module/workflow/step_log.h"
 #include "platform/addin/message_box.h"
 
@@ -66,6 +67,14 @@ com::Ptr<com::IDispatch> RequestedDocument(const com::Dispatch& documents) {
   }
 }
 
+/// What a restore after a failure may do with the document: reopen it only when its file holds
+/// what the user had, and write back only settings this request recorded.
+void RecordDocumentStartState() {
+  g_SavedWordSettings.recorded = false;
+  const com::Dispatch document(g_spActiveDocument);
+  g_bDocumentSavedAtStart = document.Get<bool>(u"Saved") && !document.Get<std::u16string>(u"Path").empty();
+}
+
 bool ChooseActiveDocument() {
   g_bRestoreByReopen = false;
   g_bStopConversion = false;
@@ -78,6 +87,7 @@ bool ChooseActiveDocument() {
   g_spActiveDocument.Reset();
   g_spActiveDocument = RequestedDocument(documents);
   if (!g_spActiveDocument) g_spActiveDocument = word.Get<com::Ptr<com::IDispatch>>(u"ActiveDocument");
+  RecordDocumentStartState();
   return true;
 }
 

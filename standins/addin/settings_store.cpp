@@ -13,8 +13,8 @@ namespace {
 namespace s = ::addin::settings;
 
 // Settings that only the caller's options set, by id, all off by default.
-constexpr com::DISPID kOtherFlags[] = {43, 48, 49, 52, 53, 54, 55,  56,  57,
-                                       61, 64, 74, 75, 82, 89, 132, 141, 144};
+constexpr com::DISPID kOtherFlags[] = {43, 48, 49, 52, 53, 54,  55,  56,  57, 61,
+                                       64, 74, 75, 82, 89, 132, 136, 141, 144};
 // Permissions: printing and changes are allowed until security says otherwise.
 constexpr com::DISPID kPermissions[] = {28, 29, 30, 31, 32, 33, 34, 35};
 constexpr com::DISPID kPermissionTexts[] = {39, 40, 83};

@@ -132,6 +132,14 @@ void ContentStream::StrokeRectangle(double x, double y, double width, double hei
   RestoreState();
 }
 
+void ContentStream::FillPath(std::string_view construction, const Rgb& color) {
+  SaveState();
+  SetFill(color);
+  text_ += construction;
+  Operator("f");
+  RestoreState();
+}
+
 void ContentStream::DrawXObject(std::string_view resource, double x, double y, double width, double height) {
   SaveState();
   Number(width);

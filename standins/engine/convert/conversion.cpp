@@ -29,6 +29,7 @@
 #include "standins/engine/links/destinations.h"
 #include "standins/engine/links/link_index.h"
 #include "standins/engine/metadata/document_metadata.h"
+#include "standins/engine/metadata/output_intent.h"
 #include "standins/engine/outline/outline_writer.h"
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/source/document_source.h"
@@ -180,7 +181,10 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
     PageOutput page(context, destinations, resources, laidOut.pages[static_cast<size_t>(index)],
                     pageMap.PdfPageOf(index));
     page.Draw();
-    if (structure.Tagging()) order.AttachPage(page.Drawing().tags.TopLevel());
+    if (structure.Tagging()) {
+      order.AttachPage(page.Drawing().tags.TopLevel());
+      order.AttachAtEnd(page.Drawing().tags.Trailing());
+    }
     page.Publish(listener);
     for (const OutlineHeading& heading : page.Drawing().headings) {
       headings.push_back({heading.level, heading.title, index, heading.x, heading.y});

@@ -77,12 +77,13 @@ void PageOutput::CallListener(::engine::IVLMXEngineListener& listener, pdf::Cont
     if (measure.size > 0) listener.AddKeyedFloat(key, measure.size, measure.bold ? 1 : 0);
     if (measure.decorations > 0) listener.AddKeyedValue(key, measure.decorations, 0);
   }
+  for (const pdf::Element element : drawing_.equationElements) listener.AddPointer(element.Value());
   pdf::FixedRect box;
   Tables().Call(pdf::DocModel::MediaBox, pdfPage_, &box);
   for (const LinkPlacement& link : drawing_.links) {
     const char16_t* usable = nullptr;
     listener.OnLinkElement(document, pdfPage_, content, &box, link.element, link.firstContainer,
-                           link.lastContainer, context_.links.At(link.link).text.c_str(), &usable);
+                           link.lastContainer, TargetOf(context_, link).text.c_str(), &usable);
   }
   for (const KeyedShape& shape : drawing_.keyedShapes) {
     const char16_t* usable = nullptr;

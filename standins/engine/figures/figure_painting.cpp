@@ -3,7 +3,10 @@
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
+#include "standins/engine/figures/group_layout.h"
+#include "standins/engine/figures/shape_hyperlink.h"
 #include "standins/engine/figures/shape_index.h"
+#include "standins/engine/figures/text_path.h"
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/structure/structure_types.h"
@@ -48,6 +51,12 @@ const document::Shape* InlineShapeAt(const document::Document& model, layout::St
 
 void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::Rect& frame) {
   EndText();
+  if (shape != nullptr && !shape->textPath.empty()) {
+    const TextPathOutlines outlines = OutlineTextPath(*shape, frame, page_.geometry.height);
+    for (const std::string& character : outlines.characters)
+      drawing_.stream.FillPath(character, outlines.fill);
+    if (!outlines.characters.empty()) return;
+  }
   const std::string image = shape != nullptr ? context_.images.ResourceOf(shape->imagePart) : std::string();
   if (!image.empty()) {
     drawing_.stream.DrawXObject(image, frame.x, PdfY(frame.Bottom()), frame.width, frame.height);
@@ -55,6 +64,49 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
     drawing_.stream.StrokeRectangle(frame.x, PdfY(frame.Bottom()), frame.width, frame.height, kFrameColor,
                                     kFrameLineWidth);
   }
+}
+
+void PagePainter::PaintGroupMembers(const document::Shape& group, pdf::Element element,
+                                    const layout::Rect& frame) {
+  // Each member is a figure of its own, holding what it shows, at its place in the group.
+  const std::vector<layout::Rect> frames = MemberFrames(group, frame);
+  for (size_t i = 0; i < group.members.size(); ++i) {
+    const document::Shape& member = *group.members[i];
+    const pdf::Element figure = NewElement(FigureTypeOf(&member));
+    drawing_.tags.AddElement(element, figure);
+    context_.structure.SetAlternateText(figure, member.alternativeText);
+    if (member.kind == document::ShapeKind::Group && !member.members.empty()) {
+      PaintGroupMembers(member, figure, frames[i]);
+      continue;
+    }
+    Open(figure, TypeName(figure));
+    PaintShapeContent(&member, frames[i]);
+    NoteShapeLink(&member, figure, frames[i]);
+    Close();
+  }
+}
+
+void PagePainter::NoteShapeLink(const document::Shape* shape, pdf::Element element,
+                                const layout::Rect& frame) {
+  if (shape == nullptr) return;
+  const int32_t container = drawing_.tags.ContainerCount() - 1;
+  // A keyed shape is the listener's to turn into its media or link annotation.
+  if (HasKey(shape->alternativeText)) {
+    drawing_.keyedShapes.push_back({element, container, container, shape->alternativeText});
+    return;
+  }
+  const std::u16string address = ShapeHyperlink(context_.model, *shape);
+  if (address.empty()) return;
+  // The picture stays the figure's content; the link's element holds only its annotation.
+  LinkPlacement placement;
+  placement.element = NewElement(types::kLink);
+  placement.parent = element;
+  placement.shapeAddress = address;
+  placement.shapeText = shape->alternativeText.empty() ? address : shape->alternativeText;
+  placement.firstContainer = placement.lastContainer = container;
+  placement.box = frame;
+  drawing_.tags.AddElement(element, placement.element);
+  drawing_.links.push_back(placement);
 }
 
 void PagePainter::PaintInlineObject(const layout::ParagraphFragment& fragment, size_t line,
@@ -70,10 +122,7 @@ void PagePainter::PaintInlineObject(const layout::ParagraphFragment& fragment, s
   if (shape != nullptr) context_.structure.SetAlternateText(element, shape->alternativeText);
   Open(element, types::kInlineShape);
   PaintShapeContent(shape, frame);
-  if (shape != nullptr && HasKey(shape->alternativeText)) {
-    const int32_t container = drawing_.tags.ContainerCount() - 1;
-    drawing_.keyedShapes.push_back({element, container, container, shape->alternativeText});
-  }
+  NoteShapeLink(shape, element, frame);
   Close();
 }
 
@@ -105,19 +154,14 @@ void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element p
     drawing_.tags.AddElement(element, drawn);
     if (shape != nullptr) context_.structure.SetAlternateText(drawn, shape->alternativeText);
   }
-  Open(drawn, TypeName(drawn));
-  PaintShapeContent(shape, placed.rect);
-  if (shape != nullptr && HasKey(shape->alternativeText)) {
-    const int32_t container = drawing_.tags.ContainerCount() - 1;
-    drawing_.keyedShapes.push_back({drawn, container, container, shape->alternativeText});
-  }
-  Close();
-  if (shape != nullptr && shape->kind == document::ShapeKind::Group) {
-    for (const auto& member : shape->members) {
-      const pdf::Element figure = NewElement(FigureTypeOf(member.get()));
-      drawing_.tags.AddElement(element, figure);
-      context_.structure.SetAlternateText(figure, member->alternativeText);
-    }
+  const bool group = shape != nullptr && shape->kind == document::ShapeKind::Group && !shape->members.empty();
+  if (group) {
+    PaintGroupMembers(*shape, element, placed.rect);
+  } else {
+    Open(drawn, TypeName(drawn));
+    PaintShapeContent(shape, placed.rect);
+    NoteShapeLink(shape, drawn, placed.rect);
+    Close();
   }
   if (textBox) PaintItems(placed.content, element, false);
 }

@@ -1,6 +1,8 @@
 #include "standins/engine/links/link_index.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "standins/document/model/document.h"
 #include "standins/document/model/objects.h"
@@ -42,6 +44,23 @@ bool HasSwitch(const std::vector<std::u16string>& words, std::u16string_view nam
                      [&](const std::u16string& word) { return Upper(word) == name; });
 }
 
+/// The address and bookmark of a HYPERLINK field's code: `HYPERLINK "address" \\l "bookmark"`.
+std::pair<std::u16string, std::u16string> HyperlinkCodeTargets(std::u16string_view code) {
+  const std::vector<std::u16string> words = Words(code);
+  std::u16string address, bookmark;
+  for (size_t i = 1; i < words.size(); ++i) {
+    if (Upper(words[i]) == u"\\L" && i + 1 < words.size()) {
+      bookmark = words[++i];
+    } else if (words[i].front() == u'\\') {
+      // Other switches (\o screen tip, \t target frame) take one argument.
+      if (Upper(words[i]) != u"\\M" && Upper(words[i]) != u"\\N") ++i;
+    } else if (address.empty()) {
+      address = words[i];
+    }
+  }
+  return {address, bookmark};
+}
+
 std::u16string VisibleText(const document::Story& story, int32_t start, int32_t end) {
   std::u16string text;
   for (char16_t c : story.Text(start, end)) {
@@ -61,7 +80,15 @@ std::u16string CrossReferenceTarget(std::u16string_view code) {
 }
 
 LinkIndex::LinkIndex(const document::Document& document) {
-  const document::Story& story = document.Main();
+  AddStory(document.Main());
+  for (const document::Story* story : {document.Footnotes(), document.Endnotes(), document.TextBoxes()}) {
+    if (story != nullptr) AddStory(*story);
+  }
+  for (const auto& story : document.HeadersFooters()) AddStory(*story);
+}
+
+void LinkIndex::AddStory(const document::Story& story) {
+  std::vector<int32_t>& numbers = byStory_[&story];
   for (const document::FieldSpan& span : document::FieldsOf(story)) {
     if (span.separate < 0) continue;
     LinkSpan link;
@@ -71,25 +98,32 @@ LinkIndex::LinkIndex(const document::Document& document) {
     if (document::FieldKeyword(code) == u"HYPERLINK") {
       link.address = span.field->address;
       link.bookmark = span.field->subAddress;
+      // A field typed as a code carries its targets in the code, not as a relationship.
+      if (link.address.empty() && link.bookmark.empty())
+        std::tie(link.address, link.bookmark) = HyperlinkCodeTargets(code);
     } else {
       link.bookmark = CrossReferenceTarget(code);
     }
     if ((link.address.empty() && link.bookmark.empty()) || link.end <= link.start) continue;
     link.text = VisibleText(story, link.start, link.end);
+    numbers.push_back(static_cast<int32_t>(links_.size()));
     links_.push_back(std::move(link));
   }
   // Nested links keep the outer one: a position belongs to the first link that starts before it.
-  std::stable_sort(links_.begin(), links_.end(),
-                   [](const LinkSpan& a, const LinkSpan& b) { return a.start < b.start; });
+  std::stable_sort(numbers.begin(), numbers.end(),
+                   [this](int32_t a, int32_t b) { return At(a).start < At(b).start; });
 }
 
-int32_t LinkIndex::LinkAt(int32_t position) const {
-  auto after = std::upper_bound(links_.begin(), links_.end(), position,
-                                [](int32_t p, const LinkSpan& link) { return p < link.start; });
+int32_t LinkIndex::LinkAt(const document::Story* story, int32_t position) const {
+  const auto found = byStory_.find(story);
+  if (found == byStory_.end()) return -1;
+  const std::vector<int32_t>& numbers = found->second;
+  auto after = std::upper_bound(numbers.begin(), numbers.end(), position,
+                                [this](int32_t p, int32_t link) { return p < At(link).start; });
   // Links nest at most a few deep, so a short look back finds the one that holds the position.
-  for (int looked = 0; after != links_.begin() && looked < kLookBack; ++looked) {
+  for (int looked = 0; after != numbers.begin() && looked < kLookBack; ++looked) {
     --after;
-    if (position < after->end) return static_cast<int32_t>(after - links_.begin());
+    if (position < At(*after).end) return *after;
   }
   return -1;
 }

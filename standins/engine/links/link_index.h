@@ -1,13 +1,15 @@
-// The links of the main text in field order: hyperlinks to addresses or bookmarks, and
-// cross-references that jump to their bookmark.
+// The links of every story (the main text, notes, text boxes, headers and footers) in field
+// order: hyperlinks to addresses or bookmarks, and cross-references that jump to their bookmark.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace standins::document {
 class Document;
+class Story;
 }  // namespace standins::document
 
 namespace standins::engine {
@@ -24,17 +26,21 @@ struct LinkSpan {
   std::u16string text;
 };
 
-/// The links of the main story, sorted by start.
+/// The links of each story, numbered across the document.
 class LinkIndex {
  public:
   explicit LinkIndex(const document::Document& document);
 
-  /// The index of the link that covers `position`, or -1.
-  int32_t LinkAt(int32_t position) const;
+  /// The number of the link of `story` that covers `position`, or -1.
+  int32_t LinkAt(const document::Story* story, int32_t position) const;
   const LinkSpan& At(int32_t index) const { return links_[static_cast<size_t>(index)]; }
 
  private:
+  void AddStory(const document::Story& story);
+
   std::vector<LinkSpan> links_;
+  /// Each story's link numbers, sorted by start.
+  std::unordered_map<const document::Story*, std::vector<int32_t>> byStory_;
 };
 
 /// The bookmark that a cross-reference field code jumps to ("REF _Ref12 \h" gives "_Ref12"); empty

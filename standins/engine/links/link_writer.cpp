@@ -41,11 +41,19 @@ pdf::Action ActionOf(const DrawContext& context, const Destinations& destination
 
 }  // namespace
 
+LinkSpan TargetOf(const DrawContext& context, const LinkPlacement& placement) {
+  if (placement.link >= 0) return context.links.At(placement.link);
+  LinkSpan span;
+  span.address = placement.shapeAddress;
+  span.text = placement.shapeText;
+  return span;
+}
+
 void WriteLinkAnnotations(const DrawContext& context, const Destinations& destinations, pdf::Page page,
                           double pageHeight, PageDrawing& drawing) {
   for (const LinkPlacement& placement : drawing.links) {
     if (placement.box.width <= 0 || placement.box.height <= 0) continue;
-    const LinkSpan& link = context.links.At(placement.link);
+    const LinkSpan link = TargetOf(context, placement);
     const pdf::FixedRect rect = PdfRect(placement.box, pageHeight);
     const pdf::Annotation annotation =
         Tables().Call(pdf::DocModel::CreateAnnotation, page, pdf::kAfterLast, Tables().Atom("Link"), &rect);

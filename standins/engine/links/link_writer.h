@@ -8,7 +8,12 @@ namespace standins::engine {
 
 class Destinations;
 struct DrawContext;
+struct LinkPlacement;
+struct LinkSpan;
 struct PageDrawing;
+
+/// The target and text of a placed link: its field's, or the shape's.
+LinkSpan TargetOf(const DrawContext& context, const LinkPlacement& placement);
 
 /// Makes the link annotations of a drawn page and records their object references.
 void WriteLinkAnnotations(const DrawContext& context, const Destinations& destinations, pdf::Page page,

@@ -1,7 +1,5 @@
 #include "standins/engine/metadata/document_metadata.h"
 
-#include <lcms2.h>
-
 #include <ctime>
 #include <vector>
 
@@ -68,19 +66,6 @@ std::string Now() {
   return buffer;
 }
 
-std::string SrgbProfile() {
-  cmsHPROFILE profile = cmsCreate_sRGBProfile();
-  if (profile == nullptr) return {};
-  cmsUInt32Number size = 0;
-  std::string bytes;
-  if (cmsSaveProfileToMem(profile, nullptr, &size) && size > 0) {
-    bytes.resize(size);
-    if (!cmsSaveProfileToMem(profile, bytes.data(), &size)) bytes.clear();
-  }
-  cmsCloseProfile(profile);
-  return bytes;
-}
-
 }  // namespace
 
 std::string XmpPacket(document::Document& source, const std::string& now) {
@@ -110,25 +95,6 @@ void WriteXmp(const PdfObjects& objects, document::Document& source) {
   const pdf::HostText text = Tables().Call(pdf::BaseExtra::NewTextFromUtf8, packet.c_str());
   Tables().Call(pdf::DocMetadata::SetXmpPacket, objects.GetDocument(), text);
   Tables().Call(pdf::BaseExtra::Destroy, text);
-}
-
-void WriteOutputIntent(const PdfObjects& objects, int32_t conformance) {
-  const bool pdfA = conformance >= 1 && conformance <= 6;
-  const bool pdfX = conformance == 7 || conformance == 8;
-  if (!pdfA && !pdfX) return;
-  const std::string profile = SrgbProfile();
-  if (profile.empty()) return;
-  const pdf::Object stream = objects.Dictionary();
-  objects.Put(stream, "N", objects.Integer(3));
-  const pdf::Object intent = objects.Dictionary();
-  objects.Put(intent, "Type", objects.Name("OutputIntent"));
-  objects.Put(intent, "S", objects.Name(pdfA ? "GTS_PDFA1" : "GTS_PDFX"));
-  objects.Put(intent, "OutputConditionIdentifier", objects.Bytes("sRGB IEC61966-2.1"));
-  objects.Put(intent, "Info", objects.Bytes("sRGB IEC61966-2.1"));
-  objects.Put(intent, "DestOutputProfile", objects.Stream(profile, stream, "FlateDecode"));
-  const pdf::Object intents = objects.Array();
-  objects.Append(intents, intent);
-  objects.Put(Tables().Call(pdf::PdfObj::Catalog, objects.Layer()), "OutputIntents", intents);
 }
 
 }  // namespace standins::engine

@@ -4,6 +4,7 @@
 #include "standins/document/model/table.h"
 #include "standins/engine/content/colors.h"
 #include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/equation_paragraph.h"
 #include "standins/engine/structure/paragraph_role.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
@@ -36,7 +37,7 @@ void PagePainter::Place(pdf::Element element, pdf::Element parent, bool topLevel
 }
 
 void PagePainter::PaintItems(const std::vector<layout::PageItem>& items, pdf::Element parent, bool topLevel) {
-  list_ = toc_ = pdf::Element();
+  EndLists();
   for (const layout::PageItem& item : items) {
     if (const auto* paragraph = item.Paragraph()) {
       PaintParagraphBlock(*paragraph, parent, topLevel);
@@ -44,26 +45,30 @@ void PagePainter::PaintItems(const std::vector<layout::PageItem>& items, pdf::El
       PaintTable(*table, parent, topLevel);
     }
   }
-  list_ = toc_ = pdf::Element();
+  EndLists();
 }
 
 pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& fragment, pdf::Element parent,
                                               bool topLevel) {
   const document::Paragraph* model = ModelParagraph(fragment);
   const ParagraphRole role = model != nullptr ? RoleOf(context_.model, *model) : ParagraphRole{};
-  if (listParent_ != parent) list_ = toc_ = pdf::Element();
+  if (listParent_ != parent) EndLists();
   listParent_ = parent;
   ParagraphOwner owner;
   pdf::Element block;
   switch (role.kind) {
     case ParagraphRole::Kind::ListItem: {
       toc_ = pdf::Element();
-      if (list_ == pdf::Element()) {
-        list_ = NewElement(types::kList);
-        Place(list_, parent, topLevel, false, false);
-      }
+      const pdf::Element list = lists_.ListFor(
+          role.level,
+          [&](bool outermost) {
+            const pdf::Element made = NewElement(types::kList);
+            if (outermost) Place(made, parent, topLevel, false, false);
+            return made;
+          },
+          [&](pdf::Element into, pdf::Element sublist) { drawing_.tags.AddElement(into, sublist); });
       const pdf::Element item = NewElement(types::kListItem);
-      drawing_.tags.AddElement(list_, item);
+      drawing_.tags.AddElement(list, item);
       // A continued item shows no label on this page.
       if (!fragment.continued) {
         owner.label = NewElement(types::kLabel);
@@ -71,11 +76,11 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
       }
       owner.text = NewElement(types::kListBody);
       drawing_.tags.AddElement(item, owner.text);
-      block = list_;
+      block = list;
       break;
     }
     case ParagraphRole::Kind::TocEntry:
-      list_ = pdf::Element();
+      lists_.End();
       if (toc_ == pdf::Element()) {
         toc_ = NewElement(types::kToc);
         Place(toc_, parent, topLevel, false, false);
@@ -87,7 +92,7 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
       break;
     case ParagraphRole::Kind::Heading:
     case ParagraphRole::Kind::Paragraph:
-      list_ = toc_ = pdf::Element();
+      EndLists();
       owner.text = NewElement(role.kind == ParagraphRole::Kind::Heading ? kHeadingTypes[role.level]
                                                                         : types::kParagraph);
       Place(owner.text, parent, topLevel, fragment.continues, false);
@@ -99,10 +104,12 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
   }
   PaintParagraph(fragment, owner);
   Measure(owner.text, fragment);
+  if (model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model))
+    drawing_.equationElements.push_back(owner.text);
   // Floating shapes follow their anchor; they end a list or contents that runs on past them.
   const size_t before = drawing_.tags.TopLevel().size();
   PaintFloatsAnchoredIn(fragment, parent, topLevel);
-  if (drawing_.tags.TopLevel().size() != before) list_ = toc_ = pdf::Element();
+  if (drawing_.tags.TopLevel().size() != before) EndLists();
   return block;
 }
 
@@ -120,7 +127,7 @@ const document::Row* PagePainter::ModelRow(const layout::RowFragment& row) const
 }
 
 void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel) {
-  list_ = toc_ = pdf::Element();
+  EndLists();
   const pdf::Element element = NewElement(types::kTable);
   Place(element, parent, topLevel, table.continues, false);
   for (const layout::RowFragment& row : table.rows) {
@@ -137,7 +144,7 @@ void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element pa
       if (!covered) PaintCell(cell, header ? types::kHeaderCell : types::kDataCell, rowElement);
     }
   }
-  list_ = toc_ = pdf::Element();
+  EndLists();
 }
 
 void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
@@ -163,9 +170,10 @@ void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
 void PagePainter::PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row) {
   const pdf::Element element = NewElement(type);
   drawing_.tags.AddElement(row, element);
-  const pdf::Element savedList = list_, savedToc = toc_, savedParent = listParent_;
+  const ListNesting savedLists = lists_;
+  const pdf::Element savedToc = toc_, savedParent = listParent_;
   PaintItems(cell.content, element, false);
-  list_ = savedList;
+  lists_ = savedLists;
   toc_ = savedToc;
   listParent_ = savedParent;
 }

@@ -16,9 +16,15 @@ namespace standins::engine {
 /// A link drawn on the page: its element, the containers that show it and the box they cover.
 struct LinkPlacement {
   pdf::Element element;
-  /// The element the link stands in.
+  /// The element the link stands in; none for a link in a header or footer.
   pdf::Element parent;
+  /// The link's text lies in a pagination artifact.
+  bool inArtifact = false;
+  /// The link's number in the LinkIndex; -1 for a shape's link, whose target is `shapeAddress`.
   int32_t link = -1;
+  std::u16string shapeAddress;
+  /// A shape link's text for /Contents and the listener: the shape's description or address.
+  std::u16string shapeText;
   int32_t firstContainer = 0;
   int32_t lastContainer = 0;
   /// Layout coordinates: points from the page's top-left corner.
@@ -57,6 +63,8 @@ struct PageDrawing {
   std::vector<KeyedShape> keyedShapes;
   std::vector<OutlineHeading> headings;
   std::vector<ElementMeasure> measures;
+  /// Elements of paragraphs that hold an equation, for the listener's AddPointer.
+  std::vector<pdf::Element> equationElements;
 };
 
 }  // namespace standins::engine

@@ -124,31 +124,29 @@ pdf::Element PagePainter::NewElement(const char* type) {
   return element;
 }
 
-const document::Paragraph* PagePainter::ModelParagraph(const layout::ParagraphFragment& fragment) const {
+const document::Story* PagePainter::ModelStory(layout::StoryId id) const {
   const document::Document& model = context_.model;
-  const document::Story* story = nullptr;
-  switch (fragment.story.type) {
+  switch (id.type) {
     case layout::StoryType::Main:
-      story = &model.Main();
-      break;
+      return &model.Main();
     case layout::StoryType::Footnotes:
-      story = model.Footnotes();
-      break;
+      return model.Footnotes();
     case layout::StoryType::Endnotes:
-      story = model.Endnotes();
-      break;
+      return model.Endnotes();
     case layout::StoryType::TextFrame:
-      story = model.TextBoxes();
-      break;
+      return model.TextBoxes();
     case layout::StoryType::Comments:
-      story = model.Comments();
-      break;
+      return model.Comments();
     default:
       for (const auto& candidate : model.HeadersFooters()) {
-        if (layout::LayoutStoryOf(model, *candidate) == fragment.story) story = candidate.get();
+        if (layout::LayoutStoryOf(model, *candidate) == id) return candidate.get();
       }
-      break;
+      return nullptr;
   }
+}
+
+const document::Paragraph* PagePainter::ModelParagraph(const layout::ParagraphFragment& fragment) const {
+  const document::Story* story = ModelStory(fragment.story);
   if (story == nullptr) return nullptr;
   return story->Locate(fragment.paragraph->start).paragraph;
 }

@@ -7,13 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "standins/engine/pages/decoration_count.h"
 #include "standins/engine/pages/draw_context.h"
+#include "standins/engine/pages/list_nesting.h"
 #include "standins/engine/pages/page_drawing.h"
 
 namespace standins::document {
 class Paragraph;
 class Row;
 class Shape;
+class Story;
 }  // namespace standins::document
 
 namespace standins::engine {
@@ -66,13 +69,20 @@ class PagePainter {
   void PaintInlineObject(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
                          const ParagraphOwner& owner);
   void PaintDecorations(const std::vector<layout::Decoration>& decorations);
+  void PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
+  int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position position) const;
   pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);
   void NoteLinkBox(int32_t link, const layout::Rect& box);
+  void NoteArtifactLinkBox(int32_t link, const layout::Rect& box);
+  static void GrowLinkBox(LinkPlacement& placement, const layout::Rect& box);
 
   // Figures (figure_painting.cpp).
   void PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragment, pdf::Element parent, bool topLevel);
   void PaintFloat(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
+  void PaintGroupMembers(const document::Shape& group, pdf::Element element, const layout::Rect& frame);
+  /// Records a shape's key for the listener, or its hyperlink as a link of its own.
+  void NoteShapeLink(const document::Shape* shape, pdf::Element element, const layout::Rect& frame);
 
   // Containers (containers.cpp): the open top-level marked-content container.
   void Open(pdf::Element owner, const char* tag);
@@ -86,7 +96,13 @@ class PagePainter {
   double PdfY(double layoutY) const { return page_.geometry.height - layoutY; }
   const char* TypeName(pdf::Element element) const;
   pdf::Element NewElement(const char* type);
+  /// Ends the open lists and table of contents: the next entry starts new ones.
+  void EndLists() {
+    lists_.End();
+    toc_ = pdf::Element();
+  }
   void Measure(pdf::Element element, const layout::ParagraphFragment& fragment);
+  const document::Story* ModelStory(layout::StoryId id) const;
   const document::Paragraph* ModelParagraph(const layout::ParagraphFragment& fragment) const;
 
   DrawContext& context_;
@@ -107,9 +123,10 @@ class PagePainter {
 
   // The paragraph being drawn.
   int32_t currentLink_ = -1;
+  DecorationCount decorations_;
   std::vector<std::pair<pdf::Element, const char*>> types_;
-  // The list and table of contents that the next top-level paragraph continues.
-  pdf::Element list_;
+  // The lists and the table of contents that the next paragraph continues.
+  ListNesting lists_;
   pdf::Element toc_;
   pdf::Element listParent_;
 };

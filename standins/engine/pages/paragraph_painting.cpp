@@ -50,10 +50,13 @@ bool HasShownRuns(const layout::ParagraphFragment& fragment) {
 }  // namespace
 
 void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
+  decorations_.Reset();
+  // Shading, borders and highlights lie behind the text, in the paragraph's own container.
   if (!fragment.decorations.empty()) {
     EnsureOpen(owner.text, TypeName(owner.text));
     PaintDecorations(fragment.decorations);
   }
+  PaintHighlights(fragment, owner);
   for (uint32_t line = 0; line < fragment.lineCount; ++line) {
     for (const layout::GlyphRun& run : fragment.LineAt(line).runs) PaintRun(fragment, line, run, owner);
   }
@@ -67,12 +70,29 @@ void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, cons
   drawing_.stream.Show({{space->code, 0}}, 2);
 }
 
+void PagePainter::PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
+  for (uint32_t line = 0; line < fragment.lineCount; ++line) {
+    const layout::Line& shown = fragment.LineAt(line);
+    for (const layout::GlyphRun& run : shown.runs) {
+      const bool text = run.kind == layout::RunKind::Text || run.kind == layout::RunKind::Tab;
+      const layout::TextStyle& style = StyleOf(fragment, run);
+      if (!text || run.listLabel || !IsSetColor(style.highlight) || run.width <= 0) continue;
+      EnsureOpen(owner.text, TypeName(owner.text));
+      EndText();
+      const double x = fragment.x + run.x;
+      const double top = fragment.TopOf(line);
+      drawing_.stream.FillRectangle(x, PdfY(top + shown.height), run.width, shown.height,
+                                    RgbOf(style.highlight));
+      decorations_.Add(DecorationCount::Kind::Highlight, line, x, run.width);
+    }
+  }
+}
+
 void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t line,
                            const layout::GlyphRun& run, const ParagraphOwner& owner) {
-  const bool mainText = fragment.story.type == layout::StoryType::Main;
   switch (run.kind) {
     case layout::RunKind::Marker: {
-      const int32_t link = mainText ? context_.links.LinkAt(run.start) : -1;
+      const int32_t link = LinkAt(fragment, run.start);
       const pdf::Element element = link >= 0 && !artifact_ ? LinkElement(link, owner) : owner.text;
       EnsureOpen(element, TypeName(element));
       PaintMarker(fragment, line, run);
@@ -92,12 +112,10 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
   size_t first = 0;
   while (first < run.clusters.size()) {
     // A note's reference mark never joins a link; other text follows the link it lies in.
-    const int32_t link =
-        mainText && run.noteId < 0 && !run.listLabel ? context_.links.LinkAt(run.clusters[first].start) : -1;
+    const bool linkable = run.noteId < 0 && !run.listLabel;
+    const int32_t link = linkable ? LinkAt(fragment, run.clusters[first].start) : -1;
     size_t end = first + 1;
-    while (end < run.clusters.size() &&
-           (mainText && run.noteId < 0 && !run.listLabel ? context_.links.LinkAt(run.clusters[end].start)
-                                                         : -1) == link) {
+    while (end < run.clusters.size() && (linkable ? LinkAt(fragment, run.clusters[end].start) : -1) == link) {
       ++end;
     }
     pdf::Element element = owner.text;
@@ -107,9 +125,13 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
     PaintClusters(fragment, line, run, first, end, x);
     double width = 0;
     for (size_t c = first; c < end; ++c) width += run.clusters[c].advance;
-    if (link >= 0 && !artifact_) {
-      const layout::Line& shown = fragment.LineAt(line);
-      NoteLinkBox(link, {x, fragment.TopOf(line), width, shown.height});
+    if (link >= 0) {
+      const layout::Rect box{x, fragment.TopOf(line), width, fragment.LineAt(line).height};
+      if (artifact_) {
+        NoteArtifactLinkBox(link, box);
+      } else {
+        NoteLinkBox(link, box);
+      }
     }
     x += width;
     first = end;
@@ -142,9 +164,11 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
   const double top = BaselineOf(fragment, line) - run.baselineShift;
   if (style.underline != layout::Underline::None && run.kind == layout::RunKind::Text) {
     lines_.push_back({{x, top + size * kUnderlineDrop, width, size * kLineThickness}, color});
+    decorations_.Add(DecorationCount::Kind::Underline, line, x, width);
   }
   if (style.strike || style.doubleStrike) {
     lines_.push_back({{x, top - size * kStrikeRise, width, size * kLineThickness}, color});
+    decorations_.Add(DecorationCount::Kind::Strike, line, x, width);
   }
 }
 
@@ -182,24 +206,53 @@ pdf::Element PagePainter::LinkElement(int32_t link, const ParagraphOwner& owner)
   return placement.element;
 }
 
+int32_t PagePainter::LinkAt(const layout::ParagraphFragment& fragment, layout::Position position) const {
+  return context_.links.LinkAt(ModelStory(fragment.story), position);
+}
+
+void PagePainter::GrowLinkBox(LinkPlacement& placement, const layout::Rect& box) {
+  const bool empty = placement.box.width <= 0 && placement.box.height <= 0;
+  if (empty) {
+    placement.box = box;
+  } else {
+    const double x = std::min(placement.box.x, box.x), y = std::min(placement.box.y, box.y);
+    placement.box = {x, y, std::max(placement.box.Right(), box.Right()) - x,
+                     std::max(placement.box.Bottom(), box.Bottom()) - y};
+  }
+}
+
 void PagePainter::NoteLinkBox(int32_t link, const layout::Rect& box) {
   for (LinkPlacement& placement : drawing_.links) {
     if (placement.link != link || placement.element != owner_) continue;
-    const bool empty = placement.box.width <= 0 && placement.box.height <= 0;
-    if (empty) {
-      placement.box = box;
-    } else {
-      const double x = std::min(placement.box.x, box.x), y = std::min(placement.box.y, box.y);
-      placement.box = {x, y, std::max(placement.box.Right(), box.Right()) - x,
-                       std::max(placement.box.Bottom(), box.Bottom()) - y};
-    }
+    GrowLinkBox(placement, box);
     placement.lastContainer = drawing_.tags.ContainerCount() - 1;
   }
 }
 
+void PagePainter::NoteArtifactLinkBox(int32_t link, const layout::Rect& box) {
+  // A link in a header or footer keeps its text in the artifact; its annotation belongs to a
+  // "Link" element of its own at the end of the section, where it stands between no two parts
+  // of a cut element.
+  const int32_t container = drawing_.tags.ContainerCount() - 1;
+  for (LinkPlacement& placement : drawing_.links) {
+    if (placement.link != link || placement.parent != pdf::Element() || !placement.inArtifact) continue;
+    GrowLinkBox(placement, box);
+    placement.lastContainer = container;
+    return;
+  }
+  LinkPlacement placement;
+  placement.link = link;
+  placement.inArtifact = true;
+  placement.element = NewElement(types::kLink);
+  drawing_.tags.AddTrailing(placement.element);
+  placement.firstContainer = placement.lastContainer = container;
+  placement.box = box;
+  drawing_.links.push_back(placement);
+}
+
 void PagePainter::Measure(pdf::Element element, const layout::ParagraphFragment& fragment) {
   if (element == pdf::Element()) return;
-  ElementMeasure measure{element, 0, false, static_cast<uint32_t>(fragment.decorations.size())};
+  ElementMeasure measure{element, 0, false, decorations_.Total(fragment)};
   for (uint32_t line = 0; line < fragment.lineCount && measure.size == 0; ++line) {
     for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
       if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;

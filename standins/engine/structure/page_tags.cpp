@@ -68,9 +68,15 @@ void SectionOrder::AttachPage(const std::vector<TopLevelElement>& page) {
   for (; next < page.size(); ++next) carried_.push_back(page[next].element);
 }
 
+void SectionOrder::AttachAtEnd(const std::vector<pdf::Element>& elements) {
+  atEnd_.insert(atEnd_.end(), elements.begin(), elements.end());
+}
+
 void SectionOrder::Finish() {
   for (pdf::Element element : carried_) Attach(element);
   carried_.clear();
+  for (pdf::Element element : atEnd_) Attach(element);
+  atEnd_.clear();
 }
 
 }  // namespace standins::engine

@@ -29,10 +29,15 @@ class PageTags {
   void AddObjectReference(pdf::Element element, pdf::Object annotation);
   /// Adds an element under the section.
   void AddTopLevel(const TopLevelElement& element) { topLevel_.push_back(element); }
+  /// Adds an element that goes under the section after everything else of the document.
+  void AddTrailing(pdf::Element element) {
+    if (element != pdf::Element()) trailing_.push_back(element);
+  }
 
   /// The number of containers so far.
   int32_t ContainerCount() const { return static_cast<int32_t>(owners_.size()); }
   const std::vector<TopLevelElement>& TopLevel() const { return topLevel_; }
+  const std::vector<pdf::Element>& Trailing() const { return trailing_; }
 
   /// Attaches everything: the containers of `content` (the page's live content, whose top-level
   /// objects are the numbered containers in order) and the element and object kids.
@@ -51,6 +56,7 @@ class PageTags {
   std::vector<pdf::Element> owners_;
   std::vector<KidOperation> operations_;
   std::vector<TopLevelElement> topLevel_;
+  std::vector<pdf::Element> trailing_;
 };
 
 /// Carries interposed elements past the start of the next page when nothing may stand between
@@ -60,7 +66,10 @@ class SectionOrder {
   SectionOrder(pdf::Element sect, bool interposeAllowed) : sect_(sect), interposeAllowed_(interposeAllowed) {}
   /// Attaches the page's top-level elements, and those carried from the page before.
   void AttachPage(const std::vector<TopLevelElement>& page);
-  /// Attaches what is still carried; called after the last page.
+  /// Keeps elements to attach after every page's own.
+  void AttachAtEnd(const std::vector<pdf::Element>& elements);
+  /// Attaches what is still carried, then the elements kept for the end; called after the last
+  /// page.
   void Finish();
 
  private:
@@ -69,6 +78,7 @@ class SectionOrder {
   pdf::Element sect_;
   bool interposeAllowed_;
   std::vector<pdf::Element> carried_;
+  std::vector<pdf::Element> atEnd_;
 };
 
 }  // namespace standins::engine

@@ -1,5 +1,7 @@
 #include "standins/engine/structure/paragraph_role.h"
 
+#include <algorithm>
+
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/resolve.h"
@@ -29,7 +31,7 @@ ParagraphRole RoleOf(const document::Document& document, const document::Paragra
     return {ParagraphRole::Kind::Heading, *properties.outlineLevel};
   }
   if (properties.numbering && properties.numbering->numId.value_or(0) != 0)
-    return {ParagraphRole::Kind::ListItem, 0};
+    return {ParagraphRole::Kind::ListItem, std::max(0, properties.numbering->level.value_or(0))};
   return {};
 }
 

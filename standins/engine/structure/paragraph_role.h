@@ -14,7 +14,7 @@ namespace standins::engine {
 struct ParagraphRole {
   enum class Kind : uint8_t { Paragraph, Heading, ListItem, TocEntry };
   Kind kind = Kind::Paragraph;
-  /// The heading's outline level, 0 for H1.
+  /// The heading's outline level, 0 for H1; a list item's level in its list, 0 for the outermost.
   int32_t level = 0;
 };
 

@@ -51,14 +51,22 @@ AuditSummary RunAudit(const std::string& corpus, bool hostile) {
   return summary;
 }
 
-void SkipWithoutCorpus(const std::string& corpus) {
-  if (!fs::is_directory(corpus) || !fs::exists(std::string(VLMX_SHARED_DIR) + "/tools/audit"))
-    GTEST_SKIP() << "the shared corpus and its audit are not here";
+/// The corpus and its audit live beside the repository; Word's stand-in is built from it.
+bool CanAudit(const std::string& corpus, std::string* why) {
+  if (!fs::is_directory(corpus) || !fs::exists(std::string(VLMX_SHARED_DIR) + "/tools/audit")) {
+    *why = "the shared corpus and its audit are not here";
+    return false;
+  }
+  if (!fs::exists(std::string(VLMX_SOURCE_DIR) + "/standins/word/install.h")) {
+    *why = "this build has no Word application to open the documents";
+    return false;
+  }
+  return true;
 }
 
 TEST(CorpusAudit, DocumentsConvertSoundly) {
   const std::string corpus = std::string(VLMX_SHARED_DIR) + "/corpus/documents";
-  SkipWithoutCorpus(corpus);
+  if (std::string why; !CanAudit(corpus, &why)) GTEST_SKIP() << why;
   AuditSummary summary = RunAudit(corpus, false);
   ASSERT_GT(summary.total, 0) << summary.output;
   EXPECT_EQ(summary.sound, summary.total) << summary.output;
@@ -68,7 +76,7 @@ TEST(CorpusAudit, DocumentsConvertSoundly) {
 
 TEST(CorpusAudit, HostileDocumentsGiveASoundPdfOrACleanRefusal) {
   const std::string corpus = std::string(VLMX_SHARED_DIR) + "/corpus/hostile";
-  SkipWithoutCorpus(corpus);
+  if (std::string why; !CanAudit(corpus, &why)) GTEST_SKIP() << why;
   const AuditSummary summary = RunAudit(corpus, true);
   ASSERT_GT(summary.total, 0) << summary.output;
   EXPECT_EQ(summary.sound, summary.total) << summary.output;

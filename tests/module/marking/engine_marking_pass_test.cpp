@@ -14,8 +14,9 @@ namespace build = standins::document::build;
 
 DocxBuilder FormattedText() {
   DocxBuilder builder;
-  builder.Paragraph("E = mc", build::Superscript("2"), " and H", build::Run("2", "<w:vertAlign w:val=\"subscript\"/>"),
-                    "O.")
+  builder
+      .Paragraph("E = mc", build::Superscript("2"), " and H",
+                 build::Run("2", "<w:vertAlign w:val=\"subscript\"/>"), "O.")
       .Paragraph("Some ", build::Underlined("underlined words"), " and ", build::Run("struck", "<w:strike/>"),
                  " text.")
       .Paragraph("Plain closing paragraph.");

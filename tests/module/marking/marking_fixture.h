@@ -62,7 +62,8 @@ class MarkingTest : public ::testing::Test {
     status = com::Make<standins::addin::StatusDialog>();
     request->progressSink = com::Ptr<addin::IAddinProgress>(status.Get());
     request->addinStrings = com::Ptr<addin::IAddinStrings>(com::Make<standins::addin::StringsObject>().Get());
-    vlmx::g_spAddinSettings = com::Make<standins::addin::WordObject>()->SettingsObject().TryAs<addin::IAddinSettings>();
+    vlmx::g_spAddinSettings =
+        com::Make<standins::addin::WordObject>()->SettingsObject().TryAs<addin::IAddinSettings>();
     vlmx::ConversionSettings& settings = request->settings;
     settings.wordMajorVersion = 16;
     settings.tagging = 1;
@@ -76,7 +77,8 @@ class MarkingTest : public ::testing::Test {
     vlmx::g_spAddinSettings = nullptr;
     if (file_) std::filesystem::remove(file_->path);
     for (const com::ErrorReport& gap : recorder.Gaps()) {
-      const bool allowed = std::find(allowedGaps.begin(), allowedGaps.end(), gap.message) != allowedGaps.end();
+      const bool allowed =
+          std::find(allowedGaps.begin(), allowedGaps.end(), gap.message) != allowedGaps.end();
       if (!allowed) ADD_FAILURE() << gap.place << ": " << gap.message;
     }
   }
@@ -109,7 +111,13 @@ class MarkingTest : public ::testing::Test {
   std::vector<std::string> allowedGaps;
   /// Endnotes.Location, which Word's stand-in lacks; the walk then takes the notes to close
   /// the document.
-  static std::string EndnoteLocationGap() { return std::string("unknown member ") + "Location"; }
+  static std::string EndnoteLocationGap() { return UnknownMember("Location"); }
+  /// The message of a gap report for a member Word's stand-in lacks.
+  [[gnu::noinline]] static std::string UnknownMember(const char* name) {
+    std::string message = "unknown member ";
+    message.append(name);
+    return message;
+  }
   word::Application application;
   word::Document document;
   std::unique_ptr<vlmx::CConversionContext> request;

@@ -57,7 +57,8 @@ TEST_F(NoteReferencesTest, NumbersFootnotesThenEndnotesAndTypesEachNumberBeforeI
 TEST_F(NoteReferencesTest, LeavesOutNotesOutsideThePageRangeWithoutAGapInTheNumbers) {
   DocxBuilder builder;
   builder.Paragraph("On page one", build::Footnote("first"))
-      .Paragraph(build::PageBreak(), "On page two", build::Footnote("second"), " and", build::Footnote("third"));
+      .Paragraph(build::PageBreak(), "On page two", build::Footnote("second"), " and",
+                 build::Footnote("third"));
   Open(builder);
   request->settings.firstPage = 2;
   request->settings.lastPage = 2;

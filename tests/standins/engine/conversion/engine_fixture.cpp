@@ -16,6 +16,8 @@
 #include "platform/win/module_table.h"
 #include "platform/win/paths.h"
 #include "standins/document/model/document.h"
+#include "standins/document/package/zip_archive.h"
+#include "standins/document/package/zip_writer.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/install.h"
 #include "standins/engine/source/document_source.h"
@@ -102,6 +104,11 @@ int32_t RecordingListener::AddKeyedFloat(uint64_t, float value, uint8_t) {
   return 0;
 }
 
+int32_t RecordingListener::AddPointer(uint64_t value) {
+  pointers.push_back(value);
+  return 0;
+}
+
 int32_t RecordingListener::SetScale(double size) {
   calls.push_back("scale:" + std::to_string(static_cast<int>(size)));
   return 0;
@@ -159,6 +166,28 @@ std::string SaveAndClose(pdf::Document document, const std::string& name) {
   tables.Call(pdf::PendSupport::ReleasePath, files, params.target);
   tables.Call(pdf::DocModel::Close, document);
   return Utf8Path(native);
+}
+
+std::string PatchPart(const std::string& docx, const std::string& part, const std::string& from,
+                      const std::string& to) {
+  standins::document::ZipArchive archive(docx);
+  standins::document::ZipWriter writer;
+  for (const std::string& name : archive.Names()) {
+    std::string bytes = archive.Read(name).value_or(std::string());
+    if (name == part) {
+      const size_t at = bytes.find(from);
+      EXPECT_NE(at, std::string::npos) << from << " not in " << part;
+      if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    }
+    writer.Add(name, std::move(bytes));
+  }
+  return writer.Finish();
+}
+
+bool HasPikepdf() { return Run("/usr/bin/python3 -c 'import pikepdf'").status == 0; }
+
+CommandResult Python(const std::string& path, const std::string& script) {
+  return Run("/usr/bin/python3 -c \"import pikepdf\npdf = pikepdf.open('" + path + "')\n" + script + "\"");
 }
 
 CommandResult Run(const std::string& command) {

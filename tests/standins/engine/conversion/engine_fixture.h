@@ -40,7 +40,7 @@ class RecordingListener : public engine::IVLMXEngineListener {
   int32_t AddKeyedValue(uint64_t key, uint32_t value, uint16_t) override;
   int32_t AddKeyedFloat(uint64_t key, float value, uint8_t extra) override;
   int32_t SetScale(double size) override;
-  int32_t AddPointer(uint64_t) override { return 0; }
+  int32_t AddPointer(uint64_t value) override;
 
   /// The calls in order, one word each: "page", "link:TEXT", "scale:11", ...
   std::vector<std::string> calls;
@@ -48,6 +48,8 @@ class RecordingListener : public engine::IVLMXEngineListener {
   /// Object counts of each page's content as OnPage saw it.
   std::vector<int32_t> pageObjects;
   std::vector<float> sizes;
+  /// The values of AddPointer.
+  std::vector<uint64_t> pointers;
 };
 
 /// The outcome of one conversion.
@@ -74,11 +76,21 @@ std::string TagTree(pdf::Document document, bool withReferences = false);
 /// Saves and closes a converted document; returns its path in a temporary folder.
 std::string SaveAndClose(pdf::Document document, const std::string& name);
 
+/// The package with `from` replaced by `to` in one part, for what the builder cannot write
+/// (links and shapes in headers, footers and notes).
+std::string PatchPart(const std::string& docx, const std::string& part, const std::string& from,
+                      const std::string& to);
+
 /// The output of a shell command and its status.
 struct CommandResult {
   int status = -1;
   std::string output;
 };
 CommandResult Run(const std::string& command);
+
+/// Whether the system's Python has pikepdf.
+bool HasPikepdf();
+/// Runs a pikepdf script on a file; `pdf` is the opened document.
+CommandResult Python(const std::string& path, const std::string& script);
 
 }  // namespace engine_test

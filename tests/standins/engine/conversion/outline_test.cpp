@@ -13,13 +13,6 @@ namespace {
 
 namespace build = standins::document::build;
 
-/// Runs a short pikepdf script on a file: `pdf` is the opened document.
-bool HasPikepdf() { return Run("/usr/bin/python3 -c 'import pikepdf'").status == 0; }
-
-CommandResult Python(const std::string& path, const std::string& script) {
-  return Run("/usr/bin/python3 -c \"import pikepdf\npdf = pikepdf.open('" + path + "')\n" + script + "\"");
-}
-
 TEST(EngineOutline, HeadingsNestByLevelAndJumpToTheirPage) {
   StartEngine();
   if (!standins::engine::Tables().Offers(pdf::DocModel::AddBookmarkChild))
@@ -40,7 +33,7 @@ TEST(EngineOutline, HeadingsNestByLevelAndJumpToTheirPage) {
       Python(path,
              "with pdf.open_outline() as o:\n"
              "  for item in o.root:\n"
-             "    target = item.destination if item.destination is not None else item.action.D\n"
+             "    target = item.destination or item.action.D\n"
              "    print(item.title, pdf.pages.index(target[0]), [c.title for c in item.children])");
   ASSERT_EQ(outline.status, 0) << outline.output;
   EXPECT_EQ(outline.output, "One 0 ['One.a']\nTwo 1 []\n");

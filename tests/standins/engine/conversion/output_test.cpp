@@ -71,3 +71,38 @@ TEST(EngineOutput, APageRendersWithItsText) {
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+TEST(EngineOutput, PdfAFilesNameTheirColourSpaceAndPdfXFilesTheirPrintingCondition) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  struct Case {
+    int32_t conformance;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {2, "/GTS_PDFA1 sRGB IEC61966-2.1 True False\n"},
+      {8, "/GTS_PDFX FOGRA39 False True\n"},
+      {0, "none\n"},
+  };
+  const std::string docx = standins::document::build::DocxBuilder().Paragraph("text").Bytes();
+  for (const Case& c : cases) {
+    engine::EngineOptions options = TaggedOptions();
+    options.conformance = c.conformance;
+    options.pdfA = c.conformance >= 1 && c.conformance <= 6 ? 1 : 0;
+    const Conversion conversion = Convert(docx, options);
+    ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+    const std::string path = SaveAndClose(conversion.document, "intent.pdf");
+    const CommandResult intent = Python(
+        path,
+        "if '/OutputIntents' not in pdf.Root: print('none')\n"
+        "else:\n"
+        "  i = pdf.Root.OutputIntents[0]\n"
+        "  print(i.S, i.OutputConditionIdentifier, '/DestOutputProfile' in i, '/TrimBox' in pdf.pages[0])");
+    EXPECT_EQ(intent.output, c.expected) << c.conformance;
+  }
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -130,3 +130,34 @@ TEST(EngineTagTree, PicturesCarryTheirAlternativeText) {
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+TEST(EngineTagTree, SectionBreakAndEquationParagraphsHaveTheirOwnElementAndEquationsAreReported) {
+  GapWatch watch;
+  RecordingListener listener;
+  const std::string docx = build::DocxBuilder()
+                               .Paragraph("before")
+                               .Paragraph(build::Equation("x=1"))
+                               .SectionBreak()
+                               .Paragraph("after")
+                               .Bytes();
+  const Conversion conversion = Convert(docx, TaggedOptions(), &listener);
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  // Without a dynamic view every Word paragraph, the one that holds only the section break
+  // included, is one element.
+  EXPECT_EQ(TagTree(conversion.document),
+            "Sect\n"
+            "  P \"before\"\n"
+            "  P \"x=1\"\n"
+            "  P \" \"\n"
+            "  P \"after\"\n");
+  ASSERT_EQ(listener.pointers.size(), 1u);
+  EXPECT_NE(listener.pointers.front(), 0u);
+  SaveAndClose(conversion.document, "equation.pdf");
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+}
+
+}  // namespace
+}  // namespace engine_test

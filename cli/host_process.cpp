@@ -1,0 +1,26 @@
+#include "cli/host_process.h"
+
+#include <string_view>
+
+#include "platform/win/module_table.h"
+#include "standins/engine/install.h"
+#include "standins/pdflib/install.h"
+
+namespace cli {
+
+namespace {
+
+/// The module's file as the host library's loader looks it up.
+constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
+
+}  // namespace
+
+void InstallHostProducts() {
+  if (win::GetModuleHandleW(kModuleFile) != nullptr) return;
+  standins::pdflib::Install();
+  standins::engine::Install();
+  win::RegisterBuiltinModule(kModuleFile, {});
+  win::LoadLibraryW(kModuleFile);
+}
+
+}  // namespace cli

@@ -1,0 +1,172 @@
+#include "module/include/conversion_context.h"
+#include "module/include/errors/swallow.h"
+#include "module/include/last_error.h"
+#include "module/include/request_globals.h"
+#include "module/workflow/dispatch_call.h"
+#include "module/workflow/dispatch_helpers.h"
+#include "module/workflow/macro_policy.h"
+#include "module/workflow/progress_report.h"
+#include "module/workflow/saved_word_settings.h"
+#include "module/workflow/step_log.h"
+#include "platform/com/dispatch_client.h"
+
+namespace vlmx {
+
+SavedWordSettings g_SavedWordSettings;
+bool g_bDocumentSavedAtStart = false;
+
+namespace {
+
+namespace s = addin::settings;
+
+/// The status dialog's method around a reopen.
+constexpr com::DISPID kStatusReopen = 18;
+constexpr int32_t kMaximized = 1;
+constexpr int32_t kProgressStep = 1;
+
+com::Dispatch Child(const com::Dispatch& object, std::u16string_view name) {
+  return com::Dispatch(object.Get<com::Ptr<com::IDispatch>>(name));
+}
+
+bool DialogRecordOn() { return g_spAddinSettings && GetSetting(g_spAddinSettings.Get(), s::DialogRecord); }
+
+template <typename T>
+void PutWhenDifferent(const com::Dispatch& object, std::u16string_view name, const T& wanted) {
+  if (object.Get<T>(name) != wanted) object.Put(name, wanted);
+}
+
+void PutLateBound(const com::Dispatch& object, const char16_t* name, const com::Variant& value) {
+  DispatchPutPropertyByName(object.Raw(), name, &value, 0);
+}
+
+void NotifyStatusDialog() {
+  if (!g_spAddinStatusDialog) return;
+  const bool flag = g_spAddinSettings && GetSetting(g_spAddinSettings.Get(), s::ProgressFlag);
+  ReportProgressToAddin(kProgressStep, 0.0f, u"", g_spAddinStatusDialog.Get(), flag, g_bResetProgress);
+  com::Dispatch(g_spAddinStatusDialog).Call<int32_t>(kStatusReopen);
+}
+
+com::Ptr<com::IDispatch> OpenAgain(const std::u16string& path, bool readOnly) {
+  const com::Dispatch documents = Child(com::Dispatch(g_spWordApp), u"Documents");
+  return documents.Call<com::Ptr<com::IDispatch>>(u"Open", path, com::Variant::Omitted(), readOnly);
+}
+
+/// Opens the file read-only when the request asks for it; without a read-only document nothing
+/// stays open.
+void EnsureReadOnly(const std::u16string& path) {
+  if (!com::Dispatch(g_spActiveDocument).Get<bool>(u"ReadOnly")) g_spActiveDocument = OpenAgain(path, true);
+  const com::Dispatch document(g_spActiveDocument);
+  if (document.Get<bool>(u"ReadOnly")) {
+    document.Put(u"WritePassword", std::u16string());
+    document.Put(u"Saved", true);
+    return;
+  }
+  document.Put(u"Saved", true);
+  document.Call(u"Close");
+  g_spActiveDocument.Reset();
+}
+
+void CloseAndReopen() {
+  std::u16string path;
+  Swallow(ErrorKinds::Com, "RestoreDocState close", [&] {
+    const com::Dispatch document(g_spActiveDocument);
+    path = document.Get<std::u16string>(u"FullName");
+    document.Put(u"Saved", true);
+    document.Call(u"Close");
+  });
+  g_spActiveDocument.Reset();
+  const bool reopened = Swallow(ErrorKinds::Com, "RestoreDocState reopen", [&] {
+    NotifyStatusDialog();
+    const ScopedMacrosDisabled macrosOff(IsDisableMacroSet());
+    if (path.empty()) return;
+    g_spActiveDocument = OpenAgain(path, g_bDocumentReadOnly);
+    if (g_bDocumentReadOnly) EnsureReadOnly(path);
+    NotifyStatusDialog();
+  });
+  if (!reopened) {
+    g_spActiveDocument.Reset();
+    g_nLastError = last_error::Failure;
+  }
+}
+
+void RestoreWindow(const SavedWordSettings& saved) {
+  const com::Dispatch document(g_spActiveDocument);
+  document.Call(u"Activate");
+  Swallow(ErrorKinds::Com, "RestoreWordWindow", [&] {
+    const com::Dispatch word(g_spWordApp);
+    document.Call(u"Activate");
+    Child(word, u"ActiveWindow").Put(u"WindowState", saved.windowState);
+    if (saved.windowState != kMaximized) {
+      word.Put(u"Height", saved.applicationHeight);
+      word.Put(u"Width", saved.applicationWidth);
+    }
+    if (saved.selectionRange) com::Dispatch(saved.selectionRange).Call(u"Select");
+  });
+  Child(document, u"ActiveWindow").Put(u"WindowState", saved.windowState);
+}
+
+void RestoreOptionsAndView(const SavedWordSettings& saved, const com::Dispatch& document) {
+  const com::Dispatch word(g_spWordApp);
+  const com::Dispatch options = Child(word, u"Options");
+  PutWhenDifferent(options, u"MeasurementUnit", saved.measurementUnit);
+  PutWhenDifferent(options, u"AutoWordSelection", saved.autoWordSelection != 0);
+  PutWhenDifferent(options, u"MapPaperSize", saved.mapPaperSize);
+  PutWhenDifferent(options, u"PrintReverse", saved.printReverse);
+  const com::Dispatch view = Child(Child(document, u"ActiveWindow"), u"View");
+  PutWhenDifferent(view, u"Type", saved.viewType);
+  PutWhenDifferent(view, u"Draft", saved.draft);
+  PutWhenDifferent(options, u"PrintFieldCodes", saved.printFieldCodes);
+  PutWhenDifferent(view, u"ShowFieldCodes", saved.showFieldCodes);
+  if (com::FromVariant<int32_t>(saved.showXmlMarkup.ConvertedTo(com::VT_I4)) != 0)
+    PutLateBound(view, u"ShowXMLMarkup", saved.showXmlMarkup);
+  PutWhenDifferent(view, u"ShowHiddenText", saved.showHiddenText);
+  PutWhenDifferent(view, u"ShowTabs", saved.showTabs);
+  PutWhenDifferent(view, u"ShowSpaces", saved.showSpaces);
+  PutWhenDifferent(view, u"ShowParagraphs", saved.showParagraphs);
+  PutWhenDifferent(view, u"ShowHyphens", saved.showHyphens);
+  PutWhenDifferent(view, u"ShowAll", saved.showAll);
+  PutWhenDifferent(Child(word, u"Browser"), u"Target", saved.browserTarget);
+  PutWhenDifferent(options, u"UpdateFieldsAtPrint", saved.updateFieldsAtPrint);
+  PutWhenDifferent(view, u"SeekView", saved.seekView);
+  PutWhenDifferent(options, u"Pagination", saved.pagination);
+  if (!DialogRecordOn()) word.Call(u"Activate");
+}
+
+void RestoreRevisionsAndAlerts(const SavedWordSettings& saved, const com::Dispatch& document) {
+  document.Put(u"TrackRevisions",
+               com::FromVariant<int16_t>(saved.trackRevisions.ConvertedTo(com::VT_I2)) != 0);
+  PutLateBound(Child(Child(document, u"ActiveWindow"), u"View"), u"ShowComments", saved.showComments);
+  PutLateBound(Child(Child(document, u"ActiveWindow"), u"View"), u"ShowRevisionsAndComments",
+               saved.showRevisionsAndComments);
+  PutLateBound(Child(Child(document, u"ActiveWindow"), u"View"), u"RevisionsView", saved.revisionsView);
+  PutWhenDifferent(Child(Child(document, u"ActiveWindow"), u"View"), u"Type", saved.viewType);
+  com::Dispatch(g_spWordApp).Put(u"DisplayAlerts", saved.displayAlerts);
+  const com::Dispatch style(
+      Child(document, u"Styles")
+          .Get<com::Ptr<com::IDispatch>>(u"Item", std::u16string(u"FollowedHyperlink")));
+  Child(style, u"Font").Put(u"Color", saved.followedHyperlinkColor);
+}
+
+void WriteBackSettings(const SavedWordSettings& saved) {
+  const com::Dispatch document(g_spActiveDocument);
+  Swallow(ErrorKinds::Com, "RestoreDocState settings", [&] {
+    RestoreOptionsAndView(saved, document);
+    RestoreRevisionsAndAlerts(saved, document);
+  });
+}
+
+}  // namespace
+
+void RestoreDocState(bool reopenAllowed) {
+  LogStepLine(u"VBA::RestoreDocState:Restoring the DOC file.");
+  if (!g_spActiveDocument) return;
+  // Only a document whose file holds what the user had can be discarded and opened again.
+  if (reopenAllowed && g_bRestoreByReopen && !g_bPasswordXmlDocument && g_bDocumentSavedAtStart)
+    CloseAndReopen();
+  if (!g_spActiveDocument || !g_SavedWordSettings.recorded) return;
+  if (!DialogRecordOn()) RestoreWindow(g_SavedWordSettings);
+  WriteBackSettings(g_SavedWordSettings);
+  com::Dispatch(g_spActiveDocument).Put(u"Saved", true);
+}
+
+}  // namespace vlmx

@@ -1,0 +1,14 @@
+// Whether a Word paragraph holds an equation (an m:oMath or m:oMathPara item), which the engine
+// reports to the listener so that the styling can treat the element as an equation paragraph.
+#pragma once
+
+namespace standins::document {
+class Paragraph;
+}  // namespace standins::document
+
+namespace standins::engine {
+
+/// Whether the paragraph holds at least one equation.
+bool HoldsEquation(const document::Paragraph& paragraph);
+
+}  // namespace standins::engine
