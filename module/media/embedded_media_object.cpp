@@ -7,6 +7,7 @@
 #include "module/marking/link_targets.h"
 #include "module/marking/media_records.h"
 #include "module/media/embedded_player_annotations.h"
+#include "module/media/media_geometry.h"
 #include "module/structmodel/destination_fit.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
@@ -118,11 +119,6 @@ bool WriteAnnotation(MediaAnnotParams& record, pdf::Page page, IEmbeddedPlayerAn
 }
 
 }  // namespace
-
-int32_t ToFixed(float value) {
-  const float scaled = value * 65536.0f;
-  return static_cast<int32_t>(static_cast<double>(scaled) + 0.5);
-}
 
 void AddEmbeddedMediaObject(MediaAnnotParams& record, pdf::Page page, float pageHeight,
                             IEmbeddedPlayerAnnotations* players) {

@@ -8,9 +8,6 @@ namespace vlmx {
 struct MediaAnnotParams;
 class IEmbeddedPlayerAnnotations;
 
-/// Converts a float in points to 16.16, rounding half up: the conversion of annotation rectangles.
-int32_t ToFixed(float value);
-
 /// Writes the annotation of a placed record that is not done yet: a Link with a URI or GoTo
 /// action, or (through `players`, when given) a 3D or RichMedia annotation; then references it
 /// from the record's structure element and marks the record done. Host errors pass to the caller.
