@@ -56,6 +56,8 @@ void ReplaceSpanByLink(CCallbackHandler& listener, PageTaggingState& state, pdf:
   listener.m_elementPath.pop_back();
   state.containerDepth = std::min(state.containerDepth, listener.m_elementPath.size());
   CallHost(pdf::StructWrite::InsertKid, parent, link, position - 1);
+  // What the container still gives goes after the link, in the span's old place.
+  if (state.place.parent == span) state.place = {parent, position};
 }
 
 void RegisterNumbered(const CCallbackHandler& listener, pdf::Element link, uint16_t& tagged, uint16_t notes,
