@@ -25,6 +25,8 @@ struct Protection {
   std::string type;  ///< "" (none), "readOnly", "comments", "trackedChanges", "forms"
   bool enforced = false;
   bool hasPassword = false;
+  /// Whether saving over the file asks for a password (w:writeProtection with a hash).
+  bool writePassword = false;
   bool readOnlyRecommended = false;
   /// Whether editing is restricted now.
   bool Restricted() const { return enforced && !type.empty() && type != "none"; }

@@ -13,6 +13,7 @@
 #include "standins/word/core/errors.h"
 #include "standins/word/core/word_table.h"
 #include "standins/word/document/document_properties.h"
+#include "standins/word/document/engine_source.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
@@ -53,6 +54,14 @@ int32_t ProtectionOf(const std::string& type) {
 
 }  // namespace
 
+com::HRESULT Document::QueryInterface(const com::IID& iid, void** object) {
+  if (object == nullptr || iid != engine::IEngineDocumentSource::Iid)
+    return DispatchObject::QueryInterface(iid, object);
+  if (Shared()->Closed()) return *object = nullptr, com::E_NOINTERFACE;
+  *object = static_cast<engine::IEngineDocumentSource*>(NewEngineSource(Shared()).Detach());
+  return com::S_OK;
+}
+
 const com::MemberTable& Document::Members() {
   using M = com::Member<Document>;
   using D = Document;
@@ -65,6 +74,9 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"ReadOnly", &D::ReadOnly),
                        M::Property(u"TrackRevisions", &D::TrackRevisions, &D::SetTrackRevisions),
                        M::Get(u"ProtectionType", &D::ProtectionType),
+                       M::Get(u"WriteReserved", &D::WriteReserved),
+                       M::Get(u"HasPassword", &D::HasPassword),
+                       M::Put(u"WritePassword", &D::SetWritePassword),
                        M::Get(u"SaveFormat", &D::SaveFormat),
                        M::Get(u"FormsDesign", &D::FormsDesign),
                        M::Method(u"ToggleFormsDesign", &D::ToggleFormsDesign),
