@@ -38,6 +38,8 @@ struct Settings {
   bool mirrorMargins = false;
   bool updateFieldsOnOpen = false;
   int32_t defaultTabStopTwips = 720;
+  /// Whether the file carries its TrueType fonts (w:embedTrueTypeFonts).
+  bool embedTrueTypeFonts = false;
   Protection protection;
   /// Custom document properties (docProps/custom.xml), by name, as text.
   std::map<std::u16string, std::u16string> customProperties;

@@ -75,6 +75,8 @@ void ReadSettings(const pugi::xml_node& settings, Settings& into, Theme& theme) 
       settings.child("w:evenAndOddHeaders") && xml::OnOff(settings.child("w:evenAndOddHeaders"));
   into.mirrorMargins = settings.child("w:mirrorMargins") && xml::OnOff(settings.child("w:mirrorMargins"));
   into.updateFieldsOnOpen = settings.child("w:updateFields") && xml::OnOff(settings.child("w:updateFields"));
+  into.embedTrueTypeFonts =
+      settings.child("w:embedTrueTypeFonts") && xml::OnOff(settings.child("w:embedTrueTypeFonts"));
   if (const auto tab = xml::Twips(Attr(settings.child("w:defaultTabStop"), "w:val")); tab && *tab > 0) {
     into.defaultTabStopTwips = *tab;
   }

@@ -22,6 +22,7 @@
 #include "standins/word/paragraphs/paragraphs.h"
 #include "standins/word/range/range.h"
 #include "standins/word/range/stories.h"
+#include "standins/word/range/words.h"
 #include "standins/word/sections/sections.h"
 #include "standins/word/shapes/frames.h"
 #include "standins/word/shapes/shapes.h"
@@ -75,6 +76,7 @@ const com::MemberTable& Document::Members() {
                        M::Property(u"TrackRevisions", &D::TrackRevisions, &D::SetTrackRevisions),
                        M::Get(u"ProtectionType", &D::ProtectionType),
                        M::Get(u"WriteReserved", &D::WriteReserved),
+                       M::Get(u"EmbedTrueTypeFonts", &D::EmbedTrueTypeFonts),
                        M::Get(u"HasPassword", &D::HasPassword),
                        M::Put(u"WritePassword", &D::SetWritePassword),
                        M::Get(u"SaveFormat", &D::SaveFormat),
@@ -90,6 +92,7 @@ const com::MemberTable& Document::Members() {
                        M::Method(u"Range", &D::Range),
                        M::Get(u"Content", &D::Content),
                        M::Get(u"Paragraphs", &D::Paragraphs),
+                       M::Get(u"Words", &D::Words),
                        M::Get(u"Sections", &D::Sections),
                        M::Get(u"Tables", &D::Tables),
                        M::Get(u"Shapes", &D::Shapes),
@@ -109,6 +112,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"ActiveWindow", &D::ActiveWindow),
                        M::Get(u"Application", &D::Application),
                        M::Get(u"BuiltInDocumentProperties", &D::BuiltInDocumentProperties),
+                       M::Get(u"CustomDocumentProperties", &D::CustomDocumentProperties),
                    }));
   return table;
 }
@@ -189,6 +193,11 @@ com::Ptr<com::IDispatch> Document::Content() { return Range(std::nullopt, std::n
 com::Ptr<com::IDispatch> Document::Paragraphs() {
   document::Story& main = State().MainStory();
   return NewParagraphs(Shared(), main, 0, main.Length());
+}
+
+com::Ptr<com::IDispatch> Document::Words() {
+  document::Story& main = State().MainStory();
+  return com::Make<class Words>(Shared(), main, 0, main.Length());
 }
 
 com::Ptr<com::IDispatch> Document::Sections() {

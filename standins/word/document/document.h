@@ -52,6 +52,7 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> Range(std::optional<int32_t> start, std::optional<int32_t> end);
   com::Ptr<com::IDispatch> Content();
   com::Ptr<com::IDispatch> Paragraphs();
+  com::Ptr<com::IDispatch> Words();
   com::Ptr<com::IDispatch> Sections();
   com::Ptr<com::IDispatch> Tables();
   com::Ptr<com::IDispatch> Shapes();
@@ -71,6 +72,9 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> ActiveWindow();
   com::Ptr<com::IDispatch> Application();
   com::Ptr<com::IDispatch> BuiltInDocumentProperties();
+  com::Ptr<com::IDispatch> CustomDocumentProperties();
+  /// Whether the file carries its TrueType fonts.
+  bool EmbedTrueTypeFonts();
 
  private:
   void SaveTo(const std::u16string& windowsPath);

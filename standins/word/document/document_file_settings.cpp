@@ -1,4 +1,5 @@
-// Document's passwords: the file's write password, and the open password it cannot have.
+// What a document's file says about saving it: its write password, the open password it cannot
+// have, and whether it carries its fonts.
 #include "standins/document/model/document.h"
 #include "standins/word/document/document.h"
 
@@ -12,5 +13,7 @@ bool Document::HasPassword() { return (State(), false); }
 void Document::SetWritePassword(const std::u16string& password) {
   Model().GetSettings().protection.writePassword = !password.empty();
 }
+
+bool Document::EmbedTrueTypeFonts() { return Model().GetSettings().embedTrueTypeFonts; }
 
 }  // namespace standins::word
