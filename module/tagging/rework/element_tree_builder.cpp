@@ -7,7 +7,7 @@
 #include "module/structmodel/struct_type_predicates.h"
 #include "module/tagging/rework/continued_element_merge.h"
 #include "module/tagging/rework/note_figures.h"
-#include "module/tagging/rework/rework_page.h"
+#include "module/tagging/rework/page_break_continuation.h"
 #include "module/tagging/rework/rework_progress.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
@@ -91,6 +91,7 @@ class ElementWalk {
   }
 
   StepEnd TopLevelSteps() {
+    const bool skippedBreaks = SkipSectionBreakParagraphs(context_);
     context_.m_topLevelElements.push_back(kid_);
     if (OnDynamicRoute() && (type_ == GetTRAtom() || type_ == GetTDAtom()))
       g_pConversionContext->SetDynamicViewFailure(dynamic_view_failure::TableCellCase);
@@ -101,8 +102,30 @@ class ElementWalk {
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
     if (!OnDynamicRoute() && (type_ == GetChartAtom() || type_ == GetTextBoxAtom())) return StepEnd::NextKid;
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
+    DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
     return StepEnd::GoOn;
+  }
+
+  /// The type's own step. Tables, figures and text boxes have theirs in the table and figure
+  /// rework; every other block may continue the previous page's element.
+  void DispatchTopLevel(bool skippedBreaks) {
+    if (type_ == GetLAtom()) return ReworkTopLevelList();
+    if (type_ == GetTableAtom() || type_ == GetFigureAtom() || type_ == GetTextBoxAtom()) return;
+    if (!flags_.newPage || context_.m_pagesSeen == 0 || skippedBreaks) return;
+    bool continued = continuation_ != 0;
+    SetStatus(TestBlockContinuation(context_, type_, &flags_.skip, &continued));
+    continuation_ = continued ? 1 : 0;
+  }
+
+  void ReworkTopLevelList() {
+    pdf::Element sibling;
+    bool continued = continuation_ != 0;
+    bool merge = false;
+    SetStatus(ReworkList(context_, kid_, element_, &sibling, depth_, index_, flags_.newPage, &continued, 0,
+                         &merge));
+    continuation_ = continued ? 1 : 0;
+    flags_.mergeIntoPrevious = merge;
   }
 
   void LiftNoteFigures() {
@@ -114,7 +137,7 @@ class ElementWalk {
 
   void StartNewPage(pdf::Object page) {
     flags_.newPage = true;
-    BeginPdfPage(context_, page);
+    BeginReworkPage(context_, page);
     if (ReportReworkProgress(progress_ * kPercent)) status_ = com::E_ABORT;
   }
 
@@ -126,8 +149,30 @@ class ElementWalk {
       bool emptied = false;
       SetStatus(BuildElementTree(context_, kid_, progress_, flags_.rowIndex, &emptied, &continuation_));
       flags_.emptied = emptied;
+      if (stepFailed_) return StepEnd::NextKid;
     }
+    if (IsJoinedOrLaidOut()) JoinOrLayOut();
     return StepEnd::GoOn;
+  }
+
+  /// Paragraph-like elements and tables outside a table consume their Word paragraph here,
+  /// after their kids were walked.
+  bool IsJoinedOrLaidOut() const {
+    if (!IsParagraphLikeType(type_) && type_ != GetTableAtom()) return false;
+    if (GetAncestorTypeOrUnknown(context_, 0) == GetTableAtom()) return false;
+    return !(OnDynamicRoute() && type_ == GetLBodyAtom());
+  }
+
+  void JoinOrLayOut() {
+    bool continued = continuation_ != 0;
+    bool remove = flags_.emptied;
+    bool laidOut = false;
+    bool merge = flags_.mergeIntoPrevious;
+    SetStatus(JoinContinuedBlock(context_, kid_, depth_, &index_, &count_, type_, flags_.skip, &continued,
+                                 &remove, &laidOut, &merge));
+    continuation_ = continued ? 1 : 0;
+    flags_.emptied = remove;
+    flags_.mergeIntoPrevious = merge;
   }
 
   /// A continued row goes only once its cells have left it: a row that kept content (nothing

@@ -178,6 +178,8 @@ bool ReworkedConversion::Convert(const std::string& docx) {
   tagging_ = std::make_unique<vlmx::TaggingContext>(wordDocument_, com::Variant(),
                                                     vlmx::kStructurePassProgressShare);
   tagging_->m_selection = Child(Child(wordDocument_, u"ActiveWindow"), u"Selection");
+  tagging_->m_paragraphs = Child(wordDocument_, u"Paragraphs");
+  tagging_->m_tables = Child(wordDocument_, u"Tables");
   vlmx::HostFrame frame;
   vlmx::InitStructureHandles(*tagging_, document_);
   return true;
