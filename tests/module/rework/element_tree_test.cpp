@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "module/include/hft_table.h"
+#include "module/include/host_frame.h"
+#include "module/structmodel/struct_atoms.h"
 #include "module/tagging/rework/structure_tree_creation.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/com/error_observer.h"
+#include "platform/pdf/struct_write.h"
+#include "standins/addin/session_hooks.h"
 #include "standins/document/builder/docx_builder.h"
 #include "tests/module/rework/reworked_conversion.h"
 
@@ -33,6 +38,29 @@ TEST(ElementTree, PutsASubListIntoItsParentItemsBody) {
   EXPECT_EQ(conversion.Count("LI"), 4);
   for (const com::ErrorReport& report : errors.Reports())
     ADD_FAILURE() << report.place << ": " << report.message;
+}
+
+TEST(ElementTree, ACancelEndsThePassWithAbort) {
+  ReworkedConversion conversion;
+  ASSERT_TRUE(conversion.Convert(DocxBuilder().Paragraph("one").Paragraph("two").Bytes()));
+  standins::addin::RequestCancel();
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::E_ABORT);
+  standins::addin::ClearCancel();
+}
+
+TEST(ElementTree, RemovesAnElementThatTheWalkLeftEmpty) {
+  ReworkedConversion conversion;
+  ASSERT_TRUE(conversion.Convert(DocxBuilder().Paragraph("kept").Bytes()));
+  {
+    vlmx::HostFrame frame;
+    pdf::Element empty;
+    vlmx::CallHost(pdf::StructWrite::CreateElement, conversion.Pdf(), &empty, vlmx::GetDIVAtom(), 0);
+    vlmx::CallHost(pdf::StructWrite::InsertKid, conversion.Find("P"), empty, 0x7FFFFFFE);
+  }
+  EXPECT_EQ(conversion.Count("DIV"), 1);
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  EXPECT_EQ(conversion.Count("DIV"), 0);
+  EXPECT_EQ(conversion.Count("P"), 1);
 }
 
 }  // namespace
