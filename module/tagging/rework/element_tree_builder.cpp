@@ -11,6 +11,7 @@
 #include "module/tagging/rework/rework_progress.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework/table_rework.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/pdf/pdf_obj.h"
 
@@ -111,11 +112,21 @@ class ElementWalk {
   /// rework; every other block may continue the previous page's element.
   void DispatchTopLevel(bool skippedBreaks) {
     if (type_ == GetLAtom()) return ReworkTopLevelList();
-    if (type_ == GetTableAtom() || type_ == GetFigureAtom() || type_ == GetTextBoxAtom()) return;
+    if (type_ == GetTableAtom()) return ReworkTopLevelTable();
+    if (type_ == GetFigureAtom() || type_ == GetTextBoxAtom()) return;
     if (!flags_.newPage || context_.m_pagesSeen == 0 || skippedBreaks) return;
     bool continued = continuation_ != 0;
     SetStatus(TestBlockContinuation(context_, type_, &flags_.skip, &continued));
     continuation_ = continued ? 1 : 0;
+  }
+
+  /// The table step's result is not used: a table that cannot be bound is walked as it is.
+  void ReworkTopLevelTable() {
+    int32_t tableNumber = 0;
+    bool merge = false;
+    bool onePage = false;
+    ReworkTable(context_, kid_, &tableNumber, flags_.newPage, &merge, &flags_.recurse, &onePage);
+    flags_.mergeIntoPrevious = merge;
   }
 
   void ReworkTopLevelList() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
@@ -119,6 +120,45 @@ TEST_F(StyledWalk, TypesEachParagraphByItsOwnStyleWithItsLayout) {
   EXPECT_EQ(vlmx::CallHost(pdf::PdfObj::FixedValue,
                            vlmx::CallHost(pdf::PdfObj::DictGetByKey, spaced, "SpaceBefore")),
             12 * 65536);
+}
+
+/// Writes the locators that the marking gives the paragraphs of Word's tables: "P<n>C<k>T<t>".
+void MarkTableParagraphs(const com::Dispatch& document) {
+  const com::Dispatch tables(document.Get<com::Ptr<com::IDispatch>>(u"Tables"));
+  for (int32_t t = 1; t <= tables.Get<int32_t>(u"Count"); ++t) {
+    const com::Dispatch table(tables.Call<com::Ptr<com::IDispatch>>(u"Item", t));
+    const com::Dispatch range(table.Get<com::Ptr<com::IDispatch>>(u"Range"));
+    const com::Dispatch paragraphs(range.Get<com::Ptr<com::IDispatch>>(u"Paragraphs"));
+    for (int32_t k = 1; k <= paragraphs.Get<int32_t>(u"Count"); ++k) {
+      const com::Dispatch paragraph(paragraphs.Call<com::Ptr<com::IDispatch>>(u"Item", k));
+      const std::string locator = "P" + std::to_string(k) + "C" + std::to_string(k) + "T" + std::to_string(t);
+      paragraph.Put(u"ID", std::u16string(locator.begin(), locator.end()));
+    }
+  }
+}
+
+TEST_F(StyledWalk, MakesOneTableOfAThreePageTableAndStaysInStepAfterIt) {
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 1; i <= 120; ++i) rows.push_back({"row " + std::to_string(i), "value"});
+  DocxBuilder builder;
+  builder.Style(NamedStyle("Centred", "Centred Note", "<w:jc w:val=\"center\"/>"));
+  builder.Style(NamedStyle("Spaced", "Spaced Body", "<w:spacing w:before=\"240\"/>"));
+  builder.StyledParagraph("Centred", {"before"}).Table(rows).StyledParagraph("Spaced", {"after"});
+  builder.StyledParagraph("Centred", {"end"});
+  ASSERT_TRUE(conversion_.Convert(builder.Bytes()));
+  ASSERT_GE(conversion_.Count("Table"), 3) << "the engine cuts the table at each page";
+  MarkTableParagraphs(conversion_.WordDocument());
+  vlmx::g_pConversionContext->settings.setting0x56 = 1;
+  const com::ErrorRecorder errors;
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion_.Context(), conversion_.Pdf()), com::S_OK);
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+  EXPECT_EQ(conversion_.Count("Table"), 1);
+  EXPECT_EQ(conversion_.Count("TR"), 120) << "Word's number of rows";
+  const std::string tree = conversion_.Tree();
+  EXPECT_THAT(tree, HasSubstr("  Centred Note \"before\"\n"));
+  EXPECT_THAT(tree, HasSubstr("  Spaced Body \"after\"\n")) << "in step with Word after the table";
+  EXPECT_THAT(tree, HasSubstr("  Centred Note \"end\"\n"));
 }
 
 }  // namespace
