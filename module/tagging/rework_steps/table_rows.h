@@ -1,0 +1,31 @@
+// The row steps of the table rework: column ageing, rows continued over a page break and the
+// heading rows that a continued part repeats.
+#pragma once
+
+#include "module/tagging/rework_steps/element_merge.h"
+#include "platform/com/hresult.h"
+#include "platform/pdf/handles.h"
+
+namespace vlmx {
+
+class TaggingContext;
+
+/// The heading-row count of a table whose heading rows were not determined.
+inline constexpr int32_t kHeaderRowsUndetermined = -1;
+
+/// Starts a "TR": decides whether it continues a row split by a page break and (dynamic route)
+/// whether it repeats the heading rows at the top of a continued part; resets the column cursor.
+/// Host errors pass to the caller.
+com::HRESULT BeginTableRow(TaggingContext& context, pdf::Element row);
+
+/// Moves a continued row's content into the last row of the table before the current one, when
+/// the section-level element before it is a "Table" whose last kid is an element.
+com::HRESULT MergeRowIntoPreviousTable(TaggingContext& context, pdf::Element row, const ElementMerge& merge);
+
+/// Whether the element's only kid is an "Artifact" element.
+bool HasSingleArtifactKid(pdf::Element element);
+
+/// Whether an element is an artifact or a page's header, footer or watermark.
+bool IsArtifactOrPaginationElem(pdf::Element element);
+
+}  // namespace vlmx
