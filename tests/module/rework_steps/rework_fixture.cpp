@@ -64,7 +64,10 @@ void ReworkTest::TearDown() {
   vlmx::CallHost(pdf::DocModel::Close, pdfDocument);
   frame.reset();
   tables.reset();
-  for (const com::ErrorReport& gap : recorder.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
+  const std::vector<com::ErrorReport> reports = recorder.Reports();
+  for (size_t i = reportsOfTheScan_; i < reports.size(); ++i) {
+    ADD_FAILURE() << "swallowed at " << reports[i].place << ": " << reports[i].message;
+  }
   if (!path_.empty()) std::filesystem::remove(path_);
 }
 
@@ -87,6 +90,7 @@ vlmx::TaggingContext& ReworkTest::Open(const DocxBuilder& builder) {
                                                    vlmx::kStructurePassProgressShare);
   context->m_pdfDocument = pdfDocument;
   context->m_tables = com::Dispatch(document.Tables().Object());
+  reportsOfTheScan_ = recorder.Reports().size();
   return *context;
 }
 

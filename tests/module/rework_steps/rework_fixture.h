@@ -60,6 +60,7 @@ class ReworkTest : public ::testing::Test {
   static vlmx::ElementMerge MoveAllKids();
 
   vlmx::CConversionContext conversion;
+  /// Every error swallowed while the test runs; each one after the context's own scan fails it.
   com::ErrorRecorder recorder;
   std::unique_ptr<HostTables> tables;
   std::unique_ptr<vlmx::HostFrame> frame;
@@ -73,6 +74,7 @@ class ReworkTest : public ::testing::Test {
 
  private:
   std::string path_;
+  size_t reportsOfTheScan_ = 0;
 };
 
 }  // namespace rework_test
