@@ -38,6 +38,8 @@ class ReworkTest : public ::testing::Test {
   /// Opens the document, gives each paragraph its locator "P" + its number, and makes a tagging
   /// context over it that works on the fixture's PDF document.
   vlmx::TaggingContext& Open(const DocxBuilder& builder);
+  /// Lets the errors swallowed so far pass: the test expects them.
+  void IgnoreSwallowedErrors() { reportsOfTheScan_ = recorder.Reports().size(); }
   /// Switches the request to the dynamic view.
   void UseDynamicView() { conversion.settings.dynamicViewOff = 0; }
 
