@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "module/tagging/cell_slot.h"
 #include "module/tagging/rework_steps/element_merge.h"
+#include "platform/com/dispatch_client.h"
 #include "platform/com/hresult.h"
 #include "platform/pdf/handles.h"
 
@@ -28,6 +30,15 @@ struct TableReworkServices {
   std::function<com::HRESULT(TaggingContext&, pdf::Element, bool onePage)> setTableLayout;
   /// Moves a continued element's kids into the element it continues (MergeElementInto).
   ElementMerge merge;
+  /// The span of Word cell `cellIndex` of the open table (ReadWordCellSpan): rows and page breaks.
+  std::function<CellSlot(TaggingContext&, uint32_t cellIndex)> readWordCellSpan;
+  /// Binds a PDF cell to a Word cell from its paragraph `paragraphIndex` on (BindWordCell);
+  /// `joined`, when not null, tells that the cell part starts with the rest of a broken paragraph.
+  std::function<com::HRESULT(TaggingContext&, pdf::Element cell, const com::Dispatch& wordCell,
+                             int32_t paragraphIndex, bool* joined)>
+      bindWordCell;
+  /// Moves the Word binding to the next Word cell (AdvanceWordCell).
+  std::function<com::HRESULT(TaggingContext&)> advanceWordCell;
 };
 
 }  // namespace vlmx
