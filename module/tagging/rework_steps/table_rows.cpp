@@ -83,7 +83,9 @@ com::HRESULT BeginTableRow(TaggingContext& context, pdf::Element row) {
   return com::S_OK;
 }
 
-com::HRESULT MergeRowIntoPreviousTable(TaggingContext& context, pdf::Element row, const ElementMerge& merge) {
+com::HRESULT MergeRowIntoPreviousTable(TaggingContext& context, pdf::Element row, const ElementMerge& merge,
+                                       bool* rowEmptied) {
+  if (rowEmptied != nullptr) *rowEmptied = false;
   return SwallowOr(ErrorKinds::Any, "MergeRowIntoPreviousTable", com::E_FAIL, [&] {
     HostFrame frame;
     const std::vector<pdf::Element>& elements = context.m_topLevelElements;
@@ -94,7 +96,9 @@ com::HRESULT MergeRowIntoPreviousTable(TaggingContext& context, pdf::Element row
     const StructKid lastRow = ReadStructKid(previous, rows - 1);
     if (!lastRow.IsElement()) return com::S_OK;
     const com::HRESULT merged = merge(context, lastRow.element, row, nullptr, false);
-    return com::FAILED(merged) ? merged : com::S_OK;
+    if (com::FAILED(merged)) return merged;
+    if (rowEmptied != nullptr) *rowEmptied = KidCountOf(row) == 0;
+    return com::S_OK;
   });
 }
 

@@ -19,8 +19,11 @@ inline constexpr int32_t kHeaderRowsUndetermined = -1;
 com::HRESULT BeginTableRow(TaggingContext& context, pdf::Element row);
 
 /// Moves a continued row's content into the last row of the table before the current one, when
-/// the section-level element before it is a "Table" whose last kid is an element.
-com::HRESULT MergeRowIntoPreviousTable(TaggingContext& context, pdf::Element row, const ElementMerge& merge);
+/// the section-level element before it is a "Table" whose last kid is an element. `rowEmptied`,
+/// when given, tells whether the row was left without kids: only then may the walk remove it, or
+/// the cells still in it would drop out of the tree.
+com::HRESULT MergeRowIntoPreviousTable(TaggingContext& context, pdf::Element row, const ElementMerge& merge,
+                                       bool* rowEmptied = nullptr);
 
 /// Whether the element's only kid is an "Artifact" element.
 bool HasSingleArtifactKid(pdf::Element element);

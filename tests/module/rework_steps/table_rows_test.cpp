@@ -109,9 +109,11 @@ TEST_F(TableRowsTest, AContinuedRowJoinsTheLastRowOfThePreviousTable) {
   const pdf::Element row = Row({"TD", "TD"}, table);
   tagging->m_topLevelElements = {previous, table};
 
-  EXPECT_EQ(vlmx::MergeRowIntoPreviousTable(*tagging, row, MoveAllKids()), com::S_OK);
+  bool emptied = false;
+  EXPECT_EQ(vlmx::MergeRowIntoPreviousTable(*tagging, row, MoveAllKids(), &emptied), com::S_OK);
   EXPECT_EQ(Kids(lastRow).size(), 3u);
   EXPECT_TRUE(Kids(row).empty());
+  EXPECT_TRUE(emptied);
 }
 
 TEST_F(TableRowsTest, NoRowIsJoinedWithoutATableBefore) {
@@ -122,8 +124,10 @@ TEST_F(TableRowsTest, NoRowIsJoinedWithoutATableBefore) {
        {std::vector<pdf::Element>{table}, std::vector<pdf::Element>{paragraph, table},
         std::vector<pdf::Element>{Add("Table"), table}}) {
     tagging->m_topLevelElements = elements;
-    EXPECT_EQ(vlmx::MergeRowIntoPreviousTable(*tagging, row, MoveAllKids()), com::S_OK);
+    bool emptied = true;
+    EXPECT_EQ(vlmx::MergeRowIntoPreviousTable(*tagging, row, MoveAllKids(), &emptied), com::S_OK);
     EXPECT_EQ(Kids(row).size(), 1u);
+    EXPECT_FALSE(emptied);  // the walk keeps the row and its cells
   }
 }
 
