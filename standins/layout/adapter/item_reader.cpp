@@ -29,6 +29,19 @@ PageField PageFieldOfCode(const std::u16string& code) {
   return PageField::None;
 }
 
+/// The note an item numbers: a reference names its note; a note's own mark (w:footnoteRef)
+/// names none and belongs to the note whose text holds it.
+const document::Note* NoteOf(const document::Inline& item, const document::Paragraph& paragraph) {
+  if (const auto* note = dynamic_cast<const document::Note*>(item.object)) return note;
+  if (item.kind != document::InlineKind::NoteMark) return nullptr;
+  for (const document::BlockContainer* container = paragraph.Container(); container != nullptr;
+       container = container->Parent()) {
+    if (container->Owner() == document::ContainerOwner::Note)
+      return static_cast<const document::Note*>(container->Owning());
+  }
+  return nullptr;
+}
+
 class ItemReader {
  public:
   ItemReader(ReadingState& state, const document::Paragraph& paragraph, Position start, ParagraphBlock& out)
@@ -190,7 +203,7 @@ class ItemReader {
 
   // A note's reference and its own mark both show the note's number, raised.
   void ReadNote(const document::Inline& item) {
-    const auto* note = dynamic_cast<const document::Note*>(item.object);
+    const document::Note* note = NoteOf(item, paragraph_);
     TextStyle style = state_.styles.Of(paragraph_, item.properties.get());
     if (style.verticalAlign == VerticalAlign::Baseline) style.verticalAlign = VerticalAlign::Superscript;
     int32_t number = 0;
