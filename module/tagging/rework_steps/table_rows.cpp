@@ -3,6 +3,7 @@
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
+#include "module/structmodel/heading_level.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
@@ -61,13 +62,6 @@ bool ContinuesSplitRow(const TaggingContext& context) {
 }
 
 }  // namespace
-
-bool IsArtifactOrPaginationElem(pdf::Element element) {
-  HostFrame frame;
-  const pdf::Atom type = TypeOf(element);
-  return type == GetArtifactAtom() || type == GetHeaderAtom() || type == GetFooterAtom() ||
-         type == GetWatermarkAtom();
-}
 
 com::HRESULT BeginTableRow(TaggingContext& context, pdf::Element row) {
   HostFrame frame;

@@ -28,7 +28,4 @@ com::HRESULT MergeRowIntoPreviousTable(TaggingContext& context, pdf::Element row
 /// Whether the element's only kid is an "Artifact" element.
 bool HasSingleArtifactKid(pdf::Element element);
 
-/// Whether an element is an artifact or a page's header, footer or watermark.
-bool IsArtifactOrPaginationElem(pdf::Element element);
-
 }  // namespace vlmx
