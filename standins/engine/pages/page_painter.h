@@ -70,7 +70,8 @@ class PagePainter {
                          const ParagraphOwner& owner);
   void PaintDecorations(const std::vector<layout::Decoration>& decorations);
   void PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
-  int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position position) const;
+  /// The link that covers the position `offset` units after the fragment's paragraph start, or -1.
+  int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const;
   pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);
   void NoteLinkBox(int32_t link, const layout::Rect& box);
   void NoteArtifactLinkBox(int32_t link, const layout::Rect& box);

@@ -206,8 +206,9 @@ pdf::Element PagePainter::LinkElement(int32_t link, const ParagraphOwner& owner)
   return placement.element;
 }
 
-int32_t PagePainter::LinkAt(const layout::ParagraphFragment& fragment, layout::Position position) const {
-  return context_.links.LinkAt(ModelStory(fragment.story), position);
+int32_t PagePainter::LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const {
+  // Positions inside a paragraph's layout count from the paragraph's start; links have story positions.
+  return context_.links.LinkAt(ModelStory(fragment.story), fragment.paragraph->start + offset);
 }
 
 void PagePainter::GrowLinkBox(LinkPlacement& placement, const layout::Rect& box) {
