@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "standins/document/model/block.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/objects.h"
 #include "standins/document/model/paragraph.h"
@@ -27,6 +28,16 @@ PageField PageFieldOfCode(const std::u16string& code) {
   if (word == u"NUMPAGES") return PageField::PageCount;
   if (word == u"SECTIONPAGES") return PageField::SectionPageCount;
   return PageField::None;
+}
+
+/// The note whose text holds `paragraph`, directly or inside content controls; null outside notes.
+const document::Note* NoteHolding(const document::Paragraph& paragraph) {
+  for (const document::BlockContainer* container = paragraph.Container(); container != nullptr;
+       container = container->Parent()) {
+    if (container->Owner() == document::ContainerOwner::Note)
+      return static_cast<const document::Note*>(container->Owning());
+  }
+  return nullptr;
 }
 
 class ItemReader {
@@ -188,9 +199,12 @@ class ItemReader {
     at_ += length;
   }
 
-  // A note's reference and its own mark both show the note's number, raised.
+  // A note's reference and its own mark both show the note's number, raised. The mark names no
+  // note: it belongs to the note whose text holds it.
   void ReadNote(const document::Inline& item) {
-    const auto* note = dynamic_cast<const document::Note*>(item.object);
+    const document::Note* note = item.kind == document::InlineKind::NoteMark
+                                     ? NoteHolding(paragraph_)
+                                     : dynamic_cast<const document::Note*>(item.object);
     TextStyle style = state_.styles.Of(paragraph_, item.properties.get());
     if (style.verticalAlign == VerticalAlign::Baseline) style.verticalAlign = VerticalAlign::Superscript;
     int32_t number = 0;

@@ -125,10 +125,8 @@ TEST(EngineLinks, LinksInNotesAndTextBoxesAreLinkKidsOfTheirParagraphs) {
   EXPECT_NE(std::find(listener.calls.begin(), listener.calls.end(), "link:noted@5-5"), listener.calls.end());
 }
 
-// The layout shows "0" for a note's own mark (w:footnoteRef carries no note, and the layout's
-// reader takes the number from the item's note); enable once the layout finds the note through
-// the mark's story segment.
-TEST(EngineNotes, DISABLED_ANoteShowsTheNumberOfItsReference) {
+// A note's own mark (w:footnoteRef) names no note: the layout finds it through the mark's segment.
+TEST(EngineNotes, ANoteShowsTheNumberOfItsReference) {
   const std::string docx = build::DocxBuilder().Paragraph("body", build::Footnote("text")).Bytes();
   EXPECT_EQ(TreeWithoutLabels(docx),
             "Sect\n"
