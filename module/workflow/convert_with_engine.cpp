@@ -9,6 +9,8 @@
 #include "module/include/last_error.h"
 #include "module/include/request_globals.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/marked_element.h"
+#include "module/tagging/tagging_globals.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/dispatch_helpers.h"
@@ -107,7 +109,15 @@ class EngineConversion {
   }
 
  private:
+  /// Process-wide tables of one document's pages, elements and bookmarks: an earlier conversion
+  /// that was cancelled or failed may have left its entries there.
+  static void ResetPerDocumentTables() {
+    ResetDocumentTaggingTables();
+    EmptyBookmarkTables();
+  }
+
   void Prepare() {
+    ResetPerDocumentTables();
     context_.settings.dynamicViewOff = IsDynamicPDFNotPossible() ? 1 : 0;
     context_.trackChanges = ReadTrackRevisions();
     CaptureDocumentViewState(viewState_, g_spActiveDocument);
