@@ -36,6 +36,10 @@ struct Settings {
   bool mirrorMargins = false;
   bool updateFieldsOnOpen = false;
   int32_t defaultTabStopTwips = 720;
+  /// Where notes are placed (w:footnotePr, w:endnotePr): "pageBottom" or "beneathText",
+  /// "docEnd" or "sectEnd".
+  std::string footnotePosition = "pageBottom";
+  std::string endnotePosition = "docEnd";
   Protection protection;
   /// Custom document properties (docProps/custom.xml), by name, as text.
   std::map<std::u16string, std::u16string> customProperties;
