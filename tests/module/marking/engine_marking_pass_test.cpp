@@ -108,7 +108,6 @@ TEST_F(MarkingTest, AWordFailureInsideThePassPutsScreenUpdatingBack) {
   DocxBuilder builder = FormattedText();
   builder.Paragraph("A note", build::Footnote("the note"), " and ", build::Endnote("an endnote"));
   Open(builder);
-  allowedGaps.push_back(EndnoteLocationGap());
   application.SetScreenUpdating(true);
   int failures = 0;
   // Fail one call somewhere inside the pass, one conversion after the other.
