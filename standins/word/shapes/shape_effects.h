@@ -7,38 +7,43 @@
 
 namespace standins::word {
 
-/// Whether the shape casts a shadow.
+/// Whether a shape or text casts a shadow: a tristate, -2 when runs of text differ.
 class ShadowFormat : public com::DispatchObject<ShadowFormat> {
  public:
-  explicit ShadowFormat(bool visible) : visible_(visible) {}
+  explicit ShadowFormat(int32_t visible) : visible_(visible) {}
   static const com::MemberTable& Members();
-  int32_t Visible();
+  int32_t Visible() { return visible_; }
 
  private:
-  bool visible_;
+  int32_t visible_;
 };
 
-/// Whether the shape is drawn in three dimensions (extruded or bevelled).
+/// Whether a shape or text is drawn in three dimensions: a tristate, -2 when runs differ.
 class ThreeDFormat : public com::DispatchObject<ThreeDFormat> {
  public:
-  explicit ThreeDFormat(bool visible) : visible_(visible) {}
+  explicit ThreeDFormat(int32_t visible) : visible_(visible) {}
   static const com::MemberTable& Members();
-  int32_t Visible();
+  int32_t Visible() { return visible_; }
 
  private:
-  bool visible_;
+  int32_t visible_;
 };
 
-/// The shape's reflection: `Type` 0 when it has none.
+/// A reflection: `Type` 0 for none, 1 for one the file gives, -2 when runs differ.
 class ReflectionFormat : public com::DispatchObject<ReflectionFormat> {
  public:
-  explicit ReflectionFormat(bool present) : present_(present) {}
+  explicit ReflectionFormat(int32_t type) : type_(type) {}
   static const com::MemberTable& Members();
-  int32_t Type();
+  int32_t Type() { return type_; }
 
  private:
-  bool present_;
+  int32_t type_;
 };
+
+/// msoReflectionTypeNone, the type reported for a reflection the file gives, and mixed.
+inline constexpr int32_t kNoReflection = 0;
+inline constexpr int32_t kSomeReflection = 1;
+inline constexpr int32_t kMixedEffect = -2;
 
 /// The glow around a shape: `Radius` in points, 0 for none.
 class GlowFormat : public com::DispatchObject<GlowFormat> {

@@ -231,9 +231,11 @@ com::Ptr<com::IDispatch> ShapeFace::TextFrame2() {
 
 com::Ptr<com::IDispatch> ShapeFace::Fill() { return com::Make<FillFormat>(Shared(), Live()); }
 com::Ptr<com::IDispatch> ShapeFace::Line() { return com::Make<LineFormat>(Shared(), Live()); }
-com::Ptr<com::IDispatch> ShapeFace::Shadow() { return com::Make<ShadowFormat>(Effects().shadow); }
-com::Ptr<com::IDispatch> ShapeFace::ThreeD() { return com::Make<ThreeDFormat>(Effects().threeD); }
-com::Ptr<com::IDispatch> ShapeFace::Reflection() { return com::Make<ReflectionFormat>(Effects().reflection); }
+com::Ptr<com::IDispatch> ShapeFace::Shadow() { return com::Make<ShadowFormat>(Tristate(Effects().shadow)); }
+com::Ptr<com::IDispatch> ShapeFace::ThreeD() { return com::Make<ThreeDFormat>(Tristate(Effects().threeD)); }
+com::Ptr<com::IDispatch> ShapeFace::Reflection() {
+  return com::Make<ReflectionFormat>(Effects().reflection ? kSomeReflection : kNoReflection);
+}
 com::Ptr<com::IDispatch> ShapeFace::Glow() { return com::Make<GlowFormat>(Effects().glowRadius); }
 com::Ptr<com::IDispatch> ShapeFace::SoftEdge() { return com::Make<SoftEdgeFormat>(Effects().softEdgeRadius); }
 double ShapeFace::Rotation() { return AppearanceOf(Live()).rotation; }
