@@ -21,7 +21,7 @@ struct TextEffects {
   double glowRadius = 0.0;         ///< points
 };
 
-/// The effects of runs, combined.
+/// The effects of runs, combined, from the runs' own properties (effects of styles are not read).
 TextEffects TextEffectsOf(const std::vector<document::CharacterProperties>& runs);
 
 /// The fill of text: its type only.

@@ -144,5 +144,35 @@ TEST_F(ModuleMembersTest, InlinePicturesReadAsASlashInText) {
   EXPECT_EQ(document.Content().Characters().Item(2).Text(), u"/");
 }
 
+/// A run whose properties hold Word 2010 text effects.
+std::string RunWithEffects(const std::string& effects, const std::string& text) {
+  return "<w:r><w:rPr>" + effects + "</w:rPr><w:t>" + text + "</w:t></w:r>";
+}
+
+TEST_F(ModuleMembersTest, TextEffectsComeFromTheRunsAndDifferingRunsReadMixed) {
+  const std::string w14 = " xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\"";
+  document = Open(DocxBuilder().Paragraph(
+      "plain ",
+      build::RawInline(RunWithEffects("<w14:glow" + w14 + " w14:rad=\"63500\"/><w14:shadow" + w14 +
+                                          "/><w14:textFill" + w14 + "><w14:gradFill/></w14:textFill>",
+                                      "glowing"))));
+  const auto effect = [](const word::Range& range, std::u16string_view object, std::u16string_view member) {
+    return range.Font().Get<com::Dispatch>(object).Get<double>(member);
+  };
+  const word::Range plain = document.Range(0, 5);
+  EXPECT_EQ(effect(plain, u"Fill", u"Type"), 1.0);
+  EXPECT_EQ(effect(plain, u"TextShadow", u"Visible"), 0.0);
+  EXPECT_EQ(effect(plain, u"Glow", u"Radius"), 0.0);
+  EXPECT_EQ(effect(plain, u"Reflection", u"Type"), 0.0);
+  EXPECT_EQ(effect(plain, u"ThreeD", u"Visible"), 0.0);
+  const word::Range glowing = document.Range(6, 13);
+  EXPECT_EQ(effect(glowing, u"Fill", u"Type"), 3.0);
+  EXPECT_EQ(effect(glowing, u"TextShadow", u"Visible"), -1.0);
+  EXPECT_EQ(effect(glowing, u"Glow", u"Radius"), 5.0);
+  const word::Range both = document.Range(0, 13);
+  EXPECT_EQ(effect(both, u"Fill", u"Type"), -2.0);
+  EXPECT_EQ(effect(both, u"TextShadow", u"Visible"), -2.0);
+}
+
 }  // namespace
 }  // namespace word_test
