@@ -69,7 +69,7 @@ std::pair<pugi::xml_node, int32_t> DrawingFillIn(const pugi::xml_node& propertie
   return {};
 }
 
-/// Whether the shape's style reference (a:fillRef, a:lnRef) gives it a fill or line.
+/// The shape's style reference (a:fillRef, a:lnRef) when it gives a fill or line; else null.
 pugi::xml_node StyleReference(const pugi::xml_node& shape, string_view name) {
   const pugi::xml_node reference = Descendant(Descendant(shape, "wps:style"), name);
   return reference && reference.attribute("idx").as_int() > 0 ? reference : pugi::xml_node();
