@@ -36,7 +36,8 @@ void CollectEquations(const document::Story& story, const document::Paragraph& p
 
 }  // namespace
 
-OMaths::OMaths(std::shared_ptr<DocumentState> document, document::Story& story, std::vector<EquationPlace> places)
+OMaths::OMaths(std::shared_ptr<DocumentState> document, document::Story& story,
+               std::vector<EquationPlace> places)
     : DocumentBound(std::move(document)), story_(story), places_(std::move(places)) {}
 
 const com::MemberTable& OMaths::Members() {
@@ -64,7 +65,9 @@ const com::MemberTable& OMath::Members() {
   return table;
 }
 
-com::Ptr<com::IDispatch> OMath::Range() { return (State(), NewRange(Shared(), story_, place_.first, place_.second)); }
+com::Ptr<com::IDispatch> OMath::Range() {
+  return (State(), NewRange(Shared(), story_, place_.first, place_.second));
+}
 
 com::Ptr<com::IDispatch> NewOMaths(const std::shared_ptr<DocumentState>& document, document::Story& story,
                                    int32_t start, int32_t end) {
