@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/security_options_object.h"
+#include "cli/share_option.h"
 #include "platform/com/object.h"
 #include "platform/com/safearray.h"
 #include "platform/com/value_conversion.h"
@@ -56,6 +57,7 @@ com::Ptr<addin::IConversionOptions> BuildConversionOptions(const ConvertRequest&
   Put(*options, o::Comments, request.comments);
   Put(*options, o::AttachSource, request.attachSource);
   PutConformance(*options, request);
+  if (request.share) PutShareOptions(*options);
   if (request.security.Any()) {
     const com::Ptr<addin::ISecurityOptions> security = BuildSecurityOptions(request.security);
     com::ThrowIfFailed(

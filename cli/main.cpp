@@ -7,6 +7,7 @@
 #include "cli/result_text.h"
 #include "cli/secure_command.h"
 #include "cli/security_arguments.h"
+#include "cli/share_option.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr char kExamples[] = R"(Examples:
   vellumix convert report.docx -o out/report.pdf --pdfua
   vellumix convert thesis.docx --pdfa 2a --pages 2-3
   vellumix convert notes.docx --no-tags --comments --attach-source
+  vellumix convert report.docx --share
   vellumix convert contract.docx --open-password-file pw.txt --no-copying --permissions-password-file owner.txt
   vellumix secure report.pdf --open-password-file -)";
 
@@ -30,6 +32,7 @@ void AddConvertOptions(CLI::App& convert, cli::ConvertRequest& request, std::str
   convert.add_flag("!--no-dynamic-view", request.dynamicView, "Do not build the dynamic (reflowable) view");
   convert.add_flag("--comments", request.comments, "Turn Word comments into PDF comments");
   convert.add_flag("--attach-source", request.attachSource, "Attach the Word document to the PDF");
+  cli::AddShareOption(convert, request);
 }
 
 // Fills what the plain options cannot check themselves; false after a usage message.
@@ -81,5 +84,5 @@ int main(int argc, char** argv) {
     return cli::kExitUsage;
   }
   if (!CompleteRequest(request, pdfa, pages)) return cli::kExitUsage;
-  return cli::RunConvert(request);
+  return request.share ? cli::RunConvertAndShare(request) : cli::RunConvert(request);
 }

@@ -26,6 +26,7 @@ struct ConvertRequest {
   bool dynamicView = true;
   bool comments = false;
   bool attachSource = false;
+  bool share = false;        ///< Share the PDF and mail its link.
   SecurityRequest security;  ///< Passwords and permissions of the PDF.
 };
 

@@ -1,6 +1,8 @@
 #include "module/marking/doc_prep_context.h"
 
 #include "module/marking/color_ids.h"
+#include "module/marking/media_records.h"
+#include "module/structmodel/hyperlink.h"
 #include "module/workflow/dispatch_helpers.h"
 #include "platform/com/dispatch_client.h"
 

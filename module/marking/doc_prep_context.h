@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "platform/com/ptr.h"
 
 namespace vlmx {
+
+class CFootnoteEndnoteLink;
+struct MediaAnnotParams;
 
 /// Where a paragraph with an ID text was, by the Selection's page and position.
 struct ParagraphPositionRecord {
@@ -67,6 +71,19 @@ class DocPrepContext {
   int32_t shapeTransparencyCursor = -1;
   int32_t inlineTransparencyCursor = -1;
   int64_t mediaCount = -1;
+  /// The note links of the last note pass; a record's position is the number in its "%dF" run.
+  std::vector<std::unique_ptr<CFootnoteEndnoteLink>> noteLinks;
+  /// The media, 3D and linked-object records of the media scan, sorted by id.
+  std::vector<std::unique_ptr<MediaAnnotParams>> mediaList;
+  /// The document's hyperlink base without a trailing separator; empty when it has none.
+  std::u16string hyperlinkBase;
+  /// The field-code targets and the target styles of each section's headers and footers, one
+  /// slot per section, empty until that section is scanned.
+  std::vector<std::optional<std::u16string>> sectionFieldTargets;
+  std::vector<std::optional<std::u16string>> sectionTargetStyles;
+
+  /// The media record with that id, or null (binary search over the first mediaCount records).
+  MediaAnnotParams* FindMediaObject(int32_t id) const;
 
  private:
   bool emfRoute_;

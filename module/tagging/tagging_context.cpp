@@ -1,5 +1,7 @@
 #include "module/tagging/tagging_context.h"
 
+#include "module/capture/header_footer_detection.h"
+#include "module/capture/word_scan.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
@@ -66,7 +68,9 @@ std::vector<PageSpan> RequestedPageSpans(const com::VARIANT& pageRanges) {
 TaggingContext::TaggingContext(com::Dispatch document, const com::VARIANT& pageRanges, float progressShare)
     : m_document(std::move(document)), m_pageRanges(pageRanges), m_progressShare(progressShare) {
   CConversionContext& conversion = RequireConversionContext();
+  DetectPictureWatermarks(*this);
   ReadFeatureFlags(conversion);
+  DetectHeadersFooters(*this);
   ScanWithScreenUpdatingOff(conversion);
 }
 
@@ -106,6 +110,9 @@ void TaggingContext::ScanWithScreenUpdatingOff(CConversionContext& conversion) {
   CountNotes();
   if (IsDynamicPDFCreationActive(conversion))
     CallHost(pdf::KDXLibrary::SetBehaviourLevel, kDynamicViewBehaviourLevel);
+  // The heading detector takes the style sizes once it is built here; until then they are read
+  // and handed to no one.
+  ScanWordDocument(*this);
 }
 
 // The processors unregister from the manager as they go, so they go before it; the order is

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "module/capture/scan_records.h"
 #include "module/tagging/cell_slot.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/com/variant.h"
@@ -36,13 +37,7 @@ class CHandcraftedObjectAssociator;
 class CPDSElementRasterizer;
 struct ParagraphPositionRecord;
 
-// Records of the Word scan whose layout the scan's own steps define; the context only holds them.
-struct AnchorRecord;
-struct AnchorExtraRecord;
-struct InlineShapeRecord;
-struct TextBoxRecord;
 struct FigureRecord;
-struct CrossRefFieldRecord;
 
 /// An object that the context owns but whose type is declared elsewhere: the code that creates
 /// it hands over the deleter, so that the context needs only the declaration.
@@ -82,10 +77,6 @@ struct ShapeTexts {
 /// Which watermark the document's headers carry.
 enum class WatermarkKind : uint32_t { None = 0, Picture = 1, Text = 2 };
 
-/// Number of anchor maps: body, table cell, list, header and footer, each inline and floating.
-inline constexpr size_t kAnchorMapCount = 10;
-/// Number of maps of further anchor data.
-inline constexpr size_t kAnchorExtraMapCount = 2;
 /// The share of the progress bar that the engine step gives the structure pass.
 inline constexpr float kStructurePassProgressShare = 0.2f;
 
@@ -99,6 +90,11 @@ class TaggingContext {
   ~TaggingContext();
   TaggingContext(const TaggingContext&) = delete;
   TaggingContext& operator=(const TaggingContext&) = delete;
+
+  /// Gives a shape element the title and alternate description its shape had in Word, when the
+  /// identifier is one that the scan wrote; an identifier without recorded texts blanks both.
+  /// Host errors are swallowed.
+  void LookupShape(pdf::Element element, std::u16string identifier);
 
   // Flags and Word handles.
   int16_t EnableParaMismatchFixes = 1;   ///< Paragraph-mismatch repairs of the rework.
@@ -155,19 +151,25 @@ class TaggingContext {
   pdf::Object m_currentPage;  ///< The current PDF page of the rework.
   uint32_t m_pageCount = 0;   ///< Pages of the produced document.
   WatermarkKind m_watermarkKind = WatermarkKind::None;  ///< Found by the watermark detection.
-  uint32_t m_watermarkValues[2] = {0, 0};               ///< Further results of that detection.
-  int16_t isTBProcessingEnabled = 1;                    ///< Text boxes are collected and processed.
-  int16_t m_shapeLinkIds = 0;                           ///< Set once the scan found a shape link identifier.
+  /// Page objects the watermark prints as, and the first header object the split examines.
+  uint32_t m_watermarkValues[2] = {0, 0};
+  int16_t isTBProcessingEnabled = 1;  ///< Text boxes are collected and processed.
+  int16_t m_shapeLinkIds = 0;         ///< Set once the scan found a shape link identifier.
 
   // Word-side scan results.
-  std::unordered_map<std::string, ShapeTexts> m_shapeMap;  ///< Shapes by identifier.
-  std::unordered_map<std::string, std::shared_ptr<AnchorRecord>> m_anchorMaps[kAnchorMapCount];
-  std::unordered_map<std::string, std::shared_ptr<AnchorExtraRecord>> m_anchorExtraMaps[kAnchorExtraMapCount];
+  std::unordered_map<std::string, ShapeTexts> m_shapeMap;  ///< Shapes' own texts by identifier.
+  ShapeIdRegistry m_shapeIdsT;      ///< Identifiers holding "T": text boxes and table-cell anchors.
+  ShapeIdRegistry m_shapeIdsL;      ///< Identifiers of list anchors.
+  ShapeIdRegistry m_shapeIdsH;      ///< Header identifiers.
+  ShapeIdRegistry m_shapeIdsF;      ///< Footer identifiers.
+  ShapeIdRegistry m_shapeIdsOther;  ///< Every other identifier.
+  std::unordered_multiset<std::u16string> m_allShapeIds;                ///< Every registered identifier.
+  std::unordered_multimap<std::string, ShapeIdValue> m_mapGroupShapes;  ///< Group shapes.
+  std::unordered_map<std::string, WordShapeRecord> m_mapShapeRecords;   ///< Placement by identifier.
+  std::unordered_multimap<std::string, TextBoxStyleRecord> m_mapTextBoxStyles;  ///< By text-box base.
   OwnedBy<CDynamicViewStyler> m_styler = NoOwned<CDynamicViewStyler>();  ///< Made by the structure pass.
-  std::unordered_map<std::u16string, std::shared_ptr<InlineShapeRecord>> m_inlineShapeMap;
   std::unordered_map<std::u16string, std::vector<pdf::Element>> m_textBoxMap;  ///< Text boxes by key.
-  std::unordered_map<std::u16string, std::shared_ptr<TextBoxRecord>> m_textBoxMap2;
-  std::unordered_map<std::string, pdf::Element> m_paragraphElements;  ///< First element per locator.
+  std::unordered_map<std::string, pdf::Element> m_paragraphElements;           ///< First element per locator.
   std::unordered_map<std::u16string, std::shared_ptr<FigureRecord>> m_figureMap;
   std::vector<pdf::Element> m_collectedElements;  ///< Gathered for grouping under their section.
   std::unordered_map<std::string, pdf::HostText> m_screenTips;  ///< Screen tips of shape links; owned.
@@ -194,23 +196,25 @@ class TaggingContext {
   uint8_t m_oddEvenPages = 0;                        ///< Page setup: odd and even headers.
   int16_t isWatermarkEnabled = 1;                    ///< Feature flag.
   int16_t isHeaderFooterEnabled = 1;                 ///< Feature flag.
-  std::unordered_set<std::u16string> m_crossRefMap;  ///< Paragraph IDs that cross-references target.
-  std::map<std::u16string, std::u16string> m_crossRefTargets;  ///< Cross-reference targets.
-  std::map<std::u16string, pdf::Element> m_crossRefElements;   ///< Element per targeted locator.
-  int16_t m_tocSeen = 0;                                       ///< Set by the element-tree builder.
-  int16_t m_bHCTOCFeatureEnabled = 1;                          ///< Handcrafted TOC detection.
-  int16_t isFENoteEnabled = 1;                                 ///< Footnote and endnote tagging.
+  std::unordered_set<std::u16string> m_crossRefMap;  ///< Targets and contents entries of cross-references.
+  std::map<std::u16string, std::u16string> m_crossRefTargets;        ///< Contents-entry locator -> target.
+  std::vector<std::u16string> m_vecTocEntryLocators;                 ///< Contents-entry locators in order.
+  std::map<int32_t, std::vector<XRefEntry>> m_mapXRefEntriesByPage;  ///< Cross-references by page.
+  std::map<std::u16string, pdf::Element> m_crossRefElements;         ///< Element per targeted locator.
+  int16_t m_tocSeen = 0;                                             ///< Set by the element-tree builder.
+  int16_t m_bHCTOCFeatureEnabled = 1;                                ///< Handcrafted TOC detection.
+  int16_t isFENoteEnabled = 1;                                       ///< Footnote and endnote tagging.
   /// The marking's destination positions by paragraph ID; null unless the dynamic view is on.
   DestinationPositionMap* m_destinationPositions = nullptr;
-  std::map<std::u16string, pdf::Element> m_destinationElements;  ///< Elements of destinations.
-  std::unordered_map<std::u16string, int32_t> m_headingMarkers;  ///< "#h" markers by locator.
-  std::unordered_map<std::string, int32_t> m_lineBreaks;         ///< Manual line breaks per locator.
-  std::unordered_map<std::string, int32_t> m_tabs;               ///< Tab characters per locator.
-  std::unordered_map<std::u16string, std::shared_ptr<CrossRefFieldRecord>> m_crossRefFields;
-  std::vector<std::shared_ptr<CrossRefFieldRecord>> m_crossRefList;  ///< Field list of the scan.
-  std::map<ListenerKey, ListenerKeyedValue> m_listenerKeyedValues;   ///< From AddKeyedValue.
-  std::map<ListenerKey, ListenerKeyedFloat> m_listenerFloatMap;      ///< From AddKeyedFloat.
-  std::vector<uint64_t> m_listenerPointers;                          ///< From AddPointer.
+  std::map<std::u16string, pdf::Element> m_destinationElements;      ///< Elements of destinations.
+  std::map<std::string, HyperlinkMarkerInfo> m_mapHyperlinkMarkers;  ///< Hyperlinks by "#h" key.
+  /// Word bookmarks by the locator of their first paragraph (scan).
+  std::unordered_map<std::u16string, BookmarkPosition> m_bookmarkPositions;
+  std::unordered_map<std::string, int32_t> m_lineBreaks;            ///< Manual line breaks per locator.
+  std::unordered_map<std::string, int32_t> m_tabs;                  ///< Tab characters per locator.
+  std::map<ListenerKey, ListenerKeyedValue> m_listenerKeyedValues;  ///< From AddKeyedValue.
+  std::map<ListenerKey, ListenerKeyedFloat> m_listenerFloatMap;     ///< From AddKeyedFloat.
+  std::vector<uint64_t> m_listenerPointers;                         ///< From AddPointer.
   double m_bodyFontSize = 0.0;                   ///< The engine's body font size (SetScale).
   std::vector<std::u16string> m_destinationIds;  ///< Paragraph IDs found before the rework.
   int32_t m_readingOrder = 1;      ///< Reading order of the first heading candidate (1 left to right).

@@ -28,7 +28,7 @@ constexpr HRESULT HRESULT_FROM_WIN32(uint32_t error) {
 inline constexpr HRESULT S_OK = 0;
 /// Success with a "no" or "nothing done" meaning.
 inline constexpr HRESULT S_FALSE = 1;
-/// The member is declared but not implemented.
+/// The member exists but this object does not offer it.
 inline constexpr HRESULT E_NOTIMPL = MakeHresult(0x80004001u);
 /// The object does not support the requested interface.
 inline constexpr HRESULT E_NOINTERFACE = MakeHresult(0x80004002u);

@@ -8,6 +8,8 @@ word::Shape Shapes::Item(int32_t index) const { return Call<word::Shape>(u"Item"
 word::Range Shape::Anchor() const { return Get<word::Range>(u"Anchor"); }
 word::GroupShapes Shape::GroupItems() const { return Get<word::GroupShapes>(u"GroupItems"); }
 word::TextFrame Shape::TextFrame() const { return Get<word::TextFrame>(u"TextFrame"); }
+word::FillFormat Shape::Fill() const { return Get<word::FillFormat>(u"Fill"); }
+word::LineFormat Shape::Line() const { return Get<word::LineFormat>(u"Line"); }
 word::WrapFormat Shape::WrapFormat() const { return Get<word::WrapFormat>(u"WrapFormat"); }
 word::OLEFormat Shape::OLEFormat() const { return Get<word::OLEFormat>(u"OLEFormat"); }
 word::LinkFormat Shape::LinkFormat() const { return Get<word::LinkFormat>(u"LinkFormat"); }
@@ -17,12 +19,15 @@ word::Shape ShapeRange::Item(int32_t index) const { return Call<word::Shape>(u"I
 word::Shape GroupShapes::Item(int32_t index) const { return Call<word::Shape>(u"Item", index); }
 word::InlineShape InlineShapes::Item(int32_t index) const { return Call<word::InlineShape>(u"Item", index); }
 word::Range InlineShape::Range() const { return Call<word::Range>(u"Range"); }
+word::FillFormat InlineShape::Fill() const { return Get<word::FillFormat>(u"Fill"); }
 word::OLEFormat InlineShape::OLEFormat() const { return Get<word::OLEFormat>(u"OLEFormat"); }
 word::Hyperlink InlineShape::Hyperlink() const { return Get<word::Hyperlink>(u"Hyperlink"); }
 word::Range TextFrame::TextRange() const { return Get<word::Range>(u"TextRange"); }
 word::Range TextFrame::ContainingRange() const { return Get<word::Range>(u"ContainingRange"); }
 word::TextFrame TextFrame::Next() const { return Call<word::TextFrame>(u"Next"); }
 word::TextFrame TextFrame::Previous() const { return Call<word::TextFrame>(u"Previous"); }
+word::ColorFormat FillFormat::ForeColor() const { return Get<word::ColorFormat>(u"ForeColor"); }
+word::ColorFormat LineFormat::ForeColor() const { return Get<word::ColorFormat>(u"ForeColor"); }
 word::Frame Frames::Item(int32_t index) const { return Call<word::Frame>(u"Item", index); }
 word::Range Frame::Range() const { return Call<word::Range>(u"Range"); }
 

@@ -31,6 +31,7 @@ class Shape : public com::Dispatch {
   double Top() const { return Get<double>(u"Top"); }
   double Width() const { return Get<double>(u"Width"); }
   double Height() const { return Get<double>(u"Height"); }
+  double Rotation() const { return Get<double>(u"Rotation"); }
   int32_t ZOrderPosition() const { return Get<int32_t>(u"ZOrderPosition"); }
   int32_t RelativeHorizontalPosition() const { return Get<int32_t>(u"RelativeHorizontalPosition"); }
   int32_t RelativeVerticalPosition() const { return Get<int32_t>(u"RelativeVerticalPosition"); }
@@ -38,6 +39,8 @@ class Shape : public com::Dispatch {
   word::Range Anchor() const;
   word::GroupShapes GroupItems() const;
   word::TextFrame TextFrame() const;
+  word::FillFormat Fill() const;
+  word::LineFormat Line() const;
   word::WrapFormat WrapFormat() const;
   /// The embedded object; null for a plain shape.
   word::OLEFormat OLEFormat() const;
@@ -85,6 +88,7 @@ class InlineShape : public com::Dispatch {
   double Width() const { return Get<double>(u"Width"); }
   double Height() const { return Get<double>(u"Height"); }
   word::Range Range() const;
+  word::FillFormat Fill() const;
   word::OLEFormat OLEFormat() const;
   word::Hyperlink Hyperlink() const;
   void Select() const { Call(u"Select"); }
@@ -103,6 +107,33 @@ class TextFrame : public com::Dispatch {
   /// The linked text frames; null when the frame is not linked.
   word::TextFrame Next() const;
   word::TextFrame Previous() const;
+};
+
+/// A colour of a fill or line.
+class ColorFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t RGB() const { return Get<int32_t>(u"RGB"); }
+};
+
+/// The fill of a shape.
+class FillFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Visible() const { return Get<int32_t>(u"Visible"); }
+  MsoFillType Type() const { return Get<MsoFillType>(u"Type"); }
+  double Transparency() const { return Get<double>(u"Transparency"); }
+  word::ColorFormat ForeColor() const;
+};
+
+/// The outline of a shape.
+class LineFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Visible() const { return Get<int32_t>(u"Visible"); }
+  double Weight() const { return Get<double>(u"Weight"); }
+  int32_t DashStyle() const { return Get<int32_t>(u"DashStyle"); }
+  word::ColorFormat ForeColor() const;
 };
 
 /// How text flows around a shape.

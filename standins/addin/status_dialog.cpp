@@ -1,5 +1,7 @@
 #include "standins/addin/status_dialog.h"
 
+#include "standins/addin/usage_event_observer.h"
+
 #include "platform/com/member_binding.h"
 #include "standins/addin/session_hooks.h"
 
@@ -42,10 +44,8 @@ int32_t StatusDialog::Open(std::u16string tag, std::u16string second, std::u16st
 // Usage events go nowhere from this add-in; the answer is ignored by every caller.
 bool StatusDialog::UsageEvent(std::u16string a, std::u16string b, std::u16string c, int32_t number,
                               com::Variant& record, com::Ptr<com::IDispatch> settings) {
-  (void)a;
-  (void)b;
-  (void)c;
   (void)number;
+  ReportUsageEvent(a, b, c);
   (void)record;
   (void)settings;
   return true;

@@ -1,6 +1,8 @@
 #include "standins/addin/word_object.h"
 
+#include "platform/addin/share_mail.h"
 #include "platform/com/member_binding.h"
+#include "standins/addin/mail_client.h"
 #include "standins/addin/session_hooks.h"
 #include "standins/addin/settings_object.h"
 #include "standins/addin/string_table.h"
@@ -35,6 +37,8 @@ const com::MemberTable& WordObject::Members() {
                         M::Method(u"Message", w::Message.id, &WordObject::Message),
                         M::Method(u"VideoSettings", w::VideoSettings.id, &WordObject::VideoSettings),
                         M::Method(u"XmpBlock", w::XmpBlock.id, &WordObject::XmpBlock),
+                        M::Method(u"SendMailWithAttachment", ::addin::share_mail::SendMailWithAttachment.id,
+                                  &WordObject::SendMailWithAttachment),
                     });
   return table;
 }
@@ -79,6 +83,12 @@ bool WordObject::VideoSettings(std::u16string wordTag, int32_t page) {
 }
 
 std::u16string WordObject::XmpBlock() { return PdfaExtensionSchemas(); }
+
+bool WordObject::SendMailWithAttachment(std::u16string pdfPath, std::u16string subject, std::u16string body,
+                                        int32_t& errorCode) {
+  errorCode = SendThroughMailClient(pdfPath, subject, body);
+  return errorCode == 0;
+}
 
 const com::MemberTable& PrinterObject::Members() {
   using M = com::Member<PrinterObject>;

@@ -30,6 +30,9 @@ class WordObject : public com::DispatchObject<WordObject, ::addin::IAddinWord> {
   int32_t Message(int32_t owner, std::u16string text, std::u16string caption, int32_t type);
   bool VideoSettings(std::u16string wordTag, int32_t page);
   std::u16string XmpBlock();
+  /// Opens a message with the PDF attached in the mail client; false with its error code.
+  bool SendMailWithAttachment(std::u16string pdfPath, std::u16string subject, std::u16string body,
+                              int32_t& errorCode);
 };
 
 /// The PDF printer as the add-in sees it; always ready, as no printer is needed on this road.

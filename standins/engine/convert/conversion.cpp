@@ -32,7 +32,9 @@
 #include "standins/engine/metadata/output_intent.h"
 #include "standins/engine/outline/outline_writer.h"
 #include "standins/engine/pages/draw_context.h"
+#include "standins/engine/pages/paragraph_chain.h"
 #include "standins/engine/source/document_source.h"
+#include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/page_tags.h"
 #include "standins/engine/structure/structure_writer.h"
 #include "standins/layout/document_layout.h"
@@ -104,15 +106,15 @@ PageMap CreatePages(pdf::Document document, const layout::LayoutResult& laidOut,
   return map;
 }
 
-void FillResult(const EngineOptions& options, EngineResult& result) {
+void FillResult(const EngineOptions& options, const DynamicView& view, EngineResult& result) {
   result.saveFlags = pdf::kSaveFull;
   const bool pdfA1 = options.pdfA != 0 && options.conformance <= 2;
   result.majorVersion = 1;
   result.minorVersion = pdfA1 ? 4 : 7;
-  // The library offers no dynamic-view data to make, so a dynamic view that was asked for fails
-  // and the caller tags the plain route.
-  result.dynamicViewFailed = ::engine::WantsDynamicView(options) ? 1 : 0;
-  result.engineObject = 0;
+  // A dynamic view that was asked for and could not be made fails, and the caller tags the plain
+  // route.
+  result.dynamicViewFailed = ::engine::WantsDynamicView(options) && !view.Active() ? 1 : 0;
+  result.engineObject = view.Handle().Value();
 }
 
 class Conversion {
@@ -165,14 +167,17 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const PagesGuard pagesGuard(pageMap);
   ImageStore images(*model, objects);
   const PageResources resources{fonts.Write(objects), images.Resources()};
-  const StructureWriter structure(objects, options_.tagging != 0);
+  const bool tagging = options_.tagging != 0;
+  const DynamicView view(objects.GetDocument(), tagging && ::engine::WantsDynamicView(options_));
+  const StructureWriter structure(objects, tagging, view);
   const LinkIndex links(*model);
   const ShapeIndex shapes(*model);
-  DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap};
+  ParagraphChain paragraphs;
+  DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap, paragraphs};
   const Destinations destinations(context, objects.GetDocument());
-  // No dynamic view is made (see FillResult), so nothing may stand between the halves of a cut
+  // Only the dynamic view lets notes, figures and text boxes stand between the halves of a cut
   // element.
-  SectionOrder order(structure.Sect(), false);
+  SectionOrder order(structure.Sect(), view.Active());
   ::engine::IVLMXEngineListener* listener = environment_.listener;
   if (listener != nullptr) listener->SetScale(bodySize);
 
@@ -192,12 +197,13 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
     if (!ReportProgress(index - span.first + 1, span.Count())) return ::engine::kConvertCancelled;
   }
   if (structure.Tagging()) order.Finish();
+  view.CompleteStyles(structure.Sect(), TextLook{static_cast<float>(bodySize), false, {}});
   structure.Finish();
   WriteOutline(context, destinations, headings);
   if (options_.comments != 0) WriteCommentAnnotations(context);
   WriteXmp(objects, *model);
   WriteOutputIntent(objects, options_.conformance);
-  FillResult(options_, *result);
+  FillResult(options_, view, *result);
   *out = closer.Release();
   return ::engine::kConvertSucceeded;
 }

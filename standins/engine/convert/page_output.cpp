@@ -9,6 +9,7 @@
 #include "standins/engine/links/link_writer.h"
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/structure_writer.h"
 #include "standins/layout/pages/page.h"
 
@@ -90,7 +91,7 @@ void PageOutput::CallListener(::engine::IVLMXEngineListener& listener, pdf::Cont
     listener.OnLinkElement(document, pdfPage_, content, &box, shape.element, shape.firstContainer,
                            shape.lastContainer, shape.alternativeText.c_str(), &usable);
   }
-  listener.OnPage(document, pdfPage_, content, 0);
+  listener.OnPage(document, pdfPage_, content, context_.structure.View().Handle().Value());
 }
 
 }  // namespace standins::engine

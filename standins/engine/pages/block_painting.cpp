@@ -4,8 +4,11 @@
 #include "standins/document/model/table.h"
 #include "standins/engine/content/colors.h"
 #include "standins/engine/pages/page_painter.h"
+#include "standins/engine/pages/paragraph_chain.h"
+#include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/equation_paragraph.h"
 #include "standins/engine/structure/paragraph_role.h"
+#include "standins/engine/structure/section_break_paragraph.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
 
@@ -48,9 +51,35 @@ void PagePainter::PaintItems(std::span<const layout::PageItem> items, pdf::Eleme
   EndLists();
 }
 
+bool PagePainter::PaintOutsideOwnElement(const layout::ParagraphFragment& fragment,
+                                         const document::Paragraph* model, pdf::Element parent) {
+  if (model == nullptr || !context_.structure.View().Active()) return false;
+  if (IsSectionBreakParagraph(*model)) {
+    // Whatever it shows stays on the page, outside the structure; a display equation after it
+    // does not reach back past it, as Word's next paragraph of the one before is the break.
+    context_.paragraphs.Break(parent);
+    OpenArtifact("<</Type /Layout>>");
+    artifact_ = true;
+    PaintParagraph(fragment, ParagraphOwner{});
+    artifact_ = false;
+    Close();
+    return true;
+  }
+  ParagraphChain::Last* previous = context_.paragraphs.Under(parent);
+  if (!IsDisplayEquationParagraph(*model) || previous == nullptr) return false;
+  PaintParagraph(fragment, ParagraphOwner{previous->text, pdf::Element(), previous->inToc});
+  if (!previous->listedAsEquation) drawing_.equationElements.push_back(previous->text);
+  previous->listedAsEquation = true;
+  return true;
+}
+
 pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& fragment, pdf::Element parent,
                                               bool topLevel) {
   const document::Paragraph* model = ModelParagraph(fragment);
+  if (PaintOutsideOwnElement(fragment, model, parent)) {
+    PaintFloatsAnchoredIn(fragment, parent, topLevel);
+    return pdf::Element();
+  }
   const ParagraphRole role = model != nullptr ? RoleOf(context_.model, *model) : ParagraphRole{};
   if (listParent_ != parent) EndLists();
   listParent_ = parent;
@@ -103,9 +132,10 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
     drawing_.headings.push_back({role.level, HeadingTitle(fragment), fragment.x, fragment.y});
   }
   PaintParagraph(fragment, owner);
-  Measure(owner.text, fragment);
-  if (model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model))
-    drawing_.equationElements.push_back(owner.text);
+  Measure(owner, fragment);
+  const bool listed = model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model);
+  if (listed) drawing_.equationElements.push_back(owner.text);
+  if (owner.text != pdf::Element()) context_.paragraphs.Set(parent, {owner.text, owner.inToc, listed});
   // Floating shapes follow their anchor; they end a list or contents that runs on past them.
   const size_t before = drawing_.tags.TopLevel().size();
   PaintFloatsAnchoredIn(fragment, parent, topLevel);
@@ -128,6 +158,7 @@ const document::Row* PagePainter::ModelRow(const layout::RowFragment& row) const
 
 void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel) {
   EndLists();
+  context_.paragraphs.Break(parent);
   const pdf::Element element = NewElement(types::kTable);
   Place(element, parent, topLevel, table.continues, false);
   for (const layout::RowFragment& row : table.rows) {

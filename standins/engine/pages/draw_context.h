@@ -19,6 +19,7 @@ namespace standins::engine {
 class FontCatalog;
 class ImageStore;
 class LinkIndex;
+class ParagraphChain;
 class PdfObjects;
 class ShapeIndex;
 class StructureWriter;
@@ -44,6 +45,7 @@ struct DrawContext {
   const LinkIndex& links;
   const ShapeIndex& shapes;
   const PageMap& pageMap;
+  ParagraphChain& paragraphs;
 };
 
 }  // namespace standins::engine

@@ -54,6 +54,11 @@ class PagePainter {
   void PaintItems(std::span<const layout::PageItem> items, pdf::Element parent, bool topLevel);
   pdf::Element PaintParagraphBlock(const layout::ParagraphFragment& fragment, pdf::Element parent,
                                    bool topLevel);
+  /// With the dynamic view, draws a section-break paragraph as an artifact and a display
+  /// equation into the element of the paragraph before it; false when the paragraph needs an
+  /// element of its own.
+  bool PaintOutsideOwnElement(const layout::ParagraphFragment& fragment, const document::Paragraph* model,
+                              pdf::Element parent);
   void PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel);
   void PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row);
   void PaintUntagged(const std::vector<layout::PageItem>& items);
@@ -73,7 +78,7 @@ class PagePainter {
                          const ParagraphOwner& owner);
   void PaintDecorations(const std::vector<layout::Decoration>& decorations);
   void PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
-  /// The link that covers the position `offset` units after the fragment's paragraph start, or -1.
+  /// The link at a position of the paragraph (counted from its start), or -1.
   int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const;
   pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);
   void NoteLinkBox(int32_t link, const layout::Rect& box);
@@ -105,7 +110,9 @@ class PagePainter {
     lists_.End();
     toc_ = pdf::Element();
   }
-  void Measure(pdf::Element element, const layout::ParagraphFragment& fragment);
+  /// Records the size, weight and decorations of the paragraph's elements for the listener and,
+  /// with a dynamic view, writes them into their styles.
+  void Measure(const ParagraphOwner& owner, const layout::ParagraphFragment& fragment);
   const document::Story* ModelStory(layout::StoryId id) const;
   const document::Paragraph* ModelParagraph(const layout::ParagraphFragment& fragment) const;
 

@@ -1,6 +1,7 @@
 // The lines of a paragraph: one run per change of format, tab or line break, each at its true
 // place; links and inline pictures cut the paragraph's container.
 #include <algorithm>
+#include <optional>
 
 #include "standins/document/model/document.h"
 #include "standins/document/model/shape.h"
@@ -8,7 +9,9 @@
 #include "standins/engine/fonts/font_catalog.h"
 #include "standins/engine/links/link_index.h"
 #include "standins/engine/pages/page_painter.h"
+#include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/structure_types.h"
+#include "standins/engine/structure/structure_writer.h"
 
 namespace standins::engine {
 namespace {
@@ -36,6 +39,43 @@ const layout::TextStyle& StyleOf(const layout::ParagraphFragment& fragment, cons
   return run.style >= 0 && run.style < static_cast<int32_t>(styles.size())
              ? styles[static_cast<size_t>(run.style)]
              : kDefault;
+}
+
+/// The CSS decoration that the whole of the fragment's text carries: underline, line-through,
+/// both or none. A decoration of only some runs belongs to those runs, not to the element.
+std::string WholeDecorationOf(const layout::ParagraphFragment& fragment) {
+  bool any = false, underline = true, strike = true;
+  for (uint32_t line = 0; line < fragment.lineCount; ++line) {
+    for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
+      if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;
+      const layout::TextStyle& style = StyleOf(fragment, run);
+      any = true;
+      underline = underline && style.underline != layout::Underline::None;
+      strike = strike && (style.strike || style.doubleStrike);
+    }
+  }
+  if (!any || (!underline && !strike)) return {};
+  if (underline && strike) return "underline line-through";
+  return underline ? "underline" : "line-through";
+}
+
+/// How a paragraph's text looks: the size and weight of its first text run; none without text.
+std::optional<TextLook> TextLookOf(const layout::ParagraphFragment& fragment) {
+  for (uint32_t line = 0; line < fragment.lineCount; ++line) {
+    for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
+      if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;
+      const layout::TextStyle& style = StyleOf(fragment, run);
+      return TextLook{static_cast<float>(style.size), style.bold, WholeDecorationOf(fragment)};
+    }
+  }
+  return std::nullopt;
+}
+
+/// The look of a paragraph without text: that of the style its white space is shown in.
+TextLook WhiteSpaceLookOf(const layout::ParagraphFragment& fragment) {
+  const auto& styles = fragment.paragraph->styles;
+  const layout::TextStyle& style = styles.empty() ? layout::TextStyle{} : styles.front();
+  return {static_cast<float>(style.size), style.bold, {}};
 }
 
 bool HasShownRuns(const layout::ParagraphFragment& fragment) {
@@ -207,7 +247,7 @@ pdf::Element PagePainter::LinkElement(int32_t link, const ParagraphOwner& owner)
 }
 
 int32_t PagePainter::LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const {
-  // Positions inside a paragraph's layout count from the paragraph's start; links have story positions.
+  // Runs count their positions from the paragraph's start; links lie at story positions.
   return context_.links.LinkAt(ModelStory(fragment.story), fragment.paragraph->start + offset);
 }
 
@@ -251,19 +291,16 @@ void PagePainter::NoteArtifactLinkBox(int32_t link, const layout::Rect& box) {
   drawing_.links.push_back(placement);
 }
 
-void PagePainter::Measure(pdf::Element element, const layout::ParagraphFragment& fragment) {
-  if (element == pdf::Element()) return;
-  ElementMeasure measure{element, 0, false, decorations_.Total(fragment)};
-  for (uint32_t line = 0; line < fragment.lineCount && measure.size == 0; ++line) {
-    for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
-      if (run.kind != layout::RunKind::Text || run.listLabel || !run.face) continue;
-      const layout::TextStyle& style = StyleOf(fragment, run);
-      measure.size = static_cast<float>(style.size);
-      measure.bold = style.bold;
-      break;
-    }
-  }
-  drawing_.measures.push_back(measure);
+void PagePainter::Measure(const ParagraphOwner& owner, const layout::ParagraphFragment& fragment) {
+  if (owner.text == pdf::Element()) return;
+  const std::optional<TextLook> text = TextLookOf(fragment);
+  // The listener hears only of sizes that text is shown in.
+  const TextLook measured = text.value_or(TextLook{});
+  drawing_.measures.push_back({owner.text, measured.size, measured.bold, decorations_.Total(fragment)});
+  const TextLook look = text ? *text : WhiteSpaceLookOf(fragment);
+  const DynamicView& view = context_.structure.View();
+  view.StyleText(owner.text, look);
+  view.StyleText(owner.label, look);
 }
 
 }  // namespace standins::engine

@@ -8,13 +8,33 @@
 
 namespace standins::engine {
 
+namespace {
+
+std::string_view AtomName(const document::Inline& item) {
+  if (item.kind != document::InlineKind::Atom || !item.raw) return {};
+  return pugi::xml_node(item.raw.Node()).name();
+}
+
+}  // namespace
+
 bool HoldsEquation(const document::Paragraph& paragraph) {
   for (const document::Inline& item : paragraph.items) {
-    if (item.kind != document::InlineKind::Atom || !item.raw) continue;
-    const std::string_view name = pugi::xml_node(item.raw.Node()).name();
+    const std::string_view name = AtomName(item);
     if (name == "m:oMath" || name == "m:oMathPara") return true;
   }
   return false;
+}
+
+bool IsDisplayEquationParagraph(const document::Paragraph& paragraph) {
+  bool display = false;
+  for (const document::Inline& item : paragraph.items) {
+    if (AtomName(item) == "m:oMathPara") {
+      display = true;
+    } else if (item.Length() > 0) {
+      return false;
+    }
+  }
+  return display;
 }
 
 }  // namespace standins::engine

@@ -10,5 +10,8 @@ namespace standins::engine {
 
 /// Whether the paragraph holds at least one equation.
 bool HoldsEquation(const document::Paragraph& paragraph);
+/// Whether the paragraph is a display equation: one or more m:oMathPara items and no other text.
+/// With the dynamic view its content goes into the element of the paragraph before it.
+bool IsDisplayEquationParagraph(const document::Paragraph& paragraph);
 
 }  // namespace standins::engine

@@ -2,17 +2,25 @@
 
 #include <string>
 
+#include "platform/pdf/ft_doc_creation_private.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_write.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/pdf_objects.h"
+#include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/structure_types.h"
 
 namespace standins::engine {
+namespace {
 
-StructureWriter::StructureWriter(const PdfObjects& objects, bool tagging)
-    : objects_(objects), tagging_(tagging) {
+/// The last argument of the creation-time CreateElement.
+constexpr int32_t kCreationTimeMode = 1;
+
+}  // namespace
+
+StructureWriter::StructureWriter(const PdfObjects& objects, bool tagging, const DynamicView& view)
+    : objects_(objects), tagging_(tagging), view_(view) {
   if (!tagging_) return;
   Tables().Call(pdf::StructWrite::CreateRoot, objects_.GetDocument(), &root_);
   sect_ = NewElement(types::kSect);
@@ -21,8 +29,13 @@ StructureWriter::StructureWriter(const PdfObjects& objects, bool tagging)
 
 pdf::Element StructureWriter::NewElement(const char* type) const {
   pdf::Element element;
-  if (tagging_)
+  if (!tagging_) return element;
+  if (view_.Active()) {
+    Tables().Call(pdf::FTDocCreationPrivate::CreateElement, objects_.GetDocument(), &element,
+                  Tables().Atom(type), kCreationTimeMode);
+  } else {
     Tables().Call(pdf::StructWrite::CreateElement, objects_.GetDocument(), &element, Tables().Atom(type), 0);
+  }
   return element;
 }
 

@@ -8,14 +8,19 @@
 
 namespace standins::engine {
 
+class DynamicView;
 class PdfObjects;
 
 /// Makes the tree of one document; with tagging off it makes nothing and every element is none.
+/// With a dynamic view, elements are made through the creation-time table, so that each has a
+/// style from the start.
 class StructureWriter {
  public:
-  StructureWriter(const PdfObjects& objects, bool tagging);
+  StructureWriter(const PdfObjects& objects, bool tagging, const DynamicView& view);
 
   bool Tagging() const { return tagging_; }
+  /// The dynamic view the elements are styled in; inactive on the plain route.
+  const DynamicView& View() const { return view_; }
   /// The section that holds every top-level element.
   pdf::Element Sect() const { return sect_; }
   /// A new element of a type, attached nowhere yet.
@@ -31,6 +36,7 @@ class StructureWriter {
 
   const PdfObjects& objects_;
   bool tagging_;
+  const DynamicView& view_;
   pdf::Element root_;
   pdf::Element sect_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/pdf/core_hft.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/ft_doc_creation_private.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/pend_support.h"
@@ -150,6 +151,7 @@ class Dumper {
     if (options_.alternateText && tables.Call(pdf::StructRead::HasAltText, element))
       line += " [alt: " + AltText(element) + "]";
     if (options_.objectReferences && references > 0) line += " OBJR";
+    if (options_.styles != pdf::DynamicView()) line += StyleText(options_.styles, element);
     out_ += line + "\n";
     for (pdf::Element kid : kids) Element(kid, depth + 1);
   }
@@ -157,6 +159,23 @@ class Dumper {
   std::string Take() { return std::move(out_); }
 
  private:
+  static std::string StyleText(pdf::DynamicView view, pdf::Element element) {
+    const pdf::ViewStyle style = Tables().Call(pdf::FTDocCreationPrivate::ElementStyle, view, element);
+    if (style == pdf::ViewStyle()) return {};
+    std::string parts;
+    const auto add = [&](const char* name, int32_t query) {
+      const char* answer = Tables().Call(pdf::FTDocCreationPrivate::StyleQueryText, style, query);
+      if (answer == nullptr) return;
+      if (!parts.empty()) parts += ", ";
+      parts += name;
+      parts += answer;
+    };
+    add("size ", pdf::kQueryFontSize);
+    add("weight ", pdf::kQueryFontWeight);
+    add("", pdf::kQueryTextDecoration);
+    return " {" + parts + "}";
+  }
+
   static std::string AltText(pdf::Element element) {
     const int32_t size = Tables().Call(pdf::StructRead::AltTextBytes, element, nullptr, 0);
     // The buffer's size counts the room for the terminating zero.

@@ -16,6 +16,9 @@ struct DumpOptions {
   bool alternateText = true;
   /// Object references as "OBJR".
   bool objectReferences = false;
+  /// When given, each element's style in this dynamic view as {size 12, weight 400, underline},
+  /// read through the style queries; {} for an empty style, nothing for none.
+  pdf::DynamicView styles;
 };
 
 /// One line per element, indented two spaces per level, from the root's kids down; empty when

@@ -30,8 +30,11 @@ PageField PageFieldOfCode(const std::u16string& code) {
   return PageField::None;
 }
 
-/// The note whose text holds `paragraph`, directly or inside content controls; null outside notes.
-const document::Note* NoteHolding(const document::Paragraph& paragraph) {
+/// The note an item numbers: a reference names its note; a note's own mark (w:footnoteRef)
+/// names none and belongs to the note whose text holds it.
+const document::Note* NoteOf(const document::Inline& item, const document::Paragraph& paragraph) {
+  if (const auto* note = dynamic_cast<const document::Note*>(item.object)) return note;
+  if (item.kind != document::InlineKind::NoteMark) return nullptr;
   for (const document::BlockContainer* container = paragraph.Container(); container != nullptr;
        container = container->Parent()) {
     if (container->Owner() == document::ContainerOwner::Note)
@@ -202,9 +205,7 @@ class ItemReader {
   // A note's reference and its own mark both show the note's number, raised. The mark names no
   // note: it belongs to the note whose text holds it.
   void ReadNote(const document::Inline& item) {
-    const document::Note* note = item.kind == document::InlineKind::NoteMark
-                                     ? NoteHolding(paragraph_)
-                                     : dynamic_cast<const document::Note*>(item.object);
+    const document::Note* note = NoteOf(item, paragraph_);
     TextStyle style = state_.styles.Of(paragraph_, item.properties.get());
     if (style.verticalAlign == VerticalAlign::Baseline) style.verticalAlign = VerticalAlign::Superscript;
     int32_t number = 0;

@@ -32,6 +32,13 @@ struct Style {
   std::map<int32_t, std::string> queries;
 };
 
+/// What a note reference leads to: the note's number and kind (1 footnote, 2 endnote).
+struct NoteReference {
+  int32_t number = 0;
+  int32_t kind = 0;
+  bool operator==(const NoteReference&) const = default;
+};
+
 /// The styles of one document.
 class StyleStore {
  public:
@@ -49,6 +56,11 @@ class StyleStore {
   void Drop(NodeId element);
   /// Records a flag of an element for the dynamic view (e.g. "Rasterize").
   void SetFlag(NodeId element, Atom flag, int32_t value) { flags_[{element, flag}] = value; }
+  /// Records a note reference: a "Link" element that leads to note `number` of a kind; a later
+  /// registration of the element replaces the earlier one.
+  void RegisterNoteReference(NodeId element, NoteReference reference) { notes_[element] = reference; }
+  /// The note references registered so far, by element.
+  const std::map<NodeId, NoteReference>& NoteReferences() const { return notes_; }
 
   /// Writes every attached style as the element's "CSS-3.00" attribute object, one object per
   /// distinct style.
@@ -59,6 +71,7 @@ class StyleStore {
   uint32_t last_ = 0;
   std::map<NodeId, uint32_t> attached_;
   std::map<std::pair<NodeId, Atom>, int32_t> flags_;
+  std::map<NodeId, NoteReference> notes_;
 };
 
 }  // namespace standins::pdflib

@@ -17,6 +17,10 @@ namespace {
 
 namespace creation = pdf::FTDocCreationPrivate;
 
+/// The kinds of RegisterNoteReference.
+constexpr int32_t kFootnoteReference = 1;
+constexpr int32_t kEndnoteReference = 2;
+
 /// A style handle's document and number.
 struct ResolvedStyle {
   Document* document = nullptr;
@@ -75,7 +79,12 @@ void BindElements(pdf::TableBuilder& tables) {
   tables.Bind(creation::CreateElement, Guard([](pdf::Document d, pdf::Element* out, pdf::Atom type, int32_t) {
                 Document& document = FromDocument(d);
                 if (out == nullptr) Raise(ErrorCode::kBadArgument, "create element: no out value");
-                *out = pdf::Element::FromObject(ToObject(document, CreateElement(document, FromAtom(type))));
+                const NodeId element = CreateElement(document, FromAtom(type));
+                // Styling writes only into a style that exists, so every creation-time element
+                // starts with an empty one.
+                StyleStore& styles = StyleStore::Of(document);
+                styles.Attach(element, styles.NewStyle());
+                *out = pdf::Element::FromObject(ToObject(document, element));
               }));
   tables.Bind(creation::SetElementType, Guard([](pdf::Document d, pdf::Element e, pdf::Atom type) {
                 Document& document = FromDocument(d);
@@ -96,7 +105,12 @@ void BindElements(pdf::TableBuilder& tables) {
   tables.Bind(creation::RegisterKid,
               Guard([](pdf::DynamicView view, pdf::Element, int32_t, int32_t) { FromView(view); }));
   tables.Bind(creation::RegisterNoteReference,
-              Guard([](pdf::DynamicView view, pdf::Element, int32_t, int32_t) { FromView(view); }));
+              Guard([](pdf::DynamicView view, pdf::Element e, int32_t number, int32_t kind) {
+                Document& document = FromView(view);
+                if (kind != kFootnoteReference && kind != kEndnoteReference)
+                  Raise(ErrorCode::kBadArgument, "note reference: kind 1 or 2 expected");
+                StyleStore::Of(document).RegisterNoteReference(ElementIn(document, e), {number, kind});
+              }));
 }
 
 void BindStyles(pdf::TableBuilder& tables) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/pdf/table_builder.h"
+#include "standins/pdflib/render/bind_render.h"
 #include "standins/pdflib/security/bind_security.h"
 
 namespace standins::pdflib {
@@ -48,9 +49,11 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindBaseExtra(*tables);
   BindCoreUtil(*tables);
   BindFtDocCreation(*tables);
+  BindDocDynamicView(*tables);
   BindDocMetadata(*tables);
   BindPendColor(*tables);
   BindSecurity(*tables);
+  BindRender(*tables);
   return tables;
 }
 

@@ -46,6 +46,8 @@ void BindPendSupport(pdf::TableBuilder& tables);
 void BindBaseExtra(pdf::TableBuilder& tables);
 void BindCoreUtil(pdf::TableBuilder& tables);
 void BindFtDocCreation(pdf::TableBuilder& tables);
+/// The dynamic-view handle of a document.
+void BindDocDynamicView(pdf::TableBuilder& tables);
 void BindDocMetadata(pdf::TableBuilder& tables);
 void BindPendColor(pdf::TableBuilder& tables);
 

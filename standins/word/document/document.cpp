@@ -152,6 +152,7 @@ void Document::SaveTo(const std::u16string& windowsPath) {
 void Document::Save() {
   DocumentState& document = State();
   if (document.FullName().empty()) Fail(kCommandFailed, "the document has no file yet");
+  if (document.readOnly) Fail(kCommandFailed, "the document was opened read-only");
   SaveTo(document.FullName());
 }
 

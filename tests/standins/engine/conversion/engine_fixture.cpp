@@ -77,8 +77,9 @@ void GapWatch::OnError(const com::ErrorReport& report) {
   if (report.gap != com::ErrorGap::None) gaps.push_back(report.place + ": " + report.message);
 }
 
-int32_t RecordingListener::OnPage(pdf::Document, pdf::Page, pdf::Content content, uint64_t) {
+int32_t RecordingListener::OnPage(pdf::Document, pdf::Page, pdf::Content content, uint64_t engineValue) {
   calls.push_back("page");
+  engineValues.push_back(engineValue);
   pageObjects.push_back(standins::engine::Tables().Call(pdf::PageEditRead::ObjectCount, content));
   return 0;
 }
@@ -130,6 +131,12 @@ engine::EngineOptions TaggedOptions() {
   return options;
 }
 
+engine::EngineOptions DynamicViewOptions() {
+  engine::EngineOptions options = TaggedOptions();
+  options.dynamicViewOff = 0;
+  return options;
+}
+
 Conversion Convert(const std::string& docx, const engine::EngineOptions& options,
                    engine::IVLMXEngineListener* listener, engine::ProgressCallback progress) {
   StartEngine();
@@ -148,6 +155,12 @@ Conversion Convert(const std::string& docx, const engine::EngineOptions& options
 std::string TagTree(pdf::Document document, bool withReferences) {
   standins::engine::testing::DumpOptions options;
   options.objectReferences = withReferences;
+  return standins::engine::testing::DumpTagTree(document, options);
+}
+
+std::string StyledTagTree(pdf::Document document, pdf::DynamicView view) {
+  standins::engine::testing::DumpOptions options;
+  options.styles = view;
   return standins::engine::testing::DumpTagTree(document, options);
 }
 

@@ -50,6 +50,8 @@ class RecordingListener : public engine::IVLMXEngineListener {
   std::vector<float> sizes;
   /// The values of AddPointer.
   std::vector<uint64_t> pointers;
+  /// The engine value of each OnPage.
+  std::vector<uint64_t> engineValues;
 };
 
 /// The outcome of one conversion.
@@ -64,6 +66,8 @@ void StartEngine();
 
 /// Options with tagging on, every page and no outline.
 engine::EngineOptions TaggedOptions();
+/// The same with the dynamic view asked for.
+engine::EngineOptions DynamicViewOptions();
 
 /// Converts the .docx bytes.
 Conversion Convert(const std::string& docx, const engine::EngineOptions& options,
@@ -72,6 +76,8 @@ Conversion Convert(const std::string& docx, const engine::EngineOptions& options
 
 /// The tag tree of a converted document, as standins::engine::testing::DumpTagTree gives it.
 std::string TagTree(pdf::Document document, bool withReferences = false);
+/// The tag tree with each element's style in a dynamic view.
+std::string StyledTagTree(pdf::Document document, pdf::DynamicView view);
 
 /// Saves and closes a converted document; returns its path in a temporary folder.
 std::string SaveAndClose(pdf::Document document, const std::string& name);

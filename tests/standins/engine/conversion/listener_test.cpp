@@ -58,15 +58,36 @@ TEST(EngineProgress, ReportsOncePerPage) {
   EXPECT_EQ(g_reports, 2);
 }
 
-TEST(EngineResult, AskedForADynamicViewReportsThatNoneWasMade) {
-  engine::EngineOptions options = TaggedOptions();
-  options.dynamicViewOff = 0;
-  const Conversion conversion = Convert(TwoPagesWithALink(), options);
+TEST(EngineResult, AskedForADynamicViewReturnsItsHandleWithTheResultAndEveryPage) {
+  RecordingListener listener;
+  const Conversion conversion = Convert(TwoPagesWithALink(), DynamicViewOptions(), &listener);
   ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
   SaveAndClose(conversion.document, "dynamic.pdf");
-  EXPECT_EQ(conversion.result.dynamicViewFailed, 1);
+  EXPECT_EQ(conversion.result.dynamicViewFailed, 0);
+  EXPECT_NE(conversion.result.engineObject, 0u);
+  EXPECT_EQ(listener.engineValues, std::vector<uint64_t>(2, conversion.result.engineObject));
   EXPECT_EQ(conversion.result.majorVersion, 1);
   EXPECT_EQ(conversion.result.minorVersion, 7);
+}
+
+TEST(EngineResult, ThePlainRouteHandsOutNoDynamicView) {
+  RecordingListener listener;
+  const Conversion conversion = Convert(TwoPagesWithALink(), TaggedOptions(), &listener);
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  SaveAndClose(conversion.document, "plain.pdf");
+  EXPECT_EQ(conversion.result.dynamicViewFailed, 0);
+  EXPECT_EQ(conversion.result.engineObject, 0u);
+  EXPECT_EQ(listener.engineValues, std::vector<uint64_t>(2, 0));
+}
+
+TEST(EngineResult, ADynamicViewWithoutTaggingFails) {
+  engine::EngineOptions options = DynamicViewOptions();
+  options.tagging = 0;
+  const Conversion conversion = Convert(TwoPagesWithALink(), options);
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  SaveAndClose(conversion.document, "untagged.pdf");
+  EXPECT_EQ(conversion.result.dynamicViewFailed, 1);
+  EXPECT_EQ(conversion.result.engineObject, 0u);
 }
 
 }  // namespace

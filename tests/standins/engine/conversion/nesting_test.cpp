@@ -125,7 +125,7 @@ TEST(EngineLinks, LinksInNotesAndTextBoxesAreLinkKidsOfTheirParagraphs) {
   EXPECT_NE(std::find(listener.calls.begin(), listener.calls.end(), "link:noted@5-5"), listener.calls.end());
 }
 
-// A note's own mark (w:footnoteRef) names no note: the layout finds it through the mark's segment.
+// A note's own mark (w:footnoteRef) names no note: the layout finds it through the note's text.
 TEST(EngineNotes, ANoteShowsTheNumberOfItsReference) {
   const std::string docx = build::DocxBuilder().Paragraph("body", build::Footnote("text")).Bytes();
   EXPECT_EQ(TreeWithoutLabels(docx),

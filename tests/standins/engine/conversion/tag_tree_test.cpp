@@ -119,6 +119,17 @@ TEST(EngineTagTree, HyperlinksAreLinkKidsOfTheirParagraphWithTheirAnnotation) {
             "    Link \"the site\" OBJR\n");
 }
 
+TEST(EngineTagTree, ALinkAfterEarlierParagraphsHoldsExactlyItsOwnText) {
+  const std::string docx =
+      build::DocxBuilder()
+          .Paragraph("first")
+          .Table({{"a"}})
+          .Paragraph("see ", build::Hyperlink("https://example.org/", "the site"), " now")
+          .Bytes();
+  const std::string tree = ConvertedTree(docx);
+  EXPECT_NE(tree.find("  P \"see  now\"\n    Link \"the site\"\n"), std::string::npos) << tree;
+}
+
 TEST(EngineTagTree, PicturesCarryTheirAlternativeText) {
   const std::string docx =
       build::DocxBuilder().Paragraph("a ", build::Picture("Ein Bild über Häuser"), " b").Bytes();

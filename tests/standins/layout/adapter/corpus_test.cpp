@@ -56,6 +56,24 @@ TEST(Corpus, EveryDocumentLaysOutWithEveryParagraphOnAPage) {
   EXPECT_GT(files, 0);
 }
 
+// A saved copy reads back with the same text and lays out on the same number of pages.
+TEST(Corpus, SavedCopiesReopenWithTheSameTextAndPages) {
+  const fs::path folder = SharedDir() / "corpus" / "documents";
+  if (!fs::exists(folder)) GTEST_SKIP() << "no corpus at " << folder;
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".docx") continue;
+    std::unique_ptr<document::Document> original = document::Document::OpenFile(entry.path());
+    layout::LayoutBinding originalLayout(*original);
+    const std::unique_ptr<document::Document> copy = document::Document::Open(original->SaveToBytes());
+    layout::LayoutBinding copyLayout(*copy);
+    EXPECT_EQ(copy->Main().Text(), original->Main().Text()) << entry.path();
+    EXPECT_EQ(copyLayout.Layout().PageCount(), originalLayout.Layout().PageCount()) << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 50);
+}
+
 TEST(Corpus, HostileDocumentsThatOpenLayOut) {
   const fs::path folder = SharedDir() / "corpus" / "hostile";
   if (!fs::exists(folder)) GTEST_SKIP() << "no corpus at " << folder;

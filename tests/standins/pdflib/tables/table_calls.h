@@ -12,6 +12,9 @@ namespace pdflib_test {
 /// The library's tables, fetched by name through the core table.
 class TableCalls {
  public:
+  /// Calls through a table set that someone else fetched, such as the module's loader.
+  explicit TableCalls(const pdf::TableSet& tables) : tables_(tables) {}
+
   TableCalls() {
     tables_[pdf::Table::Core] = {standins::pdflib::CoreTable(), pdf::CoreHFT::kVersion};
     for (size_t i = 1; i < pdf::kTableCount; ++i) {

@@ -2,6 +2,8 @@
 // reopen and find the same tree; the file passes qpdf --check and pdfinfo reads its tree.
 #include <gtest/gtest.h>
 
+#include "module/include/hft_table.h"
+#include "module/include/host_library_loader.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/page_edit_content.h"
 #include "platform/pdf/page_edit_read.h"
@@ -11,7 +13,10 @@
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
+#include "platform/win/module_table.h"
 #include "platform/win/paths.h"
+#include "platform/win/scoped_user_profile.h"
+#include "standins/pdflib/install.h"
 #include "table_calls.h"
 #include "test_files.h"
 
@@ -24,8 +29,27 @@ constexpr const char* kPageText =
     "BT /F1 12 Tf 72 700 Td (Hello ) Tj (tagged ) Tj (world) Tj ET\n"
     "0 0 1 rg 72 680 200 2 re f\n";
 
+/// The module's own file, which the loader asks for, stands loaded as in Word's process.
+constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
+
+/// Starts the library through the module's own loader and returns the tables it fetched.
+TableCalls TablesOfTheModulesLoader() {
+  standins::pdflib::Install();
+  win::RegisterBuiltinModule(kModuleFile, {});
+  win::LoadLibraryW(kModuleFile);
+  EXPECT_EQ(vlmx::EnsureHostLibraryLoaded(vlmx::g_HostLibraryLoaderState, false), 1);
+  return TableCalls(vlmx::HostTables());
+}
+
 class TaggedPageTest : public ::testing::Test {
  protected:
+  void TearDown() override {
+    vlmx::UnloadHostLibrary();
+    vlmx::ClearHostLibraryLoadMark();
+    win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
+    win::RemoveBuiltinModule(kModuleFile);
+  }
+
   void SetUp() override {
     document_ = calls_.Call(DocModel::Create);
     objects_ = calls_.Call(DocModel::ObjDocumentOf, document_);
@@ -120,7 +144,8 @@ class TaggedPageTest : public ::testing::Test {
     calls_.Call(DocModel::Save, document_, &params);
   }
 
-  TableCalls calls_;
+  win::ScopedUserProfile profile_;
+  TableCalls calls_ = TablesOfTheModulesLoader();
   pdflib_test::ScratchFolder folder_;
   Document document_;
   ObjDocument objects_;

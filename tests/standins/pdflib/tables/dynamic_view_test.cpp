@@ -1,0 +1,90 @@
+// The dynamic view through the tables: the document's handle, creation-time elements with their
+// empty styles, property writes and note references.
+#include <gtest/gtest.h>
+
+#include "platform/pdf/doc_dynamic_view_private.h"
+#include "platform/pdf/doc_model.h"
+#include "platform/pdf/ft_doc_creation_private.h"
+#include "platform/pdf/host_error.h"
+#include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/pend_support.h"
+#include "platform/pdf/struct_read.h"
+#include "platform/pdf/struct_write.h"
+#include "standins/pdflib/documents/document_registry.h"
+#include "standins/pdflib/dynamic/style_store.h"
+#include "standins/pdflib/tables/handle_codec.h"
+#include "table_calls.h"
+
+namespace {
+
+using namespace pdf;
+
+class DynamicViewTest : public ::testing::Test {
+ protected:
+  void TearDown() override { standins::pdflib::CloseAllDocuments(); }
+
+  Element CreationElement(const char* type) const {
+    Element element;
+    calls_.Call(FTDocCreationPrivate::CreateElement, document_, &element, calls_.AtomOf(type), 1);
+    return element;
+  }
+
+  pdflib_test::TableCalls calls_;
+  Document document_ = calls_.Call(DocModel::Create);
+  DynamicView view_ = calls_.Call(DocDynamicViewPrivate::DocumentDynamicView, document_);
+};
+
+TEST_F(DynamicViewTest, EachDocumentHasOneHandleThatDiesWithIt) {
+  EXPECT_NE(view_, DynamicView());
+  EXPECT_EQ(calls_.Call(DocDynamicViewPrivate::DocumentDynamicView, document_), view_);
+  const Document other = calls_.Call(DocModel::Create);
+  EXPECT_NE(calls_.Call(DocDynamicViewPrivate::DocumentDynamicView, other), view_);
+  calls_.Call(DocModel::Close, other);
+  EXPECT_THROW(calls_.Call(DocDynamicViewPrivate::DocumentDynamicView, other), HostError);
+}
+
+TEST_F(DynamicViewTest, ACreationTimeElementStartsWithAnEmptyStyleThatWritesNothing) {
+  const Element made = CreationElement("P");
+  Element plain;
+  calls_.Call(StructWrite::CreateElement, document_, &plain, calls_.AtomOf("P"), 0);
+  const ViewStyle style = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, made);
+  ASSERT_NE(style, ViewStyle());
+  EXPECT_EQ(calls_.Call(FTDocCreationPrivate::ElementStyle, view_, plain), ViewStyle());
+  EXPECT_EQ(calls_.Call(FTDocCreationPrivate::StyleProperty, style, calls_.AtomOf("font-size")), Object());
+  EXPECT_EQ(calls_.Call(FTDocCreationPrivate::StyleQueryText, style, kQueryFontSize), nullptr);
+  calls_.Call(FTDocCreationPrivate::FinishDynamicView, view_);
+  EXPECT_EQ(calls_.Call(StructRead::AttributeObjectCount, made), 0);
+}
+
+TEST_F(DynamicViewTest, ALaterWriteOfAPropertyOrQueryReplacesTheEarlierOne) {
+  const Element element = CreationElement("P");
+  const ViewStyle style = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, element);
+  const Atom size = calls_.AtomOf("font-size");
+  calls_.Call(FTDocCreationPrivate::SetStyleText, style, size, "large");
+  calls_.Call(FTDocCreationPrivate::SetStyleLength, style, size, 14.5f, kStylePoints);
+  calls_.Call(FTDocCreationPrivate::SetStyleQueryText, style, kQueryFontWeight, "400");
+  calls_.Call(FTDocCreationPrivate::SetStyleQueryText, style, kQueryFontWeight, "700");
+  EXPECT_STREQ(calls_.Call(FTDocCreationPrivate::StyleQueryText, style, kQueryFontWeight), "700");
+  const Object value = calls_.Call(FTDocCreationPrivate::StyleProperty, style, size);
+  EXPECT_FLOAT_EQ(calls_.Call(PdfObj::RealValue, value), 14.5f);
+  calls_.Call(FTDocCreationPrivate::FinishDynamicView, view_);
+  const Object attributes = calls_.Call(StructRead::AttributeObjectAt, element, 0);
+  int32_t length = 0;
+  char* text =
+      calls_.Call(PdfObj::StringBytes, calls_.Call(PdfObj::DictGetByKey, attributes, "font-size"), &length);
+  EXPECT_EQ(std::string(text, static_cast<size_t>(length)), "14.5pt");
+  calls_.Call(PendSupport::Free, static_cast<void*>(text));
+}
+
+TEST_F(DynamicViewTest, NoteReferencesAreKeptByElementAndAWrongKindRaises) {
+  const Element link = CreationElement("Link");
+  calls_.Call(FTDocCreationPrivate::RegisterNoteReference, view_, link, 3, 1);
+  calls_.Call(FTDocCreationPrivate::RegisterNoteReference, view_, link, 4, 2);
+  EXPECT_THROW(calls_.Call(FTDocCreationPrivate::RegisterNoteReference, view_, link, 5, 3), HostError);
+  const auto& document = standins::pdflib::FromDocument(document_);
+  const auto& notes = standins::pdflib::StyleStore::Of(document).NoteReferences();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes.begin()->second, (standins::pdflib::NoteReference{4, 2}));
+}
+
+}  // namespace
