@@ -104,8 +104,19 @@ std::string TableOfContents() {
          ContentsLine("_TocNextSteps", "Next steps", 2, "", end);
 }
 
+/// A paragraph style of Word's built-in set that the builder does not write itself.
+std::string BuiltInStyle(const std::string& id, const std::string& name, const std::string& properties,
+                         const std::string& runProperties) {
+  return "<w:style w:type=\"paragraph\" w:styleId=\"" + id + "\"><w:name w:val=\"" + name +
+         "\"/><w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:pPr>" + properties +
+         "</w:pPr><w:rPr>" + runProperties + "</w:rPr></w:style>";
+}
+
 std::string Report() {
   build::DocxBuilder doc;
+  doc.Style(BuiltInStyle("Subtitle", "Subtitle", "", "<w:color w:val=\"5A5A5A\"/><w:sz w:val=\"28\"/>"))
+      .Style(BuiltInStyle("TOCHeading", "TOC Heading", "<w:keepNext/>", "<w:b/><w:sz w:val=\"28\"/>"))
+      .Style(BuiltInStyle("TOC1", "toc 1", "<w:spacing w:after=\"100\"/>", ""));
   doc.Title("Field Report: Spring Survey")
       .Header("Field Report: Spring Survey")
       .Footer("Prepared by the survey team")

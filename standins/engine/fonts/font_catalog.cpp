@@ -46,6 +46,31 @@ FontCatalog::Face& FontCatalog::FaceFor(const layout::GlyphRun& run) {
   return *slot;
 }
 
+namespace {
+
+/// The one code point `text` holds, or 0.
+char32_t SingleCodePoint(std::u16string_view text) {
+  if (text.size() == 1) return text[0];
+  if (text.size() == 2 && text[0] >= 0xD800 && text[0] < 0xDC00 && text[1] >= 0xDC00 && text[1] < 0xE000)
+    return 0x10000 + ((char32_t{text[0]} - 0xD800) << 10) + (char32_t{text[1]} - 0xDC00);
+  return 0;
+}
+
+// A glyph keeps one text in the ToUnicode map. The character that the face's own map gives this
+// glyph always wins: a leader's dots or a ligature's later glyphs, met first, must not take the
+// period's or the letter's text from it.
+void RecordText(std::map<uint32_t, std::u16string>& texts, const layout::FontFace& face, uint32_t glyph,
+                std::u16string_view text) {
+  const char32_t character = SingleCodePoint(text);
+  if (character != 0 && face.HasGlyph(character) && face.GlyphOf(character) == glyph) {
+    texts[glyph] = std::u16string(text);
+  } else {
+    texts.emplace(glyph, std::u16string(text));
+  }
+}
+
+}  // namespace
+
 void FontCatalog::Record(const layout::GlyphRun& run) {
   if (!run.face) return;
   Face& face = FaceFor(run);
@@ -60,7 +85,7 @@ void FontCatalog::Record(const layout::GlyphRun& run) {
       const uint32_t glyph = run.glyphs[cluster.firstGlyph + g].id;
       face.widths.emplace(glyph, run.face->AdvanceOf(glyph) * 1000.0);
       // The first glyph of a cluster carries the cluster's text; the others carry none.
-      face.texts.emplace(glyph, g == 0 ? std::u16string(run.ClusterText(c)) : std::u16string());
+      RecordText(face.texts, *run.face, glyph, g == 0 ? run.ClusterText(c) : std::u16string_view());
     }
   }
 }

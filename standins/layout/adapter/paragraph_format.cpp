@@ -9,6 +9,7 @@
 #include "standins/document/model/resolve.h"
 #include "standins/document/model/style.h"
 #include "standins/layout/adapter/run_styles.h"
+#include "standins/layout/fonts/symbol_characters.h"
 
 namespace standins::layout {
 namespace {
@@ -89,6 +90,19 @@ LabelSuffix SuffixOf(const document::Document& document, const document::Paragra
   return level->suffix == "space" ? LabelSuffix::Space : LabelSuffix::Nothing;
 }
 
+// The label is drawn like the paragraph mark, in the font its numbering level names, if any.
+TextStyle LabelStyleOf(const document::Document& document, const document::ParagraphProperties& properties,
+                       const TextStyle& mark) {
+  TextStyle style = mark;
+  if (!properties.numbering || !properties.numbering->numId) return style;
+  const document::NumberingLevel* level =
+      document.Lists().Level(*properties.numbering->numId, properties.numbering->level.value_or(0));
+  if (level == nullptr) return style;
+  const std::u16string family = document::FontNameOf(document, level->character);
+  if (!family.empty()) style.family = family;
+  return style;
+}
+
 void SetIndents(ParagraphProperties& out, const document::Indentation& indentation) {
   out.startIndent = Points(indentation.left);
   out.endIndent = Points(indentation.right);
@@ -132,7 +146,10 @@ ParagraphProperties LayoutPropertiesOf(const document::Document& document,
   if (resolved.shading) out.shading = LayoutColor(document, resolved.shading->fill);
   out.markStyle = styles.Of(paragraph, &paragraph.properties.markProperties);
   const std::u16string label = labels.LabelOf(paragraph);
-  if (!label.empty()) out.label = ListLabel{label, out.markStyle, SuffixOf(document, resolved)};
+  if (!label.empty()) {
+    const TextStyle style = LabelStyleOf(document, resolved, out.markStyle);
+    out.label = ListLabel{UnicodeOfSymbolText(style.family, label), style, SuffixOf(document, resolved)};
+  }
   return out;
 }
 

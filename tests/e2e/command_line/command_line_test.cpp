@@ -81,6 +81,8 @@ TEST_F(CommandLine, ConvertsTheExampleIntoATaggedPdfWithNoErrorSwallowed) {
   EXPECT_NE(info.output.find("Tagged:          yes"), std::string::npos) << info.output;
   const RunResult text = RunShell("pdftotext " + Quoted(pdf.string()) + " -");
   EXPECT_NE(text.output.find("Field Report: Spring Survey"), std::string::npos) << text.output;
+  // A period keeps its text after the table of contents drew its glyph as leader dots.
+  EXPECT_NE(text.output.find("after last year's flood."), std::string::npos) << text.output;
   EXPECT_EQ(Bytes(source), before) << "the source document was changed";
 }
 

@@ -4,6 +4,8 @@
 #include "standins/document/edit/editor.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
+#include "standins/document/package/zip_archive.h"
+#include "standins/document/package/zip_writer.h"
 #include "standins/layout/adapter/document_reader.h"
 #include "standins/layout/adapter/layout_binding.h"
 
@@ -95,6 +97,42 @@ TEST(Binding, MarkersTypedThroughTheEditorMoveNothing) {
   editor.InsertText(doc->Main(), starts[0] + 3, u"More words ", nullptr);
   layout.PageCount();
   EXPECT_EQ(layout.LayoutCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+std::string WithSymbolBullets(const std::string& docx) {
+  document::ZipArchive archive(docx);
+  document::ZipWriter writer;
+  for (const std::string& name : archive.Names()) {
+    std::string bytes = archive.Read(name).value_or(std::string());
+    if (name == "word/numbering.xml") {
+      const std::string bullet = "<w:lvlText w:val=\"\xE2\x80\xA2\"/>";
+      const std::string symbol =
+          "<w:lvlText w:val=\"\xEF\x82\xB7\"/><w:rPr><w:rFonts w:ascii=\"Symbol\" "
+          "w:hAnsi=\"Symbol\"/></w:rPr>";
+      for (size_t at = bytes.find(bullet); at != std::string::npos; at = bytes.find(bullet, at))
+        bytes.replace(at, bullet.size(), symbol);
+    }
+    writer.Add(name, std::move(bytes));
+  }
+  return writer.Finish();
+}
+
+// A bullet of the Symbol font is kept in the private-use area, which no installed font draws.
+TEST(Binding, ListLabelsTakeTheirLevelsFontAndShowSymbolBulletsAsUnicode) {
+  const auto model =
+      document::Document::Open(WithSymbolBullets(DocxBuilder().ListItem(1, 0, "item").Bytes()));
+  layout::LayoutBinding binding(*model);
+  const layout::LayoutResult& result = binding.Layout().Result();
+  ASSERT_FALSE(result.pages.empty());
+  const layout::ParagraphFragment* item = result.pages[0].body.at(0).Paragraph();
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->paragraph->properties.label.has_value());
+  EXPECT_EQ(item->paragraph->properties.label->text, u"\u2022");
+  EXPECT_EQ(item->paragraph->properties.label->style.family, u"Symbol");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "standins/layout/fonts/font_resolver.h"
+#include "standins/layout/fonts/symbol_characters.h"
 #include "standins/layout/paragraphs/paragraph_builder.h"
 #include "tests/standins/layout/support/paragraph_builder.h"
 
@@ -78,3 +79,19 @@ TEST(Fonts, LineHeightFollowsTheFaceMetrics) {
 }
 
 }  // namespace
+
+TEST(Fonts, SymbolFontBulletsBecomeTheirUnicodeCharacters) {
+  struct Case {
+    std::u16string family;
+    std::u16string stored;
+    std::u16string shown;
+  };
+  const std::vector<Case> cases = {
+      {u"Symbol", u"\uF0B7", u"\u2022"},
+      {u"Wingdings", u"\uF0A7\uF0D8\uF0FC", u"\u25AA\u27A2\u2713"},
+      // Another family keeps its private-use characters, and plain text stays as it is.
+      {u"Calibri", u"\uF0B7", u"\uF0B7"},
+      {u"Symbol", u"1.", u"1."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UnicodeOfSymbolText(c.family, c.stored), c.shown);
+}
