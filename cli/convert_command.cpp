@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/conversion_options.h"
+#include "cli/error_echo.h"
 #include "cli/host_process.h"
 #include "cli/output_checks.h"
 #include "cli/progress_bar.h"
@@ -58,6 +59,7 @@ int RunConvert(const ConvertRequest& request) {
   if (const auto refused = RefuseOutput(request.source, request.output)) {
     return Complain(request.output, *refused), kExitFailure;
   }
+  const ErrorEcho echo;
   standins::addin::Install();
   InstallHostProducts();
   com::Ptr<com::IDispatch> word;

@@ -1,10 +1,10 @@
-// What Word's process holds when the add-in calls the module: the host's PDF library, the
-// conversion engine, and the module itself under its Windows name.
+// What Word's process holds when the add-in calls the module: Word's application, the host's
+// PDF library, the conversion engine, and the module itself under its Windows name.
 #pragma once
 
 namespace cli {
 
-/// Registers the host PDF library, its siblings and the engine in the module table, and loads
+/// Registers Word's application, the host PDF library, its siblings and the engine, and loads
 /// the module as "VLMXWord.dll", as Word's loader would have. Calling it again changes nothing.
 void InstallHostProducts();
 

@@ -181,7 +181,8 @@ class EngineConversion {
 
   void RunStructurePass() {
     ShowStatus(context_, addin::strings::TaggingStatus);
-    if (RunEngineStructurePass(context_) != StructurePassResult::Cancelled) {
+    // The engine step makes no tagging context yet, so the structure tree is not reworked.
+    if (RunEngineStructurePass(context_, nullptr, outcome_.document) != StructurePassResult::Cancelled) {
       g_nLastError = last_error::Success;
       return;
     }

@@ -3,6 +3,7 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/request_globals.h"
+#include "module/tagging/rework/structure_tree_creation.h"
 #include "module/workflow/engine_preprocess.h"
 #include "platform/com/dispatch_client.h"
 
@@ -49,11 +50,14 @@ class QuietWordView {
 
 }  // namespace
 
-StructurePassResult RunEngineStructurePass(CConversionContext& context) {
+StructurePassResult RunEngineStructurePass(CConversionContext& context, TaggingContext* tagging,
+                                           pdf::Document document) {
   if (!g_spActiveDocument) throw com::Error(com::E_POINTER, "no active document");
   const QuietWordView quiet{com::Dispatch(g_spActiveDocument)};
   if (context.settings.structurePassSwitch == 0) return StructurePassResult::Done;
   if (IsDynamicPDFCreationActive(context) && context.settings.markerTextTyped != 0) RemoveMarkerFontRuns();
+  if (tagging != nullptr && CreateStructureTree(*tagging, document) == com::E_ABORT)
+    return StructurePassResult::Cancelled;
   return StructurePassResult::Done;
 }
 

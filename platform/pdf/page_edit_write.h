@@ -26,16 +26,18 @@ struct ImageAttributes {
   int32_t components = 3;
 };
 
-/// How an image's pixels are encoded: a filter code and its parameters.
+/// How an image's pixels are to be encoded (PageEditWrite::NewImage): one filter by name, with
+/// the parameters written into the image (decode) and those that steer the encoder (encode).
 struct ImageFilter {
-  /// 0 none, 5 Flate; other codes as the library documents them.
-  int32_t code = 0;
-  int32_t quality = 0;
-  int32_t tileSize = 0;
+  int32_t filterCount = 1;
+  /// The image's /DecodeParms, or the null object.
+  Object decodeParams;
+  /// What the encoder reads ("QFactor", "Quality", "TileWidth", ...), or the null object.
+  Object encodeParams;
+  /// "DCTDecode", "JPXDecode", "FlateDecode", "CCITTFaxDecode" or "RunLengthDecode".
+  Atom name = kInvalidAtom;
+  int32_t reserved = 0;
 };
-
-/// The filter code for Flate.
-inline constexpr int32_t kFilterFlate = 5;
 
 }  // namespace pdf
 

@@ -25,6 +25,8 @@ struct Protection {
   std::string type;  ///< "" (none), "readOnly", "comments", "trackedChanges", "forms"
   bool enforced = false;
   bool hasPassword = false;
+  /// Whether saving over the file asks for a password (w:writeProtection with a hash).
+  bool writePassword = false;
   bool readOnlyRecommended = false;
   /// Whether editing is restricted now.
   bool Restricted() const { return enforced && !type.empty() && type != "none"; }
@@ -36,6 +38,8 @@ struct Settings {
   bool mirrorMargins = false;
   bool updateFieldsOnOpen = false;
   int32_t defaultTabStopTwips = 720;
+  /// Whether the file carries its TrueType fonts (w:embedTrueTypeFonts).
+  bool embedTrueTypeFonts = false;
   Protection protection;
   /// Custom document properties (docProps/custom.xml), by name, as text.
   std::map<std::u16string, std::u16string> customProperties;

@@ -75,6 +75,8 @@ void ReadSettings(const pugi::xml_node& settings, Settings& into, Theme& theme) 
       settings.child("w:evenAndOddHeaders") && xml::OnOff(settings.child("w:evenAndOddHeaders"));
   into.mirrorMargins = settings.child("w:mirrorMargins") && xml::OnOff(settings.child("w:mirrorMargins"));
   into.updateFieldsOnOpen = settings.child("w:updateFields") && xml::OnOff(settings.child("w:updateFields"));
+  into.embedTrueTypeFonts =
+      settings.child("w:embedTrueTypeFonts") && xml::OnOff(settings.child("w:embedTrueTypeFonts"));
   if (const auto tab = xml::Twips(Attr(settings.child("w:defaultTabStop"), "w:val")); tab && *tab > 0) {
     into.defaultTabStopTwips = *tab;
   }
@@ -87,8 +89,8 @@ void ReadSettings(const pugi::xml_node& settings, Settings& into, Theme& theme) 
   if (const pugi::xml_node write = settings.child("w:writeProtection")) {
     const std::string_view recommended = Attr(write, "w:recommended");
     into.protection.readOnlyRecommended = recommended == "1" || recommended == "true";
-    into.protection.hasPassword =
-        into.protection.hasPassword || write.attribute("w:hash") || write.attribute("w:hashValue");
+    into.protection.writePassword = write.attribute("w:hash") || write.attribute("w:hashValue");
+    into.protection.hasPassword = into.protection.hasPassword || into.protection.writePassword;
   }
   for (const pugi::xml_attribute& mapping : settings.child("w:clrSchemeMapping").attributes()) {
     const std::string_view name = mapping.name();

@@ -142,10 +142,31 @@ const FontMetrics& ContentCache::Metrics(NodeId font) {
   return found->second;
 }
 
-void ContentCache::WriteBack(NodeId page) { WritePage(page, nullptr); }
+void ContentCache::WriteBack(NodeId page) {
+  WritePage(page, nullptr);
+  WriteForms();
+}
 
 void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
   for (const auto& [page, content] : pages_) WritePage(page, owned);
+  WriteForms();
+}
+
+void ContentCache::NoteFormParsed(NodeId form, ContentId content) {
+  ResourceNamer names(document_.Objects(), form);
+  written_[form] = WriteContentStream({*this, document_.Objects(), names, nullptr}, content);
+}
+
+void ContentCache::WriteForms() {
+  ObjectStore& objects = document_.Objects();
+  for (const auto& [form, content] : forms_) {
+    ResourceNamer names(objects, form);
+    std::string bytes = WriteContentStream({*this, objects, names, nullptr}, content);
+    std::string& written = written_[form];
+    if (bytes == written) continue;
+    objects.SetData(form, bytes);
+    written = std::move(bytes);
+  }
 }
 
 void ContentCache::WritePage(NodeId page, const OwnedMarkedContent* owned) {

@@ -41,7 +41,10 @@ class ContentCache {
   template <typename Parse>
   ContentId FormContent(NodeId form, Parse parse) {
     auto found = forms_.find(form);
-    if (found == forms_.end()) found = forms_.emplace(form, parse()).first;
+    if (found == forms_.end()) {
+      found = forms_.emplace(form, parse()).first;
+      NoteFormParsed(form, found->second);
+    }
     return found->second;
   }
 
@@ -63,13 +66,16 @@ class ContentCache {
   /// The metrics of a font dictionary, read once.
   const FontMetrics& Metrics(NodeId font);
 
-  /// Writes a page's live content into the page when it differs from what the page holds.
+  /// Writes a page's live content into the page when it differs from what the page holds, and
+  /// the edited contents of forms into their streams.
   void WriteBack(NodeId page);
-  /// Writes back every parsed page; with `owned`, containers whose MCID the structure tree no
-  /// longer names become artifacts without an MCID.
+  /// Writes back every parsed page and edited form; with `owned`, containers whose MCID the
+  /// structure tree no longer names become artifacts without an MCID.
   void WriteBackAll(const OwnedMarkedContent* owned = nullptr);
 
  private:
+  void NoteFormParsed(NodeId form, ContentId content);
+  void WriteForms();
   void RegisterContainers(ContentId content, NodeId page);
   void WritePage(NodeId page, const OwnedMarkedContent* owned);
 
@@ -80,8 +86,8 @@ class ContentCache {
   std::deque<std::vector<Clip>> keptClips_;
   std::map<NodeId, ContentId> pages_;
   std::map<NodeId, ContentId> forms_;
-  /// What the page's content streams hold, as the writer renders it; a write-back that renders
-  /// the same bytes leaves the page alone.
+  /// What the content streams of pages and forms hold, as the writer renders it; a write-back
+  /// that renders the same bytes leaves the page or form alone.
   std::map<NodeId, std::string> written_;
   std::map<std::pair<NodeId, int32_t>, PageObjectId> containersByMcid_;
   std::map<NodeId, int32_t> nextMcid_;

@@ -119,8 +119,16 @@ bool ContentBuilder::GraphicsOperator(const std::string& op) {
     for (const auto& [name, operands] : state_.lineOperators) text += operands + name + " ";
     MutablePaint()->lineState = text;
   } else if (op == "gs") {
-    if (!operands_.empty() && operands_[0].isName())
-      MutablePaint()->extGStates.push_back(AtomOf(NameBytes(operands_[0])));
+    if (!operands_.empty() && operands_[0].isName()) {
+      // Held as the dictionary when the resources have it, so that the state goes along when the
+      // object moves to another page; the writer gives it back its name on this page.
+      const NodeId state = Resource("ExtGState", NameBytes(operands_[0]));
+      if (state != kNullNode) {
+        MutablePaint()->extGStateObjects.push_back(state);
+      } else {
+        MutablePaint()->extGStates.push_back(AtomOf(NameBytes(operands_[0])));
+      }
+    }
   } else {
     return false;
   }

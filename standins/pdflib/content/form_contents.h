@@ -7,7 +7,8 @@ namespace standins::pdflib {
 
 class Document;
 
-/// The parsed content of a form XObject (read only: edits are not written back into the form).
+/// The parsed content of a form XObject; edits are written into the form's stream with the
+/// page write-backs.
 ContentId FormContent(Document& document, NodeId form);
 
 }  // namespace standins::pdflib

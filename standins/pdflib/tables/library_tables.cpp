@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/pdf/table_builder.h"
+#include "standins/pdflib/render/bind_render.h"
 #include "standins/pdflib/security/bind_security.h"
 
 namespace standins::pdflib {
@@ -52,6 +53,7 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindDocMetadata(*tables);
   BindPendColor(*tables);
   BindSecurity(*tables);
+  BindRender(*tables);
   return tables;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/com/ascii_case.h"
 #include "platform/com/value_conversion.h"
 #include "standins/word/application/application_state.h"
+#include "standins/word/application/language_settings.h"
 #include "standins/word/core/errors.h"
 #include "standins/word/core/word_table.h"
 #include "standins/word/document/document.h"
@@ -42,20 +43,23 @@ const com::MemberTable& Application::Members() {
   using M = com::Member<Application>;
   using A = Application;
   static const com::MemberTable table(
-      u"Application", EitherWay({
-                          M::Get(u"Version", &A::Version),
-                          M::Property(u"ScreenUpdating", &A::ScreenUpdating, &A::SetScreenUpdating),
-                          M::Property(u"Visible", &A::Visible, &A::SetVisible),
-                          M::Property(u"DisplayAlerts", &A::DisplayAlerts, &A::SetDisplayAlerts),
-                          M::Property(u"ActivePrinter", &A::ActivePrinter, &A::SetActivePrinter),
-                          M::Get(u"Documents", &A::Documents),
-                          M::Get(u"ActiveDocument", &A::ActiveDocument),
-                          M::Get(u"ActiveWindow", &A::ActiveWindow),
-                          M::Get(u"Selection", &A::Selection),
-                          M::Get(u"Options", &A::Options),
-                          M::Method(u"Activate", &A::Activate),
-                          M::Method(u"Quit", &A::Quit),
-                      }));
+      u"Application",
+      EitherWay({
+          M::Get(u"Version", &A::Version),
+          M::Property(u"ScreenUpdating", &A::ScreenUpdating, &A::SetScreenUpdating),
+          M::Property(u"Visible", &A::Visible, &A::SetVisible),
+          M::Property(u"DisplayAlerts", &A::DisplayAlerts, &A::SetDisplayAlerts),
+          M::Property(u"ActivePrinter", &A::ActivePrinter, &A::SetActivePrinter),
+          M::Property(u"AutomationSecurity", &A::AutomationSecurity, &A::SetAutomationSecurity),
+          M::Get(u"Documents", &A::Documents),
+          M::Get(u"ActiveDocument", &A::ActiveDocument),
+          M::Get(u"ActiveWindow", &A::ActiveWindow),
+          M::Get(u"Selection", &A::Selection),
+          M::Get(u"Options", &A::Options),
+          M::Get(u"LanguageSettings", &A::LanguageSettings),
+          M::Method(u"Activate", &A::Activate),
+          M::Method(u"Quit", &A::Quit),
+      }));
   return table;
 }
 
@@ -66,6 +70,8 @@ bool Application::Visible() { return state_->visible; }
 void Application::SetVisible(bool value) { state_->visible = value; }
 int32_t Application::DisplayAlerts() { return state_->displayAlerts; }
 void Application::SetDisplayAlerts(int32_t value) { state_->displayAlerts = value; }
+int32_t Application::AutomationSecurity() { return state_->automationSecurity; }
+void Application::SetAutomationSecurity(int32_t value) { state_->automationSecurity = value; }
 std::u16string Application::ActivePrinter() { return state_->activePrinter; }
 void Application::SetActivePrinter(const std::u16string& printer) { state_->activePrinter = printer; }
 
@@ -80,6 +86,8 @@ com::Ptr<com::IDispatch> Application::ActiveWindow() { return com::Make<Window>(
 com::Ptr<com::IDispatch> Application::Selection() { return NewSelection(Required(state_->Active())); }
 
 com::Ptr<com::IDispatch> Application::Options() { return com::Make<class Options>(state_); }
+
+com::Ptr<com::IDispatch> Application::LanguageSettings() { return com::Make<class LanguageSettings>(); }
 
 void Application::Quit(std::optional<com::Variant>, std::optional<com::Variant>,
                        std::optional<com::Variant>) {

@@ -29,6 +29,9 @@ class Application : public com::DispatchObject<Application> {
   void SetVisible(bool value);
   int32_t DisplayAlerts();
   void SetDisplayAlerts(int32_t value);
+  /// The macro security of files opened from here on (MsoAutomationSecurity).
+  int32_t AutomationSecurity();
+  void SetAutomationSecurity(int32_t value);
   std::u16string ActivePrinter();
   void SetActivePrinter(const std::u16string& printer);
   com::Ptr<com::IDispatch> Documents();
@@ -36,6 +39,7 @@ class Application : public com::DispatchObject<Application> {
   com::Ptr<com::IDispatch> ActiveWindow();
   com::Ptr<com::IDispatch> Selection();
   com::Ptr<com::IDispatch> Options();
+  com::Ptr<com::IDispatch> LanguageSettings();
   void Activate() {}
   /// Closes every document without saving.
   void Quit(std::optional<com::Variant> saveChanges, std::optional<com::Variant> originalFormat,

@@ -33,6 +33,8 @@ class ApplicationState : public std::enable_shared_from_this<ApplicationState> {
   bool visible = false;
   /// wdAlertsAll.
   int32_t displayAlerts = -1;
+  /// msoAutomationSecurityLow: what an application started by automation has.
+  int32_t automationSecurity = 1;
   std::u16string activePrinter = u"Vellumix Printer";
   OptionsState options;
 

@@ -13,6 +13,7 @@
 #include "standins/word/core/errors.h"
 #include "standins/word/core/word_table.h"
 #include "standins/word/document/document_properties.h"
+#include "standins/word/document/engine_source.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
@@ -21,6 +22,7 @@
 #include "standins/word/paragraphs/paragraphs.h"
 #include "standins/word/range/range.h"
 #include "standins/word/range/stories.h"
+#include "standins/word/range/words.h"
 #include "standins/word/sections/sections.h"
 #include "standins/word/shapes/frames.h"
 #include "standins/word/shapes/shapes.h"
@@ -53,6 +55,14 @@ int32_t ProtectionOf(const std::string& type) {
 
 }  // namespace
 
+com::HRESULT Document::QueryInterface(const com::IID& iid, void** object) {
+  if (object == nullptr || iid != engine::IEngineDocumentSource::Iid)
+    return DispatchObject::QueryInterface(iid, object);
+  if (Shared()->Closed()) return *object = nullptr, com::E_NOINTERFACE;
+  *object = static_cast<engine::IEngineDocumentSource*>(NewEngineSource(Shared()).Detach());
+  return com::S_OK;
+}
+
 const com::MemberTable& Document::Members() {
   using M = com::Member<Document>;
   using D = Document;
@@ -65,6 +75,10 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"ReadOnly", &D::ReadOnly),
                        M::Property(u"TrackRevisions", &D::TrackRevisions, &D::SetTrackRevisions),
                        M::Get(u"ProtectionType", &D::ProtectionType),
+                       M::Get(u"WriteReserved", &D::WriteReserved),
+                       M::Get(u"EmbedTrueTypeFonts", &D::EmbedTrueTypeFonts),
+                       M::Get(u"HasPassword", &D::HasPassword),
+                       M::Put(u"WritePassword", &D::SetWritePassword),
                        M::Get(u"SaveFormat", &D::SaveFormat),
                        M::Get(u"FormsDesign", &D::FormsDesign),
                        M::Method(u"ToggleFormsDesign", &D::ToggleFormsDesign),
@@ -78,6 +92,7 @@ const com::MemberTable& Document::Members() {
                        M::Method(u"Range", &D::Range),
                        M::Get(u"Content", &D::Content),
                        M::Get(u"Paragraphs", &D::Paragraphs),
+                       M::Get(u"Words", &D::Words),
                        M::Get(u"Sections", &D::Sections),
                        M::Get(u"Tables", &D::Tables),
                        M::Get(u"Shapes", &D::Shapes),
@@ -97,6 +112,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"ActiveWindow", &D::ActiveWindow),
                        M::Get(u"Application", &D::Application),
                        M::Get(u"BuiltInDocumentProperties", &D::BuiltInDocumentProperties),
+                       M::Get(u"CustomDocumentProperties", &D::CustomDocumentProperties),
                    }));
   return table;
 }
@@ -178,6 +194,11 @@ com::Ptr<com::IDispatch> Document::Content() { return Range(std::nullopt, std::n
 com::Ptr<com::IDispatch> Document::Paragraphs() {
   document::Story& main = State().MainStory();
   return NewParagraphs(Shared(), main, 0, main.Length());
+}
+
+com::Ptr<com::IDispatch> Document::Words() {
+  document::Story& main = State().MainStory();
+  return com::Make<class Words>(Shared(), main, 0, main.Length());
 }
 
 com::Ptr<com::IDispatch> Document::Sections() {

@@ -17,6 +17,8 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
  public:
   using DocumentBound::DocumentBound;
   static const com::MemberTable& Members();
+  /// Also answers the engine's document source (engine_source.h), as a separate object.
+  com::HRESULT QueryInterface(const com::IID& iid, void** object) override;
 
   std::u16string Name();
   std::u16string FullName();
@@ -27,6 +29,12 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   bool TrackRevisions();
   void SetTrackRevisions(bool track);
   int32_t ProtectionType();
+  /// Whether saving over the file needs the write password.
+  bool WriteReserved();
+  /// Whether opening the file needs a password: never for a package that opened without one.
+  bool HasPassword();
+  /// Sets the write password; an empty one removes it.
+  void SetWritePassword(const std::u16string& password);
   int32_t SaveFormat();
   bool FormsDesign();
   void ToggleFormsDesign();
@@ -44,6 +52,7 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> Range(std::optional<int32_t> start, std::optional<int32_t> end);
   com::Ptr<com::IDispatch> Content();
   com::Ptr<com::IDispatch> Paragraphs();
+  com::Ptr<com::IDispatch> Words();
   com::Ptr<com::IDispatch> Sections();
   com::Ptr<com::IDispatch> Tables();
   com::Ptr<com::IDispatch> Shapes();
@@ -63,6 +72,9 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> ActiveWindow();
   com::Ptr<com::IDispatch> Application();
   com::Ptr<com::IDispatch> BuiltInDocumentProperties();
+  com::Ptr<com::IDispatch> CustomDocumentProperties();
+  /// Whether the file carries its TrueType fonts.
+  bool EmbedTrueTypeFonts();
 
  private:
   void SaveTo(const std::u16string& windowsPath);

@@ -29,6 +29,7 @@ const com::MemberTable& Paragraphs::Members() {
                                           M::Get(u"First", &Paragraphs::First),
                                           M::Get(u"Last", &Paragraphs::Last),
                                           M::Method(u"Item", com::DISPID_VALUE, &Paragraphs::Item),
+                                          M::Get(u"ReadingOrder", &Paragraphs::ReadingOrder),
                                       }));
   return table;
 }

@@ -27,6 +27,8 @@ class Paragraphs : public com::DispatchObject<Paragraphs>, public DocumentBound 
   com::Ptr<com::IDispatch> Last();
   /// Item `index` from 1, found in logarithmic time.
   com::Ptr<com::IDispatch> Item(int32_t index);
+  /// The reading order that all the paragraphs share; kUndefined when they differ.
+  int32_t ReadingOrder();
 
  private:
   document::Story& story_;

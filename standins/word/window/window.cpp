@@ -140,6 +140,7 @@ const com::MemberTable& View::Members() {
                    M::Property(u"ShowHyphens", &V::ShowHyphens, &V::SetShowHyphens),
                    M::Property(u"Draft", &V::Draft, &V::SetDraft),
                    M::Property(u"SplitSpecial", &V::SplitSpecial, &V::SetSplitSpecial),
+                   M::Property(u"ShowXMLMarkup", &V::ShowXMLMarkup, &V::SetShowXMLMarkup),
                }));
   return table;
 }
@@ -159,6 +160,8 @@ void View::SetSeekView(int32_t view) {
   document.Window().view.seekView = seek;
 }
 
+int32_t View::ShowXMLMarkup() { return State().Window().view.showXmlMarkup; }
+void View::SetShowXMLMarkup(int32_t value) { State().Window().view.showXmlMarkup = value; }
 bool View::ShowHiddenText() { return State().Window().view.showHiddenText; }
 void View::SetShowHiddenText(bool value) { State().Window().view.showHiddenText = value; }
 bool View::ShowFieldCodes() { return State().Window().view.showFieldCodes; }

@@ -72,6 +72,8 @@ class View : public com::DispatchObject<View>, public DocumentBound {
   void SetShowHyphens(bool value);
   bool Draft();
   void SetDraft(bool value);
+  int32_t ShowXMLMarkup();
+  void SetShowXMLMarkup(int32_t value);
   int32_t SplitSpecial();
   void SetSplitSpecial(int32_t value);
 };

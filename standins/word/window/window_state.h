@@ -23,6 +23,8 @@ struct ViewState {
   bool showHyphens = false;
   bool draft = false;
   int32_t splitSpecial = 0;
+  /// Whether the tags of custom XML are shown (0 or 1).
+  int32_t showXmlMarkup = 0;
 };
 
 /// A document's window.

@@ -2,6 +2,8 @@
 // layout alone.
 #include <gtest/gtest.h>
 
+#include "tests/support/thread_clock.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,13 +37,13 @@ TEST(Speed, AMarkerBeforeEveryParagraphOfAThousandChapters) {
   const uint64_t layout = document->LayoutCount();
   Editor editor(*document);
   int32_t typed = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = vlmx_test::ThreadClock::now();
   for (Paragraph* paragraph = main.ParagraphAt(0); paragraph; paragraph = main.Next(*paragraph)) {
     if (paragraph->mark == ParagraphMark::Row) continue;
     editor.InsertText(main, main.StartOf(*paragraph), u"B", properties);
     ++typed;
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = std::chrono::duration<double>(vlmx_test::ThreadClock::now() - start).count();
   std::cout << "typed " << typed << " markers in " << seconds * 1000 << " ms\n";
   RecordProperty("marker_milliseconds", std::to_string(seconds * 1000));
   EXPECT_GT(typed, 10000);

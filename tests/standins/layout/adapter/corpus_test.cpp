@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/thread_clock.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +18,7 @@ namespace {
 
 using namespace standins;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Clock = vlmx_test::ThreadClock;
 
 fs::path SharedDir() { return fs::path(VLMX_SHARED_DIR); }
 

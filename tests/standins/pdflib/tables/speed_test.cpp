@@ -1,6 +1,8 @@
 // Speed: a section of 60,000 kids that are created, moved one by one and written.
 #include <gtest/gtest.h>
 
+#include "tests/support/thread_clock.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -16,7 +18,7 @@
 namespace {
 
 using namespace pdf;
-using Clock = std::chrono::steady_clock;
+using Clock = vlmx_test::ThreadClock;
 
 constexpr int32_t kKids = 60000;
 constexpr int32_t kKidsPerList = 100;

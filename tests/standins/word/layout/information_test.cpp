@@ -1,6 +1,8 @@
 // Information from the layout, in every story, and typing markers without laying out again.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,13 @@
 
 namespace word_test {
 namespace {
+
+/// Processor time spent by the calling thread, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 using standins::document::build::PageBreak;
 
@@ -92,13 +101,14 @@ TEST_F(InformationTest, AMarkerBeforeEveryParagraphOfAReportMovesNothing) {
   for (int32_t i = 1; i <= count; i += 97) pagesBefore.push_back(paragraphs.Item(i).Range().PageNumber());
 
   word::Selection selection = Selection();
-  const auto began = std::chrono::steady_clock::now();
+  // Time on this thread's processor, so that other work on the machine does not count.
+  const double began = ThreadSeconds();
   int32_t walked = 0;
   for (word::Paragraph paragraph = paragraphs.First(); paragraph; paragraph = paragraph.Next()) {
     TypeMarkerBefore(selection, paragraph, u"12B");
     ++walked;
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const double seconds = ThreadSeconds() - began;
   RecordProperty("marker_seconds", std::to_string(seconds));
   std::printf("walked %d paragraphs, typing markers, in %.3f s\n", walked, seconds);
 

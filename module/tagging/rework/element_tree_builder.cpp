@@ -1,0 +1,300 @@
+#include "module/tagging/rework/element_tree_builder.h"
+
+#include "module/include/conversion_context.h"
+#include "module/include/hft_table.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/structmodel/struct_kid.h"
+#include "module/structmodel/struct_type_predicates.h"
+#include "module/tagging/rework/continued_element_merge.h"
+#include "module/tagging/rework/note_figures.h"
+#include "module/tagging/rework/page_break_continuation.h"
+#include "module/tagging/rework/rework_progress.h"
+#include "module/tagging/rework/rework_route.h"
+#include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework/table_rework.h"
+#include "module/tagging/tagging_context.h"
+#include "platform/pdf/pdf_obj.h"
+
+namespace vlmx {
+
+namespace {
+
+/// The percentage of a progress value.
+constexpr float kPercent = 100.0f;
+/// Depth of the kids of a "Sect": the top-level elements.
+constexpr int32_t kTopLevel = 1;
+/// Depth of a table's rows and of a list's items.
+constexpr int32_t kRowLevel = 2;
+/// Depth of a table's cells.
+constexpr int32_t kCellLevel = 3;
+
+/// What a step leaves for the rest of a kid's steps.
+enum class StepEnd { GoOn, NextKid };
+
+/// Flags of one kid, set by its steps and read by the later ones.
+struct KidFlags {
+  bool recurse = true;
+  bool emptied = false;
+  bool mergeIntoPrevious = false;
+  bool newPage = false;
+  int32_t skip = 0;
+  int32_t rowIndex = 0;
+};
+
+/// One call of the walk: the kids of one element, with the state of this level.
+class ElementWalk {
+ public:
+  ElementWalk(TaggingContext& context, pdf::Element element, float progress, int32_t lastRowIndex,
+              uint8_t continuation)
+      : context_(context),
+        element_(element),
+        progress_(progress),
+        lastRowIndex_(lastRowIndex),
+        continuation_(continuation) {}
+
+  com::HRESULT Run(bool* emptied, uint8_t* continuation) {
+    count_ = KidCountOf(element_);
+    context_.m_openPath.push_back(element_);
+    depth_ = static_cast<int32_t>(context_.m_openPath.size());
+    if (depth_ == kTopLevel) context_.m_topLevelElements.reserve(context_.m_topLevelElements.size() + count_);
+    for (index_ = 0; !com::FAILED(status_) && index_ < count_; ++index_) WalkKid();
+    context_.m_openPath.pop_back();
+    if (continuation != nullptr) *continuation = continuation_;
+    if (emptied != nullptr) *emptied = count_ == 0;
+    return status_;
+  }
+
+ private:
+  /// Takes a step's status unless a cancel or failure already decided it. A failed step ends
+  /// the kid's steps; a cancel lets them run and ends the walk before the next kid.
+  void SetStatus(com::HRESULT status) {
+    if (com::FAILED(status)) stepFailed_ = true;
+    if (!com::FAILED(status_)) status_ = status;
+  }
+
+  void WalkKid() {
+    flags_ = KidFlags{};
+    const StructKid read = ReadStructKid(element_, index_);
+    if (!read.IsElement()) return;
+    kid_ = read.element;
+    type_ = TypeOf(kid_);
+    if (OnDynamicRoute() && type_ == GetArtifactAtom()) return RemoveKid();
+    if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
+    if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
+    ClosingSteps();
+  }
+
+  StepEnd DepthSteps() {
+    if (depth_ == kTopLevel) return TopLevelSteps();
+    if (depth_ == kCellLevel) return CellLevelSteps();
+    if (depth_ > kCellLevel && !IsBlockLevelType(type_)) return StepEnd::NextKid;
+    return StepEnd::GoOn;
+  }
+
+  StepEnd TopLevelSteps() {
+    const bool skippedBreaks = SkipSectionBreakParagraphs(context_);
+    context_.m_topLevelElements.push_back(kid_);
+    if (OnDynamicRoute() && (type_ == GetTRAtom() || type_ == GetTDAtom()))
+      g_pConversionContext->SetDynamicViewFailure(dynamic_view_failure::TableCellCase);
+    const pdf::Object page = FirstPageOf(kid_);
+    if (IsNullObject(page)) return StepEnd::NextKid;
+    if (type_ == GetDiagramAtom()) flags_.recurse = false;
+    if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
+    if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
+    if (!OnDynamicRoute() && (type_ == GetChartAtom() || type_ == GetTextBoxAtom())) return StepEnd::NextKid;
+    if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
+    DispatchTopLevel(skippedBreaks);
+    if (flags_.newPage) ++context_.m_pagesSeen;
+    return StepEnd::GoOn;
+  }
+
+  /// The type's own step. Tables, figures and text boxes have theirs in the table and figure
+  /// rework; every other block may continue the previous page's element.
+  void DispatchTopLevel(bool skippedBreaks) {
+    if (type_ == GetLAtom()) return ReworkTopLevelList();
+    if (type_ == GetTableAtom()) return ReworkTopLevelTable();
+    if (type_ == GetFigureAtom() || type_ == GetTextBoxAtom()) return;
+    if (!flags_.newPage || context_.m_pagesSeen == 0 || skippedBreaks) return;
+    bool continued = continuation_ != 0;
+    SetStatus(TestBlockContinuation(context_, type_, &flags_.skip, &continued));
+    continuation_ = continued ? 1 : 0;
+  }
+
+  /// The table step's result is not used: a table that cannot be bound is walked as it is.
+  void ReworkTopLevelTable() {
+    int32_t tableNumber = 0;
+    bool merge = false;
+    bool onePage = false;
+    ReworkTable(context_, kid_, &tableNumber, flags_.newPage, &merge, &flags_.recurse, &onePage);
+    flags_.mergeIntoPrevious = merge;
+  }
+
+  void ReworkTopLevelList() {
+    pdf::Element sibling;
+    bool continued = continuation_ != 0;
+    bool merge = false;
+    SetStatus(ReworkList(context_, kid_, element_, &sibling, depth_, index_, flags_.newPage, &continued, 0,
+                         &merge));
+    continuation_ = continued ? 1 : 0;
+    flags_.mergeIntoPrevious = merge;
+  }
+
+  void LiftNoteFigures() {
+    int32_t moved = 0;
+    HoistNoteFigures(context_, kid_, index_, &moved);
+    index_ += moved;
+    count_ += moved;
+  }
+
+  void StartNewPage(pdf::Object page) {
+    flags_.newPage = true;
+    BeginReworkPage(context_, page);
+    if (ReportReworkProgress(progress_ * kPercent)) status_ = com::E_ABORT;
+  }
+
+  /// Table cells are handed to the cell step, which walks their content itself.
+  StepEnd CellLevelSteps() { return StepEnd::GoOn; }
+
+  StepEnd CommonSteps() {
+    if (flags_.recurse) {
+      bool emptied = false;
+      SetStatus(BuildElementTree(context_, kid_, progress_, flags_.rowIndex, &emptied, &continuation_));
+      flags_.emptied = emptied;
+      if (stepFailed_) return StepEnd::NextKid;
+    }
+    if (IsJoinedOrLaidOut()) JoinOrLayOut();
+    return StepEnd::GoOn;
+  }
+
+  /// Paragraph-like elements and tables outside a table consume their Word paragraph here,
+  /// after their kids were walked.
+  bool IsJoinedOrLaidOut() const {
+    if (!IsParagraphLikeType(type_) && type_ != GetTableAtom()) return false;
+    if (GetAncestorTypeOrUnknown(context_, 0) == GetTableAtom()) return false;
+    return !(OnDynamicRoute() && type_ == GetLBodyAtom());
+  }
+
+  void JoinOrLayOut() {
+    bool continued = continuation_ != 0;
+    bool remove = flags_.emptied;
+    bool laidOut = false;
+    bool merge = flags_.mergeIntoPrevious;
+    SetStatus(JoinContinuedBlock(context_, kid_, depth_, &index_, &count_, type_, flags_.skip, &continued,
+                                 &remove, &laidOut, &merge));
+    continuation_ = continued ? 1 : 0;
+    flags_.emptied = remove;
+    flags_.mergeIntoPrevious = merge;
+  }
+
+  /// A continued row goes only once its cells have left it: a row that kept content (nothing
+  /// before the table to merge it into) stays in the tree. A repeated header row goes at once.
+  bool IsRowToDrop() const {
+    if (type_ != GetTRAtom()) return false;
+    if (context_.m_rowContinues != 0 && KidCountOf(kid_) == 0) return true;
+    return OnDynamicRoute() && context_.m_repeatedHeaderRow != 0;
+  }
+
+  void ClosingSteps() {
+    if (flags_.emptied || IsRowToDrop()) {
+      RemoveKid();
+    } else if (IsListInList()) {
+      NestListInPreviousBody();
+    } else if (depth_ == kTopLevel && flags_.mergeIntoPrevious) {
+      MergeIntoPrevious();
+    }
+    if (type_ == GetTRAtom()) KeepRowBooks();
+  }
+
+  void RemoveKid() {
+    RemoveElementKid(element_, kid_);
+    if (depth_ == kTopLevel && !context_.m_topLevelElements.empty()) context_.m_topLevelElements.pop_back();
+    --index_;
+    --count_;
+  }
+
+  /// The body that a list standing directly in a list belongs to: the last kid of the item
+  /// before it, when that is an "LBody".
+  pdf::Element PreviousItemBody() const {
+    const StructKid previous = ReadStructKid(element_, index_ - 1);
+    if (!previous.IsElement() || TypeOf(previous.element) != GetLIAtom()) return {};
+    const int32_t kids = KidCountOf(previous.element);
+    if (kids == 0) return {};
+    const StructKid last = ReadStructKid(previous.element, kids - 1);
+    if (!last.IsElement() || TypeOf(last.element) != GetLBodyAtom()) return {};
+    return last.element;
+  }
+
+  bool IsListInList() {
+    if (depth_ < kRowLevel || index_ == 0 || type_ != GetLAtom() || TypeOf(element_) != GetLAtom())
+      return false;
+    nestingBody_ = PreviousItemBody();
+    return !nestingBody_.IsNone();
+  }
+
+  void NestListInPreviousBody() {
+    MoveElementKid(element_, kid_, nestingBody_);
+    --index_;
+    --count_;
+  }
+
+  /// The earlier top-level element that the kid continues, `back` places below the top.
+  pdf::Element MergeTarget(size_t back) const {
+    const auto& stack = context_.m_topLevelElements;
+    if (stack.size() < back) return {};
+    return stack[stack.size() - back];
+  }
+
+  void MergeIntoPrevious() {
+    context_.m_topLevelElements.pop_back();
+    const size_t back =
+        context_.EnableParaMismatchFixes != 0 && flags_.skip != 0 ? static_cast<size_t>(flags_.skip) + 1 : 1;
+    const pdf::Element target = MergeTarget(back);
+    if (target.IsNone()) {
+      context_.m_topLevelElements.push_back(kid_);
+      return;
+    }
+    const com::HRESULT merged = MergeContinuedElement(context_, target, kid_, nullptr, false);
+    SetStatus(merged);
+    if (com::FAILED(merged)) return;
+    RemoveElementKid(element_, kid_);
+    --index_;
+    --count_;
+  }
+
+  void KeepRowBooks() {
+    if (lastRowIndex_ != 0 && context_.m_rowContinues != 0) --lastRowIndex_;
+    if (context_.m_repeatedHeaderRow != 0 && context_.m_rowsOnPage != 0) --context_.m_rowsOnPage;
+    if (lastRowIndex_ == index_) context_.m_lastRowPending = 0;
+  }
+
+  TaggingContext& context_;
+  pdf::Element element_;
+  float progress_;
+  int32_t lastRowIndex_;
+  uint8_t continuation_;
+  int32_t depth_ = 0;
+  int32_t count_ = 0;
+  int32_t index_ = 0;
+  com::HRESULT status_ = com::S_OK;
+  bool stepFailed_ = false;
+  KidFlags flags_;
+  pdf::Element kid_;
+  pdf::Atom type_ = pdf::kInvalidAtom;
+  pdf::Element nestingBody_;
+};
+
+}  // namespace
+
+com::HRESULT BuildElementTree(TaggingContext& context, pdf::Element element, float progress,
+                              int32_t lastRowIndex, bool* emptied, uint8_t* continuation) {
+  ElementWalk walk(context, element, progress, lastRowIndex, continuation != nullptr ? *continuation : 0);
+  return walk.Run(emptied, continuation);
+}
+
+pdf::Atom GetAncestorTypeOrUnknown(const TaggingContext& context, int32_t depth) {
+  const auto& stack = context.m_topLevelElements;
+  if (depth < 0 || stack.size() <= static_cast<size_t>(depth)) return GetUnknownAtom();
+  return TypeOf(stack[stack.size() - 1 - static_cast<size_t>(depth)]);
+}
+
+}  // namespace vlmx

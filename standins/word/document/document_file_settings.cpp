@@ -1,0 +1,19 @@
+// What a document's file says about saving it: its write password, the open password it cannot
+// have, and whether it carries its fonts.
+#include "standins/document/model/document.h"
+#include "standins/word/document/document.h"
+
+namespace standins::word {
+
+bool Document::WriteReserved() { return Model().GetSettings().protection.writePassword; }
+
+// An encrypted package is a compound file that Open refuses, so an open document never has one.
+bool Document::HasPassword() { return (State(), false); }
+
+void Document::SetWritePassword(const std::u16string& password) {
+  Model().GetSettings().protection.writePassword = !password.empty();
+}
+
+bool Document::EmbedTrueTypeFonts() { return Model().GetSettings().embedTrueTypeFonts; }
+
+}  // namespace standins::word

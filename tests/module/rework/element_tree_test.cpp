@@ -1,0 +1,66 @@
+// The structure pass over whole documents: what the walk itself changes in the engine's tree.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/include/hft_table.h"
+#include "module/include/host_frame.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/tagging/rework/structure_tree_creation.h"
+#include "module/tagging/tagging_context.h"
+#include "platform/com/error_observer.h"
+#include "platform/pdf/struct_write.h"
+#include "standins/addin/session_hooks.h"
+#include "standins/document/builder/docx_builder.h"
+#include "tests/module/rework/reworked_conversion.h"
+
+namespace {
+
+using standins::document::build::DocxBuilder;
+using ::testing::HasSubstr;
+using namespace rework_test;
+
+TEST(ElementTree, PutsASubListIntoItsParentItemsBody) {
+  ReworkedConversion conversion;
+  ASSERT_TRUE(conversion.Convert(DocxBuilder()
+                                     .ListItem(1, 0, "parent")
+                                     .ListItem(1, 1, "child one")
+                                     .ListItem(1, 1, "child two")
+                                     .ListItem(1, 0, "next")
+                                     .Bytes()));
+  const std::string before = conversion.Tree();
+  const com::ErrorRecorder errors;
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  const std::string tree = conversion.Tree();
+  EXPECT_THAT(tree, HasSubstr("      LBody \"parent\"\n        L\n          LI")) << before << "\n" << tree;
+  EXPECT_EQ(conversion.Count("L"), 2);
+  EXPECT_EQ(conversion.Count("LI"), 4);
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+}
+
+TEST(ElementTree, ACancelEndsThePassWithAbort) {
+  ReworkedConversion conversion;
+  ASSERT_TRUE(conversion.Convert(DocxBuilder().Paragraph("one").Paragraph("two").Bytes()));
+  standins::addin::RequestCancel();
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::E_ABORT);
+  standins::addin::ClearCancel();
+}
+
+TEST(ElementTree, RemovesAnElementThatTheWalkLeftEmpty) {
+  ReworkedConversion conversion;
+  ASSERT_TRUE(conversion.Convert(DocxBuilder().Paragraph("kept").Bytes()));
+  {
+    vlmx::HostFrame frame;
+    pdf::Element empty;
+    vlmx::CallHost(pdf::StructWrite::CreateElement, conversion.Pdf(), &empty, vlmx::GetDIVAtom(), 0);
+    vlmx::CallHost(pdf::StructWrite::InsertKid, conversion.Find("P"), empty, 0x7FFFFFFE);
+  }
+  EXPECT_EQ(conversion.Count("DIV"), 1);
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  EXPECT_EQ(conversion.Count("DIV"), 0);
+  EXPECT_EQ(conversion.Count("P"), 1);
+}
+
+}  // namespace

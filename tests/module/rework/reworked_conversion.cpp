@@ -1,0 +1,206 @@
+#include "tests/module/rework/reworked_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "module/include/conversion_context.h"
+#include "module/include/hft_table.h"
+#include "module/include/host_frame.h"
+#include "module/include/request_globals.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/tagging/callback_handler.h"
+#include "module/tagging/rework/structure_tree_creation.h"
+#include "module/tagging/tagging_context.h"
+#include "module/workflow/addin_objects.h"
+#include "platform/addin/strings.h"
+#include "platform/com/dispatch_object.h"
+#include "platform/com/member_binding.h"
+#include "platform/com/variant.h"
+#include "platform/engine/environment.h"
+#include "platform/engine/exports.h"
+#include "platform/engine/options.h"
+#include "platform/engine/result.h"
+#include "platform/pdf/doc_model.h"
+#include "platform/pdf/engine_hft_set.h"
+#include "platform/pdf/struct_read.h"
+#include "platform/win/module_table.h"
+#include "platform/win/paths.h"
+#include "standins/addin/install.h"
+#include "standins/addin/session_hooks.h"
+#include "standins/engine/install.h"
+#include "standins/engine/testing/tag_tree_dump.h"
+#include "standins/pdflib/install.h"
+#include "standins/pdflib/tables/library_tables.h"
+#include "standins/word/install.h"
+
+namespace rework_test {
+
+namespace {
+
+pdf::EngineHftSet LibraryTables() {
+  pdf::EngineHftSet set;
+  for (size_t i = 0; i < pdf::kEngineHftOrder.size(); ++i) {
+    const auto table = pdf::kEngineHftOrder[i];
+    if (!table) continue;
+    const pdf::TableVersion version = standins::pdflib::OfferedVersion(*table);
+    const pdf::Hft hft = *table == pdf::Table::Core
+                             ? standins::pdflib::CoreTable()
+                             : standins::pdflib::FindTable(pdf::TableName(*table), version);
+    set.entries[i] = {hft, version, 0};
+  }
+  return set;
+}
+
+template <typename Function>
+Function* Export(std::string_view name) {
+  const win::HMODULE module = win::LoadLibraryW(engine::kEngineModuleName);
+  return win::ProcAs<Function>(win::GetProcAddress(module, name));
+}
+
+bool StartEngine() {
+  static const bool started = [] {
+    standins::engine::Install();
+    const pdf::EngineHftSet tables = LibraryTables();
+    return Export<engine::InitLibsFunction>(engine::kInitLibsExport)(&tables) >= 0;
+  }();
+  return started;
+}
+
+void InstallModuleTables() {
+  vlmx::SetCoreHft(standins::pdflib::CoreTable());
+  pdf::TableSet& tables = vlmx::HostTables();
+  for (size_t i = 1; i < pdf::kTableCount; ++i) {
+    const auto table = static_cast<pdf::Table>(i);
+    const pdf::TableVersion version = standins::pdflib::OfferedVersion(table);
+    tables[table] = {standins::pdflib::FindTable(pdf::TableName(table), version), version};
+  }
+}
+
+std::string TypeName(pdf::Element element) {
+  const char* name = vlmx::AtomText(vlmx::CallHost(pdf::StructRead::Type, element));
+  return name == nullptr ? "" : name;
+}
+
+void CollectOfType(pdf::Element element, const std::string& type, std::vector<pdf::Element>& found) {
+  for (int32_t i = 0; i < vlmx::CallHost(pdf::StructRead::KidCount, element); ++i) {
+    pdf::Element kid;
+    if (vlmx::CallHost(pdf::StructRead::KidAt, element, i, &kid, nullptr, nullptr) !=
+        vlmx::GetStructElemAtom())
+      continue;
+    if (TypeName(kid) == type) found.push_back(kid);
+    CollectOfType(kid, type, found);
+  }
+}
+
+com::Dispatch Child(const com::Dispatch& parent, std::u16string_view name) {
+  return com::Dispatch(parent.Get<com::Ptr<com::IDispatch>>(name));
+}
+
+/// The add-in's texts, with the status text of the structure pass, which the add-in's own table
+/// does not hold yet.
+class AddinTexts : public com::DispatchObject<AddinTexts, addin::IAddinStrings> {
+ public:
+  explicit AddinTexts(com::Ptr<addin::IAddinStrings> addin) : addin_(std::move(addin)) {}
+  static const com::MemberTable& Members() {
+    using M = com::Member<AddinTexts>;
+    static const com::MemberTable table(u"Strings", {M::Method(u"Text", kTextMethod, &AddinTexts::Text)});
+    return table;
+  }
+  std::u16string Text(int32_t number) {
+    if (number == kStructureStatus) return u"Structuring";
+    return com::Dispatch(com::Ptr<com::IDispatch>(addin_.Get())).Call<std::u16string>(kTextMethod, number);
+  }
+
+ private:
+  static constexpr com::DISPID kTextMethod = 1;
+  static constexpr int32_t kStructureStatus = 26;
+  com::Ptr<addin::IAddinStrings> addin_;
+};
+
+}  // namespace
+
+/// The module's tables for the conversion's lifetime.
+struct ReworkedConversion::Tables {
+  Tables() { InstallModuleTables(); }
+  ~Tables() { vlmx::ClearHostHfts(); }
+};
+
+ReworkedConversion::ReworkedConversion() : tables_(std::make_unique<Tables>()) {
+  standins::addin::Install();
+  standins::pdflib::Install();
+  standins::addin::ClearCancel();
+  vlmx::g_pConversionContext = new vlmx::CConversionContext();
+}
+
+ReworkedConversion::~ReworkedConversion() {
+  tagging_.reset();
+  if (!document_.IsNone()) vlmx::CallHost(pdf::DocModel::Close, document_);
+  if (wordDocument_) wordDocument_.Call(u"Close", false);
+  vlmx::DeleteConversionContext();
+  vlmx::ShutdownVellumixDLL();
+}
+
+bool ReworkedConversion::Convert(const std::string& docx) {
+  if (!StartEngine()) {
+    ADD_FAILURE() << "the engine did not start";
+    return false;
+  }
+  const std::string path = profile_.Home() + "/rework.docx";
+  std::ofstream(path, std::ios::binary) << docx;
+  word_ = com::Dispatch(standins::word::NewApplication());
+  vlmx::g_pConversionContext->wordApp = word_.Object();
+  vlmx::InitEverything(true);
+  vlmx::g_pConversionContext->settings.dynamicViewOff = 1;
+  vlmx::CConversionContext& request = *vlmx::g_pConversionContext;
+  request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
+  wordDocument_ = com::Dispatch(
+      Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
+  vlmx::CCallbackHandler listener(wordDocument_, nullptr, nullptr);
+  engine::EngineOptions options;
+  options.tagging = 1;
+  options.dynamicViewOff = 1;
+  engine::EngineEnvironment environment;
+  environment.document = wordDocument_.Raw();
+  environment.listener = &listener;
+  const std::u16string output = win::FromNativePath(profile_.Home() + "/rework.pdf");
+  environment.outputPath = output.c_str();
+  engine::EngineResult result;
+  const int32_t status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
+      engine::kConvertVersion, &options, &environment, &document_, &result);
+  if (status != engine::kConvertSucceeded) {
+    ADD_FAILURE() << "the engine answered " << status;
+    return false;
+  }
+  listener.MapCustomTypesToSpan(document_);
+  tagging_ = std::make_unique<vlmx::TaggingContext>(wordDocument_, com::Variant(),
+                                                    vlmx::kStructurePassProgressShare);
+  tagging_->m_selection = Child(Child(wordDocument_, u"ActiveWindow"), u"Selection");
+  tagging_->m_paragraphs = Child(wordDocument_, u"Paragraphs");
+  tagging_->m_tables = Child(wordDocument_, u"Tables");
+  vlmx::HostFrame frame;
+  vlmx::InitStructureHandles(*tagging_, document_);
+  return true;
+}
+
+std::string ReworkedConversion::Tree() const { return standins::engine::testing::DumpTagTree(document_); }
+
+pdf::Element ReworkedConversion::Find(const char* type, int32_t skip) const {
+  pdf::Element root;
+  if (!vlmx::CallHost(pdf::StructRead::Root, document_, &root) || root.IsNone()) return {};
+  std::vector<pdf::Element> found;
+  CollectOfType(root, type, found);
+  return static_cast<size_t>(skip) < found.size() ? found[static_cast<size_t>(skip)] : pdf::Element();
+}
+
+int32_t ReworkedConversion::Count(const char* type) const {
+  pdf::Element root;
+  if (!vlmx::CallHost(pdf::StructRead::Root, document_, &root) || root.IsNone()) return 0;
+  std::vector<pdf::Element> found;
+  CollectOfType(root, type, found);
+  return static_cast<int32_t>(found.size());
+}
+
+}  // namespace rework_test
