@@ -1,5 +1,6 @@
 #include "module/workflow/convert_with_engine.h"
 
+#include <memory>
 #include <string>
 
 #include "module/include/conversion_context.h"
@@ -9,6 +10,9 @@
 #include "module/include/last_error.h"
 #include "module/include/request_globals.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/marked_element.h"
+#include "module/tagging/pages/page_tagging_services.h"
+#include "module/tagging/tagging_globals.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/dispatch_helpers.h"
@@ -16,6 +20,7 @@
 #include "module/workflow/dynamic_view_feasibility.h"
 #include "module/workflow/engine_blocks.h"
 #include "module/workflow/engine_call.h"
+#include "module/workflow/engine_flattening.h"
 #include "module/workflow/engine_library.h"
 #include "module/workflow/engine_preprocess.h"
 #include "module/workflow/engine_progress.h"
@@ -107,7 +112,15 @@ class EngineConversion {
   }
 
  private:
+  /// Process-wide tables of one document's pages, elements and bookmarks: an earlier conversion
+  /// that was cancelled or failed may have left its entries there.
+  static void ResetPerDocumentTables() {
+    ResetDocumentTaggingTables();
+    EmptyBookmarkTables();
+  }
+
   void Prepare() {
+    ResetPerDocumentTables();
     context_.settings.dynamicViewOff = IsDynamicPDFNotPossible() ? 1 : 0;
     context_.trackChanges = ReadTrackRevisions();
     CaptureDocumentViewState(viewState_, g_spActiveDocument);
@@ -160,9 +173,22 @@ class EngineConversion {
     g_fTaggingProgressShare = kTaggingProgressShare;
   }
 
+  /// The media records that page tagging leaves for after the print, kept through the
+  /// post-processing; only a marked document has them.
+  void PrepareMediaPages() {
+    if (context_.docPrep)
+      services_ = std::make_unique<PageTaggingServices>(*context_.docPrep, nullptr, nullptr, nullptr);
+  }
+
+  /// Transparency the output's conformance or compatibility does not allow is flattened.
+  void FinishEngineOutput() {
+    if (NeedsTransparencyFlattening(context_.settings)) FlattenEngineOutput(outcome_.document);
+  }
+
   void Convert() {
     const engine::EngineEnvironment environment = MakeEngineEnvironment(wordApp_);
     PrepareTagging();
+    PrepareMediaPages();
     ShowStatus(context_, addin::strings::ConvertingStatus);
     outcome_ = CallEngineConvert(options_.options, environment);
     g_nLastError = OutcomeError(outcome_);
@@ -170,7 +196,9 @@ class EngineConversion {
     TakeEngineFindings();
     if (options_.options.tagging != 0) RunStructurePass();
     ActiveDocument().Put(u"Saved", true);
-    if (g_nLastError == last_error::Success) HandOverForPostProcessing();
+    if (g_nLastError != last_error::Success) return;
+    FinishEngineOutput();
+    HandOverForPostProcessing();
   }
 
   void TakeEngineFindings() {
@@ -196,7 +224,8 @@ class EngineConversion {
     outcome_.document = pdf::Document();
     context_.pageCount = CallHost(pdf::DocModel::PageCount, context_.pdfDocument);
     context_.pdfPath = g_strFinalPdfPath;
-    PostProcessEMFPDDoc(&outcome_.result, &progressWindowOpen_, std::u16string(), nullptr);
+    PostProcessEMFPDDoc(&outcome_.result, &progressWindowOpen_, std::u16string(), nullptr,
+                        services_ ? &services_->MediaPages() : nullptr);
   }
 
   void CloseFailedPdf() {
@@ -239,6 +268,7 @@ class EngineConversion {
   EngineOptionsBlock options_;
   EngineOutcome outcome_;
   bool progressWindowOpen_ = false;
+  std::unique_ptr<PageTaggingServices> services_;
 };
 
 }  // namespace

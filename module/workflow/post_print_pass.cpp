@@ -4,6 +4,8 @@
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marked_element.h"
+#include "module/media/media_record_store.h"
+#include "module/media/post_print_media_pass.h"
 #include "module/structmodel/bookmarks.h"
 #include "platform/pdf/doc_model.h"
 
@@ -22,16 +24,28 @@ pdf::Bookmark FirstBookmarkToKeep(const CConversionContext& context) {
   return CallHost(pdf::DocModel::FirstChildBookmark, root);
 }
 
-}  // namespace
-
-void PostProcessPrintedPdf(CConversionContext& context) {
-  if (context.docPrep) context.docPrep->SetPageCount(CallHost(pdf::DocModel::PageCount, context.pdfDocument));
+void WriteCollectedBookmarks(CConversionContext& context) {
   if (PrimaryElementTable.empty() && SecondaryElementTable.empty()) return;
   const pdf::Bookmark kept = FirstBookmarkToKeep(context);
   WriteBookmarks(context);
   if (kept.IsNone()) return;
   CallHost(pdf::DocModel::UnlinkBookmark, kept);
   CallHost(pdf::DocModel::AddBookmarkLast, CallHost(pdf::DocModel::BookmarkRoot, context.pdfDocument), kept);
+}
+
+/// The marking's media records, and the links that page tagging left for after the print.
+bool HasMediaToPlace(const CConversionContext& context, const MediaRecordStore& pages) {
+  const bool records = context.docPrep != nullptr && !context.docPrep->mediaList.empty();
+  return records || pages.HasPageEntries();
+}
+
+}  // namespace
+
+void PostProcessPrintedPdf(CConversionContext& context, MediaRecordStore* mediaPages) {
+  if (context.docPrep) context.docPrep->SetPageCount(CallHost(pdf::DocModel::PageCount, context.pdfDocument));
+  WriteCollectedBookmarks(context);
+  if (mediaPages != nullptr && HasMediaToPlace(context, *mediaPages))
+    ProcessDocumentMediaObjects(context, *mediaPages, nullptr, nullptr);
 }
 
 }  // namespace vlmx

@@ -4,10 +4,13 @@
 namespace vlmx {
 
 class CConversionContext;
+class MediaRecordStore;
 
 /// Stores the page count in the marking state and, when the element tables hold entries, writes
 /// the Word document's bookmarks (with Word-bookmark placement, the PDF's first earlier bookmark
-/// moves after the new ones). Host errors reach the caller's frame.
-void PostProcessPrintedPdf(CConversionContext& context);
+/// moves after the new ones). Then, when the marking holds media records or `mediaPages` holds
+/// page entries, writes the media annotations left for after the print; null `mediaPages`
+/// skips them. Host errors reach the caller's frame.
+void PostProcessPrintedPdf(CConversionContext& context, MediaRecordStore* mediaPages);
 
 }  // namespace vlmx

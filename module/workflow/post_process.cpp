@@ -20,6 +20,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/engine_settings.h"
 #include "module/workflow/follow_up_actions.h"
+#include "module/workflow/password_security.h"
 #include "module/workflow/post_print_pass.h"
 #include "module/workflow/step_log.h"
 #include "module/workflow/usage_event.h"
@@ -170,34 +171,45 @@ void FillUsageRecord(CConversionContext& context) {
   usage.SetReportFilePath(com::Bstr(g_strFinalPdfPath));
 }
 
-/// The steps from the page range on, which need the document the selection left.
-void FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result) {
+/// The password security the settings ask for; a shared output is secured by the share flow.
+/// False when it failed: the document must then not be saved.
+bool SecureDocument(CConversionContext& context) {
+  if (context.shareRequested) return true;
+  return ApplySecuritySettingsToDocument(context);
+}
+
+/// The steps from the page range on, which need the document the selection left. False when the
+/// security failed and the document was left unsaved.
+bool FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result) {
   WriteConformance(context);
   AttachSource(context);
   FinishCreationTimeStructure(context);
+  if (!SecureDocument(context)) return false;
   SetCatalogLangFromWord(context);
   WrapInDocumentElement(context);
   SaveAndClose(context, result);
+  return true;
 }
 
 }  // namespace
 
 void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindowOpen,
-                         std::u16string /*printedCopyPath*/, TaggingContext* /*taggingContext*/) {
+                         std::u16string /*printedCopyPath*/, TaggingContext* /*taggingContext*/,
+                         MediaRecordStore* mediaPages) {
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Post Processing of EMFPDDoc has Started...");
   CConversionContext& context = Context();
   EnsureWordObjects(context);
   context.pdfObjDocument = CallHost(pdf::DocModel::ObjDocumentOf, context.pdfDocument);
-  PostProcessPrintedPdf(context);
+  PostProcessPrintedPdf(context, mediaPages);
   LogDynamicViewWorkflow(context);
   EmbedJobOptionsFile(context);
   WriteDocumentInformation(context);
   WritePageLayout(context, result);
   ApplyPageRangeSelection(context);
   // A failed selection closed the document and set -1: there is nothing left to finish.
-  if (!context.pdfDocument.IsNone()) FinishSelectedDocument(context, result);
+  const bool saved = !context.pdfDocument.IsNone() && FinishSelectedDocument(context, result);
   FillUsageRecord(context);
-  RunFollowUpActions(context, progressWindowOpen);
+  if (saved) RunFollowUpActions(context, progressWindowOpen);
 }
 
 }  // namespace vlmx

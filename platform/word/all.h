@@ -9,6 +9,7 @@
 #include "platform/word/find.h"
 #include "platform/word/font.h"
 #include "platform/word/notes.h"
+#include "platform/word/omaths.h"
 #include "platform/word/paragraphs.h"
 #include "platform/word/range.h"
 #include "platform/word/sections.h"

@@ -37,6 +37,10 @@ class Document : public com::Dispatch {
   void UndoClear() const { Call(u"UndoClear"); }
   /// Undoes the last `times` undoable edits; false when there were fewer.
   bool Undo(int32_t times = 1) const { return Call<bool>(u"Undo", times); }
+  /// One statistic of the document (WdStatistic: 2 is the number of pages).
+  int32_t ComputeStatistics(int32_t statistic) const {
+    return Call<int32_t>(u"ComputeStatistics", statistic);
+  }
 
   /// The whole main story, or [start, end) of it.
   word::Range Range(std::optional<int32_t> start = std::nullopt,

@@ -36,6 +36,8 @@ class Field : public com::Dispatch {
   void SetShowCodes(bool value) const { Put(u"ShowCodes", value); }
   void Select() const { Call(u"Select"); }
   void Delete() const { Call(u"Delete"); }
+  /// Works the result out again; false when the field was not updated.
+  bool Update() const { return Call<bool>(u"Update"); }
 };
 
 /// The hyperlinks of a span, in document order.
@@ -56,6 +58,8 @@ class Hyperlink : public com::Dispatch {
   std::u16string ScreenTip() const { return Get<std::u16string>(u"ScreenTip"); }
   MsoHyperlinkType Type() const { return Get<MsoHyperlinkType>(u"Type"); }
   word::Range Range() const;
+  /// The floating shape the link is on; fails for a link on text.
+  word::Shape Shape() const;
   /// Moves the active window's selection to the link's target inside the document.
   void Follow() const { Call(u"Follow"); }
   void Delete() const { Call(u"Delete"); }

@@ -32,6 +32,8 @@ class Endnotes : public com::Dispatch {
   using Dispatch::Dispatch;
   int32_t Count() const { return Get<int32_t>(u"Count"); }
   word::Endnote Item(int32_t index) const;
+  /// Where the notes stand: 0 at the end of each section, 1 at the end of the document.
+  int32_t Location() const { return Get<int32_t>(u"Location"); }
 };
 
 /// One endnote.

@@ -8,6 +8,12 @@ word::Shape Shapes::Item(int32_t index) const { return Call<word::Shape>(u"Item"
 word::Range Shape::Anchor() const { return Get<word::Range>(u"Anchor"); }
 word::GroupShapes Shape::GroupItems() const { return Get<word::GroupShapes>(u"GroupItems"); }
 word::TextFrame Shape::TextFrame() const { return Get<word::TextFrame>(u"TextFrame"); }
+word::ShadowFormat Shape::Shadow() const { return Get<word::ShadowFormat>(u"Shadow"); }
+word::ThreeDFormat Shape::ThreeD() const { return Get<word::ThreeDFormat>(u"ThreeD"); }
+word::ReflectionFormat Shape::Reflection() const { return Get<word::ReflectionFormat>(u"Reflection"); }
+word::GlowFormat Shape::Glow() const { return Get<word::GlowFormat>(u"Glow"); }
+word::SoftEdgeFormat Shape::SoftEdge() const { return Get<word::SoftEdgeFormat>(u"SoftEdge"); }
+word::TextFrame2 Shape::TextFrame2() const { return Get<word::TextFrame2>(u"TextFrame2"); }
 word::FillFormat Shape::Fill() const { return Get<word::FillFormat>(u"Fill"); }
 word::LineFormat Shape::Line() const { return Get<word::LineFormat>(u"Line"); }
 word::WrapFormat Shape::WrapFormat() const { return Get<word::WrapFormat>(u"WrapFormat"); }

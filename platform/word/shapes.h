@@ -41,6 +41,13 @@ class Shape : public com::Dispatch {
   word::TextFrame TextFrame() const;
   word::FillFormat Fill() const;
   word::LineFormat Line() const;
+  word::ShadowFormat Shadow() const;
+  word::ThreeDFormat ThreeD() const;
+  word::ReflectionFormat Reflection() const;
+  word::GlowFormat Glow() const;
+  word::SoftEdgeFormat SoftEdge() const;
+  /// The newer face of the shape's text, with the same margins.
+  word::TextFrame2 TextFrame2() const;
   word::WrapFormat WrapFormat() const;
   /// The embedded object; null for a plain shape.
   word::OLEFormat OLEFormat() const;
@@ -107,6 +114,57 @@ class TextFrame : public com::Dispatch {
   /// The linked text frames; null when the frame is not linked.
   word::TextFrame Next() const;
   word::TextFrame Previous() const;
+  /// The inner margins of the text, in points.
+  double MarginLeft() const { return Get<double>(u"MarginLeft"); }
+  double MarginTop() const { return Get<double>(u"MarginTop"); }
+  double MarginRight() const { return Get<double>(u"MarginRight"); }
+  double MarginBottom() const { return Get<double>(u"MarginBottom"); }
+};
+
+/// The newer face of a shape's text: whether it has any, and its margins.
+class TextFrame2 : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  bool HasText() const { return Get<int32_t>(u"HasText") != 0; }
+  double MarginLeft() const { return Get<double>(u"MarginLeft"); }
+  double MarginTop() const { return Get<double>(u"MarginTop"); }
+  double MarginRight() const { return Get<double>(u"MarginRight"); }
+  double MarginBottom() const { return Get<double>(u"MarginBottom"); }
+};
+
+/// Whether a shape casts a shadow.
+class ShadowFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Visible() const { return Get<int32_t>(u"Visible"); }
+};
+
+/// Whether a shape is drawn in three dimensions.
+class ThreeDFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Visible() const { return Get<int32_t>(u"Visible"); }
+};
+
+/// A shape's reflection; Type 0 for none.
+class ReflectionFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  int32_t Type() const { return Get<int32_t>(u"Type"); }
+};
+
+/// The glow around a shape; Radius 0 for none.
+class GlowFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  double Radius() const { return Get<double>(u"Radius"); }
+};
+
+/// The soft edge of a shape; Radius 0 for none.
+class SoftEdgeFormat : public com::Dispatch {
+ public:
+  using Dispatch::Dispatch;
+  double Radius() const { return Get<double>(u"Radius"); }
 };
 
 /// A colour of a fill or line.
@@ -133,6 +191,11 @@ class LineFormat : public com::Dispatch {
   int32_t Visible() const { return Get<int32_t>(u"Visible"); }
   double Weight() const { return Get<double>(u"Weight"); }
   int32_t DashStyle() const { return Get<int32_t>(u"DashStyle"); }
+  /// MsoLineStyle: 1 single, 2 and up double or triple lines.
+  int32_t Style() const { return Get<int32_t>(u"Style"); }
+  double Transparency() const { return Get<double>(u"Transparency"); }
+  void SetVisible(int32_t visible) const { Put(u"Visible", visible); }
+  void SetTransparency(double transparency) const { Put(u"Transparency", transparency); }
   word::ColorFormat ForeColor() const;
 };
 

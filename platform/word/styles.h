@@ -30,6 +30,10 @@ class Style : public com::Dispatch {
   bool InUse() const { return Get<bool>(u"InUse"); }
   word::Font Font() const;
   word::ParagraphFormat ParagraphFormat() const;
+  /// Whether a paragraph style and a character style are linked as one.
+  bool Linked() const { return Get<bool>(u"Linked"); }
+  /// The style linked to this one; fails for a style without one.
+  word::Style LinkStyle() const;
 };
 
 }  // namespace word

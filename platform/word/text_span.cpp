@@ -21,6 +21,8 @@ word::Cells TextSpan::Cells() const { return Get<word::Cells>(u"Cells"); }
 word::Rows TextSpan::Rows() const { return Get<word::Rows>(u"Rows"); }
 word::Columns TextSpan::Columns() const { return Get<word::Columns>(u"Columns"); }
 word::InlineShapes TextSpan::InlineShapes() const { return Get<word::InlineShapes>(u"InlineShapes"); }
+word::OMaths TextSpan::OMaths() const { return Get<word::OMaths>(u"OMaths"); }
+word::Document TextSpan::Parent() const { return Get<word::Document>(u"Parent"); }
 word::ShapeRange TextSpan::ShapeRange() const { return Get<word::ShapeRange>(u"ShapeRange"); }
 word::Comments TextSpan::Comments() const { return Get<word::Comments>(u"Comments"); }
 word::Frames TextSpan::Frames() const { return Get<word::Frames>(u"Frames"); }

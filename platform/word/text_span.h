@@ -74,6 +74,10 @@ class TextSpan : public com::Dispatch {
   word::Rows Rows() const;
   word::Columns Columns() const;
   word::InlineShapes InlineShapes() const;
+  /// The equations the span reaches.
+  word::OMaths OMaths() const;
+  /// The document the span belongs to.
+  word::Document Parent() const;
   word::ShapeRange ShapeRange() const;
   word::Comments Comments() const;
   word::Frames Frames() const;

@@ -177,10 +177,9 @@ DocxBuilder& DocxBuilder::SectionBreak(const std::string& sectionProperties) {
   return *this;
 }
 
-DocxBuilder& DocxBuilder::Header(const std::string& text, const std::string& type) {
+DocxBuilder& DocxBuilder::Header(const Fragment& content, const std::string& type) {
   const std::string part = "header" + std::to_string(headerFooterParts_.size() + 1) + ".xml";
-  headerFooterParts_.emplace_back("word/" + part,
-                                  Root("hdr", "<w:p>" + Fragment(text).write(state_) + "</w:p>"));
+  headerFooterParts_.emplace_back("word/" + part, Root("hdr", "<w:p>" + content.write(state_) + "</w:p>"));
   headerFooterRefs_.emplace_back(
       "headerReference", "w:type=\"" + type + "\" r:id=\"" + state_.Relate("header", part, false) + "\"");
   return *this;

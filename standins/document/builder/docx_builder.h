@@ -47,7 +47,7 @@ class DocxBuilder {
   /// Ends a section (its properties as XML, e.g. page size), then goes on in a new one.
   DocxBuilder& SectionBreak(const std::string& sectionProperties = "");
   /// Headers and footers of the last section: type "default", "first" or "even".
-  DocxBuilder& Header(const std::string& text, const std::string& type = "default");
+  DocxBuilder& Header(const Fragment& content, const std::string& type = "default");
   DocxBuilder& Footer(const std::string& text, const std::string& type = "default");
   /// Block XML as it stands (a table with merges, a block content control, ...).
   DocxBuilder& RawBlock(const std::string& xml);

@@ -40,6 +40,10 @@ struct Settings {
   int32_t defaultTabStopTwips = 720;
   /// Whether the file carries its TrueType fonts (w:embedTrueTypeFonts).
   bool embedTrueTypeFonts = false;
+  /// Where notes are placed (w:footnotePr, w:endnotePr): "pageBottom" or "beneathText",
+  /// "docEnd" or "sectEnd".
+  std::string footnotePosition = "pageBottom";
+  std::string endnotePosition = "docEnd";
   Protection protection;
   /// Custom document properties (docProps/custom.xml), by name, as text.
   std::map<std::u16string, std::u16string> customProperties;

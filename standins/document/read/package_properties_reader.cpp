@@ -74,6 +74,10 @@ void ReadSettings(const pugi::xml_node& settings, Settings& into, Theme& theme) 
   into.evenAndOddHeaders =
       settings.child("w:evenAndOddHeaders") && xml::OnOff(settings.child("w:evenAndOddHeaders"));
   into.mirrorMargins = settings.child("w:mirrorMargins") && xml::OnOff(settings.child("w:mirrorMargins"));
+  if (const pugi::xml_attribute pos = settings.child("w:footnotePr").child("w:pos").attribute("w:val"))
+    into.footnotePosition = pos.as_string();
+  if (const pugi::xml_attribute pos = settings.child("w:endnotePr").child("w:pos").attribute("w:val"))
+    into.endnotePosition = pos.as_string();
   into.updateFieldsOnOpen = settings.child("w:updateFields") && xml::OnOff(settings.child("w:updateFields"));
   into.embedTrueTypeFonts =
       settings.child("w:embedTrueTypeFonts") && xml::OnOff(settings.child("w:embedTrueTypeFonts"));

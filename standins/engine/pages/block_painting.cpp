@@ -39,7 +39,7 @@ void PagePainter::Place(pdf::Element element, pdf::Element parent, bool topLevel
   }
 }
 
-void PagePainter::PaintItems(const std::vector<layout::PageItem>& items, pdf::Element parent, bool topLevel) {
+void PagePainter::PaintItems(std::span<const layout::PageItem> items, pdf::Element parent, bool topLevel) {
   EndLists();
   for (const layout::PageItem& item : items) {
     if (const auto* paragraph = item.Paragraph()) {

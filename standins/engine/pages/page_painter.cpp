@@ -31,6 +31,17 @@ layout::Rect BoxOf(const layout::PageItem& item) {
   return item.Table()->rect;
 }
 
+bool InEndnotes(const layout::PageItem& item) {
+  const layout::StoryId story = item.Paragraph() != nullptr ? item.Paragraph()->story : item.Table()->story;
+  return story.type == layout::StoryType::Endnotes;
+}
+
+/// Where the endnotes begin in the body: the layout places them after all of the main text.
+size_t EndnotesStart(const std::vector<layout::PageItem>& body) {
+  const auto first = std::find_if(body.begin(), body.end(), InEndnotes);
+  return static_cast<size_t>(first - body.begin());
+}
+
 }  // namespace
 
 PagePainter::PagePainter(DrawContext& context, const layout::Page& page)
@@ -72,7 +83,10 @@ void PagePainter::PaintPagination(const std::vector<layout::PageItem>& items, co
   Close();
 }
 
-void PagePainter::PaintBody() { PaintItems(page_.body, context_.structure.Sect(), true); }
+void PagePainter::PaintBody() {
+  const std::span<const layout::PageItem> body(page_.body);
+  PaintItems(body.first(EndnotesStart(page_.body)), context_.structure.Sect(), true);
+}
 
 void PagePainter::PaintRemainingFloats() {
   for (size_t i = 0; i < page_.floats.size(); ++i) {
@@ -84,10 +98,16 @@ void PagePainter::PaintRemainingFloats() {
 }
 
 void PagePainter::PaintNotes() {
+  const std::span<const layout::PageItem> body(page_.body);
+  PaintNoteItems(body.subspan(EndnotesStart(page_.body)));
+  PaintNoteItems(page_.footnotes);
+}
+
+void PagePainter::PaintNoteItems(std::span<const layout::PageItem> items) {
   // The paragraphs of one note, in a row, form one Footnote or Endnote element.
   const void* currentNote = nullptr;
   pdf::Element note;
-  for (const layout::PageItem& item : page_.footnotes) {
+  for (const layout::PageItem& item : items) {
     const layout::ParagraphFragment* fragment = item.Paragraph();
     if (fragment == nullptr) continue;
     const document::Paragraph* paragraph = ModelParagraph(*fragment);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "standins/engine/pages/decoration_count.h"
@@ -43,12 +44,14 @@ class PagePainter {
   // Page level (page_painter.cpp).
   void PaintPagination(const std::vector<layout::PageItem>& items, const char* subtype, bool header);
   void PaintBody();
+  /// The endnotes that close the body on the last pages, then the page's footnotes.
   void PaintNotes();
+  void PaintNoteItems(std::span<const layout::PageItem> items);
   void PaintRules();
   void PaintRemainingFloats();
 
   // Blocks (block_painting.cpp): a sequence of items under one parent.
-  void PaintItems(const std::vector<layout::PageItem>& items, pdf::Element parent, bool topLevel);
+  void PaintItems(std::span<const layout::PageItem> items, pdf::Element parent, bool topLevel);
   pdf::Element PaintParagraphBlock(const layout::ParagraphFragment& fragment, pdf::Element parent,
                                    bool topLevel);
   /// With the dynamic view, draws a section-break paragraph as an artifact and a display

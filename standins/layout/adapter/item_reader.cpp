@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "standins/document/model/block.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/objects.h"
 #include "standins/document/model/paragraph.h"
@@ -201,7 +202,8 @@ class ItemReader {
     at_ += length;
   }
 
-  // A note's reference and its own mark both show the note's number, raised.
+  // A note's reference and its own mark both show the note's number, raised. The mark names no
+  // note: it belongs to the note whose text holds it.
   void ReadNote(const document::Inline& item) {
     const document::Note* note = NoteOf(item, paragraph_);
     TextStyle style = state_.styles.Of(paragraph_, item.properties.get());

@@ -99,6 +99,12 @@ void SetSpacing(ParagraphProperties& out, const document::Spacing& spacing) {
   out.spaceBefore = spacing.beforeAutospacing.value_or(false) ? kAutomaticSpacing : Points(spacing.before);
   out.spaceAfter = spacing.afterAutospacing.value_or(false) ? kAutomaticSpacing : Points(spacing.after);
   out.lineSpacing = LineSpacingOf(spacing);
+  out.autoSpaceBefore = spacing.beforeAutospacing.value_or(false);
+  out.autoSpaceAfter = spacing.afterAutospacing.value_or(false);
+}
+
+int32_t ListIdOf(const document::ParagraphProperties& properties) {
+  return properties.numbering && properties.numbering->numId ? *properties.numbering->numId : 0;
 }
 
 }  // namespace
@@ -111,6 +117,7 @@ ParagraphProperties LayoutPropertiesOf(const document::Document& document,
   out.alignment = AlignmentOf(resolved.justification);
   SetIndents(out, resolved.indentation);
   SetSpacing(out, resolved.spacing);
+  out.listId = ListIdOf(resolved);
   out.contextualSpacing = resolved.contextualSpacing.value_or(false);
   const document::Style* style = document::ParagraphStyleOf(document, paragraph);
   out.styleId = static_cast<int32_t>(std::hash<const void*>{}(style)&0x7FFFFFFF);

@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 #include <array>
+#include <optional>
 
 namespace standins::layout {
 namespace {
@@ -27,19 +28,34 @@ constexpr std::array kAliases = {
     FamilyAlias{u"symbol", u"DejaVu Sans"},
 };
 
+// Families that no installed font matches in metrics, with the installed one nearest in width.
+// Left to fontconfig they become DejaVu Serif, about a fifth wider than Garamond and wider than
+// Georgia too, so that every page runs long.
+constexpr std::array kNearest = {
+    FamilyAlias{u"garamond", u"Liberation Serif"},
+    FamilyAlias{u"georgia", u"Liberation Serif"},
+};
+
 std::u16string Lowercase(std::u16string_view text) {
   std::u16string lower(text);
   for (char16_t& unit : lower) unit = static_cast<char16_t>(u_tolower(unit));
   return lower;
 }
 
+template <size_t N>
+std::optional<std::u16string> Installed(const std::array<FamilyAlias, N>& table, std::u16string_view key) {
+  for (const FamilyAlias& alias : table) {
+    if (alias.documentFamily == key) return std::u16string(alias.installedFamily);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::u16string MetricCompatibleFamily(std::u16string_view family) {
   const std::u16string key = Lowercase(family);
-  for (const FamilyAlias& alias : kAliases) {
-    if (alias.documentFamily == key) return std::u16string(alias.installedFamily);
-  }
+  if (const auto found = Installed(kAliases, key)) return *found;
+  if (const auto found = Installed(kNearest, key)) return *found;
   return std::u16string(family);
 }
 

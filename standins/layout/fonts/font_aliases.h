@@ -1,4 +1,5 @@
-// The families that documents name most, mapped to the metric-compatible families installed here.
+// The families that documents name most, mapped to the metric-compatible families installed here,
+// or to the nearest in width where none is.
 #pragma once
 
 #include <string>
@@ -6,7 +7,8 @@
 
 namespace standins::layout {
 
-/// The installed family that has the same advances as `family`, or `family` itself.
+/// The installed family that has the same advances as `family` (else the nearest in width, for a
+/// few common families), or `family` itself.
 std::u16string MetricCompatibleFamily(std::u16string_view family);
 
 }  // namespace standins::layout

@@ -52,7 +52,8 @@ void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
     layout = LayOut(block, flow_.Y());
   }
   PlaceLines(layout, story);
-  spacing_ = SpacingState{properties.spaceAfter, properties.contextualSpacing, properties.styleId};
+  spacing_ = SpacingState{properties.spaceAfter, properties.contextualSpacing, properties.styleId,
+                          properties.autoSpaceAfter, properties.listId};
   if (!layout->lines.empty()) BreakAfter(layout->lines.back().ending);
 }
 
@@ -78,10 +79,17 @@ ParagraphBlock ParagraphFlow::WithPageNumber(const ParagraphBlock& block) const 
 
 // Space after the paragraph before and space before this one add up, except between paragraphs
 // of one style that ask for contextual spacing, and at the top of a column the text flowed onto.
+// Automatic spaces meet as HTML margins do: the larger one stands, and between two items of one
+// list neither does.
 double ParagraphFlow::SpaceAbove(const ParagraphProperties& properties) const {
   const bool sameStyle = spacing_.style == properties.styleId;
   double after = (sameStyle && spacing_.contextual) ? 0 : spacing_.after;
   double before = (sameStyle && properties.contextualSpacing) ? 0 : properties.spaceBefore;
+  if (spacing_.automatic && properties.autoSpaceBefore) {
+    const bool sameList = properties.listId != 0 && spacing_.list == properties.listId;
+    before = sameList ? 0 : std::max(after, before);
+    after = 0;
+  }
   if (flow_.AtColumnTop()) after = 0;
   if (flow_.AfterNaturalBreak()) before = 0;
   return after + before;

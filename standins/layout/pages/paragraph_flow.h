@@ -16,6 +16,8 @@ struct SpacingState {
   double after = 0;
   bool contextual = false;
   int32_t style = -1;
+  bool automatic = false;  ///< The space after was "auto".
+  int32_t list = 0;
 };
 
 /// Places paragraphs one after another.

@@ -70,7 +70,13 @@ struct ParagraphProperties {
   double spaceAfter = 0;
   LineSpacing lineSpacing;
   bool contextualSpacing = false;  ///< No space between paragraphs of the same style.
-  int32_t styleId = 0;             ///< Identity of the paragraph style, for contextual spacing.
+  /// Space before or after given as "auto", as HTML spaces its paragraphs: it collapses into its
+  /// neighbour's and vanishes between items of one list.
+  bool autoSpaceBefore = false;
+  bool autoSpaceAfter = false;
+  /// The numbering instance the paragraph belongs to; 0 for none.
+  int32_t listId = 0;
+  int32_t styleId = 0;  ///< Identity of the paragraph style, for contextual spacing.
   bool keepWithNext = false;
   bool keepLinesTogether = false;
   bool widowControl = true;

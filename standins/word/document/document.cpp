@@ -1,4 +1,5 @@
 #include "standins/word/document/document.h"
+#include "standins/layout/document_layout.h"
 
 #include <algorithm>
 
@@ -36,6 +37,9 @@ namespace {
 using ::word::WdProtectionType;
 using ::word::WdSaveFormat;
 using ::word::WdSaveOptions;
+
+/// wdStatisticPages.
+constexpr int32_t kStatisticPages = 2;
 
 /// wdFormatXMLDocument and wdFormatDocumentDefault: both save a .docx.
 constexpr int32_t kXmlDocument = 12;
@@ -89,6 +93,7 @@ const com::MemberTable& Document::Members() {
                        M::Method(u"Close", &D::Close),
                        M::Method(u"UndoClear", &D::UndoClear),
                        M::Method(u"Undo", &D::Undo),
+                       M::Method(u"ComputeStatistics", &D::ComputeStatistics),
                        M::Method(u"Range", &D::Range),
                        M::Get(u"Content", &D::Content),
                        M::Get(u"Paragraphs", &D::Paragraphs),
@@ -229,6 +234,11 @@ com::Ptr<com::IDispatch> Document::Hyperlinks() {
 
 com::Ptr<com::IDispatch> Document::Bookmarks() {
   return (State(), com::Make<class Bookmarks>(Shared(), nullptr, 0, 0));
+}
+
+int32_t Document::ComputeStatistics(int32_t statistic, std::optional<bool>) {
+  if (statistic != kStatisticPages) Fail(kValueOutOfRange, "only the number of pages is counted");
+  return State().Layout().PageCount();
 }
 
 com::Ptr<com::IDispatch> Document::Footnotes() { return (State(), NewNotes(Shared(), false, nullptr, 0, 0)); }

@@ -48,6 +48,8 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
              std::optional<com::Variant> routeDocument);
   void UndoClear();
   bool Undo(std::optional<int32_t> times);
+  /// One statistic of the document (WdStatistic); only the number of pages is counted here.
+  int32_t ComputeStatistics(int32_t statistic, std::optional<bool> includeNotes);
 
   com::Ptr<com::IDispatch> Range(std::optional<int32_t> start, std::optional<int32_t> end);
   com::Ptr<com::IDispatch> Content();

@@ -9,6 +9,7 @@
 #include "standins/word/core/word_table.h"
 #include "standins/word/fields/field_code.h"
 #include "standins/word/fields/field_places.h"
+#include "standins/word/fields/field_update.h"
 #include "standins/word/range/range.h"
 
 namespace standins::word {
@@ -73,6 +74,7 @@ const com::MemberTable& Field::Members() {
                                           M::Property(u"ShowCodes", &Field::ShowCodes, &Field::SetShowCodes),
                                           M::Method(u"Select", &Field::Select),
                                           M::Method(u"Delete", &Field::Delete),
+                                          M::Method(u"Update", &Field::Update),
                                       }));
   return table;
 }
@@ -135,6 +137,8 @@ void Field::Select() {
   selection.shape = nullptr;
   selection.span.MoveTo(story_, begin, end + 1);
 }
+
+bool Field::Update() { return UpdateField(State(), story_, field_); }
 
 void Field::Delete() {
   DocumentState& document = State();

@@ -50,6 +50,8 @@ class Field : public com::DispatchObject<Field>, public DocumentBound {
   void SetShowCodes(bool show);
   void Select();
   void Delete();
+  /// Works the result out again; false when it was not (see UpdateField).
+  bool Update();
 
  private:
   /// [begin, end] of the field, its marks included; fails once it was deleted.

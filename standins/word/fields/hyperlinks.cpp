@@ -3,6 +3,7 @@
 #include "platform/word/constants.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/objects.h"
+#include "standins/document/model/shape.h"
 #include "standins/document/model/story.h"
 #include "standins/document/model/story_objects.h"
 #include "standins/word/core/errors.h"
@@ -11,6 +12,7 @@
 #include "standins/word/fields/field_places.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/range/range.h"
+#include "standins/word/shapes/shapes.h"
 
 namespace standins::word {
 namespace {
@@ -71,6 +73,7 @@ const com::MemberTable& Hyperlink::Members() {
                                                         M::Get(u"TextToDisplay", &Hyperlink::TextToDisplay),
                                                         M::Get(u"Type", &Hyperlink::Type),
                                                         M::Get(u"Range", &Hyperlink::Range),
+                                                        M::Get(u"Shape", &Hyperlink::Shape),
                                                         M::Method(u"Follow", &Hyperlink::Follow),
                                                         M::Method(u"Delete", &Hyperlink::Delete),
                                                     }));
@@ -99,8 +102,27 @@ int32_t Hyperlink::Type() {
   const auto [start, end] = ResultSpan();
   const bool onPicture =
       end - start == 1 && story_.Text(start, end) == std::u16string(1, document::kInlineShapeChar);
-  return static_cast<int32_t>(onPicture ? ::word::MsoHyperlinkType::InlineShape
-                                        : ::word::MsoHyperlinkType::Range);
+  if (onPicture) return static_cast<int32_t>(::word::MsoHyperlinkType::InlineShape);
+  if (start == end && LinkedShape() != nullptr) return static_cast<int32_t>(::word::MsoHyperlinkType::Shape);
+  return static_cast<int32_t>(::word::MsoHyperlinkType::Range);
+}
+
+document::Shape* Hyperlink::LinkedShape() const {
+  const auto [start, end] = ResultSpan();
+  for (document::Shape* shape : document::ShapesOf(story_)) {
+    if (shape->isInline || shape->home == nullptr) continue;
+    const int32_t position = document::PositionOf(*shape->home, shape, document::InlineKind::Shape);
+    if (position >= start && position <= end) return shape;
+  }
+  return nullptr;
+}
+
+com::Ptr<com::IDispatch> Hyperlink::Shape() {
+  State();
+  const auto [start, end] = ResultSpan();
+  document::Shape* shape = start == end ? LinkedShape() : nullptr;
+  if (shape == nullptr) Fail(kCommandFailed, "the hyperlink is not on a floating shape");
+  return com::Make<class Shape>(Shared(), *shape);
 }
 
 com::Ptr<com::IDispatch> Hyperlink::Range() {

@@ -11,6 +11,7 @@
 
 namespace standins::document {
 class Field;
+class Shape;
 class Story;
 }  // namespace standins::document
 
@@ -51,8 +52,13 @@ class Hyperlink : public com::DispatchObject<Hyperlink>, public DocumentBound {
   /// Removes the link, keeping its text.
   void Delete();
 
+  /// The floating shape the link is on; fails for a link on text or an inline picture.
+  com::Ptr<com::IDispatch> Shape();
+
  private:
   std::pair<int32_t, int32_t> ResultSpan() const;
+  /// A floating shape in the link's empty result, or null.
+  document::Shape* LinkedShape() const;
 
   document::Story& story_;
   document::Field& field_;

@@ -3,6 +3,8 @@
 #include "platform/com/value_conversion.h"
 #include "standins/word/core/errors.h"
 #include "standins/word/core/word_table.h"
+#include "standins/word/font/text_effects.h"
+#include "standins/word/shapes/shape_effects.h"
 
 namespace standins::word {
 namespace {
@@ -50,6 +52,11 @@ std::vector<com::MemberEntry> FontEntries() {
   for (const FontProperty& property : FontProperties()) entries.push_back(EntryOf(property));
   entries.push_back(M::Method(u"Reset", &Font::Reset));
   entries.push_back(M::Get(u"Duplicate", &Font::Duplicate));
+  entries.push_back(M::Get(u"Fill", &Font::Fill));
+  entries.push_back(M::Get(u"TextShadow", &Font::TextShadow));
+  entries.push_back(M::Get(u"Reflection", &Font::Reflection));
+  entries.push_back(M::Get(u"ThreeD", &Font::ThreeD));
+  entries.push_back(M::Get(u"Glow", &Font::Glow));
   return EitherWay(std::move(entries));
 }
 
@@ -112,6 +119,22 @@ void CopyFont(const com::Ptr<com::IDispatch>& font, FontTarget& target) {
   if (!source) Fail(com::DISP_E_TYPEMISMATCH, "the value is not a Font");
   const document::CharacterProperties snapshot = source->Snapshot();
   target.Apply([&](document::CharacterProperties& run) { run.OverlayWith(snapshot); });
+}
+
+com::Ptr<com::IDispatch> Font::Fill() {
+  return com::Make<TextFillFormat>(TextEffectsOf(target_->Runs()).fillType);
+}
+com::Ptr<com::IDispatch> Font::TextShadow() {
+  return com::Make<ShadowFormat>(TextEffectsOf(target_->Runs()).shadow);
+}
+com::Ptr<com::IDispatch> Font::Reflection() {
+  return com::Make<ReflectionFormat>(TextEffectsOf(target_->Runs()).reflection);
+}
+com::Ptr<com::IDispatch> Font::ThreeD() {
+  return com::Make<ThreeDFormat>(TextEffectsOf(target_->Runs()).threeD);
+}
+com::Ptr<com::IDispatch> Font::Glow() {
+  return com::Make<GlowFormat>(TextEffectsOf(target_->Runs()).glowRadius);
 }
 
 }  // namespace standins::word

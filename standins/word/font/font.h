@@ -24,6 +24,12 @@ class Font : public com::DispatchObject<Font> {
 
   void Reset();
   com::Ptr<com::IDispatch> Duplicate();
+  /// The drawing effects of the text (see TextEffects).
+  com::Ptr<com::IDispatch> Fill();
+  com::Ptr<com::IDispatch> TextShadow();
+  com::Ptr<com::IDispatch> Reflection();
+  com::Ptr<com::IDispatch> ThreeD();
+  com::Ptr<com::IDispatch> Glow();
   FontTarget& Target() { return *target_; }
 
  private:

@@ -69,6 +69,8 @@ std::vector<document::CharacterProperties> RunsOf(const document::Document& docu
       offset += length;
       if (!Writes(item) || to <= start || from >= end || length == 0) continue;
       runs.push_back(ResolvedRun(document, *paragraph, item.properties.get()));
+      // The run's own unread properties (text effects among them) go with it; styles' do not.
+      if (item.properties) runs.back().unknown = item.properties->unknown;
     }
     const int32_t mark = paragraphStart + paragraph->Length() - 1;
     if (mark >= start && mark < end) {

@@ -15,6 +15,12 @@
 namespace standins::word {
 namespace {
 
+/// WdFootnoteLocation and WdEndnoteLocation.
+constexpr int32_t kBottomOfPage = 0;
+constexpr int32_t kBeneathText = 1;
+constexpr int32_t kEndOfSection = 0;
+constexpr int32_t kEndOfDocument = 1;
+
 /// Where a reference mark stands: its story (main first) and position; none when it is gone.
 struct MarkPlace {
   const document::Story* story = nullptr;
@@ -62,14 +68,15 @@ std::vector<T*> SortedByPlace(std::vector<std::pair<MarkPlace, T*>> placed) {
 
 }  // namespace
 
-Notes::Notes(std::shared_ptr<DocumentState> document, std::vector<document::Note*> notes)
-    : DocumentBound(std::move(document)), notes_(std::move(notes)) {}
+Notes::Notes(std::shared_ptr<DocumentState> document, bool endnotes, std::vector<document::Note*> notes)
+    : DocumentBound(std::move(document)), endnotes_(endnotes), notes_(std::move(notes)) {}
 
 const com::MemberTable& Notes::Members() {
   using M = com::Member<Notes>;
   static const com::MemberTable table(u"Notes", EitherWay({
                                                     M::Get(u"Count", &Notes::Count),
                                                     M::Method(u"Item", com::DISPID_VALUE, &Notes::Item),
+                                                    M::Get(u"Location", &Notes::Location),
                                                 }));
   return table;
 }
@@ -80,6 +87,12 @@ com::Ptr<com::IDispatch> Notes::Item(int32_t index) {
   State();
   if (index < 1 || index > Count()) NoSuchMember("no such note");
   return com::Make<Note>(Shared(), *notes_[static_cast<size_t>(index - 1)], index);
+}
+
+int32_t Notes::Location() {
+  const document::Settings& settings = Model().GetSettings();
+  if (endnotes_) return settings.endnotePosition == "sectEnd" ? kEndOfSection : kEndOfDocument;
+  return settings.footnotePosition == "beneathText" ? kBeneathText : kBottomOfPage;
 }
 
 Note::Note(std::shared_ptr<DocumentState> document, document::Note& note, int32_t index)
@@ -189,7 +202,7 @@ com::Ptr<com::IDispatch> NewNotes(const std::shared_ptr<DocumentState>& document
     const MarkPlace place = PlaceOfMark(note->referenceHome, note.get(), document::InlineKind::NoteReference);
     if (Within(place, story, start, end)) placed.emplace_back(place, note.get());
   }
-  return com::Make<Notes>(document, SortedByPlace(std::move(placed)));
+  return com::Make<Notes>(document, endnotes, SortedByPlace(std::move(placed)));
 }
 
 com::Ptr<com::IDispatch> NewComments(const std::shared_ptr<DocumentState>& document,

@@ -20,13 +20,16 @@ namespace standins::word {
 /// Footnotes or endnotes, in the order of their references.
 class Notes : public com::DispatchObject<Notes>, public DocumentBound {
  public:
-  Notes(std::shared_ptr<DocumentState> document, std::vector<document::Note*> notes);
+  Notes(std::shared_ptr<DocumentState> document, bool endnotes, std::vector<document::Note*> notes);
   static const com::MemberTable& Members();
 
   int32_t Count();
   com::Ptr<com::IDispatch> Item(int32_t index);
+  /// Where the notes are placed: WdFootnoteLocation or WdEndnoteLocation, from the settings.
+  int32_t Location();
 
  private:
+  bool endnotes_;
   std::vector<document::Note*> notes_;
 };
 

@@ -11,12 +11,14 @@
 #include "standins/word/bookmarks/bookmarks.h"
 #include "standins/word/core/errors.h"
 #include "standins/word/core/language.h"
+#include "standins/word/document/document.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/find/find.h"
 #include "standins/word/font/run_formatting.h"
 #include "standins/word/formats/borders.h"
 #include "standins/word/lists/lists.h"
+#include "standins/word/math/omaths.h"
 #include "standins/word/notes/notes.h"
 #include "standins/word/paragraphs/paragraph_format.h"
 #include "standins/word/range/span_object.h"
@@ -197,6 +199,13 @@ com::Ptr<com::IDispatch> SpanObject::InlineShapes() {
   Span& span = (State(), Target());
   return NewInlineShapes(Shared(), span.Story(), span.Start(), span.End());
 }
+
+com::Ptr<com::IDispatch> SpanObject::OMaths() {
+  Span& span = (State(), Target());
+  return NewOMaths(Shared(), span.Story(), span.Start(), span.End());
+}
+
+com::Ptr<com::IDispatch> SpanObject::Parent() { return (State(), NewDocumentObject(Shared())); }
 
 com::Ptr<com::IDispatch> SpanObject::ShapeRange() {
   Span& span = (State(), Target());

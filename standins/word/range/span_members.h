@@ -55,6 +55,8 @@ std::vector<com::MemberEntry> SpanMembers() {
       M::Get(u"Rows", &S::Rows),
       M::Get(u"Columns", &S::Columns),
       M::Get(u"InlineShapes", &S::InlineShapes),
+      M::Get(u"OMaths", &S::OMaths),
+      M::Get(u"Parent", &S::Parent),
       M::Get(u"ShapeRange", &S::ShapeRange),
       M::Get(u"Frames", &S::Frames),
       M::Get(u"PageSetup", &S::PageSetup),

@@ -16,6 +16,7 @@
 #include "standins/word/range/range.h"
 #include "standins/word/range/stories.h"
 #include "standins/word/range/units.h"
+#include "standins/word/range/word_text.h"
 
 namespace standins::word {
 namespace {
@@ -65,9 +66,9 @@ std::u16string SpanObject::Text() {
   const Span& span = Target();
   if (span.Collapsed()) {
     if (!IsSelection()) return {};
-    return span.Story().Text(span.Start(), span.Start() + 1);
+    return WordText(span.Story(), span.Start(), span.Start() + 1);
   }
-  return span.Story().Text(span.Start(), span.End());
+  return WordText(span.Story(), span.Start(), span.End());
 }
 
 int32_t SpanObject::TypeAt(int32_t position, const std::u16string& text) {

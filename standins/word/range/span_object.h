@@ -85,6 +85,9 @@ class SpanObject : public DocumentBound {
   com::Ptr<com::IDispatch> Rows();
   com::Ptr<com::IDispatch> Columns();
   com::Ptr<com::IDispatch> InlineShapes();
+  com::Ptr<com::IDispatch> OMaths();
+  /// The document the span belongs to.
+  com::Ptr<com::IDispatch> Parent();
   virtual com::Ptr<com::IDispatch> ShapeRange();
   com::Ptr<com::IDispatch> Frames();
   com::Ptr<com::IDispatch> PageSetup();

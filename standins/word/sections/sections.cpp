@@ -272,12 +272,16 @@ bool HeaderFooter::Exists() {
   return true;
 }
 
-document::Story& HeaderFooter::Story() {
+document::Story* HeaderFooter::FoundStory() {
   SectionAt(State(), section_);
   const document::StoryKind kind = footer_ ? document::StoryKind::Footer : document::StoryKind::Header;
   document::Story* story = Model().HeaderFooterOf(static_cast<size_t>(section_), kind, TypeOfIndex(index_));
-  if (story == nullptr || story->ParagraphCount() == 0)
-    NoSuchMember("the document has no such header or footer");
+  return story == nullptr || story->ParagraphCount() == 0 ? nullptr : story;
+}
+
+document::Story& HeaderFooter::Story() {
+  document::Story* story = FoundStory();
+  if (story == nullptr) NoSuchMember("the document has no such header or footer");
   return *story;
 }
 
@@ -286,7 +290,11 @@ com::Ptr<com::IDispatch> HeaderFooter::Range() {
   return NewRange(Shared(), story, 0, story.Length());
 }
 
-com::Ptr<com::IDispatch> HeaderFooter::Shapes() { return NewShapes(Shared(), Story()); }
+com::Ptr<com::IDispatch> HeaderFooter::Shapes() {
+  document::Story* story = FoundStory();
+  if (story == nullptr) return com::Make<class Shapes>(Shared(), std::vector<document::Shape*>());
+  return NewShapes(Shared(), *story);
+}
 
 com::Ptr<com::IDispatch> NewSections(const std::shared_ptr<DocumentState>& document, int32_t start,
                                      int32_t end) {

@@ -113,9 +113,12 @@ class HeaderFooter : public com::DispatchObject<HeaderFooter>, public DocumentBo
   int32_t Index() { return index_; }
   /// Its text; fails when the document has no such story.
   com::Ptr<com::IDispatch> Range();
+  /// Its floating shapes; none for a header or footer the document lacks.
   com::Ptr<com::IDispatch> Shapes();
 
  private:
+  /// Its story; null when the document has none.
+  document::Story* FoundStory();
   document::Story& Story();
 
   int32_t section_;

@@ -18,8 +18,9 @@ constexpr int32_t kHorizontal = 1;
 
 }  // namespace
 
-TextFrame::TextFrame(std::shared_ptr<DocumentState> document, const document::BlockContainer* box)
-    : DocumentBound(std::move(document)), box_(box) {}
+TextFrame::TextFrame(std::shared_ptr<DocumentState> document, const document::BlockContainer* box,
+                     TextInsets insets)
+    : DocumentBound(std::move(document)), box_(box), insets_(insets) {}
 
 const com::MemberTable& TextFrame::Members() {
   using M = com::Member<TextFrame>;
@@ -31,7 +32,23 @@ const com::MemberTable& TextFrame::Members() {
                                           M::Get(u"ContainingRange", &TextFrame::ContainingRange),
                                           M::Get(u"Next", &TextFrame::Next),
                                           M::Get(u"Previous", &TextFrame::Previous),
+                                          M::Get(u"MarginLeft", &TextFrame::MarginLeft),
+                                          M::Get(u"MarginTop", &TextFrame::MarginTop),
+                                          M::Get(u"MarginRight", &TextFrame::MarginRight),
+                                          M::Get(u"MarginBottom", &TextFrame::MarginBottom),
                                       }));
+  return table;
+}
+
+const com::MemberTable& TextFrame2::Members() {
+  using M = com::Member<TextFrame2>;
+  static const com::MemberTable table(u"TextFrame2", EitherWay({
+                                                         M::Get(u"HasText", &TextFrame2::HasText),
+                                                         M::Get(u"MarginLeft", &TextFrame2::MarginLeft),
+                                                         M::Get(u"MarginTop", &TextFrame2::MarginTop),
+                                                         M::Get(u"MarginRight", &TextFrame2::MarginRight),
+                                                         M::Get(u"MarginBottom", &TextFrame2::MarginBottom),
+                                                     }));
   return table;
 }
 

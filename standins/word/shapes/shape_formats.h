@@ -8,6 +8,7 @@
 
 #include "platform/com/dispatch_object.h"
 #include "standins/word/core/document_bound.h"
+#include "standins/word/shapes/shape_appearance.h"
 
 namespace standins::document {
 class BlockContainer;
@@ -18,9 +19,13 @@ namespace standins::word {
 /// The text of a shape; `box` is null for a shape without text.
 class TextFrame : public com::DispatchObject<TextFrame>, public DocumentBound {
  public:
-  TextFrame(std::shared_ptr<DocumentState> document, const document::BlockContainer* box);
+  TextFrame(std::shared_ptr<DocumentState> document, const document::BlockContainer* box, TextInsets insets);
   static const com::MemberTable& Members();
   int32_t HasText();
+  double MarginLeft() { return (State(), insets_.left); }
+  double MarginTop() { return (State(), insets_.top); }
+  double MarginRight() { return (State(), insets_.right); }
+  double MarginBottom() { return (State(), insets_.bottom); }
   int32_t Orientation();
   com::Ptr<com::IDispatch> TextRange();
   com::Ptr<com::IDispatch> ContainingRange();
@@ -32,6 +37,22 @@ class TextFrame : public com::DispatchObject<TextFrame>, public DocumentBound {
   std::pair<int32_t, int32_t> Extent(bool withLastMark);
 
   const document::BlockContainer* box_;
+  TextInsets insets_;
+};
+
+/// The newer face of a shape's text: whether it has any, and its margins.
+class TextFrame2 : public com::DispatchObject<TextFrame2> {
+ public:
+  explicit TextFrame2(com::Ptr<TextFrame> frame) : frame_(std::move(frame)) {}
+  static const com::MemberTable& Members();
+  int32_t HasText() { return frame_->HasText(); }
+  double MarginLeft() { return frame_->MarginLeft(); }
+  double MarginTop() { return frame_->MarginTop(); }
+  double MarginRight() { return frame_->MarginRight(); }
+  double MarginBottom() { return frame_->MarginBottom(); }
+
+ private:
+  com::Ptr<TextFrame> frame_;
 };
 
 /// How text flows around a shape (WdWrapType).

@@ -15,6 +15,9 @@
 #include "standins/word/core/values.h"
 #include "standins/word/core/word_table.h"
 #include "standins/word/range/range.h"
+#include "standins/word/shapes/fill_line_formats.h"
+#include "standins/word/shapes/shape_appearance.h"
+#include "standins/word/shapes/shape_effects.h"
 #include "standins/word/shapes/shape_formats.h"
 #include "standins/word/shapes/shape_removal.h"
 
@@ -118,6 +121,8 @@ std::vector<document::Shape*> FloatingShapesOf(const document::Story& story) {
 
 }  // namespace
 
+int32_t InlineShapeTypeOf(const document::Shape& shape) { return static_cast<int32_t>(InlineTypeOf(shape)); }
+
 int32_t ShapePosition(const document::Shape& shape) {
   if (shape.home == nullptr || shape.home->GetStory() == nullptr) return -1;
   if (shape.isInline) return document::PositionOf(*shape.home, &shape, document::InlineKind::Shape);
@@ -161,7 +166,7 @@ document::Shape& ShapeFace::Live() const {
 }
 
 int32_t ShapeFace::Type() { return static_cast<int32_t>(FloatingTypeOf(Live())); }
-int32_t ShapeFace::InlineType() { return static_cast<int32_t>(InlineTypeOf(Live())); }
+int32_t ShapeFace::InlineType() { return InlineShapeTypeOf(Live()); }
 std::u16string ShapeFace::Name() { return Live().name; }
 std::u16string ShapeFace::AlternativeText() { return Live().alternativeText; }
 
@@ -214,8 +219,27 @@ com::Ptr<com::IDispatch> ShapeFace::GroupItems() {
 }
 
 com::Ptr<com::IDispatch> ShapeFace::TextFrame() {
-  return com::Make<class TextFrame>(Shared(), Live().textBox);
+  const document::Shape& shape = Live();
+  return com::Make<class TextFrame>(Shared(), shape.textBox, AppearanceOf(shape).insets);
 }
+
+com::Ptr<com::IDispatch> ShapeFace::TextFrame2() {
+  const document::Shape& shape = Live();
+  return com::Make<class TextFrame2>(
+      com::Make<class TextFrame>(Shared(), shape.textBox, AppearanceOf(shape).insets));
+}
+
+com::Ptr<com::IDispatch> ShapeFace::Fill() { return com::Make<FillFormat>(Shared(), Live()); }
+com::Ptr<com::IDispatch> ShapeFace::Line() { return com::Make<LineFormat>(Shared(), Live()); }
+com::Ptr<com::IDispatch> ShapeFace::Shadow() { return com::Make<ShadowFormat>(Tristate(Effects().shadow)); }
+com::Ptr<com::IDispatch> ShapeFace::ThreeD() { return com::Make<ThreeDFormat>(Tristate(Effects().threeD)); }
+com::Ptr<com::IDispatch> ShapeFace::Reflection() {
+  return com::Make<ReflectionFormat>(Effects().reflection ? kSomeReflection : kNoReflection);
+}
+com::Ptr<com::IDispatch> ShapeFace::Glow() { return com::Make<GlowFormat>(Effects().glowRadius); }
+com::Ptr<com::IDispatch> ShapeFace::SoftEdge() { return com::Make<SoftEdgeFormat>(Effects().softEdgeRadius); }
+double ShapeFace::Rotation() { return AppearanceOf(Live()).rotation; }
+ShapeEffects ShapeFace::Effects() const { return AppearanceOf(Live()).effects; }
 
 com::Ptr<com::IDispatch> ShapeFace::WrapFormat() { return com::Make<class WrapFormat>(WrapTypeOf(Live())); }
 
@@ -275,6 +299,13 @@ std::vector<com::MemberEntry> ShapeMembers(bool floating) {
       M::Get(u"LinkFormat", &S::LinkFormat),
       M::Get(u"Hyperlink", &S::Hyperlink),
       M::Get(u"TextEffect", &S::TextEffect),
+      M::Get(u"Fill", &S::Fill),
+      M::Get(u"Line", &S::Line),
+      M::Get(u"Shadow", &S::Shadow),
+      M::Get(u"ThreeD", &S::ThreeD),
+      M::Get(u"Reflection", &S::Reflection),
+      M::Get(u"Glow", &S::Glow),
+      M::Get(u"SoftEdge", &S::SoftEdge),
       M::Method(u"Select", &S::Select),
       M::Method(u"Delete", &S::Delete),
   };
@@ -284,7 +315,8 @@ std::vector<com::MemberEntry> ShapeMembers(bool floating) {
         M::Get(u"RelativeHorizontalPosition", &S::RelativeHorizontalPosition),
         M::Get(u"RelativeVerticalPosition", &S::RelativeVerticalPosition), M::Get(u"Anchor", &S::Anchor),
         M::Get(u"GroupItems", &S::GroupItems), M::Get(u"TextFrame", &S::TextFrame),
-        M::Get(u"WrapFormat", &S::WrapFormat)}) {
+        M::Get(u"WrapFormat", &S::WrapFormat), M::Get(u"TextFrame2", &S::TextFrame2),
+        M::Get(u"Rotation", &S::Rotation)}) {
     entries.push_back(std::move(entry));
   }
   return entries;

@@ -16,6 +16,8 @@ class Story;
 
 namespace standins::word {
 
+struct ShapeEffects;
+
 /// Some floating shapes (Shapes, ShapeRange, GroupShapes: the same collection here).
 class Shapes : public com::DispatchObject<Shapes>, public DocumentBound {
  public:
@@ -53,6 +55,16 @@ class ShapeFace : public DocumentBound {
   com::Ptr<com::IDispatch> Range();
   com::Ptr<com::IDispatch> GroupItems();
   com::Ptr<com::IDispatch> TextFrame();
+  com::Ptr<com::IDispatch> TextFrame2();
+  com::Ptr<com::IDispatch> Fill();
+  com::Ptr<com::IDispatch> Line();
+  com::Ptr<com::IDispatch> Shadow();
+  com::Ptr<com::IDispatch> ThreeD();
+  com::Ptr<com::IDispatch> Reflection();
+  com::Ptr<com::IDispatch> Glow();
+  com::Ptr<com::IDispatch> SoftEdge();
+  /// Degrees clockwise.
+  double Rotation();
   com::Ptr<com::IDispatch> WrapFormat();
   com::Ptr<com::IDispatch> OLEFormat();
   com::Ptr<com::IDispatch> LinkFormat();
@@ -64,6 +76,7 @@ class ShapeFace : public DocumentBound {
 
  protected:
   document::Shape& Live() const;
+  ShapeEffects Effects() const;
 
  private:
   document::Shape& shape_;
@@ -104,6 +117,8 @@ com::Ptr<com::IDispatch> NewShapeRange(const std::shared_ptr<DocumentState>& doc
 /// The inline shapes of [start, end) of a story.
 com::Ptr<com::IDispatch> NewInlineShapes(const std::shared_ptr<DocumentState>& document,
                                          const document::Story& story, int32_t start, int32_t end);
+/// The WdInlineShapeType of a shape in line with text.
+int32_t InlineShapeTypeOf(const document::Shape& shape);
 /// Where an inline shape stands, or the anchor paragraph's start for a floating one; -1 once gone.
 int32_t ShapePosition(const document::Shape& shape);
 

@@ -10,6 +10,7 @@
 #include "standins/word/core/word_table.h"
 #include "standins/word/font/font.h"
 #include "standins/word/paragraphs/paragraph_format.h"
+#include "standins/word/styles/builtin_style_ids.h"
 #include "standins/word/styles/style_values.h"
 
 namespace standins::word {
@@ -67,8 +68,17 @@ com::Ptr<com::IDispatch> Styles::Item(const com::Variant& index) {
   if (index.vt == com::VT_BSTR) return com::Make<Style>(Shared(), StyleNamed(State(), index));
   const auto& all = Model().Styles().All();
   const int32_t number = com::FromVariant<int32_t>(index);
+  if (number < 0) return BuiltIn(number);
   if (number < 1 || number > static_cast<int32_t>(all.size())) NoSuchMember("no such style");
   return com::Make<Style>(Shared(), *all[static_cast<size_t>(number - 1)]);
+}
+
+com::Ptr<com::IDispatch> Styles::BuiltIn(int32_t id) {
+  const std::optional<std::u16string_view> name = BuiltInStyleName(id);
+  if (!name) NoSuchMember("no built-in style of that number");
+  const document::Style* style = Model().Styles().ByName(*name);
+  if (style == nullptr) NoSuchMember("no built-in style of that number");
+  return com::Make<Style>(Shared(), *style);
 }
 
 Style::Style(std::shared_ptr<DocumentState> document, const document::Style& style)
@@ -85,6 +95,8 @@ const com::MemberTable& Style::Members() {
                                           M::Get(u"Font", &Style::Font),
                                           M::Get(u"ParagraphFormat", &Style::ParagraphFormat),
                                           M::Get(u"BaseStyle", &Style::BaseStyle),
+                                          M::Get(u"Linked", &Style::Linked),
+                                          M::Get(u"LinkStyle", &Style::LinkStyle),
                                       }));
   return table;
 }
@@ -126,6 +138,24 @@ com::Variant Style::BaseStyle() {
   State();
   if (style_.basedOn == nullptr) return com::ToVariant(std::u16string());
   return StyleVariant(Shared(), *style_.basedOn);
+}
+
+}  // namespace standins::word
+
+namespace standins::word {
+
+const document::Style* Style::LinkedStyle() const {
+  if (style_.linkId.empty()) return nullptr;
+  const document::Style* linked = DocumentBound::Model().Styles().ById(style_.linkId);
+  return linked != nullptr && linked != &style_ && linked->type != style_.type ? linked : nullptr;
+}
+
+bool Style::Linked() { return LinkedStyle() != nullptr; }
+
+com::Variant Style::LinkStyle() {
+  const document::Style* linked = LinkedStyle();
+  if (linked == nullptr) Fail(kCommandFailed, "the style is not linked to another");
+  return StyleVariant(Shared(), *linked);
 }
 
 }  // namespace standins::word

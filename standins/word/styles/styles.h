@@ -25,6 +25,10 @@ class Styles : public com::DispatchObject<Styles>, public DocumentBound {
   /// By name (ignoring case; built-in names resolve even when the file lacks them) or by index
   /// from 1; fails for an unknown style.
   com::Ptr<com::IDispatch> Item(const com::Variant& index);
+
+ private:
+  /// The built-in style under Word's number for it (WdBuiltinStyle), made when the file lacks it.
+  com::Ptr<com::IDispatch> BuiltIn(int32_t id);
 };
 
 /// One style.
@@ -41,8 +45,14 @@ class Style : public com::DispatchObject<Style>, public DocumentBound {
   com::Ptr<com::IDispatch> Font();
   com::Ptr<com::IDispatch> ParagraphFormat();
   com::Variant BaseStyle();
+  /// Whether a paragraph style and a character style are linked as one (w:link both ways).
+  bool Linked();
+  /// The style linked to this one; fails for a style without one.
+  com::Variant LinkStyle();
 
  private:
+  const document::Style* LinkedStyle() const;
+
   const document::Style& style_;
 };
 

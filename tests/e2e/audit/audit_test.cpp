@@ -14,6 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The corpora as they are shared: every one of their documents must be converted soundly.
+constexpr int kDocuments = 50;
+constexpr int kHostileDocuments = 19;
+
 struct AuditSummary {
   int sound = -1;
   int total = -1;
@@ -68,7 +72,7 @@ TEST(CorpusAudit, DocumentsConvertSoundly) {
   const std::string corpus = std::string(VLMX_SHARED_DIR) + "/corpus/documents";
   if (std::string why; !CanAudit(corpus, &why)) GTEST_SKIP() << why;
   AuditSummary summary = RunAudit(corpus, false);
-  ASSERT_GT(summary.total, 0) << summary.output;
+  ASSERT_GE(summary.total, kDocuments) << summary.output;
   EXPECT_EQ(summary.sound, summary.total) << summary.output;
   EXPECT_GE(summary.scores["text"], 95.0) << summary.output;
   EXPECT_GE(summary.scores["pages"], 85.0) << summary.output;
@@ -78,7 +82,7 @@ TEST(CorpusAudit, HostileDocumentsGiveASoundPdfOrACleanRefusal) {
   const std::string corpus = std::string(VLMX_SHARED_DIR) + "/corpus/hostile";
   if (std::string why; !CanAudit(corpus, &why)) GTEST_SKIP() << why;
   const AuditSummary summary = RunAudit(corpus, true);
-  ASSERT_GT(summary.total, 0) << summary.output;
+  ASSERT_GE(summary.total, kHostileDocuments) << summary.output;
   EXPECT_EQ(summary.sound, summary.total) << summary.output;
 }
 

@@ -49,9 +49,6 @@ class BookmarkTest : public MarkingTest {
  protected:
   void SetUp() override {
     MarkingTest::SetUp();
-    // Selection.OMaths, the equation test before a marker, which Word's stand-in lacks; the
-    // marker placement then takes the place for one outside equations.
-    allowedGaps.push_back(UnknownMember("OMaths"));
     styles = com::Make<BookmarkStyles>();
     request->settings.styleOptions = com::Ptr<addin::IAddinStyleOptions>(styles.Get());
   }

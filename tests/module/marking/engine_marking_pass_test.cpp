@@ -108,7 +108,6 @@ TEST_F(MarkingTest, AWordFailureInsideThePassPutsScreenUpdatingBack) {
   DocxBuilder builder = FormattedText();
   builder.Paragraph("A note", build::Footnote("the note"), " and ", build::Endnote("an endnote"));
   Open(builder);
-  allowedGaps.push_back(EndnoteLocationGap());
   application.SetScreenUpdating(true);
   int failures = 0;
   // Fail one call somewhere inside the pass, one conversion after the other.
@@ -123,6 +122,20 @@ TEST_F(MarkingTest, AWordFailureInsideThePassPutsScreenUpdatingBack) {
     EXPECT_TRUE(application.ScreenUpdating()) << "after failing call " << nth;
   }
   EXPECT_GT(failures, 0);
+}
+
+TEST_F(MarkingTest, MarksADocumentWithEveryKindOfObjectWithoutAGap) {
+  DocxBuilder builder;
+  builder.Header(build::FloatingPicture("Logo"))
+      .Footer("Page footer")
+      .Paragraph("Intro ", build::TextBox("boxed text"))
+      .Paragraph("Energy ", build::Equation("E=mc^2"), " and a chart ", build::Picture("Chart"))
+      .Paragraph("Closing", build::Endnote("an endnote"));
+  Open(builder);
+  vlmx::PreprocessForEmf(*request);
+  EXPECT_EQ(vlmx::g_nLastError, vlmx::last_error::Success);
+  EXPECT_EQ(document.Paragraphs().Item(3).ID(), u"P3");
+  EXPECT_NE(Shown().find(u'['), std::u16string::npos) << "run markers were typed";
 }
 
 }  // namespace

@@ -109,9 +109,6 @@ class MarkingTest : public ::testing::Test {
   com::ErrorRecorder recorder;
   /// Members that Word's stand-in lacks and that the case reaches on purpose.
   std::vector<std::string> allowedGaps;
-  /// Endnotes.Location, which Word's stand-in lacks; the walk then takes the notes to close
-  /// the document.
-  static std::string EndnoteLocationGap() { return UnknownMember("Location"); }
   /// The message of a gap report for a member Word's stand-in lacks.
   [[gnu::noinline]] static std::string UnknownMember(const char* name) {
     std::string message = "unknown member ";

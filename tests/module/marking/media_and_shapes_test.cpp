@@ -50,7 +50,6 @@ TEST_F(MarkingTest, MediaScanMarksNoObjectWithoutALinkAndStoresTheCount) {
   DocxBuilder builder;
   builder.Paragraph("Text ", build::FloatingPicture("Logo")).Paragraph(build::Picture("Chart"));
   Open(builder);
-  allowedGaps.push_back(UnknownMember("ComputeStatistics"));
   vlmx::DocPrepContext& prep = Prep();
   vlmx::ScanShapesForMedia(prep);
   EXPECT_EQ(prep.mediaCount, 0);

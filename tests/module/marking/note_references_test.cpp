@@ -19,13 +19,7 @@ DocxBuilder ThreeFootnotesAndTwoEndnotes() {
   return builder;
 }
 
-class NoteReferencesTest : public MarkingTest {
- protected:
-  void SetUp() override {
-    MarkingTest::SetUp();
-    allowedGaps.push_back(EndnoteLocationGap());
-  }
-};
+class NoteReferencesTest : public MarkingTest {};
 
 TEST_F(NoteReferencesTest, NumbersFootnotesThenEndnotesAndTypesEachNumberBeforeItsMark) {
   Open(ThreeFootnotesAndTwoEndnotes());

@@ -1,5 +1,5 @@
-// The taggability test of text boxes on a small double of a shape's drawing formats, which the
-// Word stand-in does not model.
+// The taggability test of text boxes on a small double of a shape's drawing formats, which sets
+// each effect and each odd value (mixed fills, double lines) directly.
 #include <gtest/gtest.h>
 
 #include "module/capture/text_box_checks.h"

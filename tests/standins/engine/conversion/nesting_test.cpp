@@ -135,6 +135,19 @@ TEST(EngineNotes, ANoteShowsTheNumberOfItsReference) {
             "    P \"1 text\"\n");
 }
 
+// Endnotes close the body on the last page: each is one Endnote element, never loose paragraphs.
+TEST(EngineNotes, EndnotesAfterTheTextAreEndnoteElements) {
+  const std::string docx =
+      build::DocxBuilder().Paragraph("body", build::Endnote("first"), build::Endnote("second")).Bytes();
+  EXPECT_EQ(TreeWithoutLabels(docx),
+            "Sect\n"
+            "  P \"bodyiii\"\n"
+            "  Endnote\n"
+            "    P \"i first\"\n"
+            "  Endnote\n"
+            "    P \"ii second\"\n");
+}
+
 TEST(EngineLinks, AHeaderLinkGetsItsAnnotationAndALinkElementAtTheEndOfTheSection) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
   std::string docx = build::DocxBuilder().Header("HEADERLINK").Paragraph("one").Bytes();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "standins/layout/pages/paginator.h"
 #include "standins/layout/paragraphs/paragraph_builder.h"
 #include "tests/standins/layout/support/paragraph_builder.h"
@@ -112,3 +114,38 @@ TEST(Pagination, EmptyDocumentHasOnePage) {
 }
 
 }  // namespace
+
+// Space between two paragraphs of 10 points before and after, given as points or as "auto".
+TEST(Pagination, AutomaticSpacesMeetAsHtmlMarginsDo) {
+  struct Case {
+    const char* name;
+    bool automatic;
+    int32_t firstList, secondList;
+    double gap;
+  };
+  const Case cases[] = {
+      {"fixed spaces add up", false, 0, 0, 20},
+      {"automatic spaces collapse into one", true, 0, 0, 10},
+      {"automatic spaces vanish between items of one list", true, 3, 3, 0},
+      {"automatic spaces collapse between two lists", true, 3, 4, 10},
+  };
+  for (const Case& c : cases) {
+    ParagraphBuilder first(0);
+    first.Text(u"first");
+    ParagraphBuilder second(6);
+    second.Text(u"second");
+    int32_t list = c.firstList;
+    for (ParagraphBuilder* paragraph : {&first, &second}) {
+      ParagraphProperties& properties = paragraph->Properties();
+      properties.spaceBefore = properties.spaceAfter = 10;
+      properties.autoSpaceBefore = properties.autoSpaceAfter = c.automatic;
+      properties.listId = std::exchange(list, c.secondList);
+    }
+    const LayoutResult result = Lay(
+        layout_test::OneSection({layout_test::AsBlock(first.Build()), layout_test::AsBlock(second.Build())}));
+    ASSERT_EQ(result.pages.size(), 1u) << c.name;
+    const auto body = layout_test::ParagraphsOf(result.pages[0].body);
+    ASSERT_EQ(body.size(), 2u) << c.name;
+    EXPECT_NEAR(body[1]->y - BottomOf(*body[0]), c.gap, 0.01) << c.name;
+  }
+}

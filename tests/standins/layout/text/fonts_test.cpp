@@ -27,6 +27,9 @@ TEST(Fonts, DocumentFamiliesResolveToTheirMetricCompatibleFaces) {
       {u"Helvetica", true, true, "LiberationSans-BoldItalic.ttf"},
       {u"Times New Roman", false, false, "LiberationSerif-Regular.ttf"},
       {u"Courier New", false, false, "LiberationMono-Regular.ttf"},
+      // No metric-compatible face is installed: the nearest in width, not fontconfig's wider serif.
+      {u"Georgia", false, false, "LiberationSerif-Regular.ttf"},
+      {u"Garamond", true, false, "LiberationSerif-Bold.ttf"},
   };
   for (const Case& c : cases) {
     const ResolvedFace face = FontResolver::Shared().Primary(FontRequest{c.family, c.bold, c.italic});

@@ -29,7 +29,7 @@ TEST_F(ShapesTest, InlineShapesTakeOnePositionAndReadTheirAlternativeText) {
   EXPECT_EQ(picture.Type(), word::WdInlineShapeType::Picture);
   EXPECT_EQ(picture.AlternativeText(), u"inline alt");
   EXPECT_EQ(picture.Range().Start(), 1);
-  EXPECT_EQ(picture.Range().Text(), u"\x01");
+  EXPECT_EQ(picture.Range().Text(), u"/");
   picture.SetAlternativeText(u"set");
   EXPECT_EQ(document.InlineShapes().Item(1).AlternativeText(), u"set");
   EXPECT_FALSE(picture.OLEFormat());

@@ -1,0 +1,96 @@
+#include "standins/word/shapes/fill_line_formats.h"
+
+#include "standins/document/model/document.h"
+#include "standins/document/model/shape.h"
+#include "standins/word/core/errors.h"
+#include "standins/word/core/values.h"
+#include "standins/word/core/word_table.h"
+
+namespace standins::word {
+namespace {
+
+/// The colours Word gives a new shape when its file names none: a white fill, a black line.
+constexpr uint32_t kDefaultFillRgb = 0xFFFFFF;
+constexpr uint32_t kDefaultLineRgb = 0x000000;
+
+com::Ptr<com::IDispatch> ColorOf(const StatedColor& color, uint32_t fallback) {
+  return com::Make<ColorFormat>(WordColorOf(color.rgb.value_or(fallback)));
+}
+
+}  // namespace
+
+const com::MemberTable& ColorFormat::Members() {
+  using M = com::Member<ColorFormat>;
+  static const com::MemberTable table(u"ColorFormat",
+                                      EitherWay({M::Get(u"RGB", com::DISPID_VALUE, &ColorFormat::RGB)}));
+  return table;
+}
+
+FillFormat::FillFormat(std::shared_ptr<DocumentState> document, const document::Shape& shape)
+    : DocumentBound(std::move(document)), shape_(shape) {}
+
+const com::MemberTable& FillFormat::Members() {
+  using M = com::Member<FillFormat>;
+  static const com::MemberTable table(u"FillFormat", EitherWay({
+                                                         M::Get(u"Visible", &FillFormat::Visible),
+                                                         M::Get(u"Type", &FillFormat::Type),
+                                                         M::Get(u"Transparency", &FillFormat::Transparency),
+                                                         M::Get(u"ForeColor", &FillFormat::ForeColor),
+                                                     }));
+  return table;
+}
+
+ShapeFill FillFormat::Read() const { return (State(), AppearanceOf(shape_).fill); }
+int32_t FillFormat::Visible() { return Tristate(Read().visible); }
+int32_t FillFormat::Type() { return Read().type; }
+double FillFormat::Transparency() { return Read().color.transparency; }
+com::Ptr<com::IDispatch> FillFormat::ForeColor() { return ColorOf(Read().color, kDefaultFillRgb); }
+
+LineFormat::LineFormat(std::shared_ptr<DocumentState> document, document::Shape& shape)
+    : DocumentBound(std::move(document)), shape_(shape) {}
+
+const com::MemberTable& LineFormat::Members() {
+  using M = com::Member<LineFormat>;
+  static const com::MemberTable table(
+      u"LineFormat",
+      EitherWay({
+          M::Property(u"Visible", &LineFormat::Visible, &LineFormat::SetVisible),
+          M::Get(u"Weight", &LineFormat::Weight),
+          M::Get(u"DashStyle", &LineFormat::DashStyle),
+          M::Get(u"Style", &LineFormat::Style),
+          M::Property(u"Transparency", &LineFormat::Transparency, &LineFormat::SetTransparency),
+          M::Get(u"ForeColor", &LineFormat::ForeColor),
+      }));
+  return table;
+}
+
+ShapeLine LineFormat::Read() const { return (State(), AppearanceOf(shape_).line); }
+
+void LineFormat::Write(const ShapeLine& line) {
+  WriteLine(shape_, line);
+  State().Model().SetSaved(false);
+}
+
+int32_t LineFormat::Visible() { return Tristate(Read().visible); }
+
+void LineFormat::SetVisible(int32_t visible) {
+  ShapeLine line = Read();
+  line.visible = visible != ::word::kFalse;
+  Write(line);
+}
+
+double LineFormat::Weight() { return Read().weight; }
+int32_t LineFormat::DashStyle() { return Read().dashStyle; }
+int32_t LineFormat::Style() { return Read().style; }
+double LineFormat::Transparency() { return Read().color.transparency; }
+
+void LineFormat::SetTransparency(double transparency) {
+  if (transparency < 0.0 || transparency > 1.0) Fail(kValueOutOfRange, "transparency lies between 0 and 1");
+  ShapeLine line = Read();
+  line.color.transparency = transparency;
+  Write(line);
+}
+
+com::Ptr<com::IDispatch> LineFormat::ForeColor() { return ColorOf(Read().color, kDefaultLineRgb); }
+
+}  // namespace standins::word

@@ -1,0 +1,357 @@
+#include "standins/word/shapes/shape_appearance.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "standins/document/model/shape.h"
+
+namespace standins::word {
+namespace {
+
+using std::string_view;
+
+constexpr double kEmuPerPoint = 12700.0;
+/// DrawingML angles are in 60 000ths of a degree, percentages in 1000ths of a percent.
+constexpr double kAngleUnit = 60000.0;
+constexpr double kPercentUnit = 100000.0;
+constexpr int32_t kFillSolid = 1, kFillPatterned = 2, kFillGradient = 3, kFillTextured = 4, kFillPicture = 6;
+
+bool Named(const pugi::xml_node& node, string_view name) { return string_view(node.name()) == name; }
+
+pugi::xml_node Descendant(const pugi::xml_node& root, string_view name) {
+  return root.find_node([&](const pugi::xml_node& node) { return Named(node, name); });
+}
+
+std::optional<uint32_t> HexColor(string_view text) {
+  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+  std::string digits(text);
+  if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+  if (digits.size() != 6 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return std::nullopt;
+  return static_cast<uint32_t>(std::strtoul(digits.c_str(), nullptr, 16));
+}
+
+// ---- DrawingML
+
+/// The colour of a fill, line or style reference: an sRGB or system colour with its alpha.
+StatedColor DrawingColorIn(const pugi::xml_node& holder) {
+  StatedColor color;
+  for (const pugi::xml_node& child : holder.children()) {
+    if (Named(child, "a:srgbClr"))
+      color.rgb = HexColor(child.attribute("val").as_string());
+    else if (Named(child, "a:sysClr"))
+      color.rgb = HexColor(child.attribute("lastClr").as_string());
+    else
+      continue;
+    if (const pugi::xml_node alpha = child.child("a:alpha"))
+      color.transparency = 1.0 - alpha.attribute("val").as_double(kPercentUnit) / kPercentUnit;
+    break;
+  }
+  return color;
+}
+
+/// The fill element among the children of `properties`, and its type.
+std::pair<pugi::xml_node, int32_t> DrawingFillIn(const pugi::xml_node& properties) {
+  static constexpr std::array<std::pair<string_view, int32_t>, 5> kFills = {{{"a:solidFill", kFillSolid},
+                                                                             {"a:pattFill", kFillPatterned},
+                                                                             {"a:gradFill", kFillGradient},
+                                                                             {"a:blipFill", kFillPicture},
+                                                                             {"a:noFill", 0}}};
+  for (const pugi::xml_node& child : properties.children())
+    for (const auto& [name, type] : kFills)
+      if (Named(child, name)) return {child, type};
+  return {};
+}
+
+/// The shape's style reference (a:fillRef, a:lnRef) when it gives a fill or line; else null.
+pugi::xml_node StyleReference(const pugi::xml_node& shape, string_view name) {
+  const pugi::xml_node reference = Descendant(Descendant(shape, "wps:style"), name);
+  return reference && reference.attribute("idx").as_int() > 0 ? reference : pugi::xml_node();
+}
+
+ShapeFill DrawingFill(const pugi::xml_node& shape, const pugi::xml_node& properties) {
+  ShapeFill fill;
+  const auto [element, type] = DrawingFillIn(properties);
+  if (element) {
+    fill.visible = type != 0;
+    fill.type = type == 0 ? kFillSolid : type;
+    if (type == kFillSolid) fill.color = DrawingColorIn(element);
+  } else if (const pugi::xml_node reference = StyleReference(shape, "a:fillRef")) {
+    fill.visible = true;
+    fill.color = DrawingColorIn(reference);
+  }
+  return fill;
+}
+
+int32_t DashStyleOf(string_view preset) {
+  static constexpr std::array<std::pair<string_view, int32_t>, 11> kDashes = {{{"solid", 1},
+                                                                               {"sysDot", 3},
+                                                                               {"sysDash", 10},
+                                                                               {"dash", 4},
+                                                                               {"dashDot", 5},
+                                                                               {"lgDash", 7},
+                                                                               {"lgDashDot", 8},
+                                                                               {"lgDashDotDot", 9},
+                                                                               {"dot", 3},
+                                                                               {"sysDashDot", 5},
+                                                                               {"sysDashDotDot", 6}}};
+  for (const auto& [name, style] : kDashes)
+    if (preset == name) return style;
+  return 1;
+}
+
+int32_t CompoundStyleOf(string_view compound) {
+  static constexpr std::array<std::pair<string_view, int32_t>, 5> kCompounds = {
+      {{"sng", 1}, {"dbl", 2}, {"thinThick", 3}, {"thickThin", 4}, {"tri", 5}}};
+  for (const auto& [name, style] : kCompounds)
+    if (compound == name) return style;
+  return 1;
+}
+
+ShapeLine DrawingLine(const pugi::xml_node& shape, const pugi::xml_node& properties) {
+  ShapeLine line;
+  const pugi::xml_node reference = StyleReference(shape, "a:lnRef");
+  const pugi::xml_node element = properties.child("a:ln");
+  line.visible = reference;
+  if (reference) line.color = DrawingColorIn(reference);
+  if (!element) return line;
+  if (const pugi::xml_attribute width = element.attribute("w"))
+    line.weight = width.as_double() / kEmuPerPoint;
+  line.style = CompoundStyleOf(element.attribute("cmpd").as_string("sng"));
+  line.dashStyle = DashStyleOf(element.child("a:prstDash").attribute("val").as_string("solid"));
+  const auto [fill, type] = DrawingFillIn(element);
+  if (!fill) return line;
+  line.visible = type != 0;
+  if (type == kFillSolid) line.color = DrawingColorIn(fill);
+  return line;
+}
+
+ShapeEffects DrawingEffects(const pugi::xml_node& properties) {
+  ShapeEffects effects;
+  const pugi::xml_node list = properties.child("a:effectLst");
+  effects.shadow = list.child("a:outerShdw") || list.child("a:innerShdw") || list.child("a:prstShdw");
+  effects.reflection = list.child("a:reflection");
+  effects.glowRadius = list.child("a:glow").attribute("rad").as_double() / kEmuPerPoint;
+  effects.softEdgeRadius = list.child("a:softEdge").attribute("rad").as_double() / kEmuPerPoint;
+  const pugi::xml_node solid = properties.child("a:sp3d");
+  effects.threeD = solid && (solid.attribute("extrusionH").as_double() > 0 || solid.child("a:bevelT") ||
+                             solid.child("a:bevelB"));
+  return effects;
+}
+
+TextInsets DrawingInsets(const pugi::xml_node& shape) {
+  TextInsets insets;
+  const pugi::xml_node body = Descendant(shape, "wps:bodyPr");
+  const auto read = [&](const char* name, double& value) {
+    if (const pugi::xml_attribute inset = body.attribute(name)) value = inset.as_double() / kEmuPerPoint;
+  };
+  read("lIns", insets.left);
+  read("tIns", insets.top);
+  read("rIns", insets.right);
+  read("bIns", insets.bottom);
+  return insets;
+}
+
+pugi::xml_node DrawingProperties(const pugi::xml_node& shape) {
+  for (const string_view name : {"wps:spPr", "pic:spPr", "wpg:grpSpPr"})
+    if (const pugi::xml_node found = Descendant(shape, name)) return found;
+  return {};
+}
+
+ShapeAppearance DrawingAppearance(const pugi::xml_node& shape) {
+  ShapeAppearance appearance;
+  const pugi::xml_node properties = DrawingProperties(shape);
+  appearance.fill = DrawingFill(shape, properties);
+  appearance.line = DrawingLine(shape, properties);
+  appearance.effects = DrawingEffects(properties);
+  appearance.rotation = properties.child("a:xfrm").attribute("rot").as_double() / kAngleUnit;
+  appearance.insets = DrawingInsets(shape);
+  return appearance;
+}
+
+// ---- VML
+
+bool VmlFalse(const pugi::xml_attribute& attribute) {
+  const string_view value = attribute.as_string();
+  return value == "f" || value == "false" || value == "0";
+}
+
+/// A VML length in points: "7.2pt", "0.1in", "2mm", a bare number in pixels.
+double VmlPoints(string_view text) {
+  static constexpr std::array<std::pair<string_view, double>, 5> kUnits = {
+      {{"pt", 1.0}, {"in", 72.0}, {"mm", 72.0 / 25.4}, {"cm", 72.0 / 2.54}, {"px", 0.75}}};
+  const std::string number(text);
+  char* end = nullptr;
+  const double value = std::strtod(number.c_str(), &end);
+  const string_view unit(end);
+  for (const auto& [name, factor] : kUnits)
+    if (unit == name) return value * factor;
+  return value * 0.75;
+}
+
+std::optional<uint32_t> VmlColor(string_view text) {
+  static constexpr std::array<std::pair<string_view, uint32_t>, 6> kNames = {{{"black", 0x000000},
+                                                                              {"white", 0xFFFFFF},
+                                                                              {"red", 0xFF0000},
+                                                                              {"green", 0x008000},
+                                                                              {"blue", 0x0000FF},
+                                                                              {"yellow", 0xFFFF00}}};
+  text = text.substr(0, text.find(' '));
+  for (const auto& [name, rgb] : kNames)
+    if (text == name) return rgb;
+  return HexColor(text);
+}
+
+/// The value of one declaration of a VML style attribute ("rotation:30;width:40pt").
+std::optional<string_view> StyleValue(string_view style, string_view name) {
+  for (size_t at = 0; at < style.size();) {
+    const size_t end = std::min(style.find(';', at), style.size());
+    const string_view declaration = style.substr(at, end - at);
+    const size_t colon = declaration.find(':');
+    if (colon != string_view::npos && declaration.substr(0, colon) == name)
+      return declaration.substr(colon + 1);
+    at = end + 1;
+  }
+  return std::nullopt;
+}
+
+int32_t VmlFillType(string_view type) {
+  if (type == "gradient" || type == "gradientRadial") return kFillGradient;
+  if (type == "tile") return kFillTextured;
+  if (type == "pattern") return kFillPatterned;
+  if (type == "frame") return kFillPicture;
+  return kFillSolid;
+}
+
+ShapeFill VmlFill(const pugi::xml_node& shape) {
+  ShapeFill fill;
+  const pugi::xml_node element = shape.child("v:fill");
+  fill.visible = !VmlFalse(shape.attribute("filled")) && !VmlFalse(element.attribute("on"));
+  fill.type = VmlFillType(element.attribute("type").as_string("solid"));
+  fill.color.rgb = VmlColor(shape.attribute("fillcolor").as_string("white"));
+  if (const pugi::xml_attribute opacity = element.attribute("opacity"))
+    fill.color.transparency = 1.0 - opacity.as_double(1.0);
+  return fill;
+}
+
+ShapeLine VmlLine(const pugi::xml_node& shape) {
+  ShapeLine line;
+  const pugi::xml_node stroke = shape.child("v:stroke");
+  line.visible = !VmlFalse(shape.attribute("stroked")) && !VmlFalse(stroke.attribute("on"));
+  line.color.rgb = VmlColor(shape.attribute("strokecolor").as_string("black"));
+  if (const pugi::xml_attribute weight = shape.attribute("strokeweight"))
+    line.weight = VmlPoints(weight.as_string());
+  if (const pugi::xml_attribute opacity = stroke.attribute("opacity"))
+    line.color.transparency = 1.0 - opacity.as_double(1.0);
+  return line;
+}
+
+TextInsets VmlInsets(const pugi::xml_node& shape) {
+  TextInsets insets;
+  string_view inset = shape.child("v:textbox").attribute("inset").as_string();
+  double* sides[] = {&insets.left, &insets.top, &insets.right, &insets.bottom};
+  for (double* side : sides) {
+    if (inset.empty()) break;
+    const size_t comma = std::min(inset.find(','), inset.size());
+    if (comma > 0) *side = VmlPoints(inset.substr(0, comma));
+    inset.remove_prefix(std::min(comma + 1, inset.size()));
+  }
+  return insets;
+}
+
+pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
+  return source.find_node([](const pugi::xml_node& node) {
+    const string_view name = node.name();
+    return name.starts_with("v:") && name != "v:shapetype" && node.attribute("style");
+  });
+}
+
+ShapeAppearance VmlAppearance(const pugi::xml_node& shape) {
+  ShapeAppearance appearance;
+  appearance.fill = VmlFill(shape);
+  appearance.line = VmlLine(shape);
+  appearance.effects.shadow = shape.child("v:shadow") && !VmlFalse(shape.child("v:shadow").attribute("on"));
+  const std::optional<string_view> rotation = StyleValue(shape.attribute("style").as_string(), "rotation");
+  if (rotation) appearance.rotation = std::strtod(std::string(*rotation).c_str(), nullptr);
+  appearance.insets = VmlInsets(shape);
+  return appearance;
+}
+
+/// The DrawingML shape properties, made when the shape has none (before its text and body).
+pugi::xml_node EnsureDrawingProperties(const pugi::xml_node& source) {
+  if (const pugi::xml_node found = DrawingProperties(source)) return found;
+  pugi::xml_node shape = Descendant(source, "wps:wsp");
+  if (!shape) return {};
+  for (const char* before : {"wps:style", "wps:txbx", "wps:linkedTxbx", "wps:bodyPr"})
+    if (const pugi::xml_node next = shape.child(before)) return shape.insert_child_before("wps:spPr", next);
+  return shape.append_child("wps:spPr");
+}
+
+std::string HexOf(uint32_t rgb) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex(6, '0');
+  for (int i = 5; i >= 0; --i, rgb >>= 4) hex[static_cast<size_t>(i)] = kDigits[rgb & 0xF];
+  return hex;
+}
+
+/// A fresh a:ln in its place among the shape properties (before the effects).
+pugi::xml_node FreshDrawingLine(pugi::xml_node properties) {
+  properties.remove_child("a:ln");
+  for (const char* after : {"a:effectLst", "a:effectDag", "a:scene3d", "a:sp3d", "a:extLst"})
+    if (const pugi::xml_node next = properties.child(after))
+      return properties.insert_child_before("a:ln", next);
+  return properties.append_child("a:ln");
+}
+
+void WriteDrawingLine(const pugi::xml_node& source, const ShapeLine& line) {
+  const pugi::xml_node properties = EnsureDrawingProperties(source);
+  if (!properties) return;
+  pugi::xml_node element = FreshDrawingLine(properties);
+  element.append_attribute("w") = static_cast<long long>(line.weight * kEmuPerPoint + 0.5);
+  if (!line.visible) {
+    element.append_child("a:noFill");
+    return;
+  }
+  pugi::xml_node color = element.append_child("a:solidFill").append_child("a:srgbClr");
+  color.append_attribute("val") = HexOf(line.color.rgb.value_or(0)).c_str();
+  const auto alpha = static_cast<long long>((1.0 - line.color.transparency) * kPercentUnit + 0.5);
+  if (alpha < static_cast<long long>(kPercentUnit))
+    color.append_child("a:alpha").append_attribute("val") = alpha;
+}
+
+void SetAttribute(pugi::xml_node node, const char* name, const std::string& value) {
+  if (!node.attribute(name)) node.append_attribute(name);
+  node.attribute(name) = value.c_str();
+}
+
+void WriteVmlLine(pugi::xml_node shape, const ShapeLine& line) {
+  if (!shape) return;
+  SetAttribute(shape, "stroked", line.visible ? "t" : "f");
+  if (line.color.rgb) SetAttribute(shape, "strokecolor", "#" + HexOf(*line.color.rgb));
+  pugi::xml_node stroke = shape.child("v:stroke");
+  if (!stroke) stroke = shape.append_child("v:stroke");
+  stroke.remove_attribute("on");
+  SetAttribute(stroke, "opacity", std::to_string(1.0 - line.color.transparency));
+}
+
+}  // namespace
+
+ShapeAppearance AppearanceOf(const document::Shape& shape) {
+  const pugi::xml_node source(shape.source.Node());
+  if (shape.markup == document::ShapeMarkup::Vml) return VmlAppearance(VmlShapeElement(source));
+  return DrawingAppearance(source);
+}
+
+void WriteLine(document::Shape& shape, const ShapeLine& line) {
+  const pugi::xml_node source(shape.source.Node());
+  if (shape.markup == document::ShapeMarkup::Vml) return WriteVmlLine(VmlShapeElement(source), line);
+  WriteDrawingLine(source, line);
+}
+
+}  // namespace standins::word

@@ -1,0 +1,105 @@
+// The command line as a user runs it: Word's application, the module, the engine and the PDF
+// library in one process, on the example document.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string BuildDir() {
+  const char* build = std::getenv("VLMX_BUILD_DIR");
+  return build != nullptr ? build : ".";
+}
+
+/// Runs a shell command with stderr joined to stdout.
+RunResult RunShell(const std::string& command) {
+  RunResult result;
+  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return result;
+}
+
+/// Converts with every swallowed error printed.
+RunResult Convert(const std::string& source, const std::string& output) {
+  return RunShell("VELLUMIX_ERRORS=1 " + Quoted(BuildDir() + "/vellumix") + " convert " + Quoted(source) +
+                  " -o " + Quoted(output));
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("vlmx-cli-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    source = folder / "report.docx";
+    fs::copy_file(fs::path(VLMX_SOURCE_DIR) / "examples/report.docx", source);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path folder;
+  fs::path source;
+};
+
+TEST_F(CommandLine, ConvertsTheExampleIntoATaggedPdfWithNoErrorSwallowed) {
+  const std::string before = Bytes(source);
+  const fs::path pdf = folder / "report.pdf";
+  const RunResult run = Convert(source.string(), pdf.string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  // Every unknown member, unbound slot and swallowed error would be a line of its own.
+  EXPECT_EQ(run.output, "");
+  ASSERT_TRUE(fs::exists(pdf));
+  const RunResult check = RunShell("qpdf --check " + Quoted(pdf.string()));
+  EXPECT_EQ(check.status, 0) << check.output;
+  const RunResult info = RunShell("pdfinfo " + Quoted(pdf.string()));
+  EXPECT_NE(info.output.find("Tagged:          yes"), std::string::npos) << info.output;
+  const RunResult text = RunShell("pdftotext " + Quoted(pdf.string()) + " -");
+  EXPECT_NE(text.output.find("Field Report: Spring Survey"), std::string::npos) << text.output;
+  EXPECT_EQ(Bytes(source), before) << "the source document was changed";
+}
+
+TEST_F(CommandLine, RefusesToWriteOverTheSourceAndLeavesItAsItWas) {
+  const std::string before = Bytes(source);
+  const RunResult run = Convert(source.string(), source.string());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find(source.string()), std::string::npos) << run.output;
+  EXPECT_EQ(Bytes(source), before);
+}
+
+TEST_F(CommandLine, ADocumentWordCannotOpenFailsWithItsCause) {
+  const fs::path broken = folder / "broken.docx";
+  std::ofstream(broken, std::ios::binary) << "not a zip file";
+  const fs::path pdf = folder / "broken.pdf";
+  const RunResult run = Convert(broken.string(), pdf.string());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("Word cannot open the document"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(pdf));
+}
+
+}  // namespace
