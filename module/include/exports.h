@@ -16,3 +16,13 @@ VLMX_EXPORT int32_t VellumixConvertUsingSettings(com::IDispatch* wordApp, com::I
 /// Unloads the conversion engine and the host PDF library when Word shuts down; a conversion
 /// after it loads them again.
 VLMX_EXPORT void VellumixAppShutdown();
+
+/// Shows the add-in's conversion settings dialog; 0 when done or a conversion is running, -1 on
+/// failure.
+VLMX_EXPORT int32_t VellumixShowConversionSettingsDialog(com::IDispatch* wordApp);
+
+/// Fills the add-in's style list (mode 0) or comment list (mode 1) from the active document.
+VLMX_EXPORT void VellumixConfigureServer(int32_t mode);
+
+/// Shows the add-in's video settings.
+VLMX_EXPORT void VellumixShowVideoSettings(com::IDispatch* wordApp);

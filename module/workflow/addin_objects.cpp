@@ -6,6 +6,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/read_settings.h"
 #include "module/workflow/step_log.h"
+#include "module/workflow/word_tag.h"
 #include "platform/addin/prog_ids.h"
 #include "platform/com/class_factory.h"
 #include "platform/win/module_table.h"
@@ -18,8 +19,6 @@ template <typename T>
 com::Ptr<T> Create(std::u16string_view progId) {
   return com::CreateInstance<T>(progId);
 }
-
-std::u16string WordTag() { return u"w" + com::Dispatch(g_spWordApp).Get<std::u16string>(u"Version"); }
 
 void CreateChildObjects() {
   namespace w = addin::word_object;
@@ -56,7 +55,7 @@ bool InitializeVellumixDLL() {
   try {
     if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
     g_spWordApp = g_pConversionContext->wordApp;
-    const std::u16string tag = WordTag();
+    const std::u16string tag = WordTag(g_spWordApp);
     g_spAddinApplicationInfo = Create<addin::IAddinApplicationInfo>(addin::kApplicationInfoProgId);
     CallMethod(g_spAddinApplicationInfo.Get(), addin::application_info::SetWordTag, tag);
     g_spAddinWord = Create<addin::IAddinWord>(addin::kWordProgId);

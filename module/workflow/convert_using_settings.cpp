@@ -6,6 +6,8 @@
 #include "module/include/exports.h"
 #include "module/include/last_error.h"
 #include "module/include/request_globals.h"
+#include "module/sharing/share_log.h"
+#include "module/sharing/share_log_global.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/addin_objects.h"
 #include "module/workflow/conversion_action.h"
@@ -14,6 +16,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/dispatch_helpers.h"
 #include "module/workflow/performance_log.h"
+#include "module/workflow/share_policy.h"
 #include "module/workflow/step_log.h"
 #include "module/workflow/usage_event.h"
 #include "platform/addin/message_box.h"
@@ -79,12 +82,14 @@ bool CancelledAtSensitivityLabel() {
   }
 }
 
-void KeepUsageEventInfo(addin::IConversionOptions& options, CConversionContext& context) {
+// Keeps the caller's usage-event description and returns its event name, the share trigger.
+std::u16string KeepUsageEventInfo(addin::IConversionOptions& options, CConversionContext& context) {
   const com::Variant description = ReadOption(options, o::UsageEventInfo);
-  if (description.Type() == com::VT_RECORD && description.record.pvRecord != nullptr) {
-    context.usageEventInfo = static_cast<addin::UsageEventInfo*>(description.record.pvRecord);
-  }
   context.shareRequested = false;
+  if (description.Type() != com::VT_RECORD || description.record.pvRecord == nullptr) return {};
+  context.usageEventInfo = static_cast<addin::UsageEventInfo*>(description.record.pvRecord);
+  const com::BSTR name = context.usageEventInfo->eventName;
+  return name != nullptr ? std::u16string(com::Bstr(name).View()) : std::u16string();
 }
 
 void ReplaceDescriptionTexts(addin::UsageEventInfo& info, std::u16string_view first) {
@@ -131,16 +136,30 @@ void StartRequest(com::IDispatch* wordApp) {
   g_nLastError = last_error::Success;
 }
 
-int32_t RunConversion(int32_t action) {
+// A review or share flow keeps a share log for the request while sharing is enabled.
+void OpenShareLogForFlow(std::u16string_view trigger) {
+  if (!IsShareEnabled() || !(g_bReviewFlowByOptions || g_bShareFlowBySettings)) return;
+  CreateShareLog(trigger, u"Word");
+}
+
+void LogConversionResult(int32_t result) {
+  if (g_spShareLog) g_spShareLog->LogEventWithValue(u"ConversionResult_", result);
+}
+
+int32_t RunConversion(int32_t action, std::u16string_view shareTrigger) {
   LogStepLine(
       u"VBA::VellumixConvertUsingSettings:Log events corresponding to review/Share button click Info.");
   try {
     SendClickEvent(*g_pConversionContext);
     g_bShareFlowBySettings = GetSetting(g_spAddinSettings.Get(), s::ShareFlow);
+    OpenShareLogForFlow(shareTrigger);
     const int32_t result = ConvertToPDFEx();
     if (action == conversion_action::CallerOutput) CloseRequestedDocument();
+    LogConversionResult(result);
+    ReleaseShareLog();
     return result;
   } catch (const std::exception&) {
+    ReleaseShareLog();
     LogStepLine(
         u"VBA::VellumixConvertUsingSettings:Log events corresponding to review/Share button click Info "
         u"Failed.");
@@ -163,10 +182,10 @@ int32_t ConvertUsingSettings(com::IDispatch* wordApp, com::IUnknown* optionsObje
   }
   PutSetting(g_spAddinSettings.Get(), s::Setting0x49, false);
   if (CancelledAtSensitivityLabel()) return last_error::Cancelled;
-  KeepUsageEventInfo(*options, *g_pConversionContext);
+  const std::u16string shareTrigger = KeepUsageEventInfo(*options, *g_pConversionContext);
   const int32_t applied = ApplyConversionAction(action, *options);
   if (applied != 0) return applied;
-  return RunConversion(action);
+  return RunConversion(action, shareTrigger);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "module/include/last_error.h"
 #include "module/include/request_globals.h"
 #include "module/logging/registry.h"
+#include "module/sharing/instant_link_share.h"
+#include "module/sharing/share_log_global.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/dynamic_view_feasibility.h"
 #include "module/workflow/engine_settings.h"
+#include "module/workflow/file_paths.h"
 #include "module/workflow/share_policy.h"
 #include "module/workflow/step_log.h"
 #include "module/workflow/usage_event.h"
@@ -29,6 +32,9 @@ constexpr std::u16string_view kTrustKey = u"SOFTWARE\\Orvel\\Orvel Pendrix\\QX\\
 constexpr int32_t kProtectedViewText = 2999;
 constexpr uint32_t kProtectedViewAlways = 2;
 constexpr int32_t kSharedReviewMode = 6;
+// The share's owner window: the module has no window of its own to offer here.
+constexpr int32_t kShareOwnerWindow = 0;
+constexpr char16_t kFallbackShareName[] = u"PDF.pdf";
 
 com::IDispatch* Settings() {
   if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
@@ -52,9 +58,10 @@ void SendForReview(const CConversionContext& context, bool* progressWindowOpen) 
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Send For Review workflow has started.");
   CloseProgressWindow(context, progressWindowOpen);
   int32_t out = 0;
-  if (IsShareEnabled())
+  if (IsShareEnabled()) {
+    LogShareStart(u"SEND_TO_PENDRIX");
     CallMethod<bool>(AddinWord(), es::SendForReviewShared, OutputPath(), com::Ref(out), kSharedReviewMode);
-  else
+  } else
     CallMethod<bool>(AddinWord(), es::SendForReview, OutputPath(), com::Ref(out));
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Send For Review workflow has Ended.");
 }
@@ -99,11 +106,40 @@ void ReviewSignOrOpen(const CConversionContext& context, bool* progressWindowOpe
   if (!GetSetting(Settings(), s::DialogRecord)) ActivateDocument();
 }
 
+void SendByClassicMail() { CallMethod<bool>(AddinWord(), es::SendByMail, OutputPath()); }
+
+// The name under which the PDF is shared: the document's name with ".pdf" in place of its extension.
+std::u16string ShareFileName() {
+  try {
+    return RemoveExtension(com::Dispatch(g_spActiveDocument).Get<std::u16string>(u"Name")) + u".pdf";
+  } catch (const std::exception&) {
+    return kFallbackShareName;
+  }
+}
+
+void ShareByMail(const CConversionContext& context, bool* progressWindowOpen) {
+  LogShareStart(u"SendViaEmailStart");
+  CloseProgressWindow(context, progressWindowOpen);
+  if (!ShareConvertedPdf(kShareOwnerWindow, ShareFileName(), g_strFinalPdfPath,
+                         context.settings.optionsFlag85))
+    SendByClassicMail();
+}
+
 void SendByMail(const CConversionContext& context, bool* progressWindowOpen) {
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Send Via Mail workflow has started.");
-  if (IsShareEnabled()) CloseProgressWindow(context, progressWindowOpen);
-  CallMethod<bool>(AddinWord(), es::SendByMail, OutputPath());
+  if (IsShareEnabled())
+    ShareByMail(context, progressWindowOpen);
+  else
+    SendByClassicMail();
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Send Via Mail workflow has ended.");
+}
+
+void LogShareStartEvents() {
+  if (!IsShareEnabled()) return;
+  if (g_bReviewFlowByOptions)
+    LogShareStart(u"ConversionCompleteSendForReview");
+  else if (GetSetting(Settings(), s::ShareFlow))
+    LogShareStart(u"ConversionCompleteSendViaEmail");
 }
 
 void SendUsageReport(CConversionContext& context) {
@@ -121,6 +157,7 @@ void RunFollowUpActions(CConversionContext& context, bool* progressWindowOpen) {
   if (context.settings.silent == 0 && context.dynamicViewFailed && context.settings.dynamicViewOff == 0 &&
       context.progressSink)
     CallMethod(context.progressSink.Get(), addin::progress::Abort);
+  LogShareStartEvents();
   ReviewSignOrOpen(context, progressWindowOpen);
   if (GetSetting(Settings(), s::ShareFlow)) SendByMail(context, progressWindowOpen);
   SendUsageReport(context);

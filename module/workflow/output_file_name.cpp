@@ -2,6 +2,7 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/request_globals.h"
+#include "module/sharing/share_log_global.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/file_paths.h"
 #include "module/workflow/options_info.h"
@@ -64,6 +65,7 @@ std::u16string TempFolderRoad() {
     if (IsWritableCandidate(g_strFinalPdfPath)) return g_strFinalPdfPath;
     g_strFinalPdfPath = folder + base + u"(" + win::Utf8ToUtf16(std::to_string(n)) + u").pdf";
   }
+  LogShareStart(u"TempFileCreationFail");
   return DialogRoad();
 }
 

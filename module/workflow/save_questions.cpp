@@ -4,6 +4,7 @@
 #include "module/include/last_error.h"
 #include "module/include/request_globals.h"
 #include "module/logging/feature_flag.h"
+#include "module/sharing/share_log_global.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dialog_record.h"
 #include "module/workflow/dispatch_call.h"
@@ -87,6 +88,17 @@ struct SaveState {
   bool newDocument = false;
 };
 
+// Saves in place, without the dialog, and tells the share log how it went.
+void SaveReportingShareResult(const com::Dispatch& document) {
+  try {
+    document.Call(u"Save");
+  } catch (const com::Error& error) {
+    LogShareResult(u"WordSaveDialogSkipped", error.Code());
+    throw;
+  }
+  LogShareResult(u"WordSaveDialogSkipped", com::S_OK);
+}
+
 void RunSaveSteps(SaveState& state) {
   if (GetSetting(Settings(), s::AutoSave)) {
     LogStepLine(u"VBA::CreatePDFFile:AutoSaveFile Option is Present.");
@@ -102,7 +114,7 @@ void RunSaveSteps(SaveState& state) {
     if (IsNewSaveDialogSkipped() && unnamed) {
       state.newDocument = true;
     } else {
-      document.Call(u"Save");
+      SaveReportingShareResult(document);
     }
     return;
   }
@@ -117,8 +129,10 @@ void RunSaveSteps(SaveState& state) {
 bool SavedWell(const SaveState& state) {
   const bool has3D = g_pConversionContext != nullptr && g_pConversionContext->has3DControl;
   if (Document().Get<bool>(u"Saved") && !state.path.empty() && (!has3D || !state.declined)) return true;
-  if (state.newDocument && IsNewSaveDialogSkipped() && (g_bReviewFlowByOptions || g_bShareFlowBySettings))
+  if (state.newDocument && IsNewSaveDialogSkipped() && (g_bReviewFlowByOptions || g_bShareFlowBySettings)) {
+    LogShareResult(u"WordSaveDialogNewFile", com::S_OK);
     return true;
+  }
   if (!state.declined && !Silent()) ShowAddinMessage(0, ids::NotSaved, mb::Ok | mb::IconWarning);
   if (g_nLastError == last_error::Success) g_nLastError = last_error::Failure;
   if (IsShareEnabled()) g_nLastError = last_error::Declined;
