@@ -126,7 +126,8 @@ class EngineMarkingPass {
     prep_->sourcePath = com::Bstr(document.FullName());
   }
 
-  /// Steps 8 to 15; false when a cancel at a progress report ends the pass at once.
+  /// Marks the document's links, fields, notes, shapes and runs; false when a cancel at a progress
+  /// report ends the pass at once.
   bool MarkDocument() {
     const bool scanned = marking::RichMediaOption(request_) || marking::ThreeDOption(request_) ||
                          marking::HyperlinkOption(request_) || marking::ThirdLinkOption(request_);
