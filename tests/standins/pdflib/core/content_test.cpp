@@ -11,7 +11,7 @@
 #include "standins/pdflib/documents/page_tree.h"
 #include "standins/pdflib/objects/stream_decoding.h"
 #include "standins/pdflib/structure/structure_tree.h"
-#include "test_files.h"
+#include "tests/support/pdf_test_files/test_files.h"
 
 namespace standins::pdflib {
 namespace {

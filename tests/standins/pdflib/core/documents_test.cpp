@@ -6,7 +6,7 @@
 #include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/documents/page_tree.h"
 #include "standins/pdflib/errors/host_error.h"
-#include "test_files.h"
+#include "tests/support/pdf_test_files/test_files.h"
 
 namespace standins::pdflib {
 namespace {

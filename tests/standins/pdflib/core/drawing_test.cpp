@@ -18,7 +18,7 @@
 #include "standins/pdflib/fonts/font_file.h"
 #include "standins/pdflib/fonts/marker_font.h"
 #include "standins/pdflib/images/image_files.h"
-#include "test_files.h"
+#include "tests/support/pdf_test_files/test_files.h"
 
 namespace standins::pdflib {
 namespace {

@@ -12,7 +12,7 @@
 #include "standins/pdflib/structure/element_entries.h"
 #include "standins/pdflib/structure/parent_tree.h"
 #include "standins/pdflib/structure/structure_tree.h"
-#include "test_files.h"
+#include "tests/support/pdf_test_files/test_files.h"
 
 namespace standins::pdflib {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/pdf/struct_write.h"
 #include "platform/win/paths.h"
 #include "table_calls.h"
-#include "test_files.h"
+#include "tests/support/pdf_test_files/test_files.h"
 
 namespace {
 

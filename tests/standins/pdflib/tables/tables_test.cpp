@@ -9,7 +9,7 @@
 #include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/documents/page_tree.h"
 #include "table_calls.h"
-#include "test_files.h"
+#include "tests/support/pdf_test_files/test_files.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/win/scoped_user_profile.h"
 #include "standins/pdflib/install.h"
 #include "table_calls.h"
-#include "test_files.h"
+#include "tests/support/pdf_test_files/test_files.h"
 
 namespace {
 

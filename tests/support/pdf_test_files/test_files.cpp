@@ -1,4 +1,4 @@
-#include "test_files.h"
+#include "tests/support/pdf_test_files/test_files.h"
 
 #include <gtest/gtest.h>
 
