@@ -1,5 +1,7 @@
 // Word's own document object handed to the engine: the engine reaches the model and the layout
 // behind it, draws what Word shows and follows Word's selection.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -70,8 +72,8 @@ class WordEngineTest : public ::testing::Test {
 
   word::Document Open(const DocxBuilder& builder) {
     static std::atomic<int> counter{0};
-    path =
-        std::filesystem::temp_directory_path() / ("vlmx-word-engine-" + std::to_string(counter++) + ".docx");
+    path = std::filesystem::temp_directory_path() /
+           ("vlmx-word-engine-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".docx");
     std::ofstream(path, std::ios::binary) << builder.Bytes();
     return application.Documents().Open(win::FromNativePath(path.string()));
   }

@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -166,7 +168,8 @@ std::string StyledTagTree(pdf::Document document, pdf::DynamicView view) {
 
 std::string SaveAndClose(pdf::Document document, const std::string& name) {
   const auto& tables = standins::engine::Tables();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vlmx-engine-test";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vlmx-engine-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string native = (folder / name).string();
   const std::u16string windows = win::FromNativePath(native);
