@@ -19,6 +19,7 @@
 #include "platform/win/module_table.h"
 #include "platform/win/paths.h"
 #include "standins/pdflib/install.h"
+#include "tests/support/module_pdf_files/module_pdf_files.h"
 
 namespace flatten_test {
 namespace {
@@ -132,27 +133,11 @@ std::filesystem::path FlattenTest::WritePdf(const std::string& name, const Sampl
 }
 
 pdf::Document FlattenTest::Open(const std::filesystem::path& path) {
-  if (!vlmx::IsHostLibraryStarted()) vlmx::EnsureHostLibraryLoaded(vlmx::g_HostLibraryLoaderState, false);
-  const std::u16string windowsPath = win::FromNativePath(path.string());
-  vlmx::HostFrame frame;
-  const pdf::HostPath hostPath = vlmx::MakeHostFilePath(windowsPath.c_str());
-  const pdf::Document document =
-      vlmx::CallHost(pdf::DocModel::Open, hostPath, pdf::FileSystem(), nullptr, false);
-  vlmx::CallHost(pdf::PendSupport::ReleasePath, vlmx::CallHost(pdf::PendSupport::DefaultFileSystem),
-                 hostPath);
-  return document;
+  return vlmx_test::OpenThroughModule(path);
 }
 
 void FlattenTest::SaveAndClose(pdf::Document document, const std::filesystem::path& target) {
-  const std::u16string windowsPath = win::FromNativePath(target.string());
-  vlmx::HostFrame frame;
-  pdf::SaveParams params;
-  params.flags = pdf::kSaveFull;
-  params.target = vlmx::MakeHostFilePath(windowsPath.c_str());
-  vlmx::CallHost(pdf::DocModel::Save, document, &params);
-  vlmx::CallHost(pdf::PendSupport::ReleasePath, vlmx::CallHost(pdf::PendSupport::DefaultFileSystem),
-                 params.target);
-  vlmx::CallHost(pdf::DocModel::Close, document);
+  vlmx_test::SaveAndCloseThroughModule(document, target);
 }
 
 std::filesystem::path FlattenTest::Flatten(const std::filesystem::path& source,

@@ -26,6 +26,7 @@
 #include "standins/document/model/document.h"
 #include "standins/engine/install.h"
 #include "standins/engine/source/document_source.h"
+#include "standins/engine/testing/engine_test_host.h"
 #include "standins/engine/testing/tag_tree_dump.h"
 #include "standins/layout/adapter/layout_binding.h"
 #include "standins/pdflib/tables/library_tables.h"
@@ -38,37 +39,9 @@ using standins::engine::IEngineDocumentSource;
 
 constexpr pdf::ContentClientId kReaderClient{};
 
-/// Word's document as the engine reaches it: the model and its layout.
-class OpenedDocument : public com::DispatchObject<OpenedDocument, com::IDispatch, IEngineDocumentSource> {
- public:
-  explicit OpenedDocument(const std::string& docx)
-      : model_(standins::document::Document::Open(docx)), binding_(*model_) {}
-  static const com::MemberTable& Members() {
-    static const com::MemberTable members(u"Document", {});
-    return members;
-  }
-  standins::document::Document* Model() override { return model_.get(); }
-  standins::layout::DocumentLayout* Layout() override { return &binding_.Layout(); }
-  bool Selection(standins::engine::StoryRange*) override { return false; }
+using standins::engine::testing::OpenedDocument;
 
- private:
-  std::unique_ptr<standins::document::Document> model_;
-  standins::layout::LayoutBinding binding_;
-};
-
-pdf::EngineHftSet LibraryTables() {
-  pdf::EngineHftSet set;
-  for (size_t i = 0; i < pdf::kEngineHftOrder.size(); ++i) {
-    const auto table = pdf::kEngineHftOrder[i];
-    if (!table) continue;
-    const pdf::TableVersion version = standins::pdflib::OfferedVersion(*table);
-    const pdf::Hft hft = *table == pdf::Table::Core
-                             ? standins::pdflib::CoreTable()
-                             : standins::pdflib::FindTable(pdf::TableName(*table), version);
-    set.entries[i] = {hft, version, 0};
-  }
-  return set;
-}
+using standins::engine::testing::LibraryTables;
 
 template <typename Function>
 Function* Export(std::string_view name) {

@@ -31,6 +31,7 @@
 #include "standins/addin/install.h"
 #include "standins/addin/session_hooks.h"
 #include "standins/engine/install.h"
+#include "standins/engine/testing/engine_test_host.h"
 #include "standins/engine/testing/tag_tree_dump.h"
 #include "standins/pdflib/install.h"
 #include "standins/pdflib/tables/library_tables.h"
@@ -40,19 +41,7 @@ namespace rework_test {
 
 namespace {
 
-pdf::EngineHftSet LibraryTables() {
-  pdf::EngineHftSet set;
-  for (size_t i = 0; i < pdf::kEngineHftOrder.size(); ++i) {
-    const auto table = pdf::kEngineHftOrder[i];
-    if (!table) continue;
-    const pdf::TableVersion version = standins::pdflib::OfferedVersion(*table);
-    const pdf::Hft hft = *table == pdf::Table::Core
-                             ? standins::pdflib::CoreTable()
-                             : standins::pdflib::FindTable(pdf::TableName(*table), version);
-    set.entries[i] = {hft, version, 0};
-  }
-  return set;
-}
+using standins::engine::testing::LibraryTables;
 
 template <typename Function>
 Function* Export(std::string_view name) {

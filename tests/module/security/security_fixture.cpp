@@ -17,6 +17,7 @@
 #include "standins/addin/settings_object.h"
 #include "standins/addin/settings_store.h"
 #include "standins/pdflib/install.h"
+#include "tests/support/module_pdf_files/module_pdf_files.h"
 
 namespace security_test {
 namespace {
@@ -83,27 +84,11 @@ std::filesystem::path SecurityTest::WriteSamplePdf(const std::string& name) {
 }
 
 pdf::Document SecurityTest::Open(const std::filesystem::path& path) {
-  if (!vlmx::IsHostLibraryStarted()) vlmx::EnsureHostLibraryLoaded(vlmx::g_HostLibraryLoaderState, false);
-  const std::u16string windowsPath = win::FromNativePath(path.string());
-  vlmx::HostFrame frame;
-  const pdf::HostPath hostPath = vlmx::MakeHostFilePath(windowsPath.c_str());
-  const pdf::Document document =
-      vlmx::CallHost(pdf::DocModel::Open, hostPath, pdf::FileSystem(), nullptr, false);
-  vlmx::CallHost(pdf::PendSupport::ReleasePath, vlmx::CallHost(pdf::PendSupport::DefaultFileSystem),
-                 hostPath);
-  return document;
+  return vlmx_test::OpenThroughModule(path);
 }
 
 void SecurityTest::SaveAndClose(pdf::Document document, const std::filesystem::path& target) {
-  const std::u16string windowsPath = win::FromNativePath(target.string());
-  vlmx::HostFrame frame;
-  pdf::SaveParams params;
-  params.flags = pdf::kSaveFull;
-  params.target = vlmx::MakeHostFilePath(windowsPath.c_str());
-  vlmx::CallHost(pdf::DocModel::Save, document, &params);
-  vlmx::CallHost(pdf::PendSupport::ReleasePath, vlmx::CallHost(pdf::PendSupport::DefaultFileSystem),
-                 params.target);
-  vlmx::CallHost(pdf::DocModel::Close, document);
+  vlmx_test::SaveAndCloseThroughModule(document, target);
 }
 
 std::string SecurityTest::Encryption(const std::filesystem::path& file, const std::string& password) {
