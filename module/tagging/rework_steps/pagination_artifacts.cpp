@@ -76,16 +76,17 @@ pdf::Object NewName(const TaggingContext& context, const char* name) {
   return CallHost(pdf::PdfObj::NewName, context.m_pdfObjDocument, false, MakeAtom(name));
 }
 
+// The container is made with its dictionary, so that it belongs to the document from the start.
 WatermarkArtifact NewWatermarkArtifact(const TaggingContext& context) {
   WatermarkArtifact artifact;
-  artifact.content = CallHost(pdf::PageEditWrite::NewContent);
-  artifact.container = CallHost(pdf::PageEditWrite::NewContainer, GetArtifactAtom(), pdf::Object(), true);
-  CallHost(pdf::PageEditWrite::SetContainerContent, artifact.container, artifact.content);
   artifact.properties =
       CallHost(pdf::PdfObj::NewDictionary, context.m_pdfObjDocument, false, kWatermarkDictionaryCapacity);
   CallHost(pdf::PdfObj::DictPut, artifact.properties, GetTypeAtom(), NewName(context, "Pagination"));
   CallHost(pdf::PdfObj::DictPut, artifact.properties, GetSubtypeAtom(), NewName(context, "Watermark"));
-  CallHost(pdf::PageEditWrite::SetContainerProperties, artifact.container, &artifact.properties, true);
+  artifact.content = CallHost(pdf::PageEditWrite::NewContent);
+  artifact.container =
+      CallHost(pdf::PageEditWrite::NewContainer, GetArtifactAtom(), artifact.properties, true);
+  CallHost(pdf::PageEditWrite::SetContainerContent, artifact.container, artifact.content);
   return artifact;
 }
 

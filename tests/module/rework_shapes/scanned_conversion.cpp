@@ -198,3 +198,20 @@ pdf::Element ScannedConversion::Find(const char* type, int32_t skip) const {
 }
 
 }  // namespace shapes_test
+
+namespace shapes_test {
+
+std::string ScannedConversion::KidKinds(pdf::Element element) const {
+  std::string kinds;
+  for (int32_t i = 0; i < vlmx::CallHost(pdf::StructRead::KidCount, element); ++i) {
+    pdf::Element kid;
+    const pdf::Atom kind = vlmx::CallHost(pdf::StructRead::KidAt, element, i, &kid, nullptr, nullptr);
+    const pdf::Atom shown =
+        kind == vlmx::GetStructElemAtom() ? vlmx::CallHost(pdf::StructRead::Type, kid) : kind;
+    if (!kinds.empty()) kinds += ' ';
+    kinds += vlmx::AtomText(shown);
+  }
+  return kinds;
+}
+
+}  // namespace shapes_test

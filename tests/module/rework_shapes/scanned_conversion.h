@@ -39,6 +39,9 @@ class ScannedConversion {
   /// The element of a type, `skip` such elements on, depth first from the root; none if absent.
   pdf::Element Find(const char* type, int32_t skip = 0) const;
 
+  /// The kids of an element, one word each: an element kid's type, "MC" or "OBJR".
+  std::string KidKinds(pdf::Element element) const;
+
   vlmx::TaggingContext& Context() { return *tagging_; }
   pdf::Document Pdf() const { return document_; }
 
