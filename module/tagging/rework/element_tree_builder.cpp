@@ -12,7 +12,7 @@
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/table_rework.h"
-#include "module/tagging/rework_steps/element_alt_text.h"
+#include "module/tagging/rework_steps/alternative_text.h"
 #include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/pdf/pdf_obj.h"
@@ -128,7 +128,7 @@ class ElementWalk {
 
   /// A chart of the standard route only gets its shape's texts; it is not walked.
   StepEnd LookUpChart() {
-    const std::u16string identifier = ElementAltText(kid_);
+    const std::u16string identifier = AlternativeTextOf(kid_);
     if (!identifier.empty()) context_.LookupShape(kid_, identifier);
     return StepEnd::NextKid;
   }

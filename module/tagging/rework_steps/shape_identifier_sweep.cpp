@@ -5,7 +5,7 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_kid.h"
-#include "module/tagging/rework_steps/element_alt_text.h"
+#include "module/tagging/rework_steps/alternative_text.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/pdf/struct_read.h"
 
@@ -14,7 +14,7 @@ namespace vlmx {
 namespace {
 
 void LookupInSubtree(TaggingContext& context, pdf::Element element) {
-  const std::u16string alternative = ElementAltText(element);
+  const std::u16string alternative = AlternativeTextOf(element);
   if (!alternative.empty() && context.m_allShapeIds.contains(alternative))
     context.LookupShape(element, alternative);
   const int32_t count = KidCountOf(element);

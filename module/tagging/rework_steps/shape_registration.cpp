@@ -6,7 +6,7 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/tagging/rework/structure_edits.h"
-#include "module/tagging/rework_steps/element_alt_text.h"
+#include "module/tagging/rework_steps/alternative_text.h"
 #include "module/tagging/rework_steps/shape_keys.h"
 #include "module/tagging/tagging_context.h"
 
@@ -41,7 +41,7 @@ void FileUnderShapeKey(TaggingContext& context, const std::u16string& key, pdf::
 void RegisterShapeElement(TaggingContext& context, pdf::Element element, pdf::Atom type) {
   const bool isTextBox = type == GetTextBoxAtom();
   const pdf::Element target = IdentifiedElementOf(element, isTextBox);
-  const std::u16string identifier = ElementAltText(target);
+  const std::u16string identifier = AlternativeTextOf(target);
   // Only a text the scan wrote is an identifier; a registered element already got its own texts.
   if (identifier.empty() || !context.m_allShapeIds.contains(identifier)) return;
   context.m_elementsById.try_emplace(identifier, target);

@@ -176,6 +176,10 @@ bool ScannedConversion::Convert(const std::string& docx, ConversionOptions optio
     return false;
   }
   if (result.dynamicViewFailed != 0) request.dynamicViewFailed = true;
+  if (result.engineObject != 0 && vlmx::IsDynamicPDFCreationActive(request))
+    request.engineOutput = reinterpret_cast<void*>(result.engineObject);
+  request.pdfDocument = document_;
+  request.wordDocument = wordDocument_.Object();
   listener.MapCustomTypesToSpan(document_);
   tagging_->m_selection = Child(Child(wordDocument_, u"ActiveWindow"), u"Selection");
   tagging_->m_paragraphs = Child(wordDocument_, u"Paragraphs");

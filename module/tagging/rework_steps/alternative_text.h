@@ -8,6 +8,6 @@
 namespace vlmx {
 
 /// The element's /Alt as UTF-16; empty when it has none. Opens no frame.
-std::u16string ElementAltText(pdf::Element element);
+std::u16string AlternativeTextOf(pdf::Element element);
 
 }  // namespace vlmx

@@ -1,4 +1,4 @@
-#include "module/tagging/rework_steps/element_alt_text.h"
+#include "module/tagging/rework_steps/alternative_text.h"
 
 #include "module/include/hft_table.h"
 #include "module/structmodel/host_text.h"
@@ -7,7 +7,7 @@
 
 namespace vlmx {
 
-std::u16string ElementAltText(pdf::Element element) {
+std::u16string AlternativeTextOf(pdf::Element element) {
   if (!CallHost(pdf::StructRead::HasAltText, element)) return {};
   const ScopedHostText text(CallHost(pdf::BaseExtra::NewText));
   CallHost(pdf::StructRead::AltTextInto, element, text.Get());
