@@ -16,7 +16,7 @@ void EngineTaggingState::MakeContext(com::Dispatch document, const com::VARIANT&
 }
 
 void EngineTaggingState::MakeServices(DocPrepContext& marking) {
-  services_ = std::make_unique<PageTaggingServices>(marking, nullptr, nullptr, nullptr);
+  services_ = std::make_unique<PageTaggingServices>(marking, nullptr, &pagination_, nullptr);
 }
 
 CCallbackHandler& EngineTaggingState::MakeListener(com::Dispatch document) {

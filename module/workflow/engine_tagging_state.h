@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "module/tagging/rework_steps/pagination_artifacts.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/com/variant.h"
 
@@ -44,6 +45,7 @@ class EngineTaggingState {
 
  private:
   std::unique_ptr<TaggingContext> context_;
+  PaginationArtifactMarker pagination_;  ///< Splits watermarks and gathers headers and footers.
   std::unique_ptr<PageTaggingServices> services_;
   std::unique_ptr<CCallbackHandler> listener_;
 };

@@ -8,6 +8,7 @@
 #include "module/tagging/rework_steps/page_reading_order.h"
 #include "module/tagging/rework_steps/section_lists.h"
 #include "module/tagging/rework_steps/shape_fixups.h"
+#include "module/tagging/tagging_context.h"
 
 namespace vlmx {
 
@@ -27,9 +28,11 @@ void FixReadingOrderAndLists() {
 
 }  // namespace
 
+// The reading order needs the styler's record of the sections laid out in text columns: without
+// it the kids of a page with columns would be sorted across the columns.
 void RunStructureFixups(TaggingContext* context) {
   if (OnDynamicView()) {
-    FixReadingOrderAndLists();
+    if (context != nullptr && context->m_styler) FixReadingOrderAndLists();
     if (context != nullptr) GroupCollectedTextBoxElements(*context);
   }
   if (context == nullptr) return;

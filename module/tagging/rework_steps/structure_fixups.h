@@ -6,8 +6,9 @@ namespace vlmx {
 
 class TaggingContext;
 
-/// On the dynamic view the section list and reading-order passes ("isIncorrectTagEnabled") and
-/// the wrapping of the text boxes collected so far; then the shape fix-ups ("4287242") and the
+/// On the dynamic view the section list and reading-order passes ("isIncorrectTagEnabled"; only
+/// with the context's dynamic-view styler, which records the sections' text columns) and the
+/// wrapping of the text boxes collected so far; then the shape fix-ups ("4287242") and the
 /// correction of grouped pictures ("EnableVellumixGroupImagesTagCorrectionFeature"), which need
 /// the tagging context. `context` is null when tagging is off.
 void RunStructureFixups(TaggingContext* context);

@@ -13,7 +13,6 @@
 #include "module/tagging/rework_steps/incorrect_tag_fixer.h"
 #include "module/tagging/rework_steps/page_reading_order.h"
 #include "module/tagging/rework_steps/section_lists.h"
-#include "module/tagging/rework_steps/structure_fixups.h"
 #include "module/tagging/tagging_context.h"
 #include "module/tagging/tagging_globals.h"
 #include "platform/pdf/ft_doc_creation_private.h"
@@ -67,7 +66,7 @@ TEST(SectionLists, AParagraphIndentedUnderAListJoinsItsLastItemAndOneThatIsNotSt
           .StyledParagraph("", {Fragment("more of the item")}, "<w:ind w:left=\"1440\"/>")
           .Paragraph("after"));
   ASSERT_TRUE(dynamic.converted);
-  vlmx::RunStructureFixups(&dynamic.conversion.Context());
+  dynamic.ReorderPages();
   EXPECT_EQ(dynamic.conversion.Tree(),
             "Sect\n"
             "  L\n"
