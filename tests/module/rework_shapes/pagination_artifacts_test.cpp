@@ -103,6 +103,8 @@ TEST(PaginationArtifacts, OnTheDynamicViewTheWatermarkHeaderAndFooterGetElements
   ASSERT_EQ(vlmx::g_mapHeaderElements.size(), 1u);
   EXPECT_NE(vlmx::g_mapHeaderElements.at(0), pdf::Element());
   EXPECT_NE(vlmx::g_mapFooterElements.at(0), pdf::Element());
+  EXPECT_EQ(conversion.CreateStructure(), 0);
+  EXPECT_THAT(conversion.Tree(), HasSubstr("  Watermark\n")) << "the structure pass leaves it";
 }
 
 }  // namespace

@@ -59,4 +59,20 @@ TEST(ShapeIdentifiers, AFloatingFigureIsFiledUnderItsIdentifierAndKeyAndItsPageH
   EXPECT_EQ(vlmx::g_FloatingObjectPages, (std::set<int32_t>{1}));
 }
 
+TEST(ShapeIdentifiers, ATextBoxIsFiledUnderItsKeyAndNotWalkedOnTheStandardRoute) {
+  ScannedConversion conversion;
+  ASSERT_TRUE(
+      conversion.Convert(DocxBuilder().Paragraph("anchor", TextBox("inside")).Paragraph("after").Bytes()));
+  ASSERT_EQ(conversion.CreateStructure(), 0);
+  const vlmx::TaggingContext& context = conversion.Context();
+  ASSERT_EQ(context.m_textBoxMap.size(), 1u);
+  const auto& [key, elements] = *context.m_textBoxMap.begin();
+  EXPECT_THAT(std::string(key.begin(), key.end()), HasSubstr("TB"));
+  EXPECT_EQ(elements, (std::vector<pdf::Element>{conversion.Find("TextBox")}));
+  ASSERT_EQ(context.m_paragraphElements.count("P2"), 1u);
+  EXPECT_EQ(context.m_paragraphElements.at("P2"), conversion.Find("P", 2))
+      << "the walk stays in step with Word";
+  EXPECT_THAT(conversion.Tree(), HasSubstr("  TextBox\n    P \"inside\"\n  P \"after\"\n"));
+}
+
 }  // namespace
