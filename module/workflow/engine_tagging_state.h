@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "module/tagging/pages/marked_element_boxes.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/com/variant.h"
 
@@ -43,6 +44,7 @@ class EngineTaggingState {
   void Release();
 
  private:
+  MarkedElementBoxes boxes_;
   std::unique_ptr<TaggingContext> context_;
   std::unique_ptr<PageTaggingServices> services_;
   std::unique_ptr<CCallbackHandler> listener_;
