@@ -169,10 +169,10 @@ class TaggingContext {
   std::unordered_map<std::string, WordShapeRecord> m_mapShapeRecords;   ///< Placement by identifier.
   std::unordered_multimap<std::string, TextBoxStyleRecord> m_mapTextBoxStyles;  ///< By text-box base.
   OwnedBy<CDynamicViewStyler> m_styler = NoOwned<CDynamicViewStyler>();  ///< Made by the structure pass.
-  std::unordered_map<std::u16string, std::vector<pdf::Element>>
-      m_textBoxMap;  ///< Shape elements by shape key.
-  std::unordered_map<std::u16string, pdf::Element>
-      m_elementsById;  ///< Shape elements by identifier; first stays.
+  /// Shape elements by shape key (the identifier before "#y"), in the order they were filed.
+  std::unordered_map<std::u16string, std::vector<pdf::Element>> m_textBoxMap;
+  /// Shape elements by their whole identifier; the first element of an identifier stays.
+  std::unordered_map<std::u16string, pdf::Element> m_elementsById;
   std::unordered_map<std::string, pdf::Element> m_paragraphElements;  ///< First element per locator.
   std::unordered_map<std::u16string, std::shared_ptr<FigureRecord>> m_figureMap;
   std::vector<pdf::Element> m_collectedElements;  ///< Gathered for grouping under their section.

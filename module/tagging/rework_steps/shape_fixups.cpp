@@ -174,12 +174,11 @@ bool ShapeRecordKindIsZero(const TaggingContext& context, const std::u16string& 
   return record != nullptr && record->lastInSegment == 0;
 }
 
-// Tagging at the anchor is the dynamic-view styler's (its header and footer objects); no styler
-// of the context offers it yet, so no element is tagged and the caller goes on without it.
-bool TagShapeByRecord(TaggingContext& context, const std::u16string& identifier, pdf::Element /*anchor*/,
-                      pdf::Element /*element*/, int32_t /*index*/) {
-  const WordShapeRecord* record = FindShapeRecord(context, identifier);
-  if (record == nullptr || record->markerPosition < 0) return false;
+// Tagging at the anchor (the styler's header and footer objects) needs the dynamic-view styler,
+// which does not offer it to the context yet: nothing is tagged here, and a shape with a marker
+// position stays where the move left it.
+bool TagShapeByRecord(TaggingContext& /*context*/, const std::u16string& /*identifier*/,
+                      pdf::Element /*anchor*/, pdf::Element /*element*/, int32_t /*index*/) {
   return false;
 }
 

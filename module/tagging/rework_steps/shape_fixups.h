@@ -28,9 +28,8 @@ void AnchorShapesInTextBox(TaggingContext& context, std::u16string key,
 /// follows its marker in the paragraph (lastInSegment 0); the inline form of the number first.
 bool ShapeRecordKindIsZero(const TaggingContext& context, const std::u16string& key, int32_t index);
 
-/// Whether the shape record of `identifier` has a marker position, so that the dynamic-view
-/// styler can tag the element at its anchor; false without a styler to do it, without a record
-/// or with a marker position below 0.
+/// Has the dynamic-view styler tag the element at its anchor from the shape record of
+/// `identifier`; true when it did. Until the styler offers that step, false.
 bool TagShapeByRecord(TaggingContext& context, const std::u16string& identifier, pdf::Element anchor,
                       pdf::Element element, int32_t index);
 
