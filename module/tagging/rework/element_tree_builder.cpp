@@ -12,6 +12,7 @@
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/table_rework.h"
+#include "module/tagging/rework_steps/destination_registration.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/pdf/pdf_obj.h"
 
@@ -105,6 +106,7 @@ class ElementWalk {
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
+    if (ShouldRegisterDestinations(context_)) RegisterStructuredDestination(context_, kid_);
     return StepEnd::GoOn;
   }
 
