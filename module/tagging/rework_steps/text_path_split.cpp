@@ -137,15 +137,17 @@ class SplitWalk {
  public:
   SplitWalk(const SplitPageTable& pages, ChangedPages& changed) : pages_(pages), changed_(changed) {}
 
-  void Walk(pdf::Element element) {
+  /// True when `element` left its parent because only artifacts were in it.
+  bool Walk(pdf::Element element) {
     for (int32_t i = 0; i < KidCountOf(element); ++i) {
       bool removed = false;
       Swallow(ErrorKinds::Any, "WalkAndSplitElement", [&] {
         HostFrame frame;
         removed = WalkKid(element, i);
       });
-      if (removed) return;
+      if (removed) return true;
     }
+    return false;
   }
 
  private:
@@ -161,7 +163,8 @@ class SplitWalk {
     CallHost(pdf::StructRead::Parent, element, &parent, nullptr);
     if (TypeOf(kid.element) == GetArtifactAtom()) return RemoveArtifact(element, kid.element, parent, index);
     if (!parent.IsNone() && kid.element == parent) return false;
-    Walk(kid.element);
+    // A kid that removed itself brings the next one to its index.
+    if (Walk(kid.element)) --index;
     return false;
   }
 
