@@ -14,6 +14,7 @@
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/deep_heading_ids.h"
 #include "module/tagging/rework_steps/document_background.h"
+#include "module/tagging/rework_steps/structured_destination_builder.h"
 #include "module/tagging/rework_steps/text_path_split.h"
 #include "module/tagging/tagging_context.h"
 #include "module/workflow/addin_messages.h"
@@ -137,7 +138,9 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   if (context.m_structTreeRoot.IsNone()) return status;
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
-  return SectionLoop(context, pageShare).Run(status);
+  status = SectionLoop(context, pageShare).Run(status);
+  if (OnDynamicRoute()) PrepareStructuredDestinations(context);
+  return status;
 }
 
 }  // namespace

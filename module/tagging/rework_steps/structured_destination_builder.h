@@ -45,4 +45,11 @@ struct StructuredDestinationBuilder {
 /// A builder over the tagging context's tables and its PDF and Word documents.
 std::unique_ptr<StructuredDestinationBuilder> MakeStructuredDestinationBuilder(TaggingContext& context);
 
+/// Hands the context's styler a new builder when links or outline items are to get structure
+/// destinations (the styler's or the context's switch); nothing without a styler.
+void PrepareStructuredDestinations(TaggingContext& context);
+
+/// The builder that the structure pass handed to the context's styler; null when none.
+StructuredDestinationBuilder* StructuredDestinationBuilderOf(const TaggingContext& context);
+
 }  // namespace vlmx
