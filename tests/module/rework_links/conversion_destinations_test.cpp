@@ -76,14 +76,15 @@ std::string OutlineTargets(pdf::Document document) {
 
 TEST(ConversionDestinations, TheInternalLinkAndTheOutlineItemsNameTheirHeadings) {
   DynamicConversion conversion;
-  ASSERT_TRUE(conversion.Convert(DocxBuilder()
-                                     .Heading(1, Bookmarked("intro", "Introduction"))
-                                     .Paragraph("Body text of the first part.")
-                                     .Paragraph("See ", Field(" HYPERLINK \\l \"later\" ", "the later part"), ".")
-                                     .Paragraph(PageBreak())
-                                     .Heading(1, Bookmarked("later", "Later part"))
-                                     .Paragraph("More body text.")
-                                     .Bytes()));
+  ASSERT_TRUE(
+      conversion.Convert(DocxBuilder()
+                             .Heading(1, Bookmarked("intro", "Introduction"))
+                             .Paragraph("Body text of the first part.")
+                             .Paragraph("See ", Field(" HYPERLINK \\l \"later\" ", "the later part"), ".")
+                             .Paragraph(PageBreak())
+                             .Heading(1, Bookmarked("later", "Later part"))
+                             .Paragraph("More body text.")
+                             .Bytes()));
   const com::ErrorRecorder errors;
   ASSERT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
   const auto builder = vlmx::MakeStructuredDestinationBuilder(conversion.Context());
@@ -93,7 +94,8 @@ TEST(ConversionDestinations, TheInternalLinkAndTheOutlineItemsNameTheirHeadings)
     EXPECT_EQ(LinkTargets(conversion.Pdf(), 0), "[H1]");
     EXPECT_EQ(OutlineTargets(conversion.Pdf()), "[H1][H1]");
   }
-  for (const com::ErrorReport& report : errors.Reports()) ADD_FAILURE() << report.place << ": " << report.message;
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
   const std::string check = RunCommand("qpdf --check '" + conversion.Save() + "'");
   EXPECT_NE(check.find("No syntax or stream encoding errors"), std::string::npos) << check;
 }

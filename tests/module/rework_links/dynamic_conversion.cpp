@@ -155,7 +155,8 @@ bool DynamicConversion::Convert(const std::string& docx) {
   const int32_t status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
       engine::kConvertVersion, &options, &environment, &document_, &result);
   if (status != engine::kConvertSucceeded || result.engineObject == 0) {
-    ADD_FAILURE() << "the engine answered " << status << " without a dynamic view: " << result.dynamicViewFailed;
+    ADD_FAILURE() << "the engine answered " << status
+                  << " without a dynamic view: " << result.dynamicViewFailed;
     return false;
   }
   request.engineOutput = reinterpret_cast<void*>(result.engineObject);
@@ -180,7 +181,8 @@ std::string DynamicConversion::Save() {
   params.flags = pdf::kSaveFull;
   params.target = vlmx::MakeHostFilePath(windowsPath.c_str());
   vlmx::CallHost(pdf::DocModel::Save, document_, &params);
-  vlmx::CallHost(pdf::PendSupport::ReleasePath, vlmx::CallHost(pdf::PendSupport::DefaultFileSystem), params.target);
+  vlmx::CallHost(pdf::PendSupport::ReleasePath, vlmx::CallHost(pdf::PendSupport::DefaultFileSystem),
+                 params.target);
   return path;
 }
 
