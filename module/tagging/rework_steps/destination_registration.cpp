@@ -6,6 +6,7 @@
 #include "module/capture/word_information.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
+#include "module/marking/doc_prep_context.h"
 #include "module/structmodel/whitespace_queries.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/tagging_context.h"
@@ -90,7 +91,13 @@ void RegisterStructuredDestination(TaggingContext& context, pdf::Element element
   if (!MatchesHeadingPattern(element) && !IsListedDestination(context, id)) return;
   context.m_destinationElements[id] = element;
   const BookmarkPosition position = PositionOf(CurrentParagraph(context).Range(), id);
-  context.m_bookmarkPositions.try_emplace(id, position);
+  if (context.m_destinationPositions == nullptr) {
+    context.m_bookmarkPositions.try_emplace(id, position);
+    return;
+  }
+  context.m_destinationPositions->try_emplace(
+      id,
+      ParagraphPositionRecord{position.page, position.x, position.secondX, position.y, position.secondY, id});
 }
 
 }  // namespace vlmx

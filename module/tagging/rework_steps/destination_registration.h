@@ -15,8 +15,9 @@ bool ShouldRegisterDestinations(const TaggingContext& context);
 
 /// Registers `element` under the current Word paragraph's ID (or, when that has none, the ID of
 /// the paragraph at the insertion point) when it is a heading or the ID is one of
-/// m_destinationIds: the element map keeps the last element, the position map the first
-/// position. Word errors pass to the caller, except those of the insertion-point fallback.
+/// m_destinationIds: the element map keeps the last element, the marking's destination
+/// positions (the scan's bookmark records without them) the first position. Word errors pass to the caller,
+/// except those of the insertion-point fallback.
 void RegisterStructuredDestination(TaggingContext& context, pdf::Element element);
 
 }  // namespace vlmx

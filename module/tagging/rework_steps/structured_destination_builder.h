@@ -38,6 +38,9 @@ struct StructuredDestinationBuilder {
   std::vector<std::u16string>* tocEntryLocators = nullptr;
   pdf::Document pdfDocument;
   com::Dispatch wordDocument;
+  /// The positions that bookmarkPositions points at: the marking's destination positions, with
+  /// the Word scan's bookmark records in place of those of the same paragraph.
+  BookmarkPositions m_positions;
   /// Filled by AddStructuredDestinations for every page before the outline step reads it.
   PageHeights m_pageHeights;
 };

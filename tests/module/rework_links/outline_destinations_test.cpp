@@ -46,8 +46,14 @@ class OutlineDestinations : public LinksTest {
     LinksTest::SetUp();
     Open(DocxBuilder().Paragraph("one"));
     section = Add("Sect");
-    builder = vlmx::MakeStructuredDestinationBuilder(*context);
-    builder->m_pageHeights[0] = kPageHeight;
+  }
+
+  /// Runs the step on a builder made now, with the page's height recorded unless `withHeight`
+  /// is false.
+  void Run(bool withHeight = true) {
+    const auto builder = vlmx::MakeStructuredDestinationBuilder(*context);
+    if (withHeight) builder->m_pageHeights[0] = kPageHeight;
+    vlmx::AddBookmarkStructDestinations(builder.get(), 1);
   }
 
   /// A paragraph element under a Word bookmark at y on page 1.
@@ -63,7 +69,6 @@ class OutlineDestinations : public LinksTest {
   }
 
   pdf::Element section;
-  std::unique_ptr<vlmx::StructuredDestinationBuilder> builder;
 };
 
 TEST_F(OutlineDestinations, GivesEachItemTheNearestBookmarkThatNoEarlierItemTook) {
@@ -72,7 +77,7 @@ TEST_F(OutlineDestinations, GivesEachItemTheNearestBookmarkThatNoEarlierItemTook
   const pdf::Bookmark parent = AddOutlineItem(101.0f);
   const pdf::Bookmark child = AddOutlineItem(101.0f, parent);
   const pdf::Bookmark third = AddOutlineItem(101.0f);
-  vlmx::AddBookmarkStructDestinations(builder.get(), 1);
+  Run();
   EXPECT_TRUE(PointsAt(ActionOf(parent), first));
   EXPECT_TRUE(PointsAt(ActionOf(child), second));
   EXPECT_FALSE(HasStructureDestination(ActionOf(third)));
@@ -86,17 +91,16 @@ TEST_F(OutlineDestinations, PassesOverAnItemWithoutActionOrDestination) {
                  vlmx::CallHost(pdf::DocModel::ActionDictionary, ActionOf(noDestination)),
                  vlmx::MakeAtom("D"));
   const pdf::Bookmark item = AddOutlineItem(100.0f);
-  vlmx::AddBookmarkStructDestinations(builder.get(), 1);
+  Run();
   EXPECT_TRUE(PointsAt(ActionOf(item), element));
 }
 
 TEST_F(OutlineDestinations, AddsNothingOnAPageWithoutBookmarksOrWithoutItsHeight) {
   const pdf::Bookmark item = AddOutlineItem(100.0f);
-  vlmx::AddBookmarkStructDestinations(builder.get(), 1);
+  Run();
   EXPECT_FALSE(HasStructureDestination(ActionOf(item)));
   BookmarkedParagraph(u"P1", 100.0f);
-  builder->m_pageHeights.clear();
-  vlmx::AddBookmarkStructDestinations(builder.get(), 1);
+  Run(false);
   EXPECT_FALSE(HasStructureDestination(ActionOf(item)));
 }
 
