@@ -42,7 +42,8 @@ int32_t BackgroundColorOf(document::Document& model) {
 
 }  // namespace
 
-PageBackground::PageBackground(std::shared_ptr<DocumentState> document) : DocumentBound(std::move(document)) {}
+PageBackground::PageBackground(std::shared_ptr<DocumentState> document)
+    : DocumentBound(std::move(document)) {}
 
 const com::MemberTable& PageBackground::Members() {
   using M = com::Member<PageBackground>;
@@ -57,12 +58,13 @@ PageBackgroundFill::PageBackgroundFill(std::shared_ptr<DocumentState> document)
 
 const com::MemberTable& PageBackgroundFill::Members() {
   using M = com::Member<PageBackgroundFill>;
-  static const com::MemberTable table(u"FillFormat", EitherWay({
-                                                         M::Get(u"Type", &PageBackgroundFill::Type),
-                                                         M::Get(u"ForeColor", &PageBackgroundFill::ForeColor),
-                                                         M::Get(u"TextureName", &PageBackgroundFill::TextureName),
-                                                         M::Get(u"GradientStyle", &PageBackgroundFill::GradientStyle),
-                                                     }));
+  static const com::MemberTable table(u"FillFormat",
+                                      EitherWay({
+                                          M::Get(u"Type", &PageBackgroundFill::Type),
+                                          M::Get(u"ForeColor", &PageBackgroundFill::ForeColor),
+                                          M::Get(u"TextureName", &PageBackgroundFill::TextureName),
+                                          M::Get(u"GradientStyle", &PageBackgroundFill::GradientStyle),
+                                      }));
   return table;
 }
 
