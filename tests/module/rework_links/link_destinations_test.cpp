@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "module/include/hft_table.h"
+#include "module/logging/process_cache.h"
 #include "module/tagging/rework_steps/link_destinations.h"
 #include "module/tagging/rework_steps/structured_destination_builder.h"
 #include "module/tagging/rework_steps/xref_entry_match.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/win/scoped_user_profile.h"
 #include "tests/module/rework_links/links_fixture.h"
 
 namespace {
@@ -103,6 +105,25 @@ TEST_F(LinkDestinations, KeepsThePageDestinationOfTheAction) {
   int32_t pageIndex = -1;
   vlmx::CallHost(pdf::DocModel::DestinationTarget, kept, &pageIndex, nullptr, nullptr, nullptr);
   EXPECT_EQ(pageIndex, 0);
+}
+
+TEST_F(LinkDestinations, WithTheFlagOffRecordsHeightsAndStillPlacesOutlineItems) {
+  const win::ScopedUserProfile profile(
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Orvel\\Orvel Pendrix\\QX\\FeatureState]\n"
+      "\"EnableStructuredDestination\"=dword:00000000\n");
+  vlmx::ForgetProcessCaches();
+  const pdf::Action link = AddGoToLink(100.0f, 112.0f);
+  context->m_mapXRefEntriesByPage[1] = {EntryAt(105.0f, u"P2")};
+  context->m_crossRefElements[u"P2"] = target;
+  context->m_bookmarkPositions[u"P2"] = {1, 72.0f, -1.0f, 100.0f, -1.0f, u"P2"};
+  context->m_destinationElements[u"P2"] = target;
+  const pdf::Bookmark item = AddOutlineItem(100.0f);
+  Run();
+  EXPECT_FALSE(HasStructureDestination(link));
+  EXPECT_TRUE(PointsAt(vlmx::CallHost(pdf::DocModel::BookmarkAction, item), target));
+  EXPECT_FLOAT_EQ(heights.at(0), kPageHeight);
+  vlmx::ForgetProcessCaches();
 }
 
 }  // namespace
