@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "module/capture/scan_records.h"
@@ -30,7 +31,8 @@
 
 namespace vlmx {
 
-class CBorderedParaManager;
+class BorderedGroupSink;
+class ThemeColorLookup;
 class CHeadingDetector;
 struct ListIndentState;
 
@@ -132,6 +134,10 @@ class CDynamicViewStyler {
   int32_t EngineCount(pdf::Element element) const;
   /// Drops every run record.
   void ClearRunRecords();
+  /// The structured-destination builder; null until the structure pass sets it.
+  void* GetDestinationBuilder() const { return destinationBuilder.get(); }
+  /// Takes over the structured-destination builder.
+  void SetDestinationBuilder(std::shared_ptr<void> builder) { destinationBuilder = std::move(builder); }
   /// Whether some section has more than one text column.
   bool HasMultiColumnSections() const;
   /// The number of text columns of a section; 1 when it is not a multi-column section.
@@ -183,7 +189,9 @@ class CDynamicViewStyler {
   /// to 0 when a list body is skipped and to 1 when a deferral ends.
   void StyleElement(pdf::Element element, word::Paragraph& paragraph, uint8_t& continueFlag, int32_t& counter,
                     StyleElementPlace place, const ParagraphMaps& maps,
-                    CBorderedParaManager* borderedParagraphs = nullptr);
+                    BorderedGroupSink* borderedParagraphs = nullptr);
+  /// Cuts the run records at their boundaries, applies them as spans and drops them.
+  void ApplyPendingRunRecords(pdf::Element element);
   /// Writes the styles that the flags ask for from the values in `info` (may be null).
   void ApplyTextStyles(pdf::Element element, pdf::ViewStyle style, TextStyleFlags flags,
                        const TextStyleInfo* info, int32_t tabCount);
@@ -305,7 +313,8 @@ class CDynamicViewStyler {
   uint16_t titleParagraphCounter = 0;
   std::vector<ContinuedElementRecord> continuedElements;
   std::string lastListAlignment;
-  pdf::Element lastRunSpan;  ///< The span made for the last run record.
+  pdf::Element lastRunSpan;                 ///< The span made for the last run record.
+  std::unique_ptr<ThemeColorLookup> theme;  ///< The document's theme colours, for WordColorToRgb.
 };
 
 }  // namespace vlmx
