@@ -43,14 +43,14 @@ void PrepareStructuredDestinations(TaggingContext& context) {
   CDynamicViewStyler* styler = context.m_styler.get();
   if (styler == nullptr) return;
   if (styler->EnableStructuredDestination == 0 && context.EnableBookmarkStructDest == 0) return;
-  styler->destinationBuilder =
-      std::shared_ptr<StructuredDestinationBuilder>(MakeStructuredDestinationBuilder(context));
+  styler->SetDestinationBuilder(
+      std::shared_ptr<StructuredDestinationBuilder>(MakeStructuredDestinationBuilder(context)));
 }
 
 StructuredDestinationBuilder* StructuredDestinationBuilderOf(const TaggingContext& context) {
   const CDynamicViewStyler* styler = context.m_styler.get();
   if (styler == nullptr) return nullptr;
-  return static_cast<StructuredDestinationBuilder*>(styler->destinationBuilder.get());
+  return static_cast<StructuredDestinationBuilder*>(styler->GetDestinationBuilder());
 }
 
 }  // namespace vlmx

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "module/include/exports.h"
 #include "platform/addin/conversion_options.h"
@@ -73,6 +75,14 @@ class WordWithDocument {
   com::Dispatch word_;
 };
 
+/// With VLMX_KEEP_FILES set to a folder, every document and PDF is copied there to be looked at.
+void KeepForInspection(const std::string& file) {
+  const char* folder = std::getenv("VLMX_KEEP_FILES");
+  if (folder == nullptr || !std::filesystem::exists(file)) return;
+  const std::filesystem::path copy = std::filesystem::path(folder) / std::filesystem::path(file).filename();
+  std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace
 
 TaggedRoute::TaggedRoute() {
@@ -100,7 +110,10 @@ int32_t TaggedRoute::ConvertFile(const std::string& path, const RouteOptions& op
   pdf_ = Folder() + "/converted-" + std::to_string(++conversions_) + ".pdf";
   const WordWithDocument word(path);
   const com::Ptr<addin::IConversionOptions> conversionOptions = OptionsFor(path, pdf_, options);
-  return VellumixConvertUsingSettings(word.Raw(), conversionOptions.Get());
+  const int32_t result = VellumixConvertUsingSettings(word.Raw(), conversionOptions.Get());
+  KeepForInspection(path);
+  KeepForInspection(pdf_);
+  return result;
 }
 
 CommandResult Run(const std::string& command) {
@@ -116,6 +129,18 @@ CommandResult Run(const std::string& command) {
 
 std::string StructText(const std::string& pdf) {
   return Run("pdfinfo -struct-text '" + pdf + "' 2>/dev/null").output;
+}
+
+std::string ElementsAndTexts(const std::string& pdf) {
+  std::istringstream lines(StructText(pdf));
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    const size_t text = line.find_first_not_of(' ');
+    if (text != std::string::npos && line[text] == '/') continue;
+    if (!line.empty() && line.back() == ':') line.pop_back();
+    kept += line + "\n";
+  }
+  return kept;
 }
 
 bool HasPikepdf() { return Run("/usr/bin/python3 -c 'import pikepdf'").status == 0; }

@@ -48,6 +48,8 @@ CommandResult Run(const std::string& command);
 
 /// The structure tree with each element's text, as poppler reads it.
 std::string StructText(const std::string& pdf);
+/// StructText without the attribute lines: each element's type with its own texts below it.
+std::string ElementsAndTexts(const std::string& pdf);
 /// Whether the system's Python has pikepdf.
 bool HasPikepdf();
 /// Runs a pikepdf script on a file, in which `pdf` is the opened document.
