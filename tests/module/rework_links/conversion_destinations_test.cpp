@@ -87,8 +87,9 @@ TEST(ConversionDestinations, TheInternalLinkAndTheOutlineItemsNameTheirHeadings)
                              .Bytes()));
   const com::ErrorRecorder errors;
   ASSERT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
-  const auto builder = vlmx::MakeStructuredDestinationBuilder(conversion.Context());
-  vlmx::AddStructuredDestinations(builder.get());
+  vlmx::StructuredDestinationBuilder* builder = vlmx::StructuredDestinationBuilderOf(conversion.Context());
+  ASSERT_NE(builder, nullptr) << "the structure pass hands the styler a builder";
+  vlmx::AddStructuredDestinations(builder);
   {
     vlmx::HostFrame frame;
     EXPECT_EQ(LinkTargets(conversion.Pdf(), 0), "[H1]");
