@@ -15,6 +15,7 @@
 #include "standins/word/core/word_table.h"
 #include "standins/word/document/document_properties.h"
 #include "standins/word/document/engine_source.h"
+#include "standins/word/document/page_background.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
@@ -114,6 +115,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"Lists", &D::Lists),
                        M::Get(u"Frames", &D::Frames),
                        M::Get(u"TablesOfContents", &D::TablesOfContents),
+                       M::Get(u"Background", &D::Background),
                        M::Get(u"PageSetup", &D::PageSetup),
                        M::Get(u"ActiveWindow", &D::ActiveWindow),
                        M::Get(u"Application", &D::Application),
@@ -260,6 +262,8 @@ com::Ptr<com::IDispatch> Document::Frames() {
 }
 
 com::Ptr<com::IDispatch> Document::TablesOfContents() { return (State(), NewTablesOfContents(Shared())); }
+
+com::Ptr<com::IDispatch> Document::Background() { return (State(), com::Make<PageBackground>(Shared())); }
 
 com::Ptr<com::IDispatch> Document::PageSetup() { return (State(), NewPageSetup(Shared(), 0)); }
 

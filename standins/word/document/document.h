@@ -70,6 +70,8 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> Lists();
   com::Ptr<com::IDispatch> Frames();
   com::Ptr<com::IDispatch> TablesOfContents();
+  /// The page background shape.
+  com::Ptr<com::IDispatch> Background();
   com::Ptr<com::IDispatch> PageSetup();
   com::Ptr<com::IDispatch> ActiveWindow();
   com::Ptr<com::IDispatch> Application();
