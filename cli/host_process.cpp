@@ -5,6 +5,7 @@
 #include "platform/win/module_table.h"
 #include "standins/engine/install.h"
 #include "standins/pdflib/install.h"
+#include "standins/printer/install.h"
 #include "standins/word/install.h"
 
 namespace cli {
@@ -20,6 +21,7 @@ void InstallHostProducts() {
   if (win::GetModuleHandleW(kModuleFile) != nullptr) return;
   standins::pdflib::Install();
   standins::engine::Install();
+  standins::printer::Install();
   standins::word::Install();
   win::RegisterBuiltinModule(kModuleFile, {});
   win::LoadLibraryW(kModuleFile);

@@ -30,6 +30,8 @@ class Application : public com::Dispatch {
   int32_t DisplayAlerts() const { return Get<int32_t>(u"DisplayAlerts"); }
   void SetDisplayAlerts(int32_t value) const { Put(u"DisplayAlerts", value); }
   std::u16string ActivePrinter() const { return Get<std::u16string>(u"ActivePrinter"); }
+  /// Makes an installed printer Word's active printer; fails for a name Word does not list.
+  void SetActivePrinter(std::u16string_view printer) const { Put(u"ActivePrinter", std::u16string(printer)); }
   void Quit() const { Call(u"Quit"); }
 
   word::Documents Documents() const;

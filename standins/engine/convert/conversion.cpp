@@ -22,6 +22,7 @@
 #include "standins/engine/convert/page_selection.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/fonts/font_catalog.h"
+#include "standins/engine/forms/form_fields.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/host_error_frame.h"
 #include "standins/engine/host/pdf_objects.h"
@@ -117,6 +118,12 @@ void FillResult(const EngineOptions& options, const DynamicView& view, EngineRes
   result.engineObject = view.Handle().Value();
 }
 
+/// Form fields need a printed copy, whose widgets the caller takes over page by page: only a
+/// conversion of every page pairs its pages with the printed ones.
+bool NeedsPrintedCopy(const document::Document& model, const PageSpan& span, int32_t pageCount) {
+  return span.first == 0 && span.last == pageCount - 1 && !FormFieldsOf(model).empty();
+}
+
 class Conversion {
  public:
   Conversion(const EngineOptions& options, const EngineEnvironment& environment,
@@ -204,6 +211,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   WriteXmp(objects, *model);
   WriteOutputIntent(objects, options_.conformance);
   FillResult(options_, view, *result);
+  result->printerRoute = NeedsPrintedCopy(*model, span, static_cast<int32_t>(laidOut.pages.size())) ? 1 : 0;
   *out = closer.Release();
   return ::engine::kConvertSucceeded;
 }
