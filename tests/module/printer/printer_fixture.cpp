@@ -55,8 +55,8 @@ for f in form['fields']:
 
 Fragment TextFormField(const std::string& name, const std::string& value) {
   const std::string data = "<w:name w:val=\"" + Escaped(name) + "\"/><w:enabled/><w:textInput/>";
-  return RawInline(FieldBegin(data) + Code("FORMTEXT") + FieldChar("separate") + "<w:r><w:t xml:space=\"preserve\">" +
-                   Escaped(value) + "</w:t></w:r>" + FieldChar("end"));
+  return RawInline(FieldBegin(data) + Code("FORMTEXT") + FieldChar("separate") +
+                   "<w:r><w:t xml:space=\"preserve\">" + Escaped(value) + "</w:t></w:r>" + FieldChar("end"));
 }
 
 Fragment CheckBoxFormField(const std::string& name, bool checked) {
@@ -84,7 +84,7 @@ std::string FormDump(const std::string& pdf) {
   return dump;
 }
 
-Request::Request(const std::string& docxBytes) {
+Request::Request(const std::string& docxBytes, const std::string& fileName) {
   standins::addin::Install();
   standins::pdflib::Install();
   standins::engine::Install();
@@ -94,7 +94,8 @@ Request::Request(const std::string& docxBytes) {
   win::LoadLibraryW(kModuleFile);
   standins::addin::ClearCancel();
   folder_ = profile_.Home();
-  const std::string source = folder_ + "/form-" + std::to_string(::getpid()) + ".docx";
+  const std::string source =
+      folder_ + "/" + (fileName.empty() ? "form-" + std::to_string(::getpid()) + ".docx" : fileName);
   std::ofstream(source, std::ios::binary) << docxBytes;
   word_ = word::Application(standins::word::NewApplication());
   const word::Document opened = word_.Documents().Open(win::FromNativePath(source));

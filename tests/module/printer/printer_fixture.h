@@ -26,7 +26,8 @@ std::string FormDump(const std::string& pdf);
 /// conversion context; the printers installed, the paper printer the default.
 class Request {
  public:
-  explicit Request(const std::string& docxBytes);
+  /// `fileName` names the document's file (a default name when empty).
+  explicit Request(const std::string& docxBytes, const std::string& fileName = "");
   ~Request();
   Request(const Request&) = delete;
   Request& operator=(const Request&) = delete;
