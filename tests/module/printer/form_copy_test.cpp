@@ -5,10 +5,12 @@
 
 #include <filesystem>
 
+#include "module/include/conversion_context.h"
 #include "module/include/last_error.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/convert_with_engine.h"
 #include "platform/com/error_observer.h"
+#include "platform/com/safearray.h"
 #include "platform/win/error_codes.h"
 #include "platform/win/paths.h"
 #include "platform/win/printers.h"
@@ -22,6 +24,7 @@ namespace {
 
 using namespace printer_test;
 using standins::document::build::DocxBuilder;
+using standins::document::build::PageBreak;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -89,6 +92,29 @@ TEST(FormCopyTest, AFailedPrintRaisesAndStillPutsThePreviousPrinterBack) {
   EXPECT_EQ(TemporaryPrintsLeft(), 0);
   EXPECT_EQ(request.Word().ActivePrinter(), standins::printer::kPaperPrinterName);
   EXPECT_EQ(DefaultPrinter(), standins::printer::kPaperPrinterName);
+}
+
+/// Asks for pages [first, last] (from 0) of the conversion.
+void AskForPages(int32_t first, int32_t last) {
+  vlmx::CConversionContext& context = *vlmx::g_pConversionContext;
+  com::SAFEARRAY* array = com::SafeArrayCreateVector(com::VT_I4, 0, 2);
+  const int32_t values[] = {first, last};
+  for (int32_t i = 0; i < 2; ++i) com::SafeArrayPutElement(array, &i, &values[i]);
+  com::VariantClear(&context.settings.pageRange);
+  context.settings.pageRange.vt = com::VT_ARRAY | com::VT_I4;
+  context.settings.pageRange.parray = array;
+  context.settings.pageRangeGiven = 1;
+}
+
+TEST(FormCopyTest, APageRangeGetsNoPrintedCopy) {
+  Request request(DocxBuilder()
+                      .Paragraph("Name: ", TextFormField("Name", "Ada"))
+                      .Paragraph(PageBreak(), CheckBoxFormField("Agree", true), " I agree")
+                      .Bytes());
+  AskForPages(1, 1);
+  ASSERT_EQ(vlmx::ConvertWithEngine(vlmx::g_spWordApp.Get(), false), vlmx::last_error::Success);
+  EXPECT_EQ(FormDump(NativeOutput()), "") << "the printed pages could not be paired with the output's";
+  EXPECT_EQ(DefaultPrinter(), standins::printer::kPaperPrinterName) << "nothing was printed";
 }
 
 TEST(FormCopyTest, ADocumentWithoutFormFieldsIsNotPrinted) {
