@@ -24,9 +24,10 @@ struct Spooler {
   }
 };
 
+// Never destroyed: a printer may be used while statics are destroyed.
 Spooler& TheSpooler() {
-  static Spooler spooler;
-  return spooler;
+  static Spooler* const spooler = new Spooler;
+  return *spooler;
 }
 
 BOOL Fail(DWORD code) {

@@ -22,9 +22,10 @@ struct WindowManager {
   uintptr_t nextHandle = 0x10000;
 };
 
+// Never destroyed: windows of objects that outlive static destruction are destroyed after it.
 WindowManager& Manager() {
-  static WindowManager manager;
-  return manager;
+  static WindowManager* const manager = new WindowManager;
+  return *manager;
 }
 
 uintptr_t Key(HWND window) { return reinterpret_cast<uintptr_t>(window); }

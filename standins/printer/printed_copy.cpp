@@ -50,7 +50,8 @@ pdf::Document DrawPlainly(com::IDispatch* document) {
   environment.document = document;
   pdf::Document printed;
   ::engine::EngineResult result;
-  if (engine::Convert(options, environment, &printed, &result) != ::engine::kConvertSucceeded ||
+  if (engine::Convert(options, environment, &printed, &result, engine::DrawingMode::Printer) !=
+          ::engine::kConvertSucceeded ||
       printed == pdf::Document())
     throw PrintFailed("the document could not be drawn");
   return printed;

@@ -127,8 +127,8 @@ bool NeedsPrintedCopy(const document::Document& model, const PageSpan& span, int
 class Conversion {
  public:
   Conversion(const EngineOptions& options, const EngineEnvironment& environment,
-             IEngineDocumentSource& source)
-      : options_(options), environment_(environment), source_(source) {}
+             IEngineDocumentSource& source, DrawingMode mode)
+      : options_(options), environment_(environment), source_(source), mode_(mode) {}
 
   int32_t Run(pdf::Document* out, EngineResult* result);
 
@@ -140,6 +140,7 @@ class Conversion {
   const EngineOptions& options_;
   const EngineEnvironment& environment_;
   IEngineDocumentSource& source_;
+  DrawingMode mode_;
 };
 
 bool Conversion::ReportProgress(int32_t done, int32_t total) const {
@@ -181,6 +182,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const ShapeIndex shapes(*model);
   ParagraphChain paragraphs;
   DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap, paragraphs};
+  context.mode = mode_;
   const Destinations destinations(context, objects.GetDocument());
   // Only the dynamic view lets notes, figures and text boxes stand between the halves of a cut
   // element.
@@ -219,11 +221,11 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
 }  // namespace
 
 int32_t Convert(const EngineOptions& options, const EngineEnvironment& environment, pdf::Document* document,
-                EngineResult* result) {
+                EngineResult* result, DrawingMode mode) {
   const com::Ptr<IEngineDocumentSource> source =
       com::Ptr<IEngineDocumentSource>::Adopt(QuerySource(environment.document));
   if (!source) return ::engine::kConvertBadArguments;
-  return Conversion(options, environment, *source).Run(document, result);
+  return Conversion(options, environment, *source, mode).Run(document, result);
 }
 
 }  // namespace standins::engine
