@@ -23,6 +23,7 @@ namespace {
 using namespace printer_test;
 using standins::document::build::DocxBuilder;
 using standins::document::build::Footnote;
+using standins::document::build::Fragment;
 using ::testing::HasSubstr;
 
 /// Each page's content streams (their decoded bytes, in order) and annotation subtypes.
@@ -82,6 +83,44 @@ TEST(PdfPrinterTest, TwoPrintsOfOneDocumentHaveTheSamePages) {
   EXPECT_EQ(FormDump(request.Folder() + "/print0.pdf"),
             "Name /Tx 1 u:Ada shared\nAgree /Btn " + std::to_string(pages) + " /Yes shared\n")
       << "each widget on the page of its field";
+}
+
+/// The page's content operators as "operator operands" lines, from the first selection of the
+/// marker font "/FM" on: its colour and its shows.
+constexpr char kMarkerShows[] = R"(import sys, pikepdf
+pdf = pikepdf.open(sys.argv[1])
+page = pdf.pages[0]
+inside = False
+for operands, op in pikepdf.parse_content_stream(page):
+    op = str(op)
+    if op == 'Tf':
+        inside = str(operands[0]) == '/FM'
+    elif inside and op in ('rg', 'Tj', 'TJ'):
+        print(op, ' '.join(str(o) if not isinstance(o, pikepdf.Array) else str(bytes(o[0])) for o in operands))
+)";
+
+std::string MarkerShows(const std::string& pdf) {
+  const std::string script = "/tmp/vlmx-marker-shows-" + std::to_string(::getpid()) + ".py";
+  std::ofstream(script) << kMarkerShows;
+  const std::string shows = Shell("/usr/bin/python3 '" + script + "' '" + pdf + "'");
+  std::remove(script.c_str());
+  return shows;
+}
+
+TEST(PdfPrinterTest, ThePaginationComesFirstAndMarkersPrintOneCharacterEachInTheirColour) {
+  if (!HasPikepdf()) GTEST_SKIP() << "no pikepdf";
+  const std::string marker =
+      "<w:rFonts w:ascii=\"DOVovadA\" w:hAnsi=\"DOVovadA\"/><w:color w:val=\"FF0000\"/>";
+  Request request(DocxBuilder()
+                      .Header(Fragment("Top line"))
+                      .Footer("Bottom line")
+                      .Paragraph(standins::document::build::Run("12B", marker), "Middle line")
+                      .Bytes());
+  const std::string pdf = request.Folder() + "/printed.pdf";
+  vlmx::WritePrinterJobControl(win::FromNativePath(pdf));
+  ASSERT_EQ(PrintActiveDocument(Title()), win::ERROR_SUCCESS);
+  EXPECT_EQ(Shell("pdftotext -raw '" + pdf + "' - | grep line"), "Top line\nBottom line\n12BMiddle line\n");
+  EXPECT_EQ(MarkerShows(pdf), "rg 1 0 0\nTJ b'1'\nTJ b'2'\nTJ b'B'\n");
 }
 
 TEST(PdfPrinterTest, AJobWithoutJobControlFailsAndWritesNothing) {
