@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/com/dispatch_client.h"
+#include "platform/com/guid.h"
 #include "platform/word/constants.h"
 #include "platform/word/forward.h"
 
@@ -13,6 +14,15 @@ namespace word {
 
 /// The ProgID that Word's application is created by.
 inline constexpr char16_t kApplicationProgId[] = u"Word.Application";
+
+/// Word's Application interface, as an add-in asks a handed-over object for it.
+class IApplication : public com::IDispatch {
+ public:
+  static constexpr com::IID Iid = com::GuidFromText("{00020970-0000-0000-C000-000000000046}");
+
+ protected:
+  ~IApplication() = default;
+};
 
 /// Word's application.
 class Application : public com::Dispatch {
