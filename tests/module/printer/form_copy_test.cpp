@@ -33,6 +33,7 @@ std::string FormDocument() {
       .Paragraph("Name: ", TextFormField("Name", "Ada Lovelace"))
       .Paragraph(CheckBoxFormField("Agree", true), " I agree")
       .Paragraph(CheckBoxFormField("Newsletter", false), " Send news")
+      .Paragraph("Size: ", DropDownFormField("Size", {"Small", "Large"}, 1))
       .Bytes();
 }
 
@@ -76,7 +77,8 @@ TEST(FormCopyTest, TheFieldsReachTheOutputAsTheirPagesWidgets) {
   EXPECT_EQ(FormDump(pdf),
             "Name /Tx 1 u:Ada Lovelace shared\n"
             "Agree /Btn 1 /Yes shared\n"
-            "Newsletter /Btn 1 /Off shared\n");
+            "Newsletter /Btn 1 /Off shared\n"
+            "Size /Ch 1 u:Large shared\n");
   EXPECT_THAT(Shell("qpdf --check '" + pdf + "'"), HasSubstr("No syntax or stream encoding errors"));
   EXPECT_THAT(Shell("pdfinfo '" + pdf + "'"), HasSubstr("Tagged:          yes"));
   EXPECT_EQ(TemporaryPrintsLeft(), 0);

@@ -59,6 +59,15 @@ Fragment TextFormField(const std::string& name, const std::string& value) {
                    "<w:r><w:t xml:space=\"preserve\">" + Escaped(value) + "</w:t></w:r>" + FieldChar("end"));
 }
 
+Fragment DropDownFormField(const std::string& name, const std::vector<std::string>& entries, size_t chosen) {
+  std::string list = "<w:ddList><w:result w:val=\"" + std::to_string(chosen) + "\"/>";
+  for (const std::string& entry : entries) list += "<w:listEntry w:val=\"" + Escaped(entry) + "\"/>";
+  const std::string data = "<w:name w:val=\"" + Escaped(name) + "\"/><w:enabled/>" + list + "</w:ddList>";
+  return RawInline(FieldBegin(data) + Code("FORMDROPDOWN") + FieldChar("separate") +
+                   "<w:r><w:t xml:space=\"preserve\">" + Escaped(entries.at(chosen)) + "</w:t></w:r>" +
+                   FieldChar("end"));
+}
+
 Fragment CheckBoxFormField(const std::string& name, bool checked) {
   const std::string data = "<w:name w:val=\"" + Escaped(name) + "\"/><w:enabled/><w:checkBox><w:sizeAuto/>" +
                            (checked ? "<w:checked/>" : "<w:default w:val=\"0\"/>") + "</w:checkBox>";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/win/scoped_user_profile.h"
 #include "platform/word/all.h"
@@ -12,6 +13,9 @@ namespace printer_test {
 
 /// A FORMTEXT field named `name` showing `value`.
 standins::document::build::Fragment TextFormField(const std::string& name, const std::string& value);
+/// A FORMDROPDOWN field named `name` with its entries, showing entry `chosen`.
+standins::document::build::Fragment DropDownFormField(const std::string& name,
+                                                      const std::vector<std::string>& entries, size_t chosen);
 /// A FORMCHECKBOX field named `name`.
 standins::document::build::Fragment CheckBoxFormField(const std::string& name, bool checked);
 

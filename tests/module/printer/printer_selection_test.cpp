@@ -12,6 +12,7 @@
 #include "module/workflow/print_to_pdf_printer.h"
 #include "module/workflow/printer_job_control.h"
 #include "platform/addin/settings.h"
+#include "platform/com/hresult.h"
 #include "platform/win/clock.h"
 #include "platform/win/error_codes.h"
 #include "platform/win/paths.h"
@@ -93,6 +94,26 @@ class DeafWordWindow {
   win::HWND window_;
 };
 
+/// The one-byte flags of a job's values, as "name byte" pairs in the order written.
+std::string JobFlags(std::u16string_view job) {
+  win::HKEY key = nullptr;
+  const std::u16string path = std::u16string(standins::printer::kJobControlKey) + u"\\" + std::u16string(job);
+  if (win::RegOpenKeyExW(win::HKEY_CURRENT_USER, path, win::KEY_READ, &key) != win::ERROR_SUCCESS)
+    return "no key";
+  std::string flags;
+  for (const char16_t* name :
+       {u"ViewPrintOutput", u"AskForPdfFileName", u"DeleteLogOnSuccess", u"IgnoreSecuritySettings"}) {
+    uint8_t bytes[4] = {};
+    win::DWORD type = 0, size = sizeof bytes;
+    win::RegQueryValueExW(key, name, &type, bytes, &size);
+    const std::u16string wide(name);
+    flags += (flags.empty() ? "" : " ") + std::string(wide.begin(), wide.end()) + " " +
+             (type == win::REG_BINARY && size == 1 ? std::to_string(bytes[0]) : "?");
+  }
+  win::RegCloseKey(key);
+  return flags;
+}
+
 struct TitleCase {
   const char* fileName;
   win::DWORD hideFileExt;
@@ -123,6 +144,9 @@ TEST(PrinterSelectionTest, TheJobControlValuesServeThePrinterOnce) {
   vlmx::PutSetting(vlmx::g_spAddinSettings.Get(), addin::settings::PrinterCheckText,
                    std::u16string(u"Z:\\job.opt"));
   vlmx::WritePrinterJobControl(u"Z:\\tmp\\out.pdf");
+  EXPECT_EQ(JobFlags(u"Microsoft Word - Invoice.docx"),
+            "ViewPrintOutput 0 AskForPdfFileName 0 DeleteLogOnSuccess 1 "
+            "IgnoreSecuritySettings 1");
   const auto control = standins::printer::TakeJobControl(u"Microsoft Word - Invoice.docx");
   ASSERT_TRUE(control);
   EXPECT_EQ(control->outFile, u"Z:\\tmp\\out.pdf");
@@ -151,6 +175,21 @@ TEST(PrinterSelectionTest, AWordThatNeverHearsOfTheChangeGetsThePrinterSetAfterT
   EXPECT_GE(win::GetTickCount64() - before, vlmx::kPrinterSelectionWaitMs);
   EXPECT_EQ(request.Word().ActivePrinter(), kPdfPrinterName);
   EXPECT_TRUE(vlmx::IsActivePrinterSelected());
+}
+
+TEST(PrinterSelectionTest, PrintOutRefusesWhatItCannotHonour) {
+  Request request(SmallDocument());
+  const word::Document document(vlmx::g_spActiveDocument);
+  const com::Variant o = com::Variant::Omitted();
+  EXPECT_THROW(document.Call(u"PrintOut", 0, o, o, o, o, o, o, o, o, o, true), com::Error) << "print to file";
+  EXPECT_THROW(document.Call(u"PrintOut", 0, o, 1), com::Error) << "the selection only";
+  EXPECT_THROW(document.Call(u"PrintOut", 0, o, o, o, o, o, o, 2), com::Error) << "two copies";
+  try {
+    document.PrintOut();
+    ADD_FAILURE() << "the paper printer has no device";
+  } catch (const com::Error& error) {
+    EXPECT_EQ(error.Code(), com::HRESULT_FROM_WIN32(win::ERROR_NOT_READY));
+  }
 }
 
 TEST(PrinterSelectionTest, AMissingPdfPrinterIsReportedUnlessSilent) {
