@@ -123,6 +123,37 @@ TEST(PdfPrinterTest, ThePaginationComesFirstAndMarkersPrintOneCharacterEachInThe
   EXPECT_EQ(MarkerShows(pdf), "rg 1 0 0\nTJ b'1'\nTJ b'2'\nTJ b'B'\n");
 }
 
+/// The fill colour of each text show of the first page, as 24-bit "RRGGBB" read back from the
+/// printed numbers.
+constexpr char kShowColours[] = R"(import sys, pikepdf
+pdf = pikepdf.open(sys.argv[1])
+colour = None
+for operands, op in pikepdf.parse_content_stream(pdf.pages[0]):
+    op = str(op)
+    if op == 'rg':
+        colour = ''.join('%02X' % round(float(v) * 255) for v in operands)
+    elif op in ('Tj', 'TJ'):
+        print(colour)
+)";
+
+TEST(PdfPrinterTest, EachRunIsPrintedInItsExactColour) {
+  if (!HasPikepdf()) GTEST_SKIP() << "no pikepdf";
+  const auto coloured = [](const char* hex, const char* text) {
+    return standins::document::build::Run(text, std::string("<w:color w:val=\"") + hex + "\"/>");
+  };
+  Request request(
+      DocxBuilder()
+          .Paragraph(coloured("010203", "one "), coloured("FEFDFC", "two "), coloured("7F8081", "three"))
+          .Bytes());
+  const std::string pdf = request.Folder() + "/colours.pdf";
+  vlmx::WritePrinterJobControl(win::FromNativePath(pdf));
+  ASSERT_EQ(PrintActiveDocument(Title()), win::ERROR_SUCCESS);
+  const std::string script = "/tmp/vlmx-show-colours-" + std::to_string(::getpid()) + ".py";
+  std::ofstream(script) << kShowColours;
+  EXPECT_EQ(Shell("/usr/bin/python3 '" + script + "' '" + pdf + "'"), "010203\nFEFDFC\n7F8081\n");
+  std::remove(script.c_str());
+}
+
 TEST(PdfPrinterTest, AJobWithoutJobControlFailsAndWritesNothing) {
   Request request(Document());
   EXPECT_EQ(PrintActiveDocument(Title()), static_cast<win::DWORD>(win::ERROR_INVALID_PARAMETER));
