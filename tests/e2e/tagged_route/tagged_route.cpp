@@ -96,6 +96,7 @@ TaggedRoute::TaggedRoute() {
 }
 
 TaggedRoute::~TaggedRoute() {
+  for (const com::ErrorReport& gap : errors_.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
   VellumixAppShutdown();
   win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/com/error_observer.h"
 #include "platform/win/scoped_user_profile.h"
 
 namespace tagged_route {
@@ -16,7 +17,8 @@ struct RouteOptions {
   bool noteLinks = true;
 };
 
-/// Installs the stand-ins and the module once per object, and converts .docx packages.
+/// Installs the stand-ins and the module once per object, and converts .docx packages. A member
+/// that a stand-in lacks or a slot the library does not bind fails the test.
 class TaggedRoute {
  public:
   TaggedRoute();
@@ -35,6 +37,7 @@ class TaggedRoute {
 
  private:
   const win::ScopedUserProfile profile_;
+  const com::ErrorRecorder errors_;
   std::string pdf_;
   int conversions_ = 0;
 };
