@@ -1,5 +1,6 @@
 // The corpus through the tagged route: the structure pass succeeds and walks Word's paragraphs in
-// step with the engine's elements to the last one, and no marker run is left on any page.
+// step with the engine's elements to the last one, no marker run is left on any page, and every
+// line breaks where it does in a print of the unmarked document.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "module/workflow/structure_pass_observer.h"
 #include "platform/com/dispatch_client.h"
 #include "tests/e2e/tagged_route/tagged_route.h"
+#include "tests/e2e/tagged_route/unmarked_print.h"
 
 namespace tagged_route {
 namespace {
@@ -53,25 +55,6 @@ std::string WalkOf(const vlmx::TaggingContext& context) {
   return "walked " + std::to_string(walked) + " of " + std::to_string(count) + " paragraphs";
 }
 
-/// The pages (1-based) that still show text in the marker font.
-std::string PagesWithMarkerRuns(const std::string& pdf) {
-  return Python(
-             pdf,
-             "pages = []\n"
-             "for number, page in enumerate(pdf.pages, 1):\n"
-             "  fonts = page.get('/Resources', {}).get('/Font', {})\n"
-             "  markers = {str(k) for k, f in fonts.items() if 'DOVovadA' in str(f.get('/BaseFont', ''))}\n"
-             "  current = None\n"
-             "  for op in pikepdf.parse_content_stream(page):\n"
-             "    name = str(op.operator)\n"
-             "    if name == 'Tf': current = str(op.operands[0])\n"
-             "    if name in ('Tj', 'TJ', chr(39), chr(34)) and current in markers:\n"
-             "      pages.append(number)\n"
-             "      break\n"
-             "print(' '.join(str(p) for p in pages))\n")
-      .output;
-}
-
 /// What one conversion of a corpus document came to.
 struct CorpusOutcome {
   int32_t status = -1;
@@ -98,6 +81,10 @@ class CorpusRoute : public ::testing::TestWithParam<bool> {
     return outcome_;
   }
   const std::string& Pdf() const { return route_.Pdf(); }
+  std::string UnmarkedLines(const fs::path& document) {
+    const std::string printed = route_.Folder() + "/unmarked.pdf";
+    return PrintUnmarked(document.string(), printed) ? TextLines(printed) : "the engine failed";
+  }
 
  private:
   TaggedRoute route_;
@@ -108,7 +95,7 @@ class CorpusRoute : public ::testing::TestWithParam<bool> {
 // The walk pairs each element with its Word paragraph by counting, so that one slip moves every
 // later element onto its neighbour's paragraph. The plain route's walk is complete; the dynamic
 // view's is not yet, so its count is only reported.
-TEST_P(CorpusRoute, EveryDocumentIsReworkedInStepWithWordAndNoMarkerRunLeft) {
+TEST_P(CorpusRoute, EveryDocumentIsReworkedInStepWithWordAndNoMarkerRunLeftAndItsLinesKept) {
   std::vector<std::string> outOfStep;
   for (const fs::path& document : CorpusDocuments()) {
     SCOPED_TRACE(document.filename().string());
@@ -116,6 +103,7 @@ TEST_P(CorpusRoute, EveryDocumentIsReworkedInStepWithWordAndNoMarkerRunLeft) {
     ASSERT_EQ(outcome.status, vlmx::last_error::Success);
     EXPECT_THAT(outcome.passes, ::testing::ElementsAre(com::S_OK)) << "one structure pass, which succeeds";
     EXPECT_EQ(PagesWithMarkerRuns(Pdf()), "\n");
+    EXPECT_EQ(TextLines(Pdf()), UnmarkedLines(document));
     for (const std::string& walk : outcome.walks)
       if (walk != "in step") outOfStep.push_back(document.filename().string() + ": " + walk);
   }
