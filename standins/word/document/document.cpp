@@ -19,6 +19,7 @@
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
 #include "standins/word/lists/lists.h"
+#include "standins/word/mailmerge/mail_merge.h"
 #include "standins/word/notes/notes.h"
 #include "standins/word/paragraphs/paragraphs.h"
 #include "standins/word/range/range.h"
@@ -118,6 +119,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"Application", &D::Application),
                        M::Get(u"BuiltInDocumentProperties", &D::BuiltInDocumentProperties),
                        M::Get(u"CustomDocumentProperties", &D::CustomDocumentProperties),
+                       M::Get(u"MailMerge", &D::MailMerge),
                    }));
   return table;
 }
@@ -252,6 +254,8 @@ com::Ptr<com::IDispatch> Document::StoryRanges() { return (State(), com::Make<cl
 com::Ptr<com::IDispatch> Document::Styles() { return (State(), com::Make<class Styles>(Shared())); }
 
 com::Ptr<com::IDispatch> Document::Lists() { return (State(), NewLists(Shared())); }
+
+com::Ptr<com::IDispatch> Document::MailMerge() { return (State(), NewMailMerge(Shared())); }
 
 com::Ptr<com::IDispatch> Document::Frames() {
   document::Story& main = State().MainStory();

@@ -75,6 +75,7 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> Application();
   com::Ptr<com::IDispatch> BuiltInDocumentProperties();
   com::Ptr<com::IDispatch> CustomDocumentProperties();
+  com::Ptr<com::IDispatch> MailMerge();
   /// Whether the file carries its TrueType fonts.
   bool EmbedTrueTypeFonts();
 
