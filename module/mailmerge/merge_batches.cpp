@@ -55,6 +55,18 @@ bool OnePdf(const MergeRun& run) { return run.addin.DeliveryMode() == mm::OnePdf
 
 void ShowBatchStatus(const MergeRun& run) { merge_status::Text(run.addin.Text(ids::BatchStatus)); }
 
+/// The open document of that full name, when there is one.
+std::optional<word::Document> OpenDocumentNamed(const word::Application& application,
+                                                const std::u16string& fullName) {
+  const word::Documents documents = application.Documents();
+  const int32_t count = documents.Count();
+  for (int32_t i = 1; i <= count; ++i) {
+    word::Document document = documents.Item(i);
+    if (document.FullName() == fullName) return document;
+  }
+  return std::nullopt;
+}
+
 /// Puts the record marker into the main document, stale markers taken out first.
 bool MarkMainDocument(MergeRun& run) {
   const word::MailMerge merge = word::MailMergeOf(run.application.ActiveDocument());
@@ -120,6 +132,7 @@ void SaveMergedDocument(MergeRun& run, Batch& batch) {
   MarkWriteReservation(run, *run.openMerged);
   com::Dispatch(run.openMerged->Object())
       .Call(u"SaveAs", batch.wordFile, kDefaultFormat, com::kOmitted, com::kOmitted, false);
+  run.mergedFullName = run.openMerged->FullName();
   batch.pdf = OnePdf(run) ? std::u16string() : batch.wordFile + u".pdf";
   if (!batch.pdf.empty()) SetMergeOutputPath(*run.options, batch.pdf);
 }
@@ -231,9 +244,13 @@ int32_t ScanAndChoose(MergeRun& run) {
 
 void CloseMergedDocument(MergeRun& run) {
   if (!run.openMerged) return;
-  Swallow(ErrorKinds::Com, "VellumixMailMergeToPDF close",
-          [&] { run.openMerged->Close(word::WdSaveOptions::DoNotSave); });
+  Swallow(ErrorKinds::Com, "VellumixMailMergeToPDF close", [&] {
+    const std::optional<word::Document> open =
+        run.mergedFullName.empty() ? run.openMerged : OpenDocumentNamed(run.application, run.mergedFullName);
+    if (open) open->Close(word::WdSaveOptions::DoNotSave);
+  });
   run.openMerged.reset();
+  run.mergedFullName.clear();
 }
 
 int32_t RunMergeBatches(MergeRun& run) {

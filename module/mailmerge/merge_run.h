@@ -38,6 +38,8 @@ struct MergeRun {
   std::u16string outputPlace;
   std::u16string baseName;                   ///< Of the last batch.
   std::optional<word::Document> openMerged;  ///< A merged document not closed yet.
+  /// Its full name once saved: the conversion may close it and open its file again.
+  std::u16string mergedFullName;
   bool mailStarted = false;
   int32_t result = -1;
 };

@@ -90,7 +90,7 @@ const com::MemberTable& Document::Members() {
                        M::Method(u"Activate", &D::Activate),
                        M::Method(u"Save", &D::Save),
                        M::Method(u"SaveAs2", &D::SaveAs2),
-                       M::Method(u"SaveAs", &D::SaveAs2),
+                       M::Method(u"SaveAs", &D::SaveAs),
                        M::Method(u"Close", &D::Close),
                        M::Method(u"UndoClear", &D::UndoClear),
                        M::Method(u"Undo", &D::Undo),
@@ -169,6 +169,14 @@ void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fi
   SaveTo(fileName);
   State().Rename(fileName);
   State().SetSaveFormat(kXmlDocument);
+}
+
+void Document::SaveAs(const std::u16string& fileName, std::optional<int32_t> fileFormat,
+                      std::optional<com::Variant> lockComments, std::optional<com::Variant> password,
+                      std::optional<bool> addToRecentFiles) {
+  (void)addToRecentFiles;
+  if (lockComments || password) Fail(kCommandFailed, "a password or comment lock cannot be saved here");
+  SaveAs2(fileName, fileFormat);
 }
 
 void Document::Close(std::optional<int32_t> saveChanges, std::optional<com::Variant>,

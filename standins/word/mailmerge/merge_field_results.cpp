@@ -81,7 +81,28 @@ void CloseField(std::vector<OpenField>& open, pugi::xml_node end, const MergeRec
   Record(fill, value);
 }
 
+/// Gives each item of a run (a field mark, code or text) a run of its own with the same
+/// properties, so that a field's runs can be replaced as whole siblings.
+void SplitRunsIntoItems(pugi::xml_node paragraph) {
+  std::vector<pugi::xml_node> runs;
+  for (pugi::xml_node run : paragraph.children("w:r")) runs.push_back(run);
+  for (pugi::xml_node run : runs) {
+    const pugi::xml_node properties = run.child("w:rPr");
+    std::vector<pugi::xml_node> items;
+    for (pugi::xml_node item : run.children())
+      if (item != properties) items.push_back(item);
+    if (items.size() < 2) continue;
+    for (pugi::xml_node item : items) {
+      pugi::xml_node single = paragraph.insert_child_before("w:r", run);
+      if (properties) single.append_copy(properties);
+      single.append_copy(item);
+    }
+    paragraph.remove_child(run);
+  }
+}
+
 void FillComplexFields(pugi::xml_node paragraph, const MergeRecord& record, ParagraphFill& fill) {
+  SplitRunsIntoItems(paragraph);
   std::vector<OpenField> open;
   for (pugi::xml_node node = paragraph.first_child(); node;) {
     const pugi::xml_node next = node.next_sibling();
