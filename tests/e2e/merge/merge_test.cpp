@@ -56,11 +56,14 @@ int PageCount(const fs::path& pdf) {
   return at == std::string::npos ? -1 : std::atoi(info.output.c_str() + at + 6);
 }
 
-std::string TextOf(const fs::path& pdf) { return RunShell("pdftotext " + Quoted(pdf.string()) + " -").output; }
+std::string TextOf(const fs::path& pdf) {
+  return RunShell("pdftotext " + Quoted(pdf.string()) + " -").output;
+}
 
 /// Every object of the file uncompressed, so that text in unused objects shows too.
 std::string UncompressedObjects(const fs::path& pdf) {
-  return RunShell("qpdf --qdf --object-streams=disable --decode-level=all " + Quoted(pdf.string()) + " -").output;
+  return RunShell("qpdf --qdf --object-streams=disable --decode-level=all " + Quoted(pdf.string()) + " -")
+      .output;
 }
 
 std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extension) {
@@ -131,9 +134,9 @@ class Merge : public ::testing::Test {
 
   /// Runs the merge with its own temporary folder and every swallowed error printed.
   RunResult RunMerge(const std::string& extra = "") {
-    return RunShell("TMPDIR=" + Quoted(temp.string()) + " VELLUMIX_ERRORS=1 " + Quoted(BuildDir() + "/vellumix") +
-                    " merge " + Quoted(main.string()) + " --data " + Quoted(data.string()) + " --out-dir " +
-                    Quoted(out.string()) + extra);
+    return RunShell("TMPDIR=" + Quoted(temp.string()) + " VELLUMIX_ERRORS=1 " +
+                    Quoted(BuildDir() + "/vellumix") + " merge " + Quoted(main.string()) + " --data " +
+                    Quoted(data.string()) + " --out-dir " + Quoted(out.string()) + extra);
   }
 
   fs::path folder, temp, out, main, data;
@@ -157,11 +160,14 @@ TEST_F(Merge, EachRecordGetsAPdfOfItsOwnPagesAndTextAndTheMainDocumentStaysAsItW
     EXPECT_NE(text.find(kPeople[i].word), std::string::npos);
     for (size_t other = 0; other < kPeople.size(); ++other) {
       if (other == i) continue;
-      EXPECT_EQ(text.find(kPeople[other].word), std::string::npos) << pdfs[i] << " shows " << kPeople[other].name;
-      EXPECT_EQ(objects.find(kPeople[other].name), std::string::npos) << pdfs[i] << " holds " << kPeople[other].name;
+      EXPECT_EQ(text.find(kPeople[other].word), std::string::npos)
+          << pdfs[i] << " shows " << kPeople[other].name;
+      EXPECT_EQ(objects.find(kPeople[other].name), std::string::npos)
+          << pdfs[i] << " holds " << kPeople[other].name;
     }
     EXPECT_EQ(RunShell("qpdf --check " + Quoted(pdfs[i].string())).status, 0);
-    EXPECT_NE(RunShell("pdfinfo " + Quoted(pdfs[i].string())).output.find("Tagged:          no"), std::string::npos);
+    EXPECT_NE(RunShell("pdfinfo " + Quoted(pdfs[i].string())).output.find("Tagged:          no"),
+              std::string::npos);
     EXPECT_NE(run.output.find("pdf: " + pdfs[i].string()), std::string::npos) << run.output;
   }
   EXPECT_EQ(run.output.find("reported"), std::string::npos) << run.output;
@@ -197,7 +203,8 @@ TEST_F(Merge, WithMailEachRecipientsMessageHoldsTheirOwnPdf) {
   for (size_t i = 0; i < messages.size(); ++i) {
     const std::string message = Bytes(messages[i]);
     EXPECT_NE(message.find("To: " + kPeople[i].email), std::string::npos) << message.substr(0, 400);
-    const bool ownPdf = DecodedAttachment(message) == Bytes(out / ("letter13" + std::to_string(i + 1) + ".pdf"));
+    const bool ownPdf =
+        DecodedAttachment(message) == Bytes(out / ("letter13" + std::to_string(i + 1) + ".pdf"));
     EXPECT_TRUE(ownPdf) << kPeople[i].email << " did not get their own PDF";
     EXPECT_NE(run.output.find("mail: " + messages[i].string()), std::string::npos) << run.output;
   }
@@ -224,7 +231,8 @@ TEST_F(Merge, AnAddressFieldTheSourceLacksStopsTheMergeBeforeAnythingIsWritten) 
 }
 
 TEST_F(Merge, ARecordRuleFieldStopsTheMergeBeforeAnythingIsWritten) {
-  for (const std::string code : {" NEXT ", " NEXTIF Name = \"Bruno Bell\" ", " SKIPIF Name = \"Bruno Bell\" "}) {
+  for (const std::string code :
+       {" NEXT ", " NEXTIF Name = \"Bruno Bell\" ", " SKIPIF Name = \"Bruno Bell\" "}) {
     SCOPED_TRACE(code);
     merge_test::WriteMainDocument(main, code);
     WritePeople();
