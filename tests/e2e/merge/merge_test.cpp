@@ -193,6 +193,17 @@ TEST_F(Merge, EveryRecordOfABigSourceIsConvertedInBatchesOfFifty) {
   EXPECT_TRUE(fs::is_empty(temp)) << "a temporary file was left behind";
 }
 
+TEST_F(Merge, ASingleRecordKeepsEveryPageOfItsBatch) {
+  merge_test::WriteMainDocument(main);
+  WritePeople({kPeople[0]});
+  const RunResult run = RunMerge();
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<fs::path> pdfs = FilesIn(out, ".pdf");
+  ASSERT_EQ(pdfs.size(), 1u) << run.output;
+  EXPECT_EQ(pdfs[0].filename(), "letter111.pdf");
+  EXPECT_EQ(PageCount(pdfs[0]), kPeople[0].pages);
+}
+
 TEST_F(Merge, WithMailEachRecipientsMessageHoldsTheirOwnPdf) {
   merge_test::WriteMainDocument(main);
   WritePeople();
