@@ -132,9 +132,13 @@ class Merge : public ::testing::Test {
     merge_test::WriteCsv(data, rows);
   }
 
-  /// Runs the merge with its own temporary folder and every swallowed error printed.
+  /// Runs the merge with its own temporary folder and profile, and every swallowed error printed.
   RunResult RunMerge(const std::string& extra = "") {
-    return RunShell("TMPDIR=" + Quoted(temp.string()) + " VELLUMIX_ERRORS=1 " +
+    // The merge remembers its folder in the user's settings: a profile of the test's own.
+    const std::string profile = "HOME=" + Quoted(folder.string()) +
+                                " XDG_CONFIG_HOME=" + Quoted((folder / "config").string()) +
+                                " XDG_STATE_HOME=" + Quoted((folder / "state").string()) + " ";
+    return RunShell(profile + "TMPDIR=" + Quoted(temp.string()) + " VELLUMIX_ERRORS=1 " +
                     Quoted(BuildDir() + "/vellumix") + " merge " + Quoted(main.string()) + " --data " +
                     Quoted(data.string()) + " --out-dir " + Quoted(out.string()) + extra);
   }

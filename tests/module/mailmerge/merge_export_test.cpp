@@ -5,10 +5,13 @@
 
 #include "merge_world.h"
 #include "module/include/exports.h"
+#include "module/logging/registry.h"
+#include "module/mailmerge/merge_output_place.h"
 #include "platform/addin/conversion_options.h"
 #include "platform/com/value_conversion.h"
 #include "platform/win/module_table.h"
 #include "platform/win/paths.h"
+#include "platform/win/scoped_user_profile.h"
 #include "platform/word/all.h"
 #include "standins/addin/conversion_options.h"
 #include "standins/addin/mail_merge_options.h"
@@ -63,6 +66,8 @@ class MergeExport : public ::testing::Test {
     return count;
   }
 
+  /// The merge remembers its folder in the user's settings.
+  win::ScopedUserProfile profile;
   std::unique_ptr<MergeWorld> world;
   fs::path out;
 };

@@ -46,7 +46,8 @@ class MergeMail : public ::testing::Test {
     standins::addin::Install();
     standins::addin::SetMailMergeChoices({.deliveryMode = kKeepAndMail});
     addin.word = com::CreateInstance<com::IDispatch>(addin::kWordProgId);
-    addin.strings = vlmx::CallForObject<addin::IAddinStrings>(addin.word.Get(), addin::word_object::StringsObject);
+    addin.strings =
+        vlmx::CallForObject<addin::IAddinStrings>(addin.word.Get(), addin::word_object::StringsObject);
     addin.options =
         vlmx::CallForObject<addin::IMailMergeOptions>(addin.word.Get(), addin::word_object::MailMergeOptions);
     folder = fs::temp_directory_path() / ("vlmx-mergemail-" + std::to_string(::getpid()));
@@ -84,7 +85,8 @@ TEST_F(MergeMail, ARecordWhosePdfCannotBeAttachedGetsNoMailAndTheOthersGetTheirO
   const fs::path shared = *win::ToNativePath(win::GetTempPathW() + baseName + u".pdf");
   std::ofstream(shared, std::ios::binary) << "stale";
   vlmx::MergeRecordLists lists{{u"a@example.org", u"b@example.org", u"c@example.org"}, {1, 2, 3}};
-  std::vector<std::u16string> files = {RecordPdf("a.pdf", "first"), win::FromNativePath((folder / "gone.pdf").string()),
+  std::vector<std::u16string> files = {RecordPdf("a.pdf", "first"),
+                                       win::FromNativePath((folder / "gone.pdf").string()),
                                        RecordPdf("c.pdf", "third")};
   const vlmx::MergeMailJob job{&lists, &files, baseName, u"Subject", u"Body", 1, 3, u"Z:\\none.docx"};
   bool started = false;

@@ -102,7 +102,9 @@ class PrintedBatch {
                      vlmx::CallHost(pdf::PageEditRead::RunFont, object, pdf::kByRun, run), &font);
       const char* name = vlmx::AtomText(font.name);
       if (name == nullptr || std::string_view(name).find("DOVovadA") == std::string_view::npos) continue;
-      std::string bytes(static_cast<size_t>(vlmx::CallHost(pdf::PageEditRead::RunByteCount, object, pdf::kByRun, run)), '\0');
+      std::string bytes(
+          static_cast<size_t>(vlmx::CallHost(pdf::PageEditRead::RunByteCount, object, pdf::kByRun, run)),
+          '\0');
       vlmx::CallHost(pdf::PageEditRead::RunBytes, object, pdf::kByRun, run, bytes.data());
       text += bytes;
     }
