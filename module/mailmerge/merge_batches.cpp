@@ -1,3 +1,5 @@
+#include "module/mailmerge/merge_run.h"
+
 #include <cmath>
 
 #include "module/include/errors/swallow.h"
@@ -8,7 +10,6 @@
 #include "module/mailmerge/merge_globals.h"
 #include "module/mailmerge/merge_mail.h"
 #include "module/mailmerge/merge_output_place.h"
-#include "module/mailmerge/merge_run.h"
 #include "module/mailmerge/merge_split.h"
 #include "module/mailmerge/record_marker_run.h"
 #include "module/workflow/addin_messages.h"

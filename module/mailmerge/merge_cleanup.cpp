@@ -1,10 +1,11 @@
+#include "module/mailmerge/merge_run.h"
+
 #include <cmath>
 
 #include "module/include/errors/swallow.h"
 #include "module/logging/module_logger.h"
 #include "module/mailmerge/merge_document_ops.h"
 #include "module/mailmerge/merge_globals.h"
-#include "module/mailmerge/merge_run.h"
 #include "module/mailmerge/record_marker_run.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"

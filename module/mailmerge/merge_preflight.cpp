@@ -1,10 +1,11 @@
+#include "module/mailmerge/merge_run.h"
+
 #include <memory>
 
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/mailmerge/merge_document_ops.h"
 #include "module/mailmerge/merge_globals.h"
-#include "module/mailmerge/merge_run.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/addin_objects.h"
 #include "module/workflow/dispatch_call.h"

@@ -6,6 +6,7 @@
 #include "platform/com/member_binding.h"
 #include "platform/win/paths.h"
 #include "platform/word/constants.h"
+#include "platform/word/mail_merge.h"
 #include "standins/document/model/ascii_case.h"
 #include "standins/document/model/story.h"
 #include "standins/word/core/errors.h"
@@ -31,10 +32,6 @@ constexpr int32_t kNextRecord = -2;
 constexpr int32_t kPreviousRecord = -3;
 constexpr int32_t kFirstRecord = -4;
 constexpr int32_t kLastRecord = -5;
-/// WdMailMergeDestination: a new document.
-constexpr int32_t kToNewDocument = 0;
-/// WdMappedDataFields: the e-mail address.
-constexpr int32_t kMappedEmailAddress = 20;
 
 /// The field types that MailMerge.Fields lists.
 constexpr std::array<WdFieldType, 6> kMergeFieldTypes{WdFieldType::MergeField, WdFieldType::Next,
@@ -152,7 +149,7 @@ void MailMerge::OpenDataSource(const std::u16string& name) {
 void MailMerge::Execute(std::optional<com::Variant> pause) {
   (void)pause;
   MailMergeState& merge = AttachedMergeOf(DocumentBound::State());
-  if (merge.destination != kToNewDocument)
+  if (merge.destination != ::word::kMergeToNewDocument)
     Fail(kCommandFailed, "only a merge to a new document can be made here");
   ExecuteMergeToNewDocument(Shared(), merge);
 }
@@ -208,7 +205,7 @@ com::Ptr<com::IDispatch> MailMergeDataSource::DataFields() {
 
 com::Ptr<com::IDispatch> MailMergeDataSource::MappedDataFields(int32_t index) {
   const MailMergeState& merge = Merge();
-  if (index != kMappedEmailAddress) return com::Make<MailMergeNamedValue>(u"", u"");
+  if (index != ::word::kMappedEmailAddress) return com::Make<MailMergeNamedValue>(u"", u"");
   return com::Make<MailMergeNamedValue>(MappedEmailColumn(*merge.data), u"");
 }
 
