@@ -17,7 +17,7 @@ void EngineTaggingState::MakeContext(com::Dispatch document, const com::VARIANT&
 }
 
 void EngineTaggingState::MakeServices(DocPrepContext& marking) {
-  services_ = std::make_unique<PageTaggingServices>(marking, &boxes_, nullptr, nullptr);
+  services_ = std::make_unique<PageTaggingServices>(marking, &boxes_, &pagination_, nullptr);
 }
 
 CCallbackHandler& EngineTaggingState::MakeListener(com::Dispatch document) {
