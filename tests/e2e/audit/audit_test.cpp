@@ -59,10 +59,10 @@ AuditSummary RunAudit(const std::string& corpus, bool hostile, const std::string
 /// The headings score of the plain route, where paragraphs take their style's role.
 constexpr double kHeadingsWithStyleRoles = 91.0;
 
-/// Order, lists, tables, links and notes are whole; headings at least `headings`. Alternative
-/// texts are not held yet: the shapes' own descriptions come back in a step still to come.
+/// Order, lists, tables, alternative texts, links and notes are whole; headings at least
+/// `headings`.
 void ExpectStructureScores(AuditSummary& summary, double headings) {
-  for (const char* score : {"order", "lists", "tables", "links", "notes"})
+  for (const char* score : {"order", "lists", "tables", "alt", "links", "notes"})
     EXPECT_GE(summary.scores[score], 99.0) << score << "\n" << summary.output;
   EXPECT_GE(summary.scores["headings"], headings) << summary.output;
 }
