@@ -21,7 +21,7 @@ void EngineTaggingState::MakeServices(DocPrepContext& marking) {
 }
 
 CCallbackHandler& EngineTaggingState::MakeListener(com::Dispatch document) {
-  IPageContentTagger* tagger = services_ && context_ ? services_->Tagger() : nullptr;
+  IPageContentTagger* tagger = services_ ? services_->Tagger() : nullptr;
   IMediaLinkPlacer* placer = services_ ? services_->Placer() : nullptr;
   listener_ = std::make_unique<CCallbackHandler>(std::move(document), context_.get(), tagger, placer);
   return *listener_;
