@@ -1,11 +1,15 @@
 #include "module/workflow/post_print_pass.h"
 
+#include <optional>
+
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marked_element.h"
+#include "module/media/embedded_players.h"
 #include "module/media/media_record_store.h"
 #include "module/media/post_print_media_pass.h"
+#include "module/media/word_media_locator.h"
 #include "module/structmodel/bookmarks.h"
 #include "platform/pdf/doc_model.h"
 
@@ -44,8 +48,10 @@ bool HasMediaToPlace(const CConversionContext& context, const MediaRecordStore& 
 void PostProcessPrintedPdf(CConversionContext& context, MediaRecordStore* mediaPages) {
   if (context.docPrep) context.docPrep->SetPageCount(CallHost(pdf::DocModel::PageCount, context.pdfDocument));
   WriteCollectedBookmarks(context);
-  if (mediaPages != nullptr && HasMediaToPlace(context, *mediaPages))
-    ProcessDocumentMediaObjects(context, *mediaPages, nullptr, nullptr);
+  if (mediaPages == nullptr || !HasMediaToPlace(context, *mediaPages)) return;
+  std::optional<WordMediaLocator> locator;
+  if (context.docPrep) locator.emplace(*context.docPrep);
+  ProcessDocumentMediaObjects(context, *mediaPages, locator ? &*locator : nullptr, MediaPlayerAnnotations());
 }
 
 }  // namespace vlmx
