@@ -1,0 +1,157 @@
+// The insert commands as a user runs them: a clip or a model goes into a copy of the document,
+// which other readers of the format still open, and a refused one leaves no copy behind.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string Vellumix() {
+  const char* build = std::getenv("VLMX_BUILD_DIR");
+  return Quoted(std::string(build != nullptr ? build : ".") + "/vellumix");
+}
+
+RunResult RunShell(const std::string& command) {
+  RunResult result;
+  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return result;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string U16(uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
+std::string U32(uint32_t v) { return U16(v >> 16) + U16(v & 0xFFFF); }
+std::string Zeros(size_t n) { return std::string(n, '\0'); }
+std::string Box(const std::string& type, const std::string& payload) {
+  return U32(static_cast<uint32_t>(8 + payload.size())) + type + payload;
+}
+std::string FullBox(const std::string& type, const std::string& payload) {
+  return Box(type, Zeros(4) + payload);
+}
+
+/// One H.264 track with an AVC configuration of version 1: it plays without transcoding.
+std::string PlayableMp4() {
+  const std::string avcC = Box("avcC", std::string{0x01, 0x42, 0x00, 0x1E} + "\xFF\xE1" + U16(0));
+  const std::string avc1 =
+      Box("avc1", Zeros(6) + U16(1) + Zeros(16) + U16(320) + U16(240) + U32(0x00480000) + U32(0x00480000) +
+                      U32(0) + U16(1) + Zeros(32) + U16(0x18) + U16(0xFFFF) + avcC);
+  const std::string table =
+      Box("stbl", FullBox("stsd", U32(1) + avc1) + FullBox("stts", U32(1) + Zeros(8)) +
+                      FullBox("stsc", U32(1) + U32(1) + U32(1) + U32(1)) +
+                      FullBox("stsz", U32(0) + U32(1) + Zeros(4)) + FullBox("stco", U32(1) + Zeros(4)));
+  const std::string track =
+      Box("trak",
+          FullBox("tkhd", Zeros(80)) +
+              Box("mdia", FullBox("mdhd", Zeros(8) + U32(1000) + U32(5000) + Zeros(4)) + Box("minf", table)));
+  return Box("ftyp", "isom" + U32(512) + "isomavc1") +
+         Box("moov", FullBox("mvhd", Zeros(8) + U32(1000) + U32(5000) + Zeros(80)) + track) +
+         Box("mdat", std::string(64, 'x'));
+}
+
+/// What another reader makes of a .docx: its parts, relationships and controls, one per line.
+constexpr char kPackageFacts[] = R"(
+import sys, zipfile, xml.dom.minidom
+package = zipfile.ZipFile(sys.argv[1])
+for name in package.namelist():
+    xml.dom.minidom.parseString(package.read(name)) if name.endswith(('.xml', '.rels')) else None
+types = package.read('[Content_Types].xml').decode()
+rels = package.read('word/_rels/document.xml.rels').decode()
+for name in package.namelist():
+    if name.startswith('word/activeX/'):
+        print('part', name, '/' + name in types, name.split('/', 1)[1] in rels)
+        print(package.read(name).decode())
+print('controls', package.read('word/document.xml').decode().count('<w:control '))
+)";
+
+std::string PackageFacts(const fs::path& docx) {
+  const fs::path script = docx.parent_path() / "package.py";
+  WriteFile(script, kPackageFacts);
+  const RunResult run = RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(docx.string()));
+  return run.output + (run.status != 0 ? "exit " + std::to_string(run.status) : "");
+}
+
+class MediaCommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("vlmx-media-cli-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    source = folder / "report.docx";
+    fs::copy_file(fs::path(VLMX_SOURCE_DIR) / "examples/report.docx", source);
+    WriteFile(folder / "a&b 100%.mp4", PlayableMp4());
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  RunResult Insert(const std::string& command, const std::string& content, const fs::path& output,
+                   const std::string& extra = "") {
+    return RunShell("VELLUMIX_ERRORS=1 " + Vellumix() + " " + command + " " + Quoted(source.string()) + " " +
+                    Quoted(content) + " -o " + Quoted(output.string()) + extra);
+  }
+
+  fs::path folder;
+  fs::path source;
+};
+
+TEST_F(MediaCommandLine, InsertsAClipAsAControlThatOtherReadersOpen) {
+  const RunResult run = Insert("insert-media", (folder / "a&b 100%.mp4").string(), folder / "with-clip.docx");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  const std::string facts = PackageFacts(folder / "with-clip.docx");
+  EXPECT_NE(facts.find("part word/activeX/activeX1.xml True True"), std::string::npos) << facts;
+  EXPECT_NE(facts.find("a%26b 100%25.mp4&amp;skin="), std::string::npos) << facts;
+  EXPECT_NE(facts.find("controls 1"), std::string::npos) << facts;
+  const RunResult convert = RunShell("VELLUMIX_ERRORS=1 " + Vellumix() + " convert " +
+                                     Quoted((folder / "with-clip.docx").string()) + " -o " +
+                                     Quoted((folder / "with-clip.pdf").string()));
+  EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_EQ(RunShell("qpdf --check " + Quoted((folder / "with-clip.pdf").string())).status, 0);
+}
+
+TEST_F(MediaCommandLine, InsertsAModelWithItsBytes) {
+  WriteFile(folder / "part.u3d", "U3D model");
+  const RunResult run = Insert("insert-3d", (folder / "part.u3d").string(), folder / "with-model.docx");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string facts = PackageFacts(folder / "with-model.docx");
+  EXPECT_NE(facts.find("ax:name=\"ModelData\" ax:value=\"553344206D6F64656C\""), std::string::npos) << facts;
+  EXPECT_NE(facts.find("ax:name=\"ViewCount\" ax:value=\"3\""), std::string::npos) << facts;
+}
+
+TEST_F(MediaCommandLine, AMissingOrRefusedClipIsAClearErrorAndWritesNothing) {
+  WriteFile(folder / "clip.avi", "RIFF....AVI ");
+  const struct {
+    std::string content;
+    std::string says;
+  } cases[] = {{(folder / "gone.mp4").string(), "there is no such clip"},
+               {(folder / "clip.avi").string(), "would have to be transcoded"}};
+  for (const auto& refused : cases) {
+    const RunResult run = Insert("insert-media", refused.content, folder / "out.docx");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(refused.says), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(folder / "out.docx")) << refused.content;
+  }
+}
+
+}  // namespace
