@@ -129,6 +129,26 @@ TEST_F(MediaAnnotations, AClipWithAPosterBecomesOneRichMediaAnnotationOverTheCon
   EXPECT_TRUE(messages.empty());
 }
 
+// The poster file lies in a temporary folder that another session no longer has; the control
+// keeps the picture with its properties.
+TEST_F(MediaAnnotations, ThePlayerShowsItsPosterAfterThePosterFileIsGone) {
+  const com::Dispatch word = StartWord();
+  WriteFile(folder / kClipName, PlayableMp4());
+  WriteOneColourPng(folder / "poster.png", 32, 18, 200, 30, 30);
+  ASSERT_EQ(InsertClip(word, folder / kClipName, folder / "poster.png", folder / "with-clip.docx"), 1);
+  const com::Dispatch document = OpenForEditing(word, folder / "with-clip.docx");
+  const com::Dispatch shape(com::Dispatch(document.Get<com::Ptr<com::IDispatch>>(u"InlineShapes"))
+                                .Call<com::Ptr<com::IDispatch>>(u"Item", 1));
+  const com::Dispatch player(com::Dispatch(shape.Get<com::Ptr<com::IDispatch>>(u"OLEFormat"))
+                                 .Get<com::Ptr<com::IDispatch>>(u"Object"));
+  const std::optional<std::string> poster = win::ToNativePath(player.Get<std::u16string>(u"Base"));
+  document.Call(u"Close", 0);
+  ASSERT_TRUE(poster && fs::remove(*poster));
+  ASSERT_TRUE(ConvertDocument(word, folder / "with-clip.docx", folder / "with-clip.pdf"));
+  const std::string facts = RunPythonOn(kAnnotationFacts, folder / "with-clip.pdf");
+  EXPECT_NE(facts.find("/Image 32 18"), std::string::npos) << facts;
+}
+
 TEST_F(MediaAnnotations, UnderPdfANoRichMediaAnnotationIsWrittenAndThePlaceholderStays) {
   const com::Dispatch word = StartWord();
   WriteFile(folder / kClipName, PlayableMp4());
