@@ -160,6 +160,26 @@ TEST_F(MediaAnnotations, UnderPdfANoRichMediaAnnotationIsWrittenAndThePlaceholde
   EXPECT_NE(facts.find("strokes 0 1\n"), std::string::npos) << facts;
 }
 
+// Without its clip the player gets no annotation, so its printed picture keeps its place and tags.
+TEST_F(MediaAnnotations, APlayerWhoseClipIsGoneKeepsItsPrintedPicture) {
+  const com::Dispatch word = StartWord();
+  WriteFile(folder / kClipName, PlayableMp4());
+  ASSERT_EQ(InsertClip(word, folder / kClipName, {}, folder / "with-clip.docx"), 1);
+  fs::remove(folder / kClipName);
+  ASSERT_TRUE(ConvertDocument(word, folder / "with-clip.docx", folder / "no-clip.pdf"));
+  EXPECT_TRUE(QpdfChecks(folder / "no-clip.pdf"));
+  const std::string facts = RunPythonOn(kAnnotationFacts + std::string(R"(
+for kind, element in elements:
+    if kind == '/Annot':
+        print('annot element kids', ' '.join('MCID' if isinstance(k, int) else str(k.get('/Type')) for k in
+              (element.K if isinstance(element.K, pikepdf.Array) else [element.K])))
+)"),
+                                        folder / "no-clip.pdf");
+  EXPECT_EQ(facts.find("annot 0"), std::string::npos) << facts;
+  EXPECT_NE(facts.find("strokes 0 1\n"), std::string::npos) << facts;
+  EXPECT_NE(facts.find("annot element kids MCID"), std::string::npos) << facts;
+}
+
 TEST_F(MediaAnnotations, AModelWithThreeViewsBecomesA3DAnnotationWithTheLaterViewsAndTheCurrentOne) {
   const com::Dispatch word = StartWord();
   const std::string model = "U3D\0opaque model bytes";
