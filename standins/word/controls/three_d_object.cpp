@@ -142,6 +142,8 @@ int32_t ThreeDObject::ChooseContent() {
   return 1;
 }
 
+com::Ptr<com::IDispatch> ThreeDObject::PosterPicture() { return DispatchOf<ThreeDPicture>(); }
+
 com::Ptr<com::IDispatch> ThreeDObject::ModelData() {
   if (model_.empty()) Fail(com::E_FAIL, "the control holds no model");
   return DispatchOf<ThreeDDataStream>(model_, dataType_);

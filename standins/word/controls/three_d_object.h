@@ -30,8 +30,8 @@ class ThreeDObject : public com::DispatchObject<ThreeDObject, controls::I3DContr
   /// Takes the offered model file: 1 when a model was loaded, 0 when none was offered or it
   /// cannot be read. A new model gets the three standard views, the first one current.
   int32_t ChooseContent();
-  /// The control has no picture of its own; the caller draws a plain poster.
-  com::Ptr<com::IDispatch> PosterPicture() { return nullptr; }
+  /// The picture shown before the control is activated.
+  com::Ptr<com::IDispatch> PosterPicture();
   com::Ptr<com::IDispatch> ModelData();
   com::Ptr<com::IDispatch> ScriptData();
   com::Ptr<com::IDispatch> CurrentView();

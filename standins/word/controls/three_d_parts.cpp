@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/com/bstr.h"
+#include "platform/win/bitmaps.h"
 
 namespace standins::word {
 namespace {
@@ -65,6 +66,21 @@ com::HRESULT ThreeDView::get_CrossSectionCount(int32_t* count) { return Give(cou
 com::HRESULT ThreeDView::GetCrossSection(int32_t, com::IUnknown**) { return com::E_INVALIDARG; }
 com::HRESULT ThreeDView::get_RenderMode(com::BSTR* mode) { return Give(mode, u"Solid"); }
 com::HRESULT ThreeDView::get_LightingScheme(com::BSTR* scheme) { return Give(scheme, u"Artwork"); }
+
+const com::MemberTable& ThreeDPicture::Members() {
+  using M = com::Member<ThreeDPicture>;
+  static const com::MemberTable table(u"K3DPicture", {M::Get(u"Handle", &ThreeDPicture::Handle)});
+  return table;
+}
+
+int32_t ThreeDPicture::Handle() {
+  win::DibBits white;
+  white.width = white.height = 1;
+  white.bitsPerPixel = 24;
+  white.bytesPerRow = 4;
+  white.rows = {0xFF, 0xFF, 0xFF, 0};
+  return static_cast<int32_t>(win::CreateDibSection(std::move(white)));
+}
 
 const com::MemberTable& ThreeDDataStream::Members() {
   using M = com::Member<ThreeDDataStream>;

@@ -47,6 +47,15 @@ class ThreeDView : public com::DispatchObject<ThreeDView, controls::I3DView> {
   ViewState state_;
 };
 
+/// The control's picture before it is activated: nothing here draws the model, so it shows the
+/// views' white background. Each picture hands over a fresh bitmap, which its taker deletes.
+class ThreeDPicture : public com::DispatchObject<ThreeDPicture> {
+ public:
+  static const com::MemberTable& Members();
+  /// A new bitmap handle (HBITMAP as VT_I4).
+  int32_t Handle();
+};
+
 /// The bytes of the model or of its script, read once from the start; the model's also carries
 /// its format.
 class ThreeDDataStream : public com::DispatchObject<ThreeDDataStream, controls::I3DDataStream> {
