@@ -222,5 +222,15 @@ TEST_F(MediaAnnotations, AMissingOrRefusedClipLeavesTheDocumentUnchangedWithAMes
   EXPECT_EQ(ReadFile(folder / "unchanged.docx").find("activeX"), std::string::npos);
 }
 
+TEST_F(MediaAnnotations, ACancelledDialogInsertsNothingAndSaysNothing) {
+  const com::Dispatch word = StartWord();
+  const com::Dispatch document = OpenForEditing(word, folder / "report.docx");
+  VellumixAddMediaInOffice(word.Raw());
+  EXPECT_EQ(InlineShapeCount(document), 0);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(document.Get<bool>(u"Saved"));
+  document.Call(u"Close", 0);
+}
+
 }  // namespace
 }  // namespace media_test
