@@ -152,7 +152,9 @@ com::HRESULT CMediaInserter::CheckPlayerControl() {
     return com::E_FAIL;
   }
   // The major version sits in the upper 16 bits; the comparison is signed.
-  return (*version & ~0xFFFF) < (controls::player::kLowestMajorVersion << 16) ? com::E_FAIL : com::S_OK;
+  if ((*version & ~0xFFFF) >= (controls::player::kLowestMajorVersion << 16)) return com::S_OK;
+  ShowMessageById(ids::PlayerMissing, kWarning);
+  return com::E_FAIL;
 }
 
 void CMediaInserter::CreateTranscoderOptions() {

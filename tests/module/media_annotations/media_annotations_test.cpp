@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "module/include/exports.h"
+#include "platform/com/class_factory.h"
+#include "platform/com/dispatch_object.h"
 #include "platform/com/error_observer.h"
+#include "platform/controls/player_control.h"
 #include "platform/win/paths.h"
 #include "standins/addin/media_dialog.h"
 #include "standins/addin/session_hooks.h"
 #include "standins/document/builder/docx_builder.h"
+#include "standins/word/controls/hosted_controls.h"
 #include "standins/word/controls/three_d_object.h"
 #include "tests/module/media_annotations/media_conversion.h"
 
@@ -220,6 +224,34 @@ TEST_F(MediaAnnotations, AMissingOrRefusedClipLeavesTheDocumentUnchangedWithAMes
     EXPECT_NE(messages[0].find(refused.says), std::u16string::npos) << refused.clip;
   }
   EXPECT_EQ(ReadFile(folder / "unchanged.docx").find("activeX"), std::string::npos);
+}
+
+/// A player control of a version, standing in for an older install.
+class OldPlayer : public com::DispatchObject<OldPlayer, controls::IGlintPlayer> {
+ public:
+  explicit OldPlayer(int32_t version) : version_(version) {}
+  static const com::MemberTable& Members() {
+    static const com::MemberTable table(u"OldPlayer",
+                                        {com::Member<OldPlayer>::Get(u"GlintVersion", &OldPlayer::Version)});
+    return table;
+  }
+  int32_t Version() { return version_; }
+
+ private:
+  int32_t version_;
+};
+
+// Versions below 9 are refused before the dialog is shown.
+TEST_F(MediaAnnotations, APlayerOlderThanVersion9IsRefusedWithAMessage) {
+  const com::Dispatch word = StartWord();
+  WriteFile(folder / kClipName, PlayableMp4());
+  com::RegisterClassFactory(controls::kPlayerProgId,
+                            com::GuidFromText("{3C1B7A42-8E52-4F19-B6D3-7A2E5C9D0F61}"),
+                            [] { return com::Ptr<com::IUnknown>(com::Make<OldPlayer>(0x0008FFFF).Get()); });
+  EXPECT_EQ(InsertClip(word, folder / kClipName, {}, folder / "unchanged.docx"), 0);
+  standins::word::RegisterControlClasses();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(u"too old"), std::u16string::npos);
 }
 
 TEST_F(MediaAnnotations, ACancelledDialogInsertsNothingAndSaysNothing) {
