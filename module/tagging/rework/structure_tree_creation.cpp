@@ -11,6 +11,7 @@
 #include "module/tagging/rework/page_window.h"
 #include "module/tagging/rework/rework_progress.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework_steps/shape_identifier_sweep.h"
 #include "module/tagging/tagging_context.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr float kPercent = 100.0f;
 /// A per-page share at or below this is not worth reporting page by page.
 constexpr double kSmallestPageShare = 0.000005;
-/// The add-in's status text of the structure pass.
-constexpr addin::strings::StringId kStructureStatus = 26;
 
 /// The page window that the section loop walks through.
 struct PageWindowRequest {
@@ -56,7 +55,7 @@ void ShowStructureStatus(com::HRESULT& status) {
   const CConversionContext* conversion = g_pConversionContext;
   if (conversion == nullptr || !conversion->addinStrings || !conversion->progressSink)
     throw com::Error(com::E_POINTER, "no add-in strings or progress sink");
-  const std::u16string text = GetAddinString(conversion->addinStrings.Get(), kStructureStatus);
+  const std::u16string text = GetAddinString(conversion->addinStrings.Get(), addin::strings::StructureStatus);
   CallMethod(conversion->progressSink.Get(), addin::progress::StatusText, com::Bstr(text));
   if (ReportReworkProgress(0.0f, text)) status = com::E_ABORT;
 }
@@ -127,7 +126,9 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   if (context.m_structTreeRoot.IsNone()) return status;
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
-  return SectionLoop(context, pageShare).Run(status);
+  status = SectionLoop(context, pageShare).Run(status);
+  LookupRemainingShapeIdentifiers(context);
+  return status;
 }
 
 }  // namespace
