@@ -149,8 +149,8 @@ com::Ptr<com::IDispatch> ThreeDObject::ModelData() {
   return DispatchOf<ThreeDDataStream>(model_, dataType_);
 }
 
+// A model without a script has an empty one.
 com::Ptr<com::IDispatch> ThreeDObject::ScriptData() {
-  if (script_.empty()) Fail(com::E_FAIL, "the model has no script");
   return DispatchOf<ThreeDDataStream>(script_, std::u16string());
 }
 

@@ -87,10 +87,39 @@ for name in package.namelist():
 print('controls', package.read('word/document.xml').decode().count('<w:control '))
 )";
 
+/// The annotations other than links, one per line: subtype, and the clip's or the model's bytes.
+constexpr char kAnnotationFacts[] = R"(
+import sys, pikepdf
+pdf = pikepdf.open(sys.argv[1])
+for number, page in enumerate(pdf.pages):
+    for annot in page.get('/Annots', []):
+        if annot.Subtype == '/RichMedia':
+            print('richmedia', number, annot.RichMediaContent.Assets.Names[1].EF.F.read_bytes().hex())
+        if annot.Subtype == '/3D':
+            print('3d', number, annot['/3DD'].read_bytes().hex(), [str(v.XN) for v in annot['/3DD'].VA], annot['/3DV'].XN)
+)";
+
+std::string Hex(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    hex += digits[static_cast<unsigned char>(c) >> 4];
+    hex += digits[static_cast<unsigned char>(c) & 0x0F];
+  }
+  return hex;
+}
+
 std::string PackageFacts(const fs::path& docx) {
   const fs::path script = docx.parent_path() / "package.py";
   WriteFile(script, kPackageFacts);
   const RunResult run = RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(docx.string()));
+  return run.output + (run.status != 0 ? "exit " + std::to_string(run.status) : "");
+}
+
+std::string AnnotationFacts(const fs::path& pdf) {
+  const fs::path script = pdf.parent_path() / "annotations.py";
+  WriteFile(script, kAnnotationFacts);
+  const RunResult run = RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(pdf.string()));
   return run.output + (run.status != 0 ? "exit " + std::to_string(run.status) : "");
 }
 
@@ -111,6 +140,13 @@ class MediaCommandLine : public ::testing::Test {
                     Quoted(content) + " -o " + Quoted(output.string()) + extra);
   }
 
+  /// Converts with every swallowed error printed; `environment` goes in front of the command.
+  RunResult Convert(const fs::path& docx, const fs::path& pdf, const std::string& options = "",
+                    const std::string& environment = "") {
+    return RunShell(environment + " VELLUMIX_ERRORS=1 " + Vellumix() + " convert " + Quoted(docx.string()) +
+                    " -o " + Quoted(pdf.string()) + options);
+  }
+
   fs::path folder;
   fs::path source;
 };
@@ -123,11 +159,13 @@ TEST_F(MediaCommandLine, InsertsAClipAsAControlThatOtherReadersOpen) {
   EXPECT_NE(facts.find("part word/activeX/activeX1.xml True True"), std::string::npos) << facts;
   EXPECT_NE(facts.find("a%26b 100%25.mp4&amp;skin="), std::string::npos) << facts;
   EXPECT_NE(facts.find("controls 1"), std::string::npos) << facts;
-  const RunResult convert = RunShell("VELLUMIX_ERRORS=1 " + Vellumix() + " convert " +
-                                     Quoted((folder / "with-clip.docx").string()) + " -o " +
-                                     Quoted((folder / "with-clip.pdf").string()));
+  const RunResult convert = Convert(folder / "with-clip.docx", folder / "with-clip.pdf");
   EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_EQ(convert.output, "");
   EXPECT_EQ(RunShell("qpdf --check " + Quoted((folder / "with-clip.pdf").string())).status, 0);
+  EXPECT_EQ(AnnotationFacts(folder / "with-clip.pdf"), "richmedia 0 " + Hex(PlayableMp4()) + "\n");
+  ASSERT_EQ(Convert(folder / "with-clip.docx", folder / "pdfa.pdf", " --pdfa 2b").status, 0);
+  EXPECT_EQ(AnnotationFacts(folder / "pdfa.pdf"), "");
 }
 
 TEST_F(MediaCommandLine, InsertsAModelWithItsBytes) {
@@ -137,6 +175,24 @@ TEST_F(MediaCommandLine, InsertsAModelWithItsBytes) {
   const std::string facts = PackageFacts(folder / "with-model.docx");
   EXPECT_NE(facts.find("ax:name=\"ModelData\" ax:value=\"553344206D6F64656C\""), std::string::npos) << facts;
   EXPECT_NE(facts.find("ax:name=\"ViewCount\" ax:value=\"3\""), std::string::npos) << facts;
+  const RunResult convert = Convert(folder / "with-model.docx", folder / "model.pdf");
+  EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_EQ(convert.output, "");
+  EXPECT_EQ(AnnotationFacts(folder / "model.pdf"), "3d 0 " + Hex("U3D model") + " ['Top', 'Right'] Front\n");
+}
+
+// An installation without the 3D component has no helper library; its conversions write no 3D.
+TEST_F(MediaCommandLine, WithoutThe3DComponentAModelGetsNoAnnotation) {
+  WriteFile(folder / "part.u3d", "U3D model");
+  ASSERT_EQ(Insert("insert-3d", (folder / "part.u3d").string(), folder / "with-model.docx").status, 0);
+  fs::create_directories(folder / "config/vellumix");
+  WriteFile(folder / "config/vellumix/settings.reg",
+            "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvel\\Pendrix "
+            "Kalvester\\QX]\n\"Install3D\"=dword:00000000\n");
+  const RunResult convert = Convert(folder / "with-model.docx", folder / "model.pdf", "",
+                                    "XDG_CONFIG_HOME=" + Quoted((folder / "config").string()));
+  EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_EQ(AnnotationFacts(folder / "model.pdf"), "");
 }
 
 TEST_F(MediaCommandLine, AMissingOrRefusedClipIsAClearErrorAndWritesNothing) {
