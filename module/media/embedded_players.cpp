@@ -14,6 +14,7 @@
 #include "platform/com/dispatch_client.h"
 #include "platform/controls/player_control.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/win/case.h"
 #include "platform/win/files.h"
 
 namespace vlmx {
@@ -22,14 +23,6 @@ namespace {
 constexpr std::u16string_view kSkinsFolder = u"\\Multimedia Skins\\";
 constexpr std::u16string_view kDefaultPlayer = u"Players\\ClipStage.swf";
 constexpr std::u16string_view kDefaultSkin = u"ControlBarBasic.swf";
-
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
 
 std::u16string ExtensionOf(const std::u16string& path) {
   const size_t dot = path.rfind(u'.');
@@ -83,7 +76,7 @@ PlayerFiles PlayerFilesOfLinkedFile(const std::u16string& linkedFile) {
   PlayerFiles files;
   if (!win::PathFileExistsW(linkedFile)) return files;
   const std::u16string extension = ExtensionOf(linkedFile);
-  if (EqualsIgnoringCase(extension, u"swf")) {
+  if (win::EqualsIgnoreCase(extension, u"swf")) {
     files.player = linkedFile;
     return files;
   }
@@ -92,7 +85,7 @@ PlayerFiles PlayerFilesOfLinkedFile(const std::u16string& linkedFile) {
   files.player = IfExists(skins + std::u16string(kDefaultPlayer));
   if (files.player.empty()) return files;
   files.skin = IfExists(skins + std::u16string(kDefaultSkin));
-  if (EqualsIgnoringCase(extension, u"flv")) files.media = linkedFile;
+  if (win::EqualsIgnoreCase(extension, u"flv")) files.media = linkedFile;
   return files;
 }
 

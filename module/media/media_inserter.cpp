@@ -21,6 +21,7 @@
 #include "platform/com/error.h"
 #include "platform/com/variant.h"
 #include "platform/controls/player_control.h"
+#include "platform/win/case.h"
 #include "platform/win/files.h"
 #include "platform/win/screen.h"
 #include "platform/win/shell_execute.h"
@@ -43,15 +44,6 @@ constexpr std::u16string_view kSkinsFolder = u"\\Multimedia Skins\\";
 constexpr std::u16string_view kPlayersFolder = u"Players\\";
 constexpr std::u16string_view kVideoPlayer = u"ClipStage.swf";
 constexpr std::u16string_view kSoundPlayer = u"SoundStage.swf";
-
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 com::Dispatch ChildOf(const com::Dispatch& object, std::u16string_view name) {
   return com::Dispatch(object.Get<com::Ptr<com::IDispatch>>(name));
@@ -198,10 +190,10 @@ com::HRESULT CMediaInserter::ReadTranscoderOptions() {
 }
 
 com::HRESULT CMediaInserter::ResolvePlayerPaths() {
-  if (EqualsIgnoringCase(extension_, u"swf")) return com::S_OK;
+  if (win::EqualsIgnoreCase(extension_, u"swf")) return com::S_OK;
   const std::u16string skins = GetConverterInstallPath() + std::u16string(kSkinsFolder);
   skinPath_ = skins + skinFileName_;
-  playerFileName_ = EqualsIgnoringCase(extension_, u"mp3") ? kSoundPlayer : kVideoPlayer;
+  playerFileName_ = win::EqualsIgnoreCase(extension_, u"mp3") ? kSoundPlayer : kVideoPlayer;
   playerPath_ = skins + std::u16string(kPlayersFolder) + playerFileName_;
   if (win::PathFileExistsW(playerPath_)) return com::S_OK;
   ShowMessageById(ids::PlayerFileMissing, kWarning);
@@ -218,7 +210,7 @@ void CMediaInserter::WritePosterBitmap() {
 }
 
 void CMediaInserter::BuildPlayerUrl() {
-  if (EqualsIgnoringCase(extension_, u"swf")) {
+  if (win::EqualsIgnoreCase(extension_, u"swf")) {
     playerUrl_ = BuildPlayerUrlFor(mediaPath_);
     return;
   }
