@@ -43,11 +43,10 @@ const CConversionContext& Conversion() {
 float InformationOf(const com::Dispatch& span, int32_t kind) { return span.Get<float>(u"Information", kind); }
 
 /// Shape.Left by alignment; -1 when the shape is not aligned.
-float AlignedLeft(const word::Shape& shape, const com::Dispatch& setup, int32_t left, float width) {
+float AlignedLeft(const com::Dispatch& setup, int32_t left, float width) {
   const auto pageWidth = setup.Get<float>(u"PageWidth");
   const auto leftMargin = setup.Get<float>(u"LeftMargin");
   const auto rightMargin = setup.Get<float>(u"RightMargin");
-  (void)shape;
   if (left != kAlignedLeft && left != kAlignedRight && left != kCentred) return kUnknownPosition;
   const auto gutter = setup.Get<float>(u"Gutter");
   const auto gutterPosition = static_cast<int32_t>(setup.Get<float>(u"GutterPos"));
@@ -158,7 +157,7 @@ void WordMediaLocator::GetFloatingShapeBox(MediaAnnotParams& record, const word:
   const auto height = static_cast<float>(shape.Height());
   const auto left = static_cast<int32_t>(shape.Left());
   const com::Dispatch setup(anchor.Get<com::Ptr<com::IDispatch>>(u"PageSetup"));
-  float x0 = AlignedLeft(shape, setup, left, width);
+  float x0 = AlignedLeft(setup, left, width);
   if (x0 == kUnknownPosition) x0 = RelativeLeft(shape, anchor, setup, left);
   float* box = record.annotRect;
   switch (shape.RelativeVerticalPosition()) {
