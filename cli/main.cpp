@@ -4,6 +4,7 @@
 #include "cli/convert_command.h"
 #include "cli/insert_3d_command.h"
 #include "cli/insert_media_command.h"
+#include "cli/merge_command.h"
 #include "cli/output_checks.h"
 #include "cli/request.h"
 #include "cli/result_text.h"
@@ -21,6 +22,7 @@ constexpr char kExamples[] = R"(Examples:
   vellumix convert report.docx --share
   vellumix convert contract.docx --open-password-file pw.txt --no-copying --permissions-password-file owner.txt
   vellumix secure report.pdf --open-password-file -
+  vellumix merge letter.docx --data people.csv --out-dir letters --mail Email
   vellumix insert-media report.docx "clip.mp4" -o with-clip.docx --poster poster.png
   vellumix insert-3d report.docx part.u3d -o with-model.docx)";
 
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
   const cli::SecureCommand secure(app);
   const cli::InsertMediaCommand insertMedia(app);
   const cli::Insert3DCommand insert3D(app);
+  const cli::MergeCommand merge(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
   if (secure.Chosen()) return secure.Run();
   if (insertMedia.Chosen()) return insertMedia.Run();
   if (insert3D.Chosen()) return insert3D.Run();
+  if (merge.Chosen()) return merge.Run();
   if (const auto refused = security.Complete(request.security)) {
     std::fprintf(stderr, "vellumix: convert: %s\n", refused->c_str());
     return cli::kExitUsage;
