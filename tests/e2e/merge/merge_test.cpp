@@ -66,6 +66,21 @@ std::string UncompressedObjects(const fs::path& pdf) {
       .output;
 }
 
+/// The swallowed errors that the command line printed, but for the stories a document lacks,
+/// which the field pre-pass asks Word for and skips by design.
+std::string UnexpectedErrors(const std::string& output) {
+  std::istringstream lines(output);
+  std::string unexpected;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("reported") == std::string::npos) continue;
+    if (line.find("PrepassStoryRanges") != std::string::npos &&
+        line.find("no such story") != std::string::npos)
+      continue;
+    unexpected += line + "\n";
+  }
+  return unexpected;
+}
+
 std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extension) {
   std::vector<fs::path> files;
   if (!fs::is_directory(folder)) return files;
@@ -174,7 +189,7 @@ TEST_F(Merge, EachRecordGetsAPdfOfItsOwnPagesAndTextAndTheMainDocumentStaysAsItW
               std::string::npos);
     EXPECT_NE(run.output.find("pdf: " + pdfs[i].string()), std::string::npos) << run.output;
   }
-  EXPECT_EQ(run.output.find("reported"), std::string::npos) << run.output;
+  EXPECT_EQ(UnexpectedErrors(run.output), "");
   EXPECT_EQ(Bytes(main), before);
   EXPECT_TRUE(fs::is_empty(temp)) << "a temporary file was left behind";
 }
