@@ -101,10 +101,11 @@ class ElementWalk {
     if (IsNullObject(page)) return StepEnd::NextKid;
     if (type_ == GetDiagramAtom()) flags_.recurse = false;
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
-    StyleTopLevelElement(context_, kid_, type_);
+    StyleTopLevelElement(context_, kid_, type_, index_);
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
     if (!OnDynamicRoute() && (type_ == GetChartAtom() || type_ == GetTextBoxAtom())) return StepEnd::NextKid;
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
+    StyleEmptyParagraphRun(context_, kid_);
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
     return StepEnd::GoOn;

@@ -78,6 +78,25 @@ TEST(ElementStyling, ShadingAndBordersBecomeTheParagraphsBackgroundAndBorderSide
   EXPECT_THAT(tree, Not(HasSubstr("vlmx-rasterize")));
 }
 
+TEST(ElementStyling, IndentsBecomeMarginsInPercentOfTheTextWidth) {
+  // 1440 twips are 72 points, 720 are 36: 15.38 % and 7.69 % of the 468-point text width.
+  StyledConversion styled(
+      WithHeader()
+          .RawBlock(Paragraph("<w:ind w:left=\"1440\" w:right=\"720\"/>",
+                              "An indented paragraph long enough to run over two lines of the "
+                              "page, so that its right indent is measured and not taken as the "
+                              "margin of a single line."))
+          .Bytes());
+  EXPECT_THAT(styled.Tree(), HasSubstr("<text-align=left margin-left=15.384615 margin-right=7.6923075>"));
+}
+
+TEST(ElementStyling, EmptyParagraphsBecomeTheSpaceBelowTheParagraphBeforeThem) {
+  StyledConversion styled(
+      WithHeader().Paragraph("Above").Paragraph("").Paragraph("").Paragraph("Below").Bytes());
+  EXPECT_THAT(styled.Tree(),
+              HasSubstr("  P \"Above\" {size 11, weight normal} <text-align=left margin-bottom=3.26>\n"));
+}
+
 TEST(ElementStyling, EachFootnoteTextIsClassedAndRegisteredUnderItsNumber) {
   StyledConversion styled(WithHeader()
                               .Paragraph("Body", build::Footnote("First note."))
