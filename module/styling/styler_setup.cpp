@@ -91,6 +91,12 @@ void StyleTopLevelElement(TaggingContext& context, pdf::Element element, pdf::At
     styler->StyleMultiColumnList(element, word::Paragraph(context.m_currentParagraph.Object()));
 }
 
+void StyleWalkedElement(TaggingContext& context, pdf::Element element, pdf::Atom type) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler != nullptr && type == GetTOCIAtom())
+    styler->MergeLinkAnnotations(element, context.m_pdfObjDocument);
+}
+
 void StyleEmptyParagraphRun(TaggingContext& context, pdf::Element element) {
   CDynamicViewStyler* styler = ActiveStyler(context);
   static CachedFeatureFlag handleEmptyParagraphs{{u"HandleEmptyParas", false}};

@@ -13,7 +13,9 @@
 #include "module/styling/dynamic_view_styler.h"
 #include "module/styling/section_columns.h"
 #include "module/tagging/tagging_context.h"
+#include "platform/pdf/doc_model.h"
 #include "platform/pdf/ft_doc_creation_private.h"
+#include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/struct_write.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
@@ -167,6 +169,44 @@ TEST_F(NewElements, IndentsAreWrittenInPercentUnlessZeroAndBordersAsSolid) {
   styler.ApplyTextStyles(paragraph, StyleOf(paragraph), flag::kBorders | flag::kShading, nullptr, 0);
   EXPECT_THAT(styled_->Tree(), HasSubstr("  P {} <text-indent=-5 margin-right=2.5 border-top-style=solid "
                                          "border-top-color=rgb(1, 2, 3)>\n"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string ContentsStyle() {
+  return "<w:style w:type=\"paragraph\" w:styleId=\"TOC1\"><w:name w:val=\"toc 1\"/>"
+         "<w:basedOn w:val=\"Normal\"/></w:style>";
+}
+
+/// The annotations of the first page and whether each has a rectangle and quad points.
+std::string LinkAnnotations(pdf::Document document) {
+  vlmx::HostFrame frame;
+  const pdf::Page page = vlmx::CallHost(pdf::DocModel::AcquirePage, document, 0);
+  std::string text;
+  for (int32_t i = 0; i < vlmx::CallHost(pdf::DocModel::AnnotationCount, page); ++i) {
+    const pdf::Object dictionary = vlmx::CallHost(pdf::DocModel::AnnotationDictionary,
+                                                  vlmx::CallHost(pdf::DocModel::AnnotationAt, page, i));
+    text +=
+        std::string(vlmx::CallHost(pdf::PdfObj::DictHas, dictionary, vlmx::MakeAtom("Rect")) ? "Rect" : "-") +
+        (vlmx::CallHost(pdf::PdfObj::DictHas, dictionary, vlmx::MakeAtom("QuadPoints")) ? "+Quads" : "") +
+        " ";
+  }
+  vlmx::CallHost(pdf::DocModel::ReleasePage, page);
+  return text;
+}
+
+TEST(StylerServices, TheLinksOfOneContentsItemBecomeOneAnnotation) {
+  DocxBuilder builder = WithHeader();
+  builder.Style(ContentsStyle())
+      .StyledParagraph("TOC1", {build::LinkToBookmark("intro", "Introduction"), build::Tab(),
+                                build::LinkToBookmark("intro", "1")})
+      .Paragraph(build::Bookmarked("intro", "Introduction"));
+  StyledConversion styled(builder.Bytes());
+  EXPECT_THAT(styled.Tree(), HasSubstr("TOCI"));
+  EXPECT_EQ(LinkAnnotations(styled.Conversion().Pdf()), "Rect+Quads - ")
+      << "the first takes the box and quads of both; the second loses its rectangle";
 }
 
 }  // namespace
