@@ -11,6 +11,7 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/styling/dynamic_view_styler.h"
+#include "module/styling/nested_list_layout.h"
 #include "module/styling/section_columns.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/pdf/doc_model.h"
@@ -74,6 +75,18 @@ TEST(StylerServices, ATwoColumnSectionHasTwoColumnRecords) {
   EXPECT_EQ(styler.ColumnIndexAt(margin + 2 * (records[0].width + records[0].spaceAfter) + 10, 1), -1);
 }
 
+TEST(StylerServices, ASectionsTextWidthIsItsPageLessItsMarginsInWholePoints) {
+  // A4 width (595.3 points) with margins of 70.9 points: 595 - (70 + 70).
+  const std::string a4 =
+      "<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1418\" w:bottom=\"1440\" "
+      "w:left=\"1418\" w:header=\"708\" w:footer=\"708\" w:gutter=\"0\"/>";
+  StyledConversion styled(WithHeader().Paragraph("A4").SectionBreak(a4).Paragraph("Letter").Bytes());
+  const vlmx::CDynamicViewStyler& styler = StylerOf(styled);
+  EXPECT_EQ(styler.sectionPageSetup.at(1).textWidth, 455);
+  EXPECT_EQ(styler.sectionPageSetup.at(1).leftMargin, 70);
+  EXPECT_EQ(styler.sectionPageSetup.at(2).textWidth, 468);
+}
+
 TEST(StylerServices, TheTableCursorHandsOutEachWordTableAndFailsPastTheLast) {
   StyledConversion styled(
       WithHeader().Table({{"a", "b"}}).Paragraph("between").Table({{"c", "d"}}).Paragraph("after").Bytes());
@@ -127,6 +140,23 @@ TEST_F(NewElements, ConsecutiveContentsBecomeOneAndOthersStayApart) {
   EXPECT_EQ(vlmx::KidCountOf(first), 2);
   EXPECT_EQ(vlmx::KidCountOf(third), 1);
   EXPECT_EQ(styled_->Conversion().Count("TOC"), 2);
+}
+
+TEST_F(NewElements, AListNestedInAStyledBodyBecomesAFullWidthInlineBlock) {
+  const pdf::Element list = Add("L", section_);
+  const pdf::Element body = Add("LBody", Add("LI", list));
+  Add("P", body);
+  const pdf::Element nested = Add("L", body);
+  const pdf::Element inner = Add("L", Add("LBody", Add("LI", nested)));
+  vlmx::CallHost(pdf::FTDocCreationPrivate::SetStyleQueryText, StyleOf(body), pdf::kQueryTextDecoration,
+                 "underline");
+  vlmx::StyleNestedLists(styled_->View(), list);
+  const std::string tree = styled_->Tree();
+  EXPECT_THAT(tree, HasSubstr("        L {} <width=100 display=inline-block>\n")) << tree;
+  EXPECT_THAT(tree, HasSubstr("  L {}\n")) << "the outer list is not changed";
+  EXPECT_THAT(tree, HasSubstr("              L {}\n"))
+      << "a body without the decoration answer changes nothing";
+  (void)inner;
 }
 
 struct RunStyleCase {
