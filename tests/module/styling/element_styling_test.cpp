@@ -115,3 +115,21 @@ TEST(ElementStyling, EachFootnoteTextIsClassedAndRegisteredUnderItsNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ElementStyling, AParagraphTakesTheDisplayEquationsAfterItWithIt) {
+  const std::string display =
+      "<w:p><m:oMathPara><m:oMath><m:r><m:t>x=1</m:t></m:r></m:oMath></m:oMathPara></w:p>";
+  StyledConversion styled(
+      WithHeader().Paragraph("Before", build::Equation("y")).RawBlock(display).Paragraph("After").Bytes());
+  const vlmx::CDynamicViewStyler& styler = *styled.Conversion().Context().m_styler;
+  EXPECT_TRUE(styler.documentHasEquations);
+  EXPECT_EQ(styler.equationCounter, 2) << "the paragraph's own equation and the display one after it";
+  ASSERT_EQ(styler.figureQueue.size(), 1u) << "queued once, to be shown as a picture";
+  EXPECT_EQ(styler.figureQueue[0], styled.Conversion().Find("P"));
+  EXPECT_FALSE(styled.Conversion().Context().m_currentParagraph)
+      << "the element of the paragraph before took the equation's Word paragraph, so the walk used them all";
+}
+
+}  // namespace
