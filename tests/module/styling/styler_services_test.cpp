@@ -104,6 +104,22 @@ TEST(StylerServices, TheTableCursorHandsOutEachWordTableAndFailsPastTheLast) {
             vlmx::dynamic_view_failure::TableCountDiffers);
 }
 
+TEST(StylerServices, HeaderRowsAreCountedFromTheTablesHeadingCells) {
+  StyledConversion styled(WithHeader()
+                              .Table({{"h1", "h2"}, {"g1", "g2"}, {"d1", "d2"}}, 2)
+                              .Table({{"a", "b"}, {"c", "d"}})
+                              .Paragraph("after")
+                              .Bytes());
+  vlmx::CDynamicViewStyler& styler = StylerOf(styled);
+  styler.tableCursor = {};
+  int32_t index = 0;
+  vlmx::HostFrame frame;
+  ASSERT_FALSE(styler.NextWordTable(index));
+  EXPECT_EQ(styler.CountHeaderRows(styled.Conversion().Find("Table")), 2) << "the last row is never counted";
+  ASSERT_FALSE(styler.NextWordTable(index));
+  EXPECT_EQ(styler.CountHeaderRows(styled.Conversion().Find("Table", 1)), 0) << "no rows marked as headings";
+}
+
 /// New elements in a converted document, made as the dynamic view makes them.
 class NewElements : public ::testing::Test {
  protected:
