@@ -183,12 +183,12 @@ TEST_F(TextBoxStyling, TheWordCaptureGivesTheBoxItsStyles) {
               HasSubstr("{size 11, weight normal} [TBNotRasterized] <background-color=rgb(255,255,255) "
                         "padding-left=7.2 padding-top=3.6 padding-right=7.2 padding-bottom=3.6 "
                         "border-left-style=solid border-left-color=rgb(0,0,0) border-left-width=0"));
-  EXPECT_THAT(styled_->Tree(), HasSubstr("width=23.529411 word-wrap=break-word>\n    Figure"));
+  EXPECT_THAT(styled_->Tree(), HasSubstr("width=23.529411 word-wrap=break-word>\n"));
 }
 
 TEST_F(TextBoxStyling, ATextBoxWithoutWordStylesIsLeftAlone) {
   EXPECT_EQ(Context().m_styler->StyleTextBox(box_, "P9TB9"), com::S_OK);
-  EXPECT_THAT(styled_->Tree(), HasSubstr("] {size 11, weight normal}\n    Figure"));
+  EXPECT_THAT(styled_->Tree(), HasSubstr("  TextBox {size 11, weight normal}\n"));
   EXPECT_TRUE(Context().m_textBoxExclusions.empty());
 }
 
@@ -201,13 +201,13 @@ TEST_F(TextBoxStyling, AFloatingBoxIsABlockAndAnInlineOneAlignsLikeItsParagraph)
   inlined.paragraphAlignment = 1;
   shapes.emplace("floating", floating);
   shapes.emplace("inline", inlined);
-  const pdf::Element figure = styled_->Conversion().Find("Figure");
+  const pdf::Element text = styled_->Conversion().Find("P", 1);
   Context().m_styler->SetTextBoxDisplay(shapes, "floating", box_);
-  Context().m_styler->SetTextBoxDisplay(shapes, "inline", figure);
-  Context().m_styler->SetTextBoxDisplay(shapes, "", figure);
-  EXPECT_THAT(styled_->Tree(), HasSubstr("] {size 11, weight normal} <display=block>\n"));
-  EXPECT_THAT(styled_->Tree(),
-              HasSubstr("] {size 11, weight normal} <text-align=center display=inline-block>\n"));
+  Context().m_styler->SetTextBoxDisplay(shapes, "inline", text);
+  Context().m_styler->SetTextBoxDisplay(shapes, "", text);
+  EXPECT_THAT(styled_->Tree(), HasSubstr("  TextBox {size 11, weight normal} <display=block>\n"
+                                         "    P \"Boxed text\" {size 11, weight normal} <text-align=center "
+                                         "display=inline-block>\n"));
 }
 
 }  // namespace
