@@ -78,6 +78,11 @@ class ElementWalk {
 
   void WalkKid() {
     flags_ = KidFlags{};
+    // The steps of an earlier kid may have moved later kids out of this element.
+    if (index_ >= KidCountOf(element_)) {
+      count_ = index_;
+      return;
+    }
     const StructKid read = ReadStructKid(element_, index_);
     if (!read.IsElement()) return;
     kid_ = read.element;
@@ -89,6 +94,7 @@ class ElementWalk {
   }
 
   StepEnd DepthSteps() {
+    StyleWalkedElement(context_, kid_, type_);
     if (depth_ == kTopLevel) return TopLevelSteps();
     if (depth_ == kCellLevel) return CellLevelSteps();
     if (depth_ > kCellLevel && !IsBlockLevelType(type_)) return StepEnd::NextKid;
@@ -104,11 +110,12 @@ class ElementWalk {
     if (IsNullObject(page)) return StepEnd::NextKid;
     if (type_ == GetDiagramAtom()) flags_.recurse = false;
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
-    StyleTopLevelElement(context_, kid_, type_);
+    StyleTopLevelElement(context_, kid_, type_, index_);
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
     if (!OnDynamicRoute() && type_ == GetChartAtom()) return LookUpChart();
     if (!OnDynamicRoute() && type_ == GetTextBoxAtom()) return ReworkShapeKid();
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
+    StyleEmptyParagraphRun(context_, kid_);
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
     if (ShouldRegisterDestinations(context_)) RegisterStructuredDestination(context_, kid_);

@@ -21,6 +21,7 @@
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
 #include "standins/word/lists/lists.h"
+#include "standins/word/mailmerge/mail_merge.h"
 #include "standins/word/notes/notes.h"
 #include "standins/word/paragraphs/paragraphs.h"
 #include "standins/word/range/range.h"
@@ -83,6 +84,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"ProtectionType", &D::ProtectionType),
                        M::Get(u"WriteReserved", &D::WriteReserved),
                        M::Get(u"EmbedTrueTypeFonts", &D::EmbedTrueTypeFonts),
+                       M::Get(u"OMathFontName", &D::OMathFontName),
                        M::Get(u"CompatibilityMode", &D::CompatibilityMode),
                        M::Get(u"HasPassword", &D::HasPassword),
                        M::Put(u"WritePassword", &D::SetWritePassword),
@@ -92,7 +94,7 @@ const com::MemberTable& Document::Members() {
                        M::Method(u"Activate", &D::Activate),
                        M::Method(u"Save", &D::Save),
                        M::Method(u"SaveAs2", &D::SaveAs2),
-                       M::Method(u"SaveAs", &D::SaveAs2),
+                       M::Method(u"SaveAs", &D::SaveAs),
                        M::Method(u"Close", &D::Close),
                        PrintOutMember(),
                        M::Method(u"UndoClear", &D::UndoClear),
@@ -123,6 +125,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"Application", &D::Application),
                        M::Get(u"BuiltInDocumentProperties", &D::BuiltInDocumentProperties),
                        M::Get(u"CustomDocumentProperties", &D::CustomDocumentProperties),
+                       M::Get(u"MailMerge", &D::MailMerge),
                    }));
   return table;
 }
@@ -172,6 +175,14 @@ void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fi
   SaveTo(fileName);
   State().Rename(fileName);
   State().SetSaveFormat(kXmlDocument);
+}
+
+void Document::SaveAs(const std::u16string& fileName, std::optional<int32_t> fileFormat,
+                      std::optional<com::Variant> lockComments, std::optional<com::Variant> password,
+                      std::optional<bool> addToRecentFiles) {
+  (void)addToRecentFiles;
+  if (lockComments || password) Fail(kCommandFailed, "a password or comment lock cannot be saved here");
+  SaveAs2(fileName, fileFormat);
 }
 
 void Document::Close(std::optional<int32_t> saveChanges, std::optional<com::Variant>,
@@ -257,6 +268,8 @@ com::Ptr<com::IDispatch> Document::StoryRanges() { return (State(), com::Make<cl
 com::Ptr<com::IDispatch> Document::Styles() { return (State(), com::Make<class Styles>(Shared())); }
 
 com::Ptr<com::IDispatch> Document::Lists() { return (State(), NewLists(Shared())); }
+
+com::Ptr<com::IDispatch> Document::MailMerge() { return (State(), NewMailMerge(Shared())); }
 
 com::Ptr<com::IDispatch> Document::Frames() {
   document::Story& main = State().MainStory();
