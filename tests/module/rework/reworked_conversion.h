@@ -24,8 +24,8 @@ class ReworkedConversion {
   ReworkedConversion(const ReworkedConversion&) = delete;
   ReworkedConversion& operator=(const ReworkedConversion&) = delete;
 
-  /// Opens the .docx bytes in Word, converts them with the engine and makes the tagging
-  /// context; false when the engine failed.
+  /// Opens the .docx bytes in Word, gives its paragraphs the marking's locators, converts it
+  /// with the engine and makes the tagging context; false when the engine failed.
   bool Convert(const std::string& docx);
   /// The tag tree, with each element's own text.
   std::string Tree() const;
