@@ -14,13 +14,41 @@ const com::MemberTable& StyleOptions::Members() {
                            M::Method(u"NewList", so::NewList.id, &StyleOptions::NewList),
                            M::Method(u"AddStyle", so::AddStyle.id, &StyleOptions::AddStyle),
                            M::Method(u"ListComplete", so::ListComplete.id, &StyleOptions::ListComplete),
+                           M::Get(u"StyleLevel", so::StyleLevel.id, &StyleOptions::StyleLevel),
+                           M::Method(u"StyleFlag", so::StyleFlag.id, &StyleOptions::StyleFlag),
+                           M::Method(u"NextStyle", so::NextStyle.id, &StyleOptions::NextStyle),
                        });
   return table;
 }
 
 void StyleOptions::NewList() {
   styles.clear();
+  next_ = 0;
   complete = false;
+}
+
+const StyleEntry* StyleOptions::Find(const std::u16string& name) const {
+  for (const StyleEntry& entry : styles)
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
+
+int32_t StyleOptions::StyleLevel(const std::u16string& name) const {
+  const StyleEntry* entry = Find(name);
+  return entry ? entry->level : 0;
+}
+
+bool StyleOptions::StyleFlag(const std::u16string& name) const {
+  const StyleEntry* entry = Find(name);
+  return entry && entry->heading;
+}
+
+std::u16string StyleOptions::NextStyle() {
+  if (next_ >= styles.size()) {
+    next_ = 0;
+    return std::u16string();
+  }
+  return styles[next_++].name;
 }
 
 void StyleOptions::AddStyle(std::u16string name, bool heading, int32_t level) {

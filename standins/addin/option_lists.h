@@ -24,9 +24,20 @@ class StyleOptions : public com::DispatchObject<StyleOptions, ::addin::IAddinSty
   void NewList();
   void AddStyle(std::u16string name, bool heading, int32_t level);
   void ListComplete() { complete = true; }
+  /// The bookmark level of a listed style; 0 for one the list lacks.
+  int32_t StyleLevel(const std::u16string& name) const;
+  /// Whether a listed style is a heading style; false for one the list lacks.
+  bool StyleFlag(const std::u16string& name) const;
+  /// The next listed name, empty at the end; the call after the end starts again.
+  std::u16string NextStyle();
 
   std::vector<StyleEntry> styles;
   bool complete = false;
+
+ private:
+  const StyleEntry* Find(const std::u16string& name) const;
+
+  size_t next_ = 0;
 };
 
 /// The comment list (IAddinCommentOptions).

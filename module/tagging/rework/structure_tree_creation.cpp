@@ -32,8 +32,6 @@ namespace {
 constexpr float kPercent = 100.0f;
 /// A per-page share at or below this is not worth reporting page by page.
 constexpr double kSmallestPageShare = 0.000005;
-/// The add-in's status text of the structure pass.
-constexpr addin::strings::StringId kStructureStatus = 26;
 
 /// The page window that the section loop walks through.
 struct PageWindowRequest {
@@ -56,7 +54,7 @@ void ShowStructureStatus(com::HRESULT& status) {
   const CConversionContext* conversion = g_pConversionContext;
   if (conversion == nullptr || !conversion->addinStrings || !conversion->progressSink)
     throw com::Error(com::E_POINTER, "no add-in strings or progress sink");
-  const std::u16string text = GetAddinString(conversion->addinStrings.Get(), kStructureStatus);
+  const std::u16string text = GetAddinString(conversion->addinStrings.Get(), addin::strings::StructureStatus);
   CallMethod(conversion->progressSink.Get(), addin::progress::StatusText, com::Bstr(text));
   if (ReportReworkProgress(0.0f, text)) status = com::E_ABORT;
 }

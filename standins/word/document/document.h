@@ -77,6 +77,8 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> CustomDocumentProperties();
   /// Whether the file carries its TrueType fonts.
   bool EmbedTrueTypeFonts();
+  /// The file's compatibility mode (12 for a file that names none, 15 for current files).
+  int32_t CompatibilityMode();
 
  private:
   void SaveTo(const std::u16string& windowsPath);
