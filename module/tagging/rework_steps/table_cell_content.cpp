@@ -89,6 +89,7 @@ class CellContentWalk {
   bool CrossesPage() const { return crossesPage_ != nullptr && *crossesPage_ != 0; }
 
   void FindStartParagraph(com::Dispatch& cell, bool advanceCell, int32_t paragraphIndex) {
+    cell_ = cell;
     const com::Dispatch range = Required(Child(Required(cell, "no Word cell"), u"Range"), "no cell range");
     const com::Dispatch paragraphs = Required(Child(range, u"Paragraphs"), "no cell paragraphs");
     dynamic_ = IsDynamicRoute();
@@ -131,14 +132,46 @@ class CellContentWalk {
       ++consumed_;
     }
     const bool isList = type == GetLAtom();
+    const bool isTable = type == GetTableAtom();
     com::HRESULT status = com::S_OK;
     if (!dynamic || !isList) {
-      uint8_t advance = isList ? 0 : 1;
+      uint8_t advance = isList || isTable ? 0 : 1;
       status = ApplyLayoutAttributes(context_, kid.element, paragraph_, &advance, kNoDropCapCheck,
                                      backgroundPath_ ? 1 : 0);
     }
     if (isList) WalkList(kid.element, index);
+    if (isTable && !com::FAILED(status))
+      status = SwallowOr(ErrorKinds::Com, "PassNestedTable", com::E_FAIL, [&] {
+        PassNestedTable();
+        return com::S_OK;
+      });
     return status;
+  }
+
+  /// A table nested in the cell stands for all the paragraphs of its Word table, not for one:
+  /// the paragraph moves on past the nested table that holds it.
+  void PassNestedTable() {
+    const int32_t end = NestedTableEnd();
+    while (paragraph_ && StartOf(paragraph_) < end) {
+      paragraph_ = Child(paragraph_, u"Next");
+      if (*dynamic_) ++consumed_;
+    }
+  }
+
+  /// The end of the cell's nested table that holds the current paragraph; 0 when none does.
+  int32_t NestedTableEnd() const {
+    const int32_t start = StartOf(paragraph_);
+    const com::Dispatch tables = Required(Child(cell_, u"Tables"), "no nested tables");
+    for (int32_t i = 1, n = tables.Get<int32_t>(u"Count"); i <= n; ++i) {
+      const com::Dispatch range = Required(Child(ItemOf(tables, i), u"Range"), "no table range");
+      if (range.Get<int32_t>(u"Start") <= start && start < range.Get<int32_t>(u"End"))
+        return range.Get<int32_t>(u"End");
+    }
+    return 0;
+  }
+
+  static int32_t StartOf(const com::Dispatch& paragraph) {
+    return Required(Child(paragraph, u"Range"), "no paragraph range").Get<int32_t>(u"Start");
   }
 
   /// A list that opens the part while the part before ended with one continues that list's last
@@ -178,6 +211,7 @@ class CellContentWalk {
   pdf::Element cellElement_;
   uint8_t* crossesPage_;
   std::optional<bool> dynamic_;
+  com::Dispatch cell_;
   com::Dispatch paragraph_;
   pdf::Atom lastType_ = pdf::kInvalidAtom;
   int32_t consumed_ = 0;

@@ -102,6 +102,17 @@ TEST_F(CellContent, GivesEachCellParagraphItsOwnStyleAndNestsTheCellsLists) {
   EXPECT_THAT(tree_, HasSubstr("  After Table \"after\"\n")) << "in step after the table";
 }
 
+TEST_F(CellContent, ATableNestedInACellStandsForAllItsParagraphs) {
+  DocxBuilder builder;
+  const std::string nested = TableXml({{StyledXml("Lead", "inner one")}, {StyledXml("Lead", "inner two")}});
+  builder.RawBlock(TableXml({{StyledXml("Lead", "outer lead") + nested + StyledXml("Tail", "outer tail")}}));
+  builder.StyledParagraph("After", {"after"});
+  Rework(builder);
+  EXPECT_THAT(tree_, HasSubstr("Cell Lead \"outer lead\"")) << before_ << "\n" << tree_;
+  EXPECT_THAT(tree_, HasSubstr("Cell Tail \"outer tail\"")) << "in step after the nested table";
+  EXPECT_THAT(tree_, HasSubstr("  After Table \"after\"\n"));
+}
+
 TEST_F(CellContent, MakesOneRowOfARowThatAPageBreakCut) {
   DocxBuilder builder;
   builder.Paragraph(Words("filler", 280));
