@@ -166,6 +166,10 @@ class ElementWalk {
   }
 
   StepEnd CommonSteps() {
+    if (IsBodyJoinedBeforeItsKids()) {
+      JoinOrLayOut();
+      if (stepFailed_) return StepEnd::NextKid;
+    }
     if (flags_.recurse) {
       bool emptied = false;
       SetStatus(BuildElementTree(context_, kid_, progress_, flags_.rowIndex, &emptied, &continuation_));
@@ -182,6 +186,13 @@ class ElementWalk {
     if (!IsParagraphLikeType(type_) && type_ != GetTableAtom()) return false;
     if (GetAncestorTypeOrUnknown(context_, 0) == GetTableAtom()) return false;
     return !(OnDynamicRoute() && type_ == GetLBodyAtom());
+  }
+
+  /// On the dynamic route a list body outside tables consumes its Word paragraph before its kids
+  /// are walked, so that the styling of its kids reads the paragraph after it.
+  bool IsBodyJoinedBeforeItsKids() const {
+    return type_ == GetLBodyAtom() && OnDynamicRoute() &&
+           GetAncestorTypeOrUnknown(context_, 0) != GetTableAtom();
   }
 
   void JoinOrLayOut() {

@@ -141,4 +141,21 @@ TEST_F(CellContent, KeepsTheRepeatedHeadingRowsWithoutTheDynamicView) {
   EXPECT_THAT(tree_, HasSubstr("  After Table \"after\"\n"));
 }
 
+/// The walk on the dynamic route, over the tree of the plain route: the list bodies consume their
+/// Word paragraphs, so that each table binds to its own Word table.
+TEST(DynamicWalk, KeepsTablesApartAfterAList) {
+  ReworkedConversion conversion;
+  DocxBuilder builder;
+  for (int i = 1; i <= 4; ++i) builder.ListItem(1, 0, "item " + std::to_string(i));
+  builder.Table({{"a1", "a2"}, {"a3", "a4"}}).Paragraph("between").Table({{"b1", "b2"}}).Paragraph("end");
+  ASSERT_TRUE(conversion.Convert(builder.Bytes()));
+  vlmx::g_pConversionContext->settings.dynamicViewOff = 0;
+  const com::ErrorRecorder errors;
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+  EXPECT_EQ(conversion.Count("Table"), 2) << conversion.Tree();
+  EXPECT_EQ(conversion.Count("TR"), 3);
+}
+
 }  // namespace
