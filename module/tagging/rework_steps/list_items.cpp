@@ -11,6 +11,7 @@
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
 #include "module/tagging/rework_steps/list_descent.h"
+#include "module/tagging/rework_steps/styler_records.h"
 #include "module/tagging/rework_steps/table_locator.h"
 #include "module/tagging/tagging_context.h"
 
@@ -18,6 +19,8 @@ namespace vlmx {
 
 namespace {
 
+/// List items are styled as the content of a table cell.
+constexpr bool kInTableCell = true;
 /// A body holding its paragraph and a nested list has at least this many kids.
 constexpr int32_t kBodyWithNestedList = 2;
 
@@ -81,6 +84,9 @@ class ListItemWalk {
         KidCountOf(step.body) >= kBodyWithNestedList)
       step.lastBodyKid = LastKidOf(step.body);
     if (options_.registerIds) Register(list, step.body);
+    uint8_t advance = 1;
+    StyleFromParagraph(context_, step.body, paragraph_, &advance, {kInTableCell, options_.backgroundPath});
+    step.advance = advance != 0;
     return step;
   }
 

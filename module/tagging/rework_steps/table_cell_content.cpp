@@ -12,6 +12,7 @@
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
 #include "module/tagging/rework_steps/list_items.h"
+#include "module/tagging/rework_steps/styler_records.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/com/error.h"
 #include "platform/pdf/page_edit_read.h"
@@ -180,6 +181,8 @@ class CellContentWalk {
     ListWalkOptions options;
     options.registerIds = kRegisterIds;
     options.backgroundPath = backgroundPath_;
+    if (*dynamic_ && (index > 0 || !Slot().flag) && context_.m_styler)
+      DiscardPendingListRecord(*context_.m_styler);
     if (*dynamic_ && index == 0 && Slot().flag && CrossesPage()) {
       options.skipFirst = true;
       skipContinuation_ = false;
