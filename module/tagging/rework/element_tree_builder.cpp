@@ -5,6 +5,7 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/struct_type_predicates.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/continued_element_merge.h"
 #include "module/tagging/rework/note_figures.h"
 #include "module/tagging/rework/page_break_continuation.h"
@@ -16,6 +17,7 @@
 #include "module/tagging/rework_steps/table_rework.h"
 #include "module/tagging/rework_steps/table_rows.h"
 #include "module/tagging/tagging_context.h"
+#include "module/tagging/tagging_globals.h"
 #include "platform/pdf/pdf_obj.h"
 
 namespace vlmx {
@@ -278,6 +280,13 @@ class ElementWalk {
     return stack[stack.size() - back];
   }
 
+  /// The dynamic view lists the element that takes content from a later page, with the page
+  /// before the styler's.
+  void RecordCrossPageMerge(pdf::Element target) const {
+    if (!OnDynamicRoute() || !context_.m_styler) return;
+    g_ContinuedElements.push_back({target, context_.m_styler->currentPageNumber - 1});
+  }
+
   void MergeIntoPrevious() {
     context_.m_topLevelElements.pop_back();
     const size_t back =
@@ -287,6 +296,7 @@ class ElementWalk {
       context_.m_topLevelElements.push_back(kid_);
       return;
     }
+    RecordCrossPageMerge(target);
     const com::HRESULT merged = MergeContinuedElement(context_, target, kid_, nullptr, false);
     SetStatus(merged);
     if (com::FAILED(merged)) return;
