@@ -1,25 +1,28 @@
 #include "module/tagging/rework_steps/gradient_style_name.h"
 
 #include <array>
-#include <string_view>
+#include <utility>
 
 namespace vlmx {
 
 namespace {
 
-/// Word's gradient style for a selection of fills with different styles.
-constexpr int32_t kMixedStyle = -2;
-
-/// The names of Word's gradient styles 1 to 7.
-constexpr std::array<std::string_view, 7> kStyleNames = {
-    "horizontal", "vertical", "diagonal-up", "diagonal-down", "from-corner", "from-title", "from-center"};
+/// Office's gradient styles with their names; -2 is a mixed selection.
+constexpr std::array<std::pair<int32_t, const char*>, 8> kGradientStyleNames = {{{-2, "mixed"},
+                                                                                 {1, "horizontal"},
+                                                                                 {2, "vertical"},
+                                                                                 {3, "diagonal-up"},
+                                                                                 {4, "diagonal-down"},
+                                                                                 {5, "from-corner"},
+                                                                                 {6, "from-title"},
+                                                                                 {7, "from-center"}}};
 
 }  // namespace
 
 std::string GradientStyleName(int32_t style) {
-  if (style == kMixedStyle) return "mixed";
-  if (style < 1 || style > static_cast<int32_t>(kStyleNames.size())) return {};
-  return std::string(kStyleNames[static_cast<size_t>(style - 1)]);
+  for (const auto& [value, name] : kGradientStyleNames)
+    if (value == style) return name;
+  return {};
 }
 
 }  // namespace vlmx

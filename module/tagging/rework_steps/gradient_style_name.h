@@ -1,4 +1,4 @@
-// The names of Word's gradient styles, as the background styling writes them.
+// The names under which the dynamic view knows Office's gradient styles.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +6,8 @@
 
 namespace vlmx {
 
-/// The "gradient-name" of Word's gradient style number of the document background's fill:
-/// "mixed", "horizontal", "vertical", "diagonal-up", "diagonal-down", "from-corner",
-/// "from-title" or "from-center"; empty for a number Word does not define.
+/// The name of an Office gradient style (msoGradient...): "horizontal", "vertical", ...; empty
+/// for a style without a name, 0 and -1 included.
 std::string GradientStyleName(int32_t style);
 
 }  // namespace vlmx
