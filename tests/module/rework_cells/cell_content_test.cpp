@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "module/include/conversion_context.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/structure_tree_creation.h"
 #include "platform/com/error_observer.h"
 #include "standins/document/builder/docx_builder.h"
@@ -156,6 +157,38 @@ TEST(DynamicWalk, KeepsTablesApartAfterAList) {
     ADD_FAILURE() << report.place << ": " << report.message;
   EXPECT_EQ(conversion.Count("Table"), 2) << conversion.Tree();
   EXPECT_EQ(conversion.Count("TR"), 3);
+}
+
+/// A styler over the conversion's documents and dynamic view, as the structure pass makes it.
+void GiveTheStructurePassAStyler(ReworkedConversion& conversion) {
+  vlmx::TaggingContext& context = conversion.Context();
+  vlmx::StylerBindings bindings;
+  bindings.pdfDocument = conversion.Pdf();
+  bindings.wordDocument = conversion.WordDocument();
+  bindings.wordTables = context.m_tables;
+  bindings.dynamicView =
+      pdf::DynamicView(reinterpret_cast<uint64_t>(vlmx::g_pConversionContext->engineOutput));
+  bindings.engineCounts = &context.m_listenerKeyedValues;
+  bindings.engineListed = &context.m_listenerPointers;
+  context.m_styler = vlmx::OwnedBy<vlmx::CDynamicViewStyler>(
+      new vlmx::CDynamicViewStyler(bindings), [](vlmx::CDynamicViewStyler* styler) { delete styler; });
+}
+
+TEST(DynamicWalk, DropsTheRepeatedHeadingRows) {
+  ReworkedConversion conversion;
+  std::vector<std::vector<std::string>> rows{{"name", "value"}};
+  for (int i = 1; i <= 90; ++i) rows.push_back({"row " + std::to_string(i), "value"});
+  ASSERT_TRUE(conversion.Convert(DocxBuilder().Table(rows, 1).Paragraph("after").Bytes(), true));
+  GiveTheStructurePassAStyler(conversion);
+  const std::string before = conversion.Tree();
+  ASSERT_GE(Occurrences(before, "\"name\""), 2) << before;
+  const com::ErrorRecorder errors;
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+  EXPECT_EQ(conversion.Count("Table"), 1);
+  EXPECT_EQ(conversion.Count("TR"), 91) << "Word's rows, the heading row once";
+  EXPECT_EQ(Occurrences(conversion.Tree(), "\"name\""), 1);
 }
 
 }  // namespace
