@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/host_frame.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
+#include "module/styling/nested_list_layout.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
 #include "module/tagging/rework_steps/list_descent.h"
@@ -48,6 +50,12 @@ pdf::Element PreviousItemBody(pdf::Element list, int32_t index) {
   if (!previous.IsElement() || TypeOf(previous.element) != GetLIAtom()) return {};
   const pdf::Element last = LastKidOf(previous.element);
   return !last.IsNone() && TypeOf(last) == GetLBodyAtom() ? last : pdf::Element();
+}
+
+/// The dynamic view that the engine made for the request.
+pdf::DynamicView EngineDynamicView() {
+  if (g_pConversionContext == nullptr) return {};
+  return pdf::DynamicView(reinterpret_cast<uint64_t>(g_pConversionContext->engineOutput));
 }
 
 class ListItemWalk {
@@ -95,6 +103,7 @@ class ListItemWalk {
     const pdf::Element body = PreviousItemBody(list, index);
     if (body.IsNone()) return;
     MoveElementKid(list, nested, body);
+    if (IsDynamicRoute()) SetInlineBlockFullWidth(EngineDynamicView(), nested, body);
     --index;
     --count;
   }
@@ -115,7 +124,9 @@ class ListItemWalk {
     paragraph_ = com::Dispatch(paragraph_.Get<com::Ptr<com::IDispatch>>(u"Next"));
     if (!dynamic) return;
     if (itemCount_ != nullptr) ++*itemCount_;
-    if (!step.lastBodyKid.IsNone() && TypeOf(step.lastBodyKid) == GetLAtom()) Walk(step.lastBodyKid, false);
+    if (step.lastBodyKid.IsNone() || TypeOf(step.lastBodyKid) != GetLAtom()) return;
+    SetInlineBlockFullWidth(EngineDynamicView(), step.lastBodyKid, step.body);
+    Walk(step.lastBodyKid, false);
   }
 
   TaggingContext& context_;

@@ -191,4 +191,18 @@ TEST(DynamicWalk, DropsTheRepeatedHeadingRows) {
   EXPECT_EQ(Occurrences(conversion.Tree(), "\"name\""), 1);
 }
 
+TEST(DynamicWalk, NestsACellsSubListInItsParentItemsBody) {
+  ReworkedConversion conversion;
+  DocxBuilder builder;
+  builder.RawBlock(TableXml({{ListXml(0, "item") + ListXml(1, "sub item") + ListXml(0, "next item")}}));
+  builder.Paragraph("after");
+  ASSERT_TRUE(conversion.Convert(builder.Bytes(), true));
+  GiveTheStructurePassAStyler(conversion);
+  const com::ErrorRecorder errors;
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+  EXPECT_THAT(conversion.Tree(), HasSubstr("LBody \"item\"\n              L\n")) << conversion.Tree();
+}
+
 }  // namespace
