@@ -1,6 +1,7 @@
 #include "module/workflow/engine_tagging_state.h"
 
 #include "module/tagging/callback_handler.h"
+#include "module/tagging/pages/marked_element_boxes.h"
 #include "module/tagging/pages/page_tagging_services.h"
 #include "module/tagging/tagging_context.h"
 
@@ -16,7 +17,7 @@ void EngineTaggingState::MakeContext(com::Dispatch document, const com::VARIANT&
 }
 
 void EngineTaggingState::MakeServices(DocPrepContext& marking) {
-  services_ = std::make_unique<PageTaggingServices>(marking, nullptr, nullptr, nullptr);
+  services_ = std::make_unique<PageTaggingServices>(marking, &boxes_, &pagination_, nullptr);
 }
 
 CCallbackHandler& EngineTaggingState::MakeListener(com::Dispatch document) {

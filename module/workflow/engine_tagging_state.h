@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "module/tagging/pages/marked_element_boxes.h"
+#include "module/tagging/rework_steps/pagination_artifacts.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/com/variant.h"
 
@@ -43,7 +45,9 @@ class EngineTaggingState {
   void Release();
 
  private:
+  MarkedElementBoxes boxes_;
   std::unique_ptr<TaggingContext> context_;
+  PaginationArtifactMarker pagination_;  ///< Splits watermarks and gathers headers and footers.
   std::unique_ptr<PageTaggingServices> services_;
   std::unique_ptr<CCallbackHandler> listener_;
 };

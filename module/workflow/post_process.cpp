@@ -17,6 +17,7 @@
 #include "module/structmodel/save_pdf.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/xmp_source_info.h"
+#include "module/tagging/rework_steps/structure_fixups.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/engine_settings.h"
 #include "module/workflow/follow_up_actions.h"
@@ -180,8 +181,10 @@ bool SecureDocument(CConversionContext& context) {
 
 /// The steps from the page range on, which need the document the selection left. False when the
 /// security failed and the document was left unsaved.
-bool FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result) {
+bool FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result,
+                            TaggingContext* taggingContext) {
   WriteConformance(context);
+  RunCaptionMoves(taggingContext);
   AttachSource(context);
   FinishCreationTimeStructure(context);
   if (!SecureDocument(context)) return false;
@@ -194,7 +197,7 @@ bool FinishSelectedDocument(CConversionContext& context, const engine::EngineRes
 }  // namespace
 
 void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindowOpen,
-                         std::u16string /*printedCopyPath*/, TaggingContext* /*taggingContext*/,
+                         std::u16string /*printedCopyPath*/, TaggingContext* taggingContext,
                          MediaRecordStore* mediaPages) {
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Post Processing of EMFPDDoc has Started...");
   CConversionContext& context = Context();
@@ -202,12 +205,13 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
   context.pdfObjDocument = CallHost(pdf::DocModel::ObjDocumentOf, context.pdfDocument);
   PostProcessPrintedPdf(context, mediaPages);
   LogDynamicViewWorkflow(context);
+  RunStructureFixups(taggingContext);
   EmbedJobOptionsFile(context);
   WriteDocumentInformation(context);
   WritePageLayout(context, result);
   ApplyPageRangeSelection(context);
   // A failed selection closed the document and set -1: there is nothing left to finish.
-  const bool saved = !context.pdfDocument.IsNone() && FinishSelectedDocument(context, result);
+  const bool saved = !context.pdfDocument.IsNone() && FinishSelectedDocument(context, result, taggingContext);
   FillUsageRecord(context);
   if (saved) RunFollowUpActions(context, progressWindowOpen);
 }

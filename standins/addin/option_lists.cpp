@@ -23,12 +23,27 @@ const com::MemberTable& StyleOptions::Members() {
 
 void StyleOptions::NewList() {
   styles.clear();
-  next_ = 0;
   complete = false;
 }
 
+namespace {
+
+constexpr int32_t kHeadingLevels = 9;
+
+std::vector<StyleEntry> BuiltInHeadings() {
+  std::vector<StyleEntry> headings;
+  for (int32_t level = 1; level <= kHeadingLevels; ++level)
+    headings.push_back(
+        StyleEntry{u"Heading " + std::u16string(1, static_cast<char16_t>(u'0' + level)), true, level});
+  return headings;
+}
+
+}  // namespace
+
+StyleOptions::StyleOptions() : bookmarkStyles(BuiltInHeadings()) {}
+
 const StyleEntry* StyleOptions::Find(const std::u16string& name) const {
-  for (const StyleEntry& entry : styles)
+  for (const StyleEntry& entry : bookmarkStyles)
     if (entry.name == name) return &entry;
   return nullptr;
 }
@@ -44,11 +59,11 @@ bool StyleOptions::StyleFlag(const std::u16string& name) const {
 }
 
 std::u16string StyleOptions::NextStyle() {
-  if (next_ >= styles.size()) {
+  if (next_ >= bookmarkStyles.size()) {
     next_ = 0;
     return std::u16string();
   }
-  return styles[next_++].name;
+  return bookmarkStyles[next_++].name;
 }
 
 void StyleOptions::AddStyle(std::u16string name, bool heading, int32_t level) {

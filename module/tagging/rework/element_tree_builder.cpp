@@ -13,6 +13,8 @@
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/table_services.h"
+#include "module/tagging/rework_steps/alternative_text.h"
+#include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/rework_steps/table_cells.h"
 #include "module/tagging/rework_steps/table_rework.h"
 #include "module/tagging/rework_steps/table_rows.h"
@@ -107,7 +109,8 @@ class ElementWalk {
     if (type_ == GetDiagramAtom()) flags_.recurse = false;
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
-    if (!OnDynamicRoute() && (type_ == GetChartAtom() || type_ == GetTextBoxAtom())) return StepEnd::NextKid;
+    if (!OnDynamicRoute() && type_ == GetChartAtom()) return LookUpChart();
+    if (!OnDynamicRoute() && type_ == GetTextBoxAtom()) return ReworkShapeKid();
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
@@ -119,11 +122,27 @@ class ElementWalk {
   void DispatchTopLevel(bool skippedBreaks) {
     if (type_ == GetLAtom()) return ReworkTopLevelList();
     if (type_ == GetTableAtom()) return ReworkTopLevelTable();
-    if (type_ == GetFigureAtom() || type_ == GetTextBoxAtom()) return;
+    if (type_ == GetFigureAtom() || type_ == GetTextBoxAtom()) {
+      ReworkShapeKid();
+      return;
+    }
     if (!flags_.newPage || context_.m_pagesSeen == 0 || skippedBreaks) return;
     bool continued = continuation_ != 0;
     SetStatus(TestBlockContinuation(context_, type_, &flags_.skip, &continued));
     continuation_ = continued ? 1 : 0;
+  }
+
+  /// A chart of the standard route only gets its shape's texts; it is not walked.
+  StepEnd LookUpChart() {
+    const std::u16string identifier = AlternativeTextOf(kid_);
+    if (!identifier.empty()) context_.LookupShape(kid_, identifier);
+    return StepEnd::NextKid;
+  }
+
+  /// Figures and text boxes are laid out and filed; a text box of the standard route ends there.
+  StepEnd ReworkShapeKid() {
+    SetStatus(ReworkFigureOrTextBox(context_, kid_, type_, &flags_.recurse));
+    return StepEnd::NextKid;
   }
 
   /// The table step's result is not used: a table that cannot be bound is walked as it is.

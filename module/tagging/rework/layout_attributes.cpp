@@ -17,6 +17,7 @@
 #include "module/tagging/rework/layout_record.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/style_type_name.h"
+#include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/com/value_conversion.h"
 #include "platform/pdf/page_edit_read.h"
@@ -167,6 +168,7 @@ void WriteFindings(TaggingContext& context, pdf::Element element, const Paragrap
 
 com::HRESULT ApplyLayoutAttributes(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
                                    uint8_t* advance, bool checkDropCap, int16_t /*stylingFlag*/) {
+  ReworkInlineShapes(context, element);
   if (!paragraph) return com::E_FAIL;
   ParagraphFindings found;
   if (!Swallow(ErrorKinds::Com | ErrorKinds::Host, "ApplyLayoutAttributes",

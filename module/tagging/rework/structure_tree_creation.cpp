@@ -11,6 +11,7 @@
 #include "module/tagging/rework/page_window.h"
 #include "module/tagging/rework/rework_progress.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework_steps/shape_identifier_sweep.h"
 #include "module/tagging/tagging_context.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
@@ -126,7 +127,9 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   if (context.m_structTreeRoot.IsNone()) return status;
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
-  return SectionLoop(context, pageShare).Run(status);
+  status = SectionLoop(context, pageShare).Run(status);
+  LookupRemainingShapeIdentifiers(context);
+  return status;
 }
 
 }  // namespace
