@@ -2,6 +2,7 @@
 
 #include "module/include/errors/swallow.h"
 #include "module/styling/list_indent_state.h"
+#include "module/tagging/rework_steps/dynamic_route.h"
 #include "module/tagging/tagging_context.h"
 
 namespace vlmx {
@@ -27,7 +28,7 @@ void StyleFromParagraph(TaggingContext& context, pdf::Element element, com::Disp
 void StyleFromParagraph(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
                         uint8_t* advance, StyleElementPlace place, int32_t& counter,
                         const ParagraphMaps& maps) {
-  if (!context.m_styler) return;
+  if (!context.m_styler || !IsDynamicRoute()) return;
   uint8_t unused = 1;
   uint8_t& keep = advance != nullptr ? *advance : unused;
   word::Paragraph styled(paragraph.Object());

@@ -17,7 +17,7 @@ void ClearLineRecords(CDynamicViewStyler& styler);
 /// The tagging context's per-paragraph maps, as the element styling reads them.
 ParagraphMaps TaggingParagraphMaps(const TaggingContext& context);
 
-/// Styles `element` from Word's `paragraph` through the context's styler, when there is one;
+/// Styles `element` from Word's `paragraph` through the context's styler on the dynamic route;
 /// `*advance` is cleared when the styling keeps the paragraph for the next element. What the
 /// styling throws is reported and dropped: the walk goes on with `*advance` as it was left.
 void StyleFromParagraph(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
