@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/addin/strings.h"
+#include "standins/addin/merge_texts.h"
 #include "standins/addin/share_texts.h"
 
 namespace standins::addin {
@@ -38,7 +39,10 @@ std::optional<std::u16string_view> AddinText(int32_t id) {
       {ids::FirstQuestion, u"An accessible PDF needs alternative text for every figure. Go on?"},
   };
   const auto found = texts.find(id);
-  if (found == texts.end()) return ShareText(id);
+  if (found == texts.end()) {
+    if (const auto merge = MergeText(id)) return merge;
+    return ShareText(id);
+  }
   return found->second;
 }
 

@@ -6,6 +6,7 @@
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/struct_type_predicates.h"
 #include "module/styling/dynamic_view_styler.h"
+#include "module/styling/styler_setup.h"
 #include "module/tagging/rework/continued_element_merge.h"
 #include "module/tagging/rework/note_figures.h"
 #include "module/tagging/rework/page_break_continuation.h"
@@ -14,6 +15,7 @@
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/table_services.h"
 #include "module/tagging/rework_steps/alternative_text.h"
+#include "module/tagging/rework_steps/destination_registration.h"
 #include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/rework_steps/table_cells.h"
 #include "module/tagging/rework_steps/table_rework.h"
@@ -108,12 +110,14 @@ class ElementWalk {
     if (IsNullObject(page)) return StepEnd::NextKid;
     if (type_ == GetDiagramAtom()) flags_.recurse = false;
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
+    StyleTopLevelElement(context_, kid_, type_);
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
     if (!OnDynamicRoute() && type_ == GetChartAtom()) return LookUpChart();
     if (!OnDynamicRoute() && type_ == GetTextBoxAtom()) return ReworkShapeKid();
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
+    if (ShouldRegisterDestinations(context_)) RegisterStructuredDestination(context_, kid_);
     return StepEnd::GoOn;
   }
 
