@@ -83,6 +83,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"ProtectionType", &D::ProtectionType),
                        M::Get(u"WriteReserved", &D::WriteReserved),
                        M::Get(u"EmbedTrueTypeFonts", &D::EmbedTrueTypeFonts),
+                       M::Get(u"OMathFontName", &D::OMathFontName),
                        M::Get(u"CompatibilityMode", &D::CompatibilityMode),
                        M::Get(u"HasPassword", &D::HasPassword),
                        M::Put(u"WritePassword", &D::SetWritePassword),

@@ -1,5 +1,6 @@
 // What a document's file says about saving it: its write password, the open password it cannot
 // have, and whether it carries its fonts.
+#include "platform/win/text.h"
 #include "standins/document/model/document.h"
 #include "standins/word/document/document.h"
 
@@ -17,5 +18,7 @@ void Document::SetWritePassword(const std::u16string& password) {
 int32_t Document::CompatibilityMode() { return Model().GetSettings().compatibilityMode; }
 
 bool Document::EmbedTrueTypeFonts() { return Model().GetSettings().embedTrueTypeFonts; }
+
+std::u16string Document::OMathFontName() { return win::Utf8ToUtf16(Model().GetSettings().mathFont); }
 
 }  // namespace standins::word
