@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "module/include/conversion_context.h"
-#include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/structure_tree_creation.h"
 #include "platform/com/error_observer.h"
 #include "standins/document/builder/docx_builder.h"
@@ -142,15 +141,14 @@ TEST_F(CellContent, KeepsTheRepeatedHeadingRowsWithoutTheDynamicView) {
   EXPECT_THAT(tree_, HasSubstr("  After Table \"after\"\n"));
 }
 
-/// The walk on the dynamic route, over the tree of the plain route: the list bodies consume their
-/// Word paragraphs, so that each table binds to its own Word table.
+/// The walk on the dynamic route: the list bodies consume their Word paragraphs, so that each
+/// table binds to its own Word table.
 TEST(DynamicWalk, KeepsTablesApartAfterAList) {
   ReworkedConversion conversion;
   DocxBuilder builder;
   for (int i = 1; i <= 4; ++i) builder.ListItem(1, 0, "item " + std::to_string(i));
   builder.Table({{"a1", "a2"}, {"a3", "a4"}}).Paragraph("between").Table({{"b1", "b2"}}).Paragraph("end");
-  ASSERT_TRUE(conversion.Convert(builder.Bytes()));
-  vlmx::g_pConversionContext->settings.dynamicViewOff = 0;
+  ASSERT_TRUE(conversion.Convert(builder.Bytes(), true));
   const com::ErrorRecorder errors;
   EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
   for (const com::ErrorReport& report : errors.Reports())
@@ -159,27 +157,11 @@ TEST(DynamicWalk, KeepsTablesApartAfterAList) {
   EXPECT_EQ(conversion.Count("TR"), 3);
 }
 
-/// A styler over the conversion's documents and dynamic view, as the structure pass makes it.
-void GiveTheStructurePassAStyler(ReworkedConversion& conversion) {
-  vlmx::TaggingContext& context = conversion.Context();
-  vlmx::StylerBindings bindings;
-  bindings.pdfDocument = conversion.Pdf();
-  bindings.wordDocument = conversion.WordDocument();
-  bindings.wordTables = context.m_tables;
-  bindings.dynamicView =
-      pdf::DynamicView(reinterpret_cast<uint64_t>(vlmx::g_pConversionContext->engineOutput));
-  bindings.engineCounts = &context.m_listenerKeyedValues;
-  bindings.engineListed = &context.m_listenerPointers;
-  context.m_styler = vlmx::OwnedBy<vlmx::CDynamicViewStyler>(
-      new vlmx::CDynamicViewStyler(bindings), [](vlmx::CDynamicViewStyler* styler) { delete styler; });
-}
-
 TEST(DynamicWalk, DropsTheRepeatedHeadingRows) {
   ReworkedConversion conversion;
   std::vector<std::vector<std::string>> rows{{"name", "value"}};
   for (int i = 1; i <= 90; ++i) rows.push_back({"row " + std::to_string(i), "value"});
   ASSERT_TRUE(conversion.Convert(DocxBuilder().Table(rows, 1).Paragraph("after").Bytes(), true));
-  GiveTheStructurePassAStyler(conversion);
   const std::string before = conversion.Tree();
   ASSERT_GE(Occurrences(before, "\"name\""), 2) << before;
   const com::ErrorRecorder errors;
@@ -197,7 +179,6 @@ TEST(DynamicWalk, NestsACellsSubListInItsParentItemsBody) {
   builder.RawBlock(TableXml({{ListXml(0, "item") + ListXml(1, "sub item") + ListXml(0, "next item")}}));
   builder.Paragraph("after");
   ASSERT_TRUE(conversion.Convert(builder.Bytes(), true));
-  GiveTheStructurePassAStyler(conversion);
   const com::ErrorRecorder errors;
   EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
   for (const com::ErrorReport& report : errors.Reports())
