@@ -43,12 +43,11 @@ struct Settings {
   int32_t defaultTabStopTwips = 720;
   /// Whether the file carries its TrueType fonts (w:embedTrueTypeFonts).
   bool embedTrueTypeFonts = false;
-  /// The font of the document's equations (m:mathPr's m:mathFont); Cambria Math when the file
-  /// names none, as the format says.
-  std::string mathFont = "Cambria Math";
   /// The Word version whose layout rules the file asks for (w:compat's "compatibilityMode"
   /// setting); a file without one is taken as written for version 12, as Word takes it.
   int32_t compatibilityMode = kCompatibilityModeWithoutSetting;
+  /// The font of the document's equations (m:mathPr's m:mathFont), Word's own when it names none.
+  std::u16string mathFont = u"Cambria Math";
   /// Where notes are placed (w:footnotePr, w:endnotePr): "pageBottom" or "beneathText",
   /// "docEnd" or "sectEnd".
   std::string footnotePosition = "pageBottom";

@@ -85,10 +85,10 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> MailMerge();
   /// Whether the file carries its TrueType fonts.
   bool EmbedTrueTypeFonts();
-  /// The font of the document's equations.
-  std::u16string OMathFontName();
   /// The file's compatibility mode (12 for a file that names none, 15 for current files).
   int32_t CompatibilityMode();
+  /// The font of the document's equations.
+  std::u16string OMathFontName();
 
  private:
   void SaveTo(const std::u16string& windowsPath);
