@@ -90,6 +90,7 @@ class SectionLoop {
     EnterSectionPage(section);
     if (com::FAILED(status_)) return false;
     context_.m_topLevelElements.clear();
+    context_.m_tableStackIndex = -1;  // an index into the stack just emptied
     bool drop = false;
     status_ = BuildElementTree(context_, section, pageShare_, 0, &drop, nullptr);
     if (com::FAILED(status_)) return false;
