@@ -2,6 +2,7 @@
 
 #include "module/capture/header_footer_detection.h"
 #include "module/capture/word_scan.h"
+#include "module/detectors/detector_setup.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
@@ -70,6 +71,7 @@ TaggingContext::TaggingContext(com::Dispatch document, const com::VARIANT& pageR
   CConversionContext& conversion = RequireConversionContext();
   DetectPictureWatermarks(*this);
   ReadFeatureFlags(conversion);
+  CreateDetectors(*this);
   DetectHeadersFooters(*this);
   ScanWithScreenUpdatingOff(conversion);
 }
@@ -110,9 +112,7 @@ void TaggingContext::ScanWithScreenUpdatingOff(CConversionContext& conversion) {
   CountNotes();
   if (IsDynamicPDFCreationActive(conversion))
     CallHost(pdf::KDXLibrary::SetBehaviourLevel, kDynamicViewBehaviourLevel);
-  // The heading detector takes the style sizes once it is built here; until then they are read
-  // and handed to no one.
-  ScanWordDocument(*this);
+  ScanWordDocument(*this, HeadingStyleSizeSink(*this));
 }
 
 // The processors unregister from the manager as they go, so they go before it; the order is

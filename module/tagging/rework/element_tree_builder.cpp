@@ -1,5 +1,6 @@
 #include "module/tagging/rework/element_tree_builder.h"
 
+#include "module/detectors/detector_setup.h"
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/structmodel/struct_atoms.h"
@@ -81,6 +82,7 @@ class ElementWalk {
     if (OnDynamicRoute() && type_ == GetArtifactAtom()) return RemoveKid();
     if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
     if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
+    if (depth_ == kTopLevel && OnDynamicRoute()) OfferToHeadingDetector(context_, kid_, index_, count_);
     ClosingSteps();
   }
 
@@ -208,6 +210,7 @@ class ElementWalk {
   void RemoveKid() {
     RemoveElementKid(element_, kid_);
     if (depth_ == kTopLevel && !context_.m_topLevelElements.empty()) context_.m_topLevelElements.pop_back();
+    if (depth_ == kTopLevel) NotifyHeadingKidRemoved(context_, index_);
     --index_;
     --count_;
   }
@@ -257,6 +260,7 @@ class ElementWalk {
     SetStatus(merged);
     if (com::FAILED(merged)) return;
     RemoveElementKid(element_, kid_);
+    NotifyHeadingKidRemoved(context_, index_);
     --index_;
     --count_;
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "module/detectors/detector_setup.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
@@ -127,7 +128,10 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   if (context.m_structTreeRoot.IsNone()) return status;
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
-  return SectionLoop(context, pageShare).Run(status);
+  status = SectionLoop(context, pageShare).Run(status);
+  if (!com::FAILED(status) && IsDynamicPDFCreationActive(*g_pConversionContext))
+    RunConstructDetection(context);
+  return status;
 }
 
 }  // namespace

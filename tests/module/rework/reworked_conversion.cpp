@@ -132,7 +132,7 @@ ReworkedConversion::~ReworkedConversion() {
   vlmx::ShutdownVellumixDLL();
 }
 
-bool ReworkedConversion::Convert(const std::string& docx) {
+bool ReworkedConversion::Convert(const std::string& docx, bool dynamicView) {
   if (!StartEngine()) {
     ADD_FAILURE() << "the engine did not start";
     return false;
@@ -142,7 +142,7 @@ bool ReworkedConversion::Convert(const std::string& docx) {
   word_ = com::Dispatch(standins::word::NewApplication());
   vlmx::g_pConversionContext->wordApp = word_.Object();
   vlmx::InitEverything(true);
-  vlmx::g_pConversionContext->settings.dynamicViewOff = 1;
+  vlmx::g_pConversionContext->settings.dynamicViewOff = dynamicView ? 0 : 1;
   vlmx::CConversionContext& request = *vlmx::g_pConversionContext;
   request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
   wordDocument_ = com::Dispatch(
@@ -150,7 +150,7 @@ bool ReworkedConversion::Convert(const std::string& docx) {
   vlmx::CCallbackHandler listener(wordDocument_, nullptr, nullptr);
   engine::EngineOptions options;
   options.tagging = 1;
-  options.dynamicViewOff = 1;
+  options.dynamicViewOff = dynamicView ? 0 : 1;
   engine::EngineEnvironment environment;
   environment.document = wordDocument_.Raw();
   environment.listener = &listener;
@@ -163,6 +163,7 @@ bool ReworkedConversion::Convert(const std::string& docx) {
     ADD_FAILURE() << "the engine answered " << status;
     return false;
   }
+  request.engineOutput = reinterpret_cast<void*>(result.engineObject);
   listener.MapCustomTypesToSpan(document_);
   tagging_ = std::make_unique<vlmx::TaggingContext>(wordDocument_, com::Variant(),
                                                     vlmx::kStructurePassProgressShare);

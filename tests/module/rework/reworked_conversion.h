@@ -25,8 +25,9 @@ class ReworkedConversion {
   ReworkedConversion& operator=(const ReworkedConversion&) = delete;
 
   /// Opens the .docx bytes in Word, converts them with the engine and makes the tagging
-  /// context; false when the engine failed.
-  bool Convert(const std::string& docx);
+  /// context; false when the engine failed. With `dynamicView` the request and the engine make
+  /// the dynamic view, whose handle the request keeps.
+  bool Convert(const std::string& docx, bool dynamicView = false);
   /// The tag tree, with each element's own text.
   std::string Tree() const;
   /// The element of a type, `skip` such elements on, depth first from the root; none if absent.

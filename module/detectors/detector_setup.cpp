@@ -1,0 +1,73 @@
+#include "module/detectors/detector_setup.h"
+
+#include "module/detectors/construct_manager.h"
+#include "module/detectors/heading_detector.h"
+#include "module/include/conversion_context.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/structmodel/struct_type_predicates.h"
+#include "module/structmodel/whitespace_queries.h"
+#include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/tagging_context.h"
+
+namespace vlmx {
+
+namespace {
+
+/// Word's reading order of a left-to-right paragraph.
+constexpr int32_t kLeftToRight = 1;
+
+template <typename T>
+OwnedBy<T> Own(T* object) {
+  return OwnedBy<T>(object, [](T* owned) { delete owned; });
+}
+
+/// The alignment that qualifies a heading besides centring: any for left-to-right text, right
+/// for right-to-left. The reading order is read from Word once per conversion.
+uint32_t AcceptedAlignment(TaggingContext& context) {
+  if (context.m_readingOrderRead == 0 && context.m_currentParagraph) {
+    context.m_readingOrder = context.m_currentParagraph.Get<int32_t>(u"ReadingOrder");
+    context.m_readingOrderRead = 1;
+  }
+  return context.m_readingOrder == kLeftToRight ? heading_align::Other : heading_align::Right;
+}
+
+bool IsOfferedType(pdf::Atom type) {
+  return type == GetPAtom() || type == GetTableAtom() || IsHeadingAtom(type);
+}
+
+}  // namespace
+
+void CreateDetectors(TaggingContext& context) {
+  context.m_constructManager = Own(new HandcraftedConstructManager());
+  context.m_headingDetector = Own(new CHeadingDetector());
+  context.m_headingDetector->engineFonts = &context.m_listenerFloatMap;
+}
+
+HeadingFontSizeSink HeadingStyleSizeSink(TaggingContext& context) {
+  return [&context](std::string key, double size) {
+    if (context.m_headingDetector) context.m_headingDetector->AddStyleFontSize(key, size);
+  };
+}
+
+void OfferToHeadingDetector(TaggingContext& context, pdf::Element kid, int32_t index, int32_t kidCount) {
+  CHeadingDetector* detector = context.m_headingDetector.get();
+  if (detector == nullptr) return;
+  const pdf::Atom type = TypeOf(kid);
+  const pdf::DynamicView view = CurrentDynamicView();
+  if (IsOfferedType(type)) {
+    const uint32_t accepted = type == GetTableAtom() ? heading_align::Other : AcceptedAlignment(context);
+    detector->DetectHandcraftedHeadings(kid, index, kidCount, view, accepted);
+  }
+  if (MatchesHeadingPattern(kid)) detector->RecordTypeFontSize(kid, view);
+}
+
+void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index) {
+  if (context.m_headingDetector) context.m_headingDetector->OnElementRemoved(index);
+}
+
+void RunConstructDetection(TaggingContext& context) {
+  if (context.m_headingDetector) context.m_headingDetector->AssignHeadingLevels(context.m_pdfDocument);
+  if (context.m_constructManager) ProcessConstructCandidates(*context.m_constructManager);
+}
+
+}  // namespace vlmx

@@ -1,0 +1,31 @@
+// The detectors of one tagging context: made with it, fed by the element-tree build, and run
+// once the tree is complete.
+#pragma once
+
+#include <cstdint>
+
+#include "module/capture/heading_font_sizes.h"
+#include "platform/pdf/handles.h"
+
+namespace vlmx {
+
+class TaggingContext;
+
+/// Creates the construct manager and the heading detector of a tagging context; the heading
+/// detector reads the engine's font measures that the listener keeps in the context.
+void CreateDetectors(TaggingContext& context);
+
+/// The sink through which the Word scan hands the heading style sizes to the heading detector.
+HeadingFontSizeSink HeadingStyleSizeSink(TaggingContext& context);
+
+/// Offers a direct kid of the section being built to the heading detector: paragraphs, headings
+/// and tables are classified, real headings give their level's size. Nothing without a detector.
+void OfferToHeadingDetector(TaggingContext& context, pdf::Element kid, int32_t index, int32_t kidCount);
+
+/// Tells the heading detector that the section's kid at `index` was removed.
+void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index);
+
+/// After the element tree is built: assigns the heading levels and runs the construct manager.
+void RunConstructDetection(TaggingContext& context);
+
+}  // namespace vlmx
