@@ -17,6 +17,7 @@
 #include "module/structmodel/save_pdf.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/xmp_source_info.h"
+#include "module/styling/table_style_step.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/engine_settings.h"
 #include "module/workflow/follow_up_actions.h"
@@ -202,6 +203,10 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
   context.pdfObjDocument = CallHost(pdf::DocModel::ObjDocumentOf, context.pdfDocument);
   PostProcessPrintedPdf(context, mediaPages);
   LogDynamicViewWorkflow(context);
+  if (IsDynamicPDFCreationActive(context)) {
+    CollectTableElements(context.pdfDocument);
+    RunTableStyleStep(context);
+  }
   EmbedJobOptionsFile(context);
   WriteDocumentInformation(context);
   WritePageLayout(context, result);

@@ -2,6 +2,7 @@
 #include "standins/layout/document_layout.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/win/paths.h"
 #include "platform/word/constants.h"
@@ -15,6 +16,7 @@
 #include "standins/word/core/word_table.h"
 #include "standins/word/document/document_properties.h"
 #include "standins/word/document/engine_source.h"
+#include "standins/word/export/filtered_html.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
@@ -40,6 +42,9 @@ using ::word::WdSaveOptions;
 
 /// wdStatisticPages.
 constexpr int32_t kStatisticPages = 2;
+
+/// wdFormatFilteredHTML.
+constexpr int32_t kFilteredHtml = static_cast<int32_t>(WdSaveFormat::FilteredHtml);
 
 /// wdFormatXMLDocument and wdFormatDocumentDefault: both save a .docx.
 constexpr int32_t kXmlDocument = 12;
@@ -161,12 +166,25 @@ void Document::Save() {
   SaveTo(document.FullName());
 }
 
-void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat) {
+void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat,
+                       std::optional<com::Variant>, std::optional<com::Variant>, std::optional<bool>) {
   const int32_t format = fileFormat.value_or(kXmlDocument);
+  if (format == kFilteredHtml) return SaveAsFilteredHtml(fileName);
   if (!WritesDocx(format)) Fail(kCommandFailed, "this format cannot be written");
   SaveTo(fileName);
   State().Rename(fileName);
   State().SetSaveFormat(kXmlDocument);
+}
+
+// The open document takes the HTML file's name and format, as Word's does; its content stays.
+void Document::SaveAsFilteredHtml(const std::u16string& fileName) {
+  const std::optional<std::string> native = win::ToNativePath(fileName);
+  if (!native) Fail(kCommandFailed, "the path names no local file");
+  std::ofstream file(*native, std::ios::binary | std::ios::trunc);
+  file << FilteredHtml(Model());
+  if (!file.flush()) Fail(kCommandFailed, "the HTML file cannot be written");
+  State().Rename(fileName);
+  State().SetSaveFormat(kFilteredHtml);
 }
 
 void Document::Close(std::optional<int32_t> saveChanges, std::optional<com::Variant>,

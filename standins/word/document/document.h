@@ -41,8 +41,12 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
 
   void Activate();
   void Save();
-  /// Saves as .docx under a new name, which the document then carries; other formats fail.
-  void SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat);
+  /// Saves as .docx or filtered HTML under a new name, which the document then carries; other
+  /// formats fail. Comments are not locked, nor passwords set, nor recent files kept here.
+  void SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat,
+               std::optional<com::Variant> lockComments = std::nullopt,
+               std::optional<com::Variant> password = std::nullopt,
+               std::optional<bool> addToRecentFiles = std::nullopt);
   /// Closes the document; with changes to save, SaveChanges must say what to do with them.
   void Close(std::optional<int32_t> saveChanges, std::optional<com::Variant> originalFormat,
              std::optional<com::Variant> routeDocument);
@@ -80,6 +84,7 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
 
  private:
   void SaveTo(const std::u16string& windowsPath);
+  void SaveAsFilteredHtml(const std::u16string& fileName);
 };
 
 /// The stories of a document by type.

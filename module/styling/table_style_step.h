@@ -1,0 +1,25 @@
+// The table step of post-processing: the document's tables styled from Word's HTML export.
+#pragma once
+
+#include <vector>
+
+#include "platform/pdf/handles.h"
+
+namespace vlmx {
+
+class CConversionContext;
+
+/// The "Table" elements among the kids of the structure tree's top-level elements, in tree order;
+/// the order in which HTML tables are paired with them.
+extern std::vector<pdf::Element> g_vecTableElements;
+
+/// Fills g_vecTableElements from the document's structure tree.
+void CollectTableElements(pdf::Document document);
+
+/// Exports the tables as filtered HTML and styles g_vecTableElements from it, when the document
+/// may be changed, the dynamic view is being built and the feature is on; empties
+/// g_vecTableElements whether or not it ran. Word errors of the export record the dynamic view's
+/// failure; an error reading the document's name passes.
+void RunTableStyleStep(CConversionContext& context);
+
+}  // namespace vlmx
