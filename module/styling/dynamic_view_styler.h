@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -213,6 +214,8 @@ class CDynamicViewStyler {
   bool FirstKidIsLabel(pdf::Element element) const;
   /// Nests the queued list items by their levels.
   void NestListsByLevel();
+  /// Moves an item to the end of a list; an item without a parent stays.
+  void MoveToList(pdf::Element item, pdf::Element list);
   /// Styles a list laid out in several columns.
   void StyleMultiColumnList(pdf::Element list, const word::Paragraph& paragraph);
   /// Gives a list item body with a picture bullet its bullet box.
@@ -221,6 +224,12 @@ class CDynamicViewStyler {
   void ApplyListItemBackground(pdf::Element element, const std::string& background);
 
   // Notes.
+
+  /// Turns a note's further paragraph into a "Span" at the end of its first paragraph.
+  void MergeNoteParagraph(pdf::Element first, pdf::Element next, pdf::Element container);
+  /// Folds the first paragraph of the next "Endnote" element into an endnote that runs on to the
+  /// next page.
+  void JoinContinuedEndnote(pdf::Element container, pdf::Element first, uint16_t noteNumber);
 
   /// Classes a footnote's or endnote's text and registers its references.
   void ClassifyNoteText(pdf::Element note, bool footnote);
@@ -236,6 +245,12 @@ class CDynamicViewStyler {
   void AlignAnchoredShape(pdf::Element element, const word::Paragraph& paragraph);
   /// Whether a paragraph of a multi-column section starts in one column and ends in another.
   bool ParagraphSpansColumns(const word::Paragraph& paragraph, int32_t section);
+  /// The right indent of a paragraph whose printed text ends at `right`: 0 near the right margin,
+  /// else Word's, asked once per right edge.
+  int32_t RightIndentAt(const word::Paragraph& paragraph, int32_t right, int32_t pageWidth, int32_t width);
+  /// The margin or classes that stand for `count` empty paragraphs before `element`.
+  void MarkEmptyParagraphRun(pdf::Element element, const std::vector<pdf::Element>& elements, int32_t count,
+                             bool samePage);
   /// The column of a section that holds a horizontal position; -1 past the last.
   int32_t ColumnIndexAt(int32_t x, int32_t section) const;
   /// Turns runs of empty top-level paragraphs into vertical space or marker classes.
@@ -265,13 +280,34 @@ class CDynamicViewStyler {
   /// Wraps each page's loose paths and images into figures.
   void WrapPageGraphicsInFigures();
 
+ private:
+  /// Where a list item stands on the page and how its paragraph is aligned.
+  struct ItemPlace {
+    int32_t left = 0;
+    int32_t top = 0;
+    std::string align;
+  };
+  ItemPlace MeasureListItem(pdf::Element item, pdf::ViewStyle style);
+  void ClassifyListItem(pdf::Element item, const word::Paragraph& paragraph, const ItemPlace& place,
+                        bool nested);
+  void ClassifyAtLevel(pdf::Element item);
+  void NestListItems(pdf::Element list);
+  pdf::Element NestingTarget(pdf::Element previous, int32_t previousLevel, int32_t level,
+                             const std::vector<std::pair<pdf::Element, int32_t>>& seen);
+  pdf::Element NewSublistIn(pdf::Element item);
+  pdf::Element SublistOf(pdf::Element item);
+
+ public:
   // State. The other steps name these fields as the styler's.
 
   TextBoxStyleMap* textBoxStyles = nullptr;                ///< The Word capture's text-box styles.
   std::vector<pdf::Element>* textBoxExclusions = nullptr;  ///< Text boxes the rasterizer leaves alone.
   CHeadingDetector* headingDetector = nullptr;             ///< Set before the rework.
-  std::vector<pdf::Element> listItemQueue;                 ///< Items to nest by level.
-  std::vector<pdf::Element> figureQueue;                   ///< Elements to group into figures.
+  /// The heading detector's test of a one-line paragraph's text for a separator line; set with
+  /// the heading detector, empty without one.
+  std::function<void(pdf::Element, const char*)> markSeparatorParagraph;
+  std::vector<pdf::Element> listItemQueue;  ///< Items to nest by level.
+  std::vector<pdf::Element> figureQueue;    ///< Elements to group into figures.
   pdf::Document pdfDocument;
   pdf::Object currentPage;  ///< The page being tagged; the null object before the first.
   pdf::DynamicView dynamicView;
