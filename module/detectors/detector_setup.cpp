@@ -1,5 +1,6 @@
 #include "module/detectors/detector_setup.h"
 
+#include "module/detectors/bordered_para_manager.h"
 #include "module/detectors/construct_manager.h"
 #include "module/detectors/heading_detector.h"
 #include "module/include/conversion_context.h"
@@ -37,10 +38,23 @@ bool IsOfferedType(pdf::Atom type) {
 
 }  // namespace
 
+// The processors register with the manager in the order in which the construct run expects them.
 void CreateDetectors(TaggingContext& context) {
   context.m_constructManager = Own(new HandcraftedConstructManager());
   context.m_headingDetector = Own(new CHeadingDetector());
   context.m_headingDetector->engineFonts = &context.m_listenerFloatMap;
+  context.m_borderedParaManager = Own(new CBorderedParaManager(context.m_constructManager.get()));
+}
+
+void PrepareDetectors(TaggingContext& context) {
+  if (CBorderedParaManager* bordered = context.m_borderedParaManager.get()) {
+    bordered->pdfDocument = context.m_pdfDocument;
+    bordered->dynamicView = CurrentDynamicView();
+  }
+}
+
+BorderedGroupSink* BorderedParagraphSink(TaggingContext& context) {
+  return context.m_borderedParaManager.get();
 }
 
 HeadingFontSizeSink HeadingStyleSizeSink(TaggingContext& context) {
@@ -67,6 +81,7 @@ void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index) {
 
 void RunConstructDetection(TaggingContext& context) {
   if (context.m_headingDetector) context.m_headingDetector->AssignHeadingLevels(context.m_pdfDocument);
+  if (context.m_borderedParaManager) context.m_borderedParaManager->PushCandidates();
   if (context.m_constructManager) ProcessConstructCandidates(*context.m_constructManager);
 }
 

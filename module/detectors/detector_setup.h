@@ -9,11 +9,18 @@
 
 namespace vlmx {
 
+class BorderedGroupSink;
 class TaggingContext;
 
 /// Creates the construct manager and the heading detector of a tagging context; the heading
 /// detector reads the engine's font measures that the listener keeps in the context.
 void CreateDetectors(TaggingContext& context);
+
+/// Gives the detectors the produced document and the dynamic view, before the element tree is built.
+void PrepareDetectors(TaggingContext& context);
+
+/// The bordered-paragraph groups that the element styling fills; null without the manager.
+BorderedGroupSink* BorderedParagraphSink(TaggingContext& context);
 
 /// The sink through which the Word scan hands the heading style sizes to the heading detector.
 HeadingFontSizeSink HeadingStyleSizeSink(TaggingContext& context);
@@ -25,7 +32,8 @@ void OfferToHeadingDetector(TaggingContext& context, pdf::Element kid, int32_t i
 /// Tells the heading detector that the section's kid at `index` was removed.
 void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index);
 
-/// After the element tree is built: assigns the heading levels and runs the construct manager.
+/// After the element tree is built: assigns the heading levels, proposes the bordered groups and
+/// runs the construct manager.
 void RunConstructDetection(TaggingContext& context);
 
 }  // namespace vlmx

@@ -126,6 +126,7 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   context.m_currentPage = CallHost(pdf::PdfObj::Null);
   context.m_pageCount = static_cast<uint32_t>(CallHost(pdf::DocModel::PageCount, document));
   if (context.m_structTreeRoot.IsNone()) return status;
+  PrepareDetectors(context);
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
   status = SectionLoop(context, pageShare).Run(status);

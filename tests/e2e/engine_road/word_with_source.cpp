@@ -84,6 +84,7 @@ const com::MemberTable& Document::Members() {
           M::Get(u"ActiveWindow", &Document::Window),
           M::Get(u"Application", &Document::ApplicationObject),
           M::Get(u"Bookmarks", &Document::Counted),
+          M::Get(u"Tables", &Document::Counted),
           M::Get(u"CustomDocumentProperties", &Document::Counted),
           M::Get(u"BuiltInDocumentProperties", &Document::BuiltIns),
           M::Get(u"Content", &Document::Window),

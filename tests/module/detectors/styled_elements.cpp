@@ -5,9 +5,12 @@
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/structmodel/struct_kid.h"
 #include "platform/pdf/doc_dynamic_view_private.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/ft_doc_creation_private.h"
+#include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/positions.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
 
@@ -43,6 +46,29 @@ pdf::Element StyledElements::AddPlain(const char* type) {
   pdf::Element element;
   vlmx::CallHost(pdf::StructWrite::CreateElement, document_, &element, vlmx::MakeAtom(type), 0);
   return element;
+}
+
+pdf::Element StyledElements::AddKid(pdf::Element parent, const char* type, const TextLook& look) {
+  const pdf::Element kid = Add(type, look);
+  vlmx::CallHost(pdf::StructWrite::InsertKid, parent, kid, pdf::kInsertLast);
+  return kid;
+}
+
+std::string StyledElements::Tree(pdf::Element element, int depth) const {
+  std::string tree = std::string(static_cast<size_t>(2 * depth), ' ') + TypeOf(element) + "\n";
+  for (int32_t i = 0; i < vlmx::KidCountOf(element); ++i) {
+    const vlmx::StructKid kid = vlmx::ReadStructKid(element, i);
+    if (kid.IsElement()) tree += Tree(kid.element, depth + 1);
+  }
+  return tree;
+}
+
+std::string StyledElements::TextProperty(pdf::Element element, const char* name) const {
+  const pdf::ViewStyle style = vlmx::CallHost(creation::ElementStyle, view_, element);
+  if (style.IsNone()) return "";
+  const pdf::Object value = vlmx::CallHost(creation::StyleProperty, style, vlmx::MakeAtom(name));
+  if (value.IsNone() || vlmx::CallHost(pdf::PdfObj::Type, value) != pdf::ObjectType::Name) return "";
+  return vlmx::AtomText(vlmx::CallHost(pdf::PdfObj::NameAtom, value));
 }
 
 std::string StyledElements::TypeOf(pdf::Element element) const {

@@ -30,8 +30,14 @@ class StyledElements {
   pdf::Element Add(const char* type, const TextLook& look);
   /// A new element of a type without a style.
   pdf::Element AddPlain(const char* type);
+  /// A new styled element of a type appended to `parent`'s kids.
+  pdf::Element AddKid(pdf::Element parent, const char* type, const TextLook& look = {});
   /// The type of an element.
   std::string TypeOf(pdf::Element element) const;
+  /// The element types below an element, one a line, kids indented by two spaces.
+  std::string Tree(pdf::Element element, int depth = 0) const;
+  /// A text-valued property of an element's style; empty when it has none.
+  std::string TextProperty(pdf::Element element, const char* name) const;
 
   pdf::Document Document() const { return document_; }
   pdf::DynamicView View() const { return view_; }
