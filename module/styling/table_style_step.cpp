@@ -10,11 +10,10 @@
 #include "module/structmodel/struct_kid.h"
 #include "module/styling/table_style_provider.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/tagging_globals.h"
 #include "platform/pdf/struct_read.h"
 
 namespace vlmx {
-
-std::vector<pdf::Element> g_vecTableElements;
 
 namespace {
 
@@ -26,19 +25,19 @@ bool TableStylesEnabled() {
 void AppendTableKids(pdf::Element element) {
   for (int32_t i = 0; i < KidCountOf(element); ++i) {
     const StructKid kid = ReadStructKid(element, i);
-    if (kid.IsElement() && TypeOf(kid.element) == GetTableAtom()) g_vecTableElements.push_back(kid.element);
+    if (kid.IsElement() && TypeOf(kid.element) == GetTableAtom()) g_SectionTables.push_back(kid.element);
   }
 }
 
 /// Empties the table list on every way out of the step.
 struct TableListReset {
-  ~TableListReset() { g_vecTableElements.clear(); }
+  ~TableListReset() { g_SectionTables.clear(); }
 };
 
 }  // namespace
 
 void CollectTableElements(pdf::Document document) {
-  g_vecTableElements.clear();
+  g_SectionTables.clear();
   TryHostStep("CollectTableElements", [&] {
     pdf::Element root;
     if (!CallHost(pdf::StructRead::Root, document, &root) || root.IsNone()) return;
@@ -60,7 +59,7 @@ void RunTableStyleStep(CConversionContext& context) {
                                pdf::DynamicView(reinterpret_cast<uint64_t>(context.engineOutput)));
   const std::u16string path = provider.GetTablesHtmlPath();
   if (com::FAILED(provider.SaveTablesAsHTML(path))) return;
-  const std::vector<pdf::Element> tables = g_vecTableElements;
+  const std::vector<pdf::Element> tables = g_SectionTables;
   provider.ApplyTableStylesFromHtml(tables);
 }
 

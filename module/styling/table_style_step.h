@@ -9,16 +9,14 @@ namespace vlmx {
 
 class CConversionContext;
 
-/// The "Table" elements among the kids of the structure tree's top-level elements, in tree order;
-/// the order in which HTML tables are paired with them.
-extern std::vector<pdf::Element> g_vecTableElements;
-
-/// Fills g_vecTableElements from the document's structure tree.
+/// Fills g_SectionTables (tagging_globals.h) with the "Table" elements among the kids of the
+/// structure tree's top-level elements, in tree order: the order in which HTML tables are paired
+/// with them.
 void CollectTableElements(pdf::Document document);
 
-/// Exports the tables as filtered HTML and styles g_vecTableElements from it, when the document
+/// Exports the tables as filtered HTML and styles g_SectionTables from it, when the document
 /// may be changed, the dynamic view is being built and the feature is on; empties
-/// g_vecTableElements whether or not it ran. Word errors of the export record the dynamic view's
+/// g_SectionTables whether or not it ran. Word errors of the export record the dynamic view's
 /// failure; an error reading the document's name passes.
 void RunTableStyleStep(CConversionContext& context);
 
