@@ -168,6 +168,7 @@ class TaggingContext {
   std::unordered_map<std::string, WordShapeRecord> m_mapShapeRecords;   ///< Placement by identifier.
   std::unordered_multimap<std::string, TextBoxStyleRecord> m_mapTextBoxStyles;  ///< By text-box base.
   OwnedBy<CDynamicViewStyler> m_styler = NoOwned<CDynamicViewStyler>();  ///< Made by the structure pass.
+  std::vector<pdf::Element> m_textBoxExclusions;  ///< Text boxes styled as text, not rasterised.
   std::unordered_map<std::u16string, std::vector<pdf::Element>> m_textBoxMap;  ///< Text boxes by key.
   std::unordered_map<std::string, pdf::Element> m_paragraphElements;           ///< First element per locator.
   std::unordered_map<std::u16string, std::shared_ptr<FigureRecord>> m_figureMap;

@@ -6,6 +6,7 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/struct_type_predicates.h"
+#include "module/styling/styler_setup.h"
 #include "module/tagging/rework/continued_element_merge.h"
 #include "module/tagging/rework/note_figures.h"
 #include "module/tagging/rework/page_break_continuation.h"
@@ -102,6 +103,7 @@ class ElementWalk {
     if (IsNullObject(page)) return StepEnd::NextKid;
     if (type_ == GetDiagramAtom()) flags_.recurse = false;
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
+    StyleTopLevelElement(context_, kid_, type_);
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
     if (!OnDynamicRoute() && (type_ == GetChartAtom() || type_ == GetTextBoxAtom())) return StepEnd::NextKid;
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);

@@ -14,6 +14,7 @@
 #include "module/structmodel/element_creation.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/styling/styler_setup.h"
 #include "module/tagging/rework/layout_record.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/style_type_name.h"
@@ -168,6 +169,7 @@ void WriteFindings(TaggingContext& context, pdf::Element element, const Paragrap
 com::HRESULT ApplyLayoutAttributes(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
                                    uint8_t* advance, bool checkDropCap, int16_t /*stylingFlag*/) {
   if (!paragraph) return com::E_FAIL;
+  StyleParagraphElement(context, element, paragraph);
   ParagraphFindings found;
   if (!Swallow(ErrorKinds::Com | ErrorKinds::Host, "ApplyLayoutAttributes",
                [&] { ReadFromWord(context, element, paragraph, advance, checkDropCap, found); }))

@@ -8,6 +8,7 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/styling/styler_setup.h"
 #include "module/tagging/rework/element_tree_builder.h"
 #include "module/tagging/rework/page_window.h"
 #include "module/tagging/rework/rework_progress.h"
@@ -126,6 +127,8 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   context.m_currentPage = CallHost(pdf::PdfObj::Null);
   context.m_pageCount = static_cast<uint32_t>(CallHost(pdf::DocModel::PageCount, document));
   if (context.m_structTreeRoot.IsNone()) return status;
+  status = CreateDynamicViewStyler(context);
+  if (com::FAILED(status)) return status;
   PrepareDetectors(context);
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);

@@ -193,4 +193,46 @@ int32_t ReworkedConversion::Count(const char* type) const {
   return static_cast<int32_t>(found.size());
 }
 
+bool ReworkedConversion::ConvertWithListenerContext(const std::string& docx) {
+  if (!StartEngine()) {
+    ADD_FAILURE() << "the engine did not start";
+    return false;
+  }
+  const std::string path = profile_.Home() + "/rework.docx";
+  std::ofstream(path, std::ios::binary) << docx;
+  word_ = com::Dispatch(standins::word::NewApplication());
+  vlmx::g_pConversionContext->wordApp = word_.Object();
+  vlmx::InitEverything(true);
+  vlmx::CConversionContext& request = *vlmx::g_pConversionContext;
+  request.settings.dynamicViewOff = 0;
+  request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
+  wordDocument_ = com::Dispatch(
+      Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
+  tagging_ = std::make_unique<vlmx::TaggingContext>(wordDocument_, com::Variant(),
+                                                    vlmx::kStructurePassProgressShare);
+  vlmx::CCallbackHandler listener(wordDocument_, tagging_.get(), nullptr);
+  engine::EngineOptions options;
+  options.tagging = 1;
+  engine::EngineEnvironment environment;
+  environment.document = wordDocument_.Raw();
+  environment.listener = &listener;
+  const std::u16string output = win::FromNativePath(profile_.Home() + "/rework.pdf");
+  environment.outputPath = output.c_str();
+  engine::EngineResult result;
+  const int32_t status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
+      engine::kConvertVersion, &options, &environment, &document_, &result);
+  if (status != engine::kConvertSucceeded) {
+    ADD_FAILURE() << "the engine answered " << status;
+    return false;
+  }
+  request.engineOutput = reinterpret_cast<void*>(result.engineObject);
+  listener.MapCustomTypesToSpan(document_);
+  tagging_->m_selection = Child(Child(wordDocument_, u"ActiveWindow"), u"Selection");
+  tagging_->m_paragraphs = Child(wordDocument_, u"Paragraphs");
+  tagging_->m_tables = Child(wordDocument_, u"Tables");
+  vlmx::HostFrame frame;
+  vlmx::InitStructureHandles(*tagging_, document_);
+  return true;
+}
+
 }  // namespace rework_test

@@ -28,6 +28,9 @@ class ReworkedConversion {
   /// context; false when the engine failed. With `dynamicView` the request and the engine make
   /// the dynamic view, whose handle the request keeps.
   bool Convert(const std::string& docx, bool dynamicView = false);
+  /// Converts with the dynamic view as the conversion route does: the tagging context is made
+  /// first and the engine's listener keeps it, so that the engine's counts reach it.
+  bool ConvertWithListenerContext(const std::string& docx);
   /// The tag tree, with each element's own text.
   std::string Tree() const;
   /// The element of a type, `skip` such elements on, depth first from the root; none if absent.
