@@ -16,7 +16,6 @@
 #include "platform/com/error_observer.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
-#include "tests/module/detectors/styled_elements.h"
 #include "tests/module/rework/reworked_conversion.h"
 
 namespace detectors_test {
@@ -27,7 +26,7 @@ using standins::document::build::Fragment;
 using ::testing::HasSubstr;
 
 constexpr const char* kBody = "Body text that stays on one line.";
-/// The size of the builder's body text, which the engine reports to the listener.
+/// The size of the builder's body text.
 constexpr double kBodySize = 11.0;
 
 /// A bold run of a size in points.
@@ -37,23 +36,15 @@ Fragment BoldLine(const std::string& text, int points) {
 
 class HeadingDetection : public ::testing::Test {
  protected:
-  /// Converts with the dynamic view, gives every paragraph of the section the alignment the
-  /// element styling writes for it, and runs the structure pass; fails on any swallowed error.
-  void Detect(const DocxBuilder& builder, const std::string& align = "left") {
-    ASSERT_TRUE(conversion_.Convert(builder.Bytes(), true));
-    AlignParagraphs(align);
-    conversion_.Context().m_headingDetector->SetBodyFontSize(kBodySize);
+  /// Converts with the dynamic view, the listener handing the engine's measures to the tagging
+  /// context, and runs the structure pass; fails on any swallowed error.
+  void Detect(const DocxBuilder& builder) {
+    ASSERT_TRUE(conversion_.ConvertWithListenerContext(builder.Bytes()));
     const com::ErrorRecorder errors;
     EXPECT_EQ(vlmx::CreateStructureTree(conversion_.Context(), conversion_.Pdf()), com::S_OK);
     for (const com::ErrorReport& report : errors.Reports())
       ADD_FAILURE() << report.place << ": " << report.message;
     tree_ = conversion_.Tree();
-  }
-
-  void AlignParagraphs(const std::string& align) {
-    vlmx::HostFrame frame;
-    const pdf::DynamicView view = vlmx::CurrentDynamicView();
-    for (int32_t i = 0; i < conversion_.Count("P"); ++i) SetTextAlign(view, conversion_.Find("P", i), align);
   }
 
   rework_test::ReworkedConversion conversion_;
@@ -73,10 +64,15 @@ TEST_F(HeadingDetection, BoldLinesOfTwoSizesBecomeTwoLevels) {
   EXPECT_THAT(tree_, HasSubstr("H2 \"Background\""));
   EXPECT_THAT(tree_, HasSubstr("H2 \"Scope\""));
   EXPECT_EQ(conversion_.Count("P"), 4) << "body text stays text";
+  EXPECT_EQ(conversion_.Context().m_headingDetector->bodySize, kBodySize)
+      << "the engine reports the body size";
 }
 
 TEST_F(HeadingDetection, RightAlignedLinesAreNoHeadingsInLeftToRightText) {
-  Detect(DocxBuilder().Paragraph(kBody).Paragraph(BoldLine("Introduction", 18)).Paragraph(kBody), "right");
+  Detect(DocxBuilder()
+             .Paragraph(kBody)
+             .StyledParagraph("", {BoldLine("Introduction", 18)}, "<w:jc w:val=\"right\"/>")
+             .Paragraph(kBody));
   EXPECT_EQ(conversion_.Count("H1"), 0) << tree_;
   EXPECT_EQ(conversion_.Count("P"), 3);
 }
