@@ -17,6 +17,7 @@
 #include "module/structmodel/save_pdf.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/xmp_source_info.h"
+#include "module/styling/document_root.h"
 #include "module/styling/table_style_step.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/engine_settings.h"
@@ -135,7 +136,7 @@ void WrapInDocumentElement(const CConversionContext& context) {
     if (CallHost(pdf::StructRead::RootKidCount, root) < 1) return;
     pdf::Element kid;
     CallHost(pdf::StructRead::RootKidAt, root, 0, &kid);
-    if (kid.IsNone()) return;
+    if (kid.IsNone() || CallHost(pdf::StructRead::Type, kid) == GetDocumentAtom()) return;
     CallHost(pdf::StructWrite::RemoveRootKid, root, kid);
     pdf::Element document;
     CallHost(pdf::FTDocCreationPrivate::CreateElement, context.pdfDocument, &document, MakeAtom("Document"),
@@ -206,6 +207,8 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
   if (IsDynamicPDFCreationActive(context)) {
     CollectTableElements(context.pdfDocument);
     RunTableStyleStep(context);
+    BuildDocumentRoot(context.pdfDocument,
+                      pdf::DynamicView(reinterpret_cast<uint64_t>(context.engineOutput)));
   }
   EmbedJobOptionsFile(context);
   WriteDocumentInformation(context);

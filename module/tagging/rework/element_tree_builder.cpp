@@ -7,6 +7,7 @@
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/struct_type_predicates.h"
 #include "module/styling/styler_setup.h"
+#include "module/styling/title_search.h"
 #include "module/tagging/rework/continued_element_merge.h"
 #include "module/tagging/rework/note_figures.h"
 #include "module/tagging/rework/page_break_continuation.h"
@@ -81,6 +82,7 @@ class ElementWalk {
     kid_ = read.element;
     type_ = TypeOf(kid_);
     if (OnDynamicRoute() && type_ == GetArtifactAtom()) return RemoveKid();
+    if (OnDynamicRoute()) OfferToTitleSearch(context_, kid_);
     if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
     if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
     if (depth_ == kTopLevel && OnDynamicRoute()) OfferToHeadingDetector(context_, kid_, index_, count_);

@@ -9,6 +9,7 @@
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/styling/styler_setup.h"
+#include "module/styling/title_search.h"
 #include "module/tagging/rework/element_tree_builder.h"
 #include "module/tagging/rework/page_window.h"
 #include "module/tagging/rework/rework_progress.h"
@@ -133,8 +134,9 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
   status = SectionLoop(context, pageShare).Run(status);
-  if (!com::FAILED(status) && IsDynamicPDFCreationActive(*g_pConversionContext))
-    RunConstructDetection(context);
+  if (com::FAILED(status) || !IsDynamicPDFCreationActive(*g_pConversionContext)) return status;
+  RunConstructDetection(context);
+  ApplyDetectedTitles(context);
   return status;
 }
 
