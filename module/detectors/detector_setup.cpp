@@ -2,11 +2,14 @@
 
 #include "module/detectors/bordered_para_manager.h"
 #include "module/detectors/construct_manager.h"
+#include "module/detectors/element_rasterizer.h"
 #include "module/detectors/heading_detector.h"
 #include "module/include/conversion_context.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_type_predicates.h"
 #include "module/structmodel/whitespace_queries.h"
+#include "module/styling/dynamic_view_styler.h"
+#include "module/styling/styler_setup.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/tagging_context.h"
 
@@ -44,6 +47,8 @@ void CreateDetectors(TaggingContext& context) {
   context.m_headingDetector = Own(new CHeadingDetector());
   context.m_headingDetector->engineFonts = &context.m_listenerFloatMap;
   context.m_borderedParaManager = Own(new CBorderedParaManager(context.m_constructManager.get()));
+  context.m_rasterizer = Own(new CPDSElementRasterizer(context.m_constructManager.get()));
+  ResetAlternateNameCounter();
 }
 
 void PrepareDetectors(TaggingContext& context) {
@@ -51,6 +56,19 @@ void PrepareDetectors(TaggingContext& context) {
     bordered->pdfDocument = context.m_pdfDocument;
     bordered->dynamicView = CurrentDynamicView();
   }
+  if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get()) {
+    rasterizer->pdfDocument = context.m_pdfDocument;
+    rasterizer->dynamicView = CurrentDynamicView();
+    rasterizer->elementLists = &context.m_textBoxMap;
+  }
+}
+
+void ProposeChart(TaggingContext& context, pdf::Element chart, pdf::Element parent, int32_t number) {
+  CPDSElementRasterizer* rasterizer = context.m_rasterizer.get();
+  const CDynamicViewStyler* styler = ActiveStyler(context);
+  if (rasterizer == nullptr || styler == nullptr || styler->currentPageNumber < 0) return;
+  rasterizer->AddCandidate(static_cast<uint32_t>(styler->currentPageNumber), chart, parent, number,
+                           GetFigureAtom(), pdf::kInvalidAtom);
 }
 
 BorderedGroupSink* BorderedParagraphSink(TaggingContext& context) {

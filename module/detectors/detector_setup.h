@@ -29,6 +29,9 @@ HeadingFontSizeSink HeadingStyleSizeSink(TaggingContext& context);
 /// and tables are classified, real headings give their level's size. Nothing without a detector.
 void OfferToHeadingDetector(TaggingContext& context, pdf::Element kid, int32_t index, int32_t kidCount);
 
+/// Proposes a "Chart" element to the rasterizer at once, on the page being built.
+void ProposeChart(TaggingContext& context, pdf::Element chart, pdf::Element parent, int32_t number);
+
 /// Tells the heading detector that the section's kid at `index` was removed.
 void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index);
 

@@ -83,6 +83,7 @@ class ElementWalk {
     type_ = TypeOf(kid_);
     if (OnDynamicRoute() && type_ == GetArtifactAtom()) return RemoveKid();
     if (OnDynamicRoute()) OfferToTitleSearch(context_, kid_);
+    if (OnDynamicRoute() && type_ == GetChartAtom()) ProposeChart(context_, kid_, element_, index_);
     if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
     if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
     if (depth_ == kTopLevel && OnDynamicRoute()) OfferToHeadingDetector(context_, kid_, index_, count_);
