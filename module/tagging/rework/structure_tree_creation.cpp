@@ -8,6 +8,7 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/styling/page_graphics.h"
 #include "module/styling/styler_setup.h"
 #include "module/styling/title_search.h"
 #include "module/tagging/rework/element_tree_builder.h"
@@ -130,6 +131,7 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   if (context.m_structTreeRoot.IsNone()) return status;
   status = CreateDynamicViewStyler(context);
   if (com::FAILED(status)) return status;
+  WrapPageGraphics(context);
   PrepareDetectors(context);
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
