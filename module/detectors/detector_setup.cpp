@@ -56,6 +56,13 @@ void PrepareDetectors(TaggingContext& context) {
     bordered->pdfDocument = context.m_pdfDocument;
     bordered->dynamicView = CurrentDynamicView();
   }
+  if (CDynamicViewStyler* styler = ActiveStyler(context); styler != nullptr && context.m_headingDetector) {
+    CHeadingDetector* headings = context.m_headingDetector.get();
+    styler->headingDetector = headings;
+    styler->markSeparatorParagraph = [headings](pdf::Element element, const char* text) {
+      headings->MarkSeparatorParagraph(element, text);
+    };
+  }
   if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get()) {
     rasterizer->pdfDocument = context.m_pdfDocument;
     rasterizer->dynamicView = CurrentDynamicView();
@@ -91,6 +98,27 @@ void OfferToHeadingDetector(TaggingContext& context, pdf::Element kid, int32_t i
     detector->DetectHandcraftedHeadings(kid, index, kidCount, view, accepted);
   }
   if (MatchesHeadingPattern(kid)) detector->RecordTypeFontSize(kid, view);
+}
+
+void RecordElementForDetectors(TaggingContext& context, pdf::Element element, int32_t number) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler == nullptr) return;
+  const pdf::Atom type = TypeOf(element);
+  if (type == GetChartAtom()) return;
+  const word::Paragraph paragraph(context.m_currentParagraph.Object());
+  styler->AnalyzeParagraphLine(element, paragraph, IsParagraphLikeType(type), IsHeadingAtom(type), number,
+                               false, context.m_tocSeen != 0);
+}
+
+void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler == nullptr || styler->pageElementRecords.empty()) return;
+  const std::vector<ElementRecord> records = std::move(styler->pageElementRecords);
+  styler->pageElementRecords.clear();
+  if (styler->currentPageNumber < 0) return;
+  const auto page = static_cast<uint32_t>(styler->currentPageNumber);
+  if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get())
+    CollectRasterizeCandidates(records, page, parent, *rasterizer, context.m_textBoxExclusions);
 }
 
 void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index) {

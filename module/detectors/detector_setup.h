@@ -32,6 +32,14 @@ void OfferToHeadingDetector(TaggingContext& context, pdf::Element kid, int32_t i
 /// Proposes a "Chart" element to the rasterizer at once, on the page being built.
 void ProposeChart(TaggingContext& context, pdf::Element chart, pdf::Element parent, int32_t number);
 
+/// Keeps the line analysis of a top-level element of the page being built for the page's
+/// collectors; with the Word paragraph behind it for text elements. Not for "Chart" elements.
+void RecordElementForDetectors(TaggingContext& context, pdf::Element element, int32_t number);
+
+/// Hands the records of the finished page (the one the styler stands on) to the page's collectors
+/// and empties them; `parent` is the element whose kids they are.
+void HandPageToCollectors(TaggingContext& context, pdf::Element parent);
+
 /// Tells the heading detector that the section's kid at `index` was removed.
 void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index);
 

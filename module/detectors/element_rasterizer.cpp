@@ -8,6 +8,7 @@
 #include "module/structmodel/content_queries.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
 
 namespace vlmx {
@@ -31,6 +32,14 @@ pdf::Atom ProposedGroupType(pdf::Element element, const std::vector<pdf::Element
   return type == GetDiagramAtom() ? GetFigureAtom() : pdf::kInvalidAtom;
 }
 
+/// The element's index among the parent's kids; -1 when it is no longer one of them.
+int32_t CurrentKidIndex(pdf::Element parent, pdf::Element element) {
+  pdf::Element current;
+  int32_t index = -1;
+  CallHost(pdf::StructRead::Parent, element, &current, &index);
+  return current == parent ? index : -1;
+}
+
 }  // namespace
 
 CPDSElementRasterizer::CPDSElementRasterizer(HandcraftedConstructManager* manager)
@@ -46,9 +55,12 @@ void CPDSElementRasterizer::Process(int32_t start, int32_t /*end*/) {
   const auto found = records.find(start);
   if (found == records.end()) return;
   const RasterizeCandidateRecord& record = found->second;
+  // The rework may have moved kids since the element was numbered: it is grouped where it is now.
+  const int32_t index = CurrentKidIndex(record.parent, record.element);
+  if (index < 0) return;
   pdf::Element group;
   const bool grouped =
-      GroupElementsIntoFigure(start, record.page, {record.element}, pdfDocument, dynamicView, record.parent,
+      GroupElementsIntoFigure(index, record.page, {record.element}, pdfDocument, dynamicView, record.parent,
                               &group, record.groupType, elementLists, kNoAlignment);
   if (grouped && !group.IsNone() && record.classAtom != pdf::kInvalidAtom)
     CallHost(pdf::StructWrite::AddClass, group, record.classAtom);

@@ -61,6 +61,7 @@ class ElementWalk {
     depth_ = static_cast<int32_t>(context_.m_openPath.size());
     if (depth_ == kTopLevel) context_.m_topLevelElements.reserve(context_.m_topLevelElements.size() + count_);
     for (index_ = 0; !com::FAILED(status_) && index_ < count_; ++index_) WalkKid();
+    if (depth_ == kTopLevel && OnDynamicRoute()) HandPageToCollectors(context_, element_);
     context_.m_openPath.pop_back();
     if (continuation != nullptr) *continuation = continuation_;
     if (emptied != nullptr) *emptied = count_ == 0;
@@ -85,6 +86,7 @@ class ElementWalk {
     if (OnDynamicRoute()) OfferToTitleSearch(context_, kid_);
     if (OnDynamicRoute() && type_ == GetChartAtom()) ProposeChart(context_, kid_, element_, index_);
     if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
+    if (depth_ == kTopLevel && OnDynamicRoute()) RecordElementForDetectors(context_, kid_, index_);
     if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
     if (depth_ == kTopLevel && OnDynamicRoute()) OfferToHeadingDetector(context_, kid_, index_, count_);
     ClosingSteps();
@@ -155,6 +157,7 @@ class ElementWalk {
 
   void StartNewPage(pdf::Object page) {
     flags_.newPage = true;
+    if (OnDynamicRoute()) HandPageToCollectors(context_, element_);
     BeginReworkPage(context_, page);
     if (ReportReworkProgress(progress_ * kPercent)) status_ = com::E_ABORT;
   }

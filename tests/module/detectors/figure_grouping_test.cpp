@@ -15,6 +15,7 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/tagging/rework/structure_tree_creation.h"
+#include "platform/com/error_observer.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
@@ -144,6 +145,24 @@ TEST(FigureAlternates, AGroupedPictureGetsAnSvgOfWhatItShowsNamedInTurn) {
     names.push_back(file.name);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"rc1.svg", "rc2.svg"}));
+}
+
+TEST(FigureAlternates, ATextBoxOfThePageIsWrappedWithItsPicture) {
+  rework_test::ReworkedConversion conversion;
+  ASSERT_TRUE(conversion.ConvertWithListenerContext(
+      DocxBuilder()
+          .Paragraph("Before", standins::document::build::TextBox("Boxed words"))
+          .Paragraph("after")
+          .Bytes()));
+  const com::ErrorRecorder errors;
+  ASSERT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+  EXPECT_EQ(
+      conversion.Tree(),
+      "Sect\n  P \"Before\"\n  TextBox\n    TextBox\n      Figure\n      P \"Boxed words\"\n  P \"after\"\n");
+  vlmx::HostFrame frame;
+  EXPECT_EQ(FirstAssociatedFile(conversion.Find("TextBox", 0)).subtype, "image/svg+xml");
 }
 
 }  // namespace
