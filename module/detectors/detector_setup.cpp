@@ -4,7 +4,11 @@
 #include "module/detectors/construct_manager.h"
 #include "module/detectors/element_rasterizer.h"
 #include "module/detectors/heading_detector.h"
+#include "module/detectors/tab_space_table_handler.h"
 #include "module/include/conversion_context.h"
+#include "module/include/errors/swallow.h"
+#include "module/logging/feature_flag.h"
+#include "module/logging/feature_flags.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_type_predicates.h"
 #include "module/structmodel/whitespace_queries.h"
@@ -47,6 +51,9 @@ void CreateDetectors(TaggingContext& context) {
   context.m_headingDetector = Own(new CHeadingDetector());
   context.m_headingDetector->engineFonts = &context.m_listenerFloatMap;
   context.m_borderedParaManager = Own(new CBorderedParaManager(context.m_constructManager.get()));
+  static CachedFeatureFlag tableDetection{flags::EnableHCTableDetection};
+  context.m_tabSpaceHandler =
+      Own(new CTabSpaceTableHandler(context.m_constructManager.get(), tableDetection.Enabled()));
   context.m_rasterizer = Own(new CPDSElementRasterizer(context.m_constructManager.get()));
   ResetAlternateNameCounter();
 }
@@ -62,6 +69,10 @@ void PrepareDetectors(TaggingContext& context) {
     styler->markSeparatorParagraph = [headings](pdf::Element element, const char* text) {
       headings->MarkSeparatorParagraph(element, text);
     };
+  }
+  if (CTabSpaceTableHandler* tabSpace = context.m_tabSpaceHandler.get()) {
+    tabSpace->pdfDocument = context.m_pdfDocument;
+    tabSpace->multiColumn.pdfDocument = context.m_pdfDocument;
   }
   if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get()) {
     rasterizer->pdfDocument = context.m_pdfDocument;
@@ -117,6 +128,12 @@ void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
   styler->pageElementRecords.clear();
   if (styler->currentPageNumber < 0) return;
   const auto page = static_cast<uint32_t>(styler->currentPageNumber);
+  CTabSpaceTableHandler* tabSpace = context.m_tabSpaceHandler.get();
+  if (tabSpace != nullptr && styler->EnableHCTableDetection != 0 && styler->complexLayout == 0) {
+    std::vector<ElementRecord> copy = records;
+    Swallow(ErrorKinds::Any, "DetectTabSpaceTables",
+            [&] { DetectTabSpaceTables(*tabSpace, copy, styler->currentPageNumber); });
+  }
   if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get())
     CollectRasterizeCandidates(records, page, parent, *rasterizer, context.m_textBoxExclusions);
 }
