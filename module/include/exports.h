@@ -24,5 +24,9 @@ VLMX_EXPORT int32_t VellumixShowConversionSettingsDialog(com::IDispatch* wordApp
 /// Fills the add-in's style list (mode 0) or comment list (mode 1) from the active document.
 VLMX_EXPORT void VellumixConfigureServer(int32_t mode);
 
+/// Merges Word's mail-merge main document to one PDF per data record, as the add-in's mail-merge
+/// options say; 0 when every record was converted, else a negative code.
+VLMX_EXPORT int32_t VellumixMailMergeToPDF(com::IDispatch* application, com::IUnknown* options);
+
 /// Shows the add-in's video settings.
 VLMX_EXPORT void VellumixShowVideoSettings(com::IDispatch* wordApp);

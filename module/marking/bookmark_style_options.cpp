@@ -1,14 +1,13 @@
 #include "module/marking/bookmark_style_options.h"
 
+#include "platform/addin/style_options.h"
 #include "platform/com/dispatch_client.h"
 
 namespace vlmx::marking {
 
 namespace {
 
-constexpr com::DISPID kNextStyleMethod = 9;
-constexpr com::DISPID kStyleFlagMethod = 7;
-constexpr com::DISPID kStyleLevelProperty = 6;
+namespace so = addin::style_options;
 
 com::Dispatch StyleOptions(const CConversionContext& context) {
   if (!context.settings.styleOptions) throw com::Error(com::E_POINTER, "no style-options object");
@@ -18,16 +17,16 @@ com::Dispatch StyleOptions(const CConversionContext& context) {
 }  // namespace
 
 std::u16string NextBookmarkStyle(const CConversionContext& context) {
-  const com::Variant name = StyleOptions(context).Call<com::Variant>(kNextStyleMethod);
+  const com::Variant name = StyleOptions(context).Call<com::Variant>(so::NextStyle.id);
   return name.Type() == com::VT_BSTR ? com::FromVariant<std::u16string>(name) : std::u16string();
 }
 
 bool BookmarkStyleFlag(const CConversionContext& context, const std::u16string& name) {
-  return StyleOptions(context).Call<bool>(kStyleFlagMethod, com::Bstr(name));
+  return StyleOptions(context).Call<bool>(so::StyleFlag.id, com::Bstr(name));
 }
 
 int32_t BookmarkStyleLevel(const CConversionContext& context, const std::u16string& name) {
-  return StyleOptions(context).Get<int32_t>(kStyleLevelProperty, com::Bstr(name));
+  return StyleOptions(context).Get<int32_t>(so::StyleLevel.id, com::Bstr(name));
 }
 
 }  // namespace vlmx::marking

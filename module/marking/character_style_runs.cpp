@@ -8,6 +8,7 @@
 #include "module/marking/marking_progress.h"
 #include "module/marking/marking_settings.h"
 #include "module/marking/paragraph_eligibility.h"
+#include "platform/addin/strings.h"
 #include "platform/word/all.h"
 
 namespace vlmx {
@@ -15,7 +16,6 @@ namespace vlmx {
 namespace {
 
 /// The add-in's prefix of the running count in the status line.
-constexpr int32_t kStatusPrefixText = 2059;
 /// The undo list is cleared every this many hits in the main text.
 constexpr int32_t kUndoClearPeriod = 100;
 constexpr int32_t kUndoClearPhase = 2;
@@ -45,7 +45,8 @@ class StyleRunMarker {
         skipHeadings_(skipHeadings),
         mainStory_(storyRange.StoryType() == word::WdStoryType::MainText),
         request_(marking::Request()) {
-    if (mainStory_) statusPrefix_ = marking::AddinText(request_, kStatusPrefixText) + u"... ";
+    if (mainStory_)
+      statusPrefix_ = marking::AddinText(request_, addin::strings::MarkingStatusPrefix) + u"... ";
   }
 
   /// Marks the runs of one style; false when the user cancelled.

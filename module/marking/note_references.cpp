@@ -12,15 +12,12 @@
 #include "module/marking/range_geometry.h"
 #include "module/structmodel/hyperlink.h"
 #include "module/tagging/marker_constants.h"
+#include "platform/addin/strings.h"
 #include "platform/word/all.h"
 
 namespace vlmx {
 
 namespace {
-
-/// The add-in's texts around the percentage of the status line.
-constexpr int32_t kStatusAfterText = 3014;
-constexpr int32_t kStatusBeforeText = 3019;
 
 int32_t InformationOf(const word::Range& range, word::WdInformation kind) {
   return com::FromVariant<int32_t>(range.Information(kind).ConvertedTo(com::VT_I4));
@@ -37,8 +34,8 @@ class NoteProgress {
   NoteProgress(const CConversionContext& request, int32_t total)
       : request_(request),
         total_(total),
-        before_(marking::AddinText(request, kStatusBeforeText)),
-        after_(marking::AddinText(request, kStatusAfterText)) {}
+        before_(marking::AddinText(request, addin::strings::NoteStatus)),
+        after_(marking::AddinText(request, addin::strings::PercentWord)) {}
   void Step() {
     const int64_t percent = total_ > 0 ? int64_t{counter_} * 100 / total_ : 0;
     ++counter_;

@@ -18,6 +18,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/dispatch_helpers.h"
 #include "platform/addin/settings.h"
+#include "platform/addin/strings.h"
 #include "platform/word/all.h"
 
 namespace vlmx {
@@ -25,7 +26,6 @@ namespace vlmx {
 namespace {
 
 /// The add-in's text before the running count of bookmarks.
-constexpr int32_t kBookmarkCountText = 3010;
 constexpr int32_t kLanguageThai = 1054;
 constexpr float kSmallestFontSize = 1.0f;
 constexpr float kLargestFontSize = 1638.0f;
@@ -272,8 +272,8 @@ class StyleSearch {
     lastPos_ = document_.Range().End() - 1;
     if (kept.kind == 1) SkipLeadingWhitespace(selection_);
     kept.paragraphIndex = selection_.Start();
-    marking::ShowStatusText(request_,
-                            marking::AddinText(request_, kBookmarkCountText) + u" " + Decimal(count_));
+    marking::ShowStatusText(
+        request_, marking::AddinText(request_, addin::strings::BookmarkCountStatus) + u" " + Decimal(count_));
   }
 
   DocPrepContext& context_;

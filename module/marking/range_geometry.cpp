@@ -1,33 +1,30 @@
 #include "module/marking/range_geometry.h"
 
-#include "platform/word/all.h"
+#include "module/capture/range_geometry.h"
 
 namespace vlmx {
 
 namespace {
 
-float PositionOf(const word::Range& point, word::WdInformation kind) {
-  return com::FromVariant<float>(point.Information(kind).ConvertedTo(com::VT_R4));
-}
-
-void FillFromEnds(LinkGeometry& box, const word::Range& start, const word::Range& end) {
-  start.Collapse(word::Direction::Start);
-  end.Collapse(word::Direction::End);
-  box.values[0] = PositionOf(start, word::WdInformation::HorizontalPositionRelativeToPage);
-  box.values[1] = PositionOf(start, word::WdInformation::VerticalPositionRelativeToPage);
-  box.values[2] = PositionOf(end, word::WdInformation::HorizontalPositionRelativeToPage);
-  box.values[3] = PositionOf(end, word::WdInformation::VerticalPositionRelativeToPage);
+void CopyLine(LinkGeometry& box, const PageLineGeometry& line) {
+  box.values[0] = line.x0;
+  box.values[1] = line.y0;
+  box.values[2] = line.x1;
+  box.values[3] = line.y1;
 }
 
 }  // namespace
 
 void GetRangeGeometry(LinkGeometry& box, const word::Range& range) {
-  FillFromEnds(box, range.Duplicate(), range.Duplicate());
+  PageLineGeometry line;
+  GetRangeGeometry(line, range);
+  CopyLine(box, line);
 }
 
 void GetSelectionGeometry(LinkGeometry& box, const word::Selection& selection) {
-  const word::Range range = selection.Range();
-  FillFromEnds(box, range.Duplicate(), range.Duplicate());
+  PageLineGeometry line;
+  GetSelectionGeometry(line, selection);
+  CopyLine(box, line);
 }
 
 }  // namespace vlmx

@@ -7,9 +7,9 @@
 
 namespace vlmx {
 
-/// Where a range lies on its page, in points from the page's top-left corner: the horizontal and
-/// vertical position of its start, then of its end. Leaves the Selection alone; Word's failures
-/// throw com::Error.
+/// Where a range lies on its page, in the PDF page's own points (origin at the lower left): the
+/// page line at its height, as module/capture/range_geometry.h measures it. Leaves the Selection
+/// alone; Word's failures throw com::Error.
 void GetRangeGeometry(LinkGeometry& box, const word::Range& range);
 
 /// The same for the Selection.

@@ -22,33 +22,12 @@ bool TableStylesEnabled() {
   return flag.Enabled();
 }
 
-void AppendTableKids(pdf::Element element) {
-  for (int32_t i = 0; i < KidCountOf(element); ++i) {
-    const StructKid kid = ReadStructKid(element, i);
-    if (kid.IsElement() && TypeOf(kid.element) == GetTableAtom()) g_SectionTables.push_back(kid.element);
-  }
-}
-
 /// Empties the table list on every way out of the step.
 struct TableListReset {
   ~TableListReset() { g_SectionTables.clear(); }
 };
 
 }  // namespace
-
-void CollectTableElements(pdf::Document document) {
-  g_SectionTables.clear();
-  TryHostStep("CollectTableElements", [&] {
-    pdf::Element root;
-    if (!CallHost(pdf::StructRead::Root, document, &root) || root.IsNone()) return;
-    const int32_t count = CallHost(pdf::StructRead::RootKidCount, root);
-    for (int32_t i = 0; i < count; ++i) {
-      pdf::Element kid;
-      CallHost(pdf::StructRead::RootKidAt, root, i, &kid);
-      if (!kid.IsNone()) AppendTableKids(kid);
-    }
-  });
-}
 
 void RunTableStyleStep(CConversionContext& context) {
   const TableListReset reset;

@@ -44,6 +44,15 @@ struct LinkElementEvent {
 namespace {
 
 constexpr char16_t kEmptyText[] = u"";
+/// From this PDF compatibility setting on, "RT" and "RB" are standard types, which a role map
+/// may not map to another.
+constexpr int32_t kFirstCompatibilityWithRubyTypes = 6;
+
+bool IsStandardRubyType(pdf::Atom type) {
+  const CConversionContext* conversion = g_pConversionContext;
+  return (type == GetRTAtom() || type == GetRBAtom()) && conversion != nullptr &&
+         conversion->settings.compatibility >= kFirstCompatibilityWithRubyTypes;
+}
 
 bool IsScreenTipsFlagOn() {
   static CachedFeatureFlag flag{flags::Feature4359148EnableHyperlinkScreenTip};
@@ -253,7 +262,8 @@ void CCallbackHandler::MapCustomTypesToSpan(pdf::Document document) {
     if (!CallHost(pdf::StructRead::RoleMap, root, &roleMap) || roleMap.IsNone())
       roleMap = CallHost(pdf::StructWrite::CreateRoleMap, root);
     for (auto type = m_customTypes.rbegin(); !roleMap.IsNone() && type != m_customTypes.rend(); ++type)
-      if (CallHost(pdf::StructRead::RoleMapLookup, roleMap, *type) == pdf::kInvalidAtom)
+      if (!IsStandardRubyType(*type) &&
+          CallHost(pdf::StructRead::RoleMapLookup, roleMap, *type) == pdf::kInvalidAtom)
         CallHost(pdf::StructWrite::MapRole, roleMap, *type, GetSpanAtom());
   }
   m_customTypes.clear();

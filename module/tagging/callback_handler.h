@@ -46,7 +46,8 @@ class CCallbackHandler final : public engine::IVLMXEngineListener {
   int32_t AddPointer(uint64_t value) override;
 
   /// Role-maps every custom type that page tagging used and the role map does not map yet to
-  /// "Span", then forgets them. Called once after the engine returned.
+  /// "Span", then forgets them; "RT" and "RB" stay unmapped where the compatibility setting makes
+  /// them standard types. Called once after the engine returned.
   void MapCustomTypesToSpan(pdf::Document document);
 
   com::Dispatch m_document;             ///< The document being converted.

@@ -8,7 +8,9 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/logging/feature_flags.h"
+#include "module/marking/doc_prep_context.h"
 #include "module/tagging/screen_updating_guard.h"
+#include "module/workflow/engine_preprocess.h"
 #include "platform/com/error.h"
 #include "platform/com/safearray.h"
 #include "platform/pdf/base_extra.h"
@@ -106,13 +108,18 @@ void TaggingContext::CountNotes() {
   m_endnoteCount = NoteCount(m_document, u"Endnotes");
 }
 
-// Screen updating is put back on every way out, also when a count or the host call throws.
+// Screen updating is put back on every way out, also when a count or the host call throws. The
+// header view is refreshed before and after the scan, so that Word's header layout is current.
 void TaggingContext::ScanWithScreenUpdatingOff(CConversionContext& conversion) {
   const ScreenUpdatingOff screenOff(WordApplication(conversion));
+  ToggleDocumentViewProperty(m_document.Object());
   CountNotes();
-  if (IsDynamicPDFCreationActive(conversion))
+  if (IsDynamicPDFCreationActive(conversion)) {
     CallHost(pdf::KDXLibrary::SetBehaviourLevel, kDynamicViewBehaviourLevel);
+    if (conversion.docPrep) m_destinationPositions = &conversion.docPrep->paragraphPositions;
+  }
   ScanWordDocument(*this, HeadingStyleSizeSink(*this));
+  ToggleDocumentViewProperty(m_document.Object());
 }
 
 // The processors unregister from the manager as they go, so they go before it; the order is

@@ -19,6 +19,7 @@
 
 #include "module/capture/scan_records.h"
 #include "module/tagging/cell_slot.h"
+#include "module/tagging/rework_steps/captions.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/com/variant.h"
 #include "platform/pdf/handles.h"
@@ -168,11 +169,15 @@ class TaggingContext {
   std::unordered_map<std::string, WordShapeRecord> m_mapShapeRecords;   ///< Placement by identifier.
   std::unordered_multimap<std::string, TextBoxStyleRecord> m_mapTextBoxStyles;  ///< By text-box base.
   OwnedBy<CDynamicViewStyler> m_styler = NoOwned<CDynamicViewStyler>();  ///< Made by the structure pass.
+  /// Shape elements by shape key (the identifier before "#y"), in the order they were filed.
+  std::unordered_map<std::u16string, std::vector<pdf::Element>> m_textBoxMap;
+  /// Shape elements by their whole identifier; the first element of an identifier stays.
+  std::unordered_map<std::u16string, pdf::Element> m_elementsById;
+  std::unordered_map<std::string, pdf::Element> m_paragraphElements;  ///< First element per locator.
   std::vector<pdf::Element> m_textBoxExclusions;  ///< Text boxes styled as text, not rasterised.
-  std::unordered_map<std::u16string, std::vector<pdf::Element>> m_textBoxMap;  ///< Text boxes by key.
-  std::unordered_map<std::string, pdf::Element> m_paragraphElements;           ///< First element per locator.
   std::unordered_map<std::u16string, std::shared_ptr<FigureRecord>> m_figureMap;
   std::vector<pdf::Element> m_collectedElements;  ///< Gathered for grouping under their section.
+  CaptionMap m_captions;                          ///< Captions to move under their table or figure.
   std::unordered_map<std::string, pdf::HostText> m_screenTips;  ///< Screen tips of shape links; owned.
 
   // Processors, heading detector and listener values.

@@ -11,7 +11,8 @@
 #include "module/include/request_globals.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marked_element.h"
-#include "module/tagging/pages/page_tagging_services.h"
+#include "module/tagging/callback_handler.h"
+#include "module/tagging/tagging_context.h"
 #include "module/tagging/tagging_globals.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
@@ -25,6 +26,7 @@
 #include "module/workflow/engine_preprocess.h"
 #include "module/workflow/engine_progress.h"
 #include "module/workflow/engine_structure_pass.h"
+#include "module/workflow/engine_tagging_state.h"
 #include "module/workflow/file_paths.h"
 #include "module/workflow/output_file_name.h"
 #include "module/workflow/post_process.h"
@@ -161,44 +163,58 @@ class EngineConversion {
     selection.Put(u"End", context_.selectionEnd);
   }
 
-  void PrepareTagging() {
+  /// The tagging context (tagging on), the page tagging and media services (a marked
+  /// document) and, when the conversion asks for page tagging, the listener in the environment.
+  void PrepareTagging(engine::EngineEnvironment& environment, EngineTaggingState& tagging) {
     if (options_.options.tagging == 0) {
-      if (context_.settings.markingMode == engine::kMarkingModeSelection)
-        ToggleDocumentViewPropertyKeepSelection(g_spActiveDocument);
-      else
-        ToggleDocumentViewProperty(g_spActiveDocument);
+      RefreshHeaderLayout();
       g_fTaggingProgressShare = 0.0f;
-      return;
+    } else {
+      g_fTaggingProgressShare = kTaggingProgressShare;
+      tagging.MakeContext(ActiveDocument(), options_.options.pageRange, kTaggingProgressShare);
+      if (context_.settings.headerFooterPresent == 0 && HasHeaderWatermark(*tagging.Context()))
+        context_.settings.headerFooterPresent = 1;
     }
-    g_fTaggingProgressShare = kTaggingProgressShare;
+    if (context_.docPrep) tagging.MakeServices(*context_.docPrep);
+    if (context_.settings.headerFooterPresent != 0)
+      environment.listener = &tagging.MakeListener(ActiveDocument());
   }
 
-  /// The media records that page tagging leaves for after the print, kept through the
-  /// post-processing; only a marked document has them.
-  void PrepareMediaPages() {
-    if (context_.docPrep)
-      services_ = std::make_unique<PageTaggingServices>(*context_.docPrep, nullptr, nullptr, nullptr);
+  void RefreshHeaderLayout() {
+    if (context_.settings.markingMode == engine::kMarkingModeSelection)
+      ToggleDocumentViewPropertyKeepSelection(g_spActiveDocument);
+    else
+      ToggleDocumentViewProperty(g_spActiveDocument);
   }
 
-  /// Transparency the output's conformance or compatibility does not allow is flattened.
-  void FinishEngineOutput() {
+  static bool HasHeaderWatermark(const TaggingContext& tagging) {
+    return tagging.m_watermarkKind == WatermarkKind::Picture ||
+           tagging.m_watermarkKind == WatermarkKind::Text;
+  }
+
+  /// Transparency the output's conformance or compatibility does not allow is flattened; the
+  /// custom types that page tagging used are role-mapped.
+  void FinishEngineOutput(const EngineTaggingState& tagging) {
     if (NeedsTransparencyFlattening(context_.settings)) FlattenEngineOutput(outcome_.document);
+    if (tagging.Listener() != nullptr && options_.options.tagging != 0)
+      tagging.Listener()->MapCustomTypesToSpan(outcome_.document);
   }
 
+  // The tagging state is released on every way out, before the document is put back.
   void Convert() {
-    const engine::EngineEnvironment environment = MakeEngineEnvironment(wordApp_);
-    PrepareTagging();
-    PrepareMediaPages();
+    EngineTaggingState tagging;
+    engine::EngineEnvironment environment = MakeEngineEnvironment(wordApp_);
+    PrepareTagging(environment, tagging);
     ShowStatus(context_, addin::strings::ConvertingStatus);
     outcome_ = CallEngineConvert(options_.options, environment);
     g_nLastError = OutcomeError(outcome_);
     if (g_nLastError != last_error::Success) return CloseFailedPdf();
     TakeEngineFindings();
-    if (options_.options.tagging != 0) RunStructurePass();
+    if (options_.options.tagging != 0) RunStructurePass(tagging.Context());
     ActiveDocument().Put(u"Saved", true);
     if (g_nLastError != last_error::Success) return;
-    FinishEngineOutput();
-    HandOverForPostProcessing();
+    FinishEngineOutput(tagging);
+    HandOverForPostProcessing(tagging);
   }
 
   void TakeEngineFindings() {
@@ -207,10 +223,9 @@ class EngineConversion {
       context_.engineOutput = reinterpret_cast<void*>(outcome_.result.engineObject);
   }
 
-  void RunStructurePass() {
+  void RunStructurePass(TaggingContext* tagging) {
     ShowStatus(context_, addin::strings::TaggingStatus);
-    // The engine step makes no tagging context yet, so the structure tree is not reworked.
-    if (RunEngineStructurePass(context_, nullptr, outcome_.document) != StructurePassResult::Cancelled) {
+    if (RunEngineStructurePass(context_, tagging, outcome_.document) != StructurePassResult::Cancelled) {
       g_nLastError = last_error::Success;
       return;
     }
@@ -219,13 +234,13 @@ class EngineConversion {
     g_nLastError = last_error::Cancelled;
   }
 
-  void HandOverForPostProcessing() {
+  void HandOverForPostProcessing(const EngineTaggingState& tagging) {
     context_.pdfDocument = outcome_.document;
     outcome_.document = pdf::Document();
     context_.pageCount = CallHost(pdf::DocModel::PageCount, context_.pdfDocument);
     context_.pdfPath = g_strFinalPdfPath;
-    PostProcessEMFPDDoc(&outcome_.result, &progressWindowOpen_, std::u16string(), nullptr,
-                        services_ ? &services_->MediaPages() : nullptr);
+    PostProcessEMFPDDoc(&outcome_.result, &progressWindowOpen_, std::u16string(), tagging.Context(),
+                        tagging.MediaPages());
   }
 
   void CloseFailedPdf() {
@@ -268,7 +283,6 @@ class EngineConversion {
   EngineOptionsBlock options_;
   EngineOutcome outcome_;
   bool progressWindowOpen_ = false;
-  std::unique_ptr<PageTaggingServices> services_;
 };
 
 }  // namespace

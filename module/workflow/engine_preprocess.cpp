@@ -3,6 +3,8 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/request_globals.h"
+#include "module/marking/engine_marking_pass.h"
+#include "module/workflow/configure_server.h"
 #include "module/workflow/step_log.h"
 #include "platform/com/dispatch_client.h"
 
@@ -10,6 +12,8 @@ namespace vlmx {
 
 namespace {
 
+/// ConfigureServerEx's mode that hands the document's comments to the add-in.
+constexpr int32_t kListComments = 1;
 /// View.SeekView: the header of the current page.
 constexpr int32_t kSeekCurrentPageHeader = 1;
 constexpr std::u16string_view kMarkerFont = u"DOVovadA";
@@ -68,7 +72,10 @@ com::HRESULT Preprocess(com::Ptr<com::IDispatch> document) {
   LogStepLine(u"VBA::Preprocess:Preprocessing for EMF started...");
   const bool done = Swallow(ErrorKinds::Any, "Preprocess", [&] {
     if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-    g_pConversionContext->wordDocument = document;
+    CConversionContext& context = *g_pConversionContext;
+    context.wordDocument = document;
+    if (context.settings.comments != 0) ConfigureServerEx(kListComments);
+    PreprocessForEmf(context);
   });
   if (!done) {
     LogStepLine(u"VBA::Preprocess:Preprocessing for EMF Failed.");

@@ -8,7 +8,8 @@
 
 namespace vlmx {
 
-/// Makes the document the request's Word document before the engine prints. Never throws:
+/// Makes the document the request's Word document and runs the engine route's marking pass
+/// (after handing the comments to the add-in when they become annotations). Never throws:
 /// a failure logs its line and gives E_FAIL; g_nLastError tells the caller about a cancel.
 com::HRESULT Preprocess(com::Ptr<com::IDispatch> document);
 

@@ -5,6 +5,7 @@
 #include "module/include/request_globals.h"
 #include "module/tagging/rework/structure_tree_creation.h"
 #include "module/workflow/engine_preprocess.h"
+#include "module/workflow/structure_pass_observer.h"
 #include "platform/com/dispatch_client.h"
 
 namespace vlmx {
@@ -56,9 +57,10 @@ StructurePassResult RunEngineStructurePass(CConversionContext& context, TaggingC
   const QuietWordView quiet{com::Dispatch(g_spActiveDocument)};
   if (context.settings.structurePassSwitch == 0) return StructurePassResult::Done;
   if (IsDynamicPDFCreationActive(context) && context.settings.markerTextTyped != 0) RemoveMarkerFontRuns();
-  if (tagging != nullptr && CreateStructureTree(*tagging, document) == com::E_ABORT)
-    return StructurePassResult::Cancelled;
-  return StructurePassResult::Done;
+  if (tagging == nullptr) return StructurePassResult::Done;
+  const com::HRESULT created = CreateStructureTree(*tagging, document);
+  NotifyStructurePass(created, *tagging);
+  return created == com::E_ABORT ? StructurePassResult::Cancelled : StructurePassResult::Done;
 }
 
 }  // namespace vlmx

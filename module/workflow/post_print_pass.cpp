@@ -2,6 +2,7 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
+#include "module/mailmerge/record_marker_pass.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marked_element.h"
 #include "module/media/media_record_store.h"
@@ -46,6 +47,7 @@ void PostProcessPrintedPdf(CConversionContext& context, MediaRecordStore* mediaP
   WriteCollectedBookmarks(context);
   if (mediaPages != nullptr && HasMediaToPlace(context, *mediaPages))
     ProcessDocumentMediaObjects(context, *mediaPages, nullptr, nullptr);
+  if (context.resetProgress) ScanRecordMarkerRuns(context);  // A mail-merge batch (action 4).
 }
 
 }  // namespace vlmx

@@ -19,6 +19,9 @@
 #include "module/structmodel/xmp_source_info.h"
 #include "module/styling/document_root.h"
 #include "module/styling/table_style_step.h"
+#include "module/tagging/rework_steps/link_destinations.h"
+#include "module/tagging/rework_steps/structure_fixups.h"
+#include "module/tagging/rework_steps/structured_destination_builder.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/engine_settings.h"
 #include "module/workflow/follow_up_actions.h"
@@ -72,9 +75,10 @@ void EnsureWordObjects(CConversionContext& context) {
   context.docPrep->sourceName = com::Bstr(document.Get<std::u16string>(u"Name"));
 }
 
-void LogDynamicViewWorkflow(const CConversionContext& context) {
+void RunDynamicViewWorkflow(const CConversionContext& context, TaggingContext* taggingContext) {
   if (!IsDynamicPDFCreationActive(context)) return;
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Create Dynamic PDF workflow has started.");
+  if (taggingContext != nullptr) AddStructuredDestinations(StructuredDestinationBuilderOf(*taggingContext));
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Create Dynamic PDF workflow has Ended.");
 }
 
@@ -182,8 +186,10 @@ bool SecureDocument(CConversionContext& context) {
 
 /// The steps from the page range on, which need the document the selection left. False when the
 /// security failed and the document was left unsaved.
-bool FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result) {
+bool FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result,
+                            TaggingContext* taggingContext) {
   WriteConformance(context);
+  RunCaptionMoves(taggingContext);
   AttachSource(context);
   FinishCreationTimeStructure(context);
   if (!SecureDocument(context)) return false;
@@ -196,16 +202,16 @@ bool FinishSelectedDocument(CConversionContext& context, const engine::EngineRes
 }  // namespace
 
 void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindowOpen,
-                         std::u16string /*printedCopyPath*/, TaggingContext* /*taggingContext*/,
+                         std::u16string /*printedCopyPath*/, TaggingContext* taggingContext,
                          MediaRecordStore* mediaPages) {
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Post Processing of EMFPDDoc has Started...");
   CConversionContext& context = Context();
   EnsureWordObjects(context);
   context.pdfObjDocument = CallHost(pdf::DocModel::ObjDocumentOf, context.pdfDocument);
   PostProcessPrintedPdf(context, mediaPages);
-  LogDynamicViewWorkflow(context);
+  RunDynamicViewWorkflow(context, taggingContext);
+  RunStructureFixups(taggingContext);
   if (IsDynamicPDFCreationActive(context)) {
-    CollectTableElements(context.pdfDocument);
     RunTableStyleStep(context);
     BuildDocumentRoot(context.pdfDocument,
                       pdf::DynamicView(reinterpret_cast<uint64_t>(context.engineOutput)));
@@ -215,7 +221,7 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
   WritePageLayout(context, result);
   ApplyPageRangeSelection(context);
   // A failed selection closed the document and set -1: there is nothing left to finish.
-  const bool saved = !context.pdfDocument.IsNone() && FinishSelectedDocument(context, result);
+  const bool saved = !context.pdfDocument.IsNone() && FinishSelectedDocument(context, result, taggingContext);
   FillUsageRecord(context);
   if (saved) RunFollowUpActions(context, progressWindowOpen);
 }

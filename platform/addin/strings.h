@@ -25,12 +25,22 @@ inline constexpr Method Text{1};
 /// A text id.
 using StringId = int32_t;
 
+/// The status text of the structure pass.
+inline constexpr StringId StructureStatus = 26;
 inline constexpr StringId ProtectedWithNotes = 34;
 inline constexpr StringId TemporaryFileFailed = 253;
 inline constexpr StringId Cannot3DInWindow = 926;
 inline constexpr StringId FipsModeOldWord = 947;
 inline constexpr StringId FipsMode = 953;
+/// The prefix of a marking pass's status line.
+inline constexpr StringId MarkingStatusPrefix = 2059;
 inline constexpr StringId ConvertingStatus = 3004;
+/// The status line of the bookmark marking, followed by the count.
+inline constexpr StringId BookmarkCountStatus = 3010;
+/// The word beside the percentage of the link and note marking's status lines.
+inline constexpr StringId PercentWord = 3014;
+/// The note marking's status line, before the percentage.
+inline constexpr StringId NoteStatus = 3019;
 inline constexpr StringId PrinterCheckFailed = 3133;
 inline constexpr StringId SaveQuestion = 3135;
 inline constexpr StringId TaggingStatus = 164;

@@ -30,8 +30,15 @@ namespace style_options {
 inline constexpr Method NewList{1};
 /// Method: one style, (local name BSTR, heading VT_BOOL, level VT_I4).
 inline constexpr Method AddStyle{2};
+/// Property (style name BSTR) -> VT_I4: the outline level of that style's bookmarks.
+inline constexpr Property<int32_t> StyleLevel{6};
+/// Method (style name BSTR) -> VT_BOOL: the style is flagged as a heading style.
+inline constexpr Method StyleFlag{7};
 /// Method: the list is complete.
 inline constexpr Method ListComplete{8};
+/// Method -> BSTR: the next name of the bookmark style list; empty once it is exhausted, after
+/// which the next call starts again from the first.
+inline constexpr Method NextStyle{9};
 
 }  // namespace style_options
 

@@ -14,6 +14,9 @@ const com::MemberTable& StyleOptions::Members() {
                            M::Method(u"NewList", so::NewList.id, &StyleOptions::NewList),
                            M::Method(u"AddStyle", so::AddStyle.id, &StyleOptions::AddStyle),
                            M::Method(u"ListComplete", so::ListComplete.id, &StyleOptions::ListComplete),
+                           M::Get(u"StyleLevel", so::StyleLevel.id, &StyleOptions::StyleLevel),
+                           M::Method(u"StyleFlag", so::StyleFlag.id, &StyleOptions::StyleFlag),
+                           M::Method(u"NextStyle", so::NextStyle.id, &StyleOptions::NextStyle),
                        });
   return table;
 }
@@ -21,6 +24,46 @@ const com::MemberTable& StyleOptions::Members() {
 void StyleOptions::NewList() {
   styles.clear();
   complete = false;
+}
+
+namespace {
+
+constexpr int32_t kHeadingLevels = 9;
+
+std::vector<StyleEntry> BuiltInHeadings() {
+  std::vector<StyleEntry> headings;
+  for (int32_t level = 1; level <= kHeadingLevels; ++level)
+    headings.push_back(
+        StyleEntry{u"Heading " + std::u16string(1, static_cast<char16_t>(u'0' + level)), true, level});
+  return headings;
+}
+
+}  // namespace
+
+StyleOptions::StyleOptions() : bookmarkStyles(BuiltInHeadings()) {}
+
+const StyleEntry* StyleOptions::Find(const std::u16string& name) const {
+  for (const StyleEntry& entry : bookmarkStyles)
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
+
+int32_t StyleOptions::StyleLevel(const std::u16string& name) const {
+  const StyleEntry* entry = Find(name);
+  return entry ? entry->level : 0;
+}
+
+bool StyleOptions::StyleFlag(const std::u16string& name) const {
+  const StyleEntry* entry = Find(name);
+  return entry && entry->heading;
+}
+
+std::u16string StyleOptions::NextStyle() {
+  if (next_ >= bookmarkStyles.size()) {
+    next_ = 0;
+    return std::u16string();
+  }
+  return bookmarkStyles[next_++].name;
 }
 
 void StyleOptions::AddStyle(std::u16string name, bool heading, int32_t level) {

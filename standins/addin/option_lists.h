@@ -16,17 +16,33 @@ struct StyleEntry {
   int32_t level = 0;
 };
 
-/// The style list (IAddinStyleOptions).
+/// The style list (IAddinStyleOptions): the document's styles as the module lists them, and the
+/// user's bookmark styles, by default the nine built-in headings with their levels.
 class StyleOptions : public com::DispatchObject<StyleOptions, ::addin::IAddinStyleOptions> {
  public:
+  StyleOptions();
   static const com::MemberTable& Members();
 
   void NewList();
   void AddStyle(std::u16string name, bool heading, int32_t level);
   void ListComplete() { complete = true; }
+  /// The bookmark level of a bookmark style; 0 for another style.
+  int32_t StyleLevel(const std::u16string& name) const;
+  /// Whether a bookmark style is a heading style; false for another style.
+  bool StyleFlag(const std::u16string& name) const;
+  /// The next bookmark style's name, empty at the end; the call after the end starts again.
+  std::u16string NextStyle();
 
+  /// The document's styles, as the module listed them last.
   std::vector<StyleEntry> styles;
   bool complete = false;
+  /// The styles whose paragraphs become bookmarks.
+  std::vector<StyleEntry> bookmarkStyles;
+
+ private:
+  const StyleEntry* Find(const std::u16string& name) const;
+
+  size_t next_ = 0;
 };
 
 /// The comment list (IAddinCommentOptions).

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/addin/strings.h"
+#include "standins/addin/merge_texts.h"
 #include "standins/addin/share_texts.h"
 
 namespace standins::addin {
@@ -11,6 +12,7 @@ namespace ids = ::addin::strings;
 
 std::optional<std::u16string_view> AddinText(int32_t id) {
   static const std::map<int32_t, std::u16string_view> texts = {
+      {ids::StructureStatus, u"Tagging the document structure"},
       {ids::ProtectedWithNotes,
        u"Editing of this document is restricted. Links to footnotes and endnotes cannot be made. Convert "
        u"without them?"},
@@ -18,7 +20,11 @@ std::optional<std::u16string_view> AddinText(int32_t id) {
       {ids::Cannot3DInWindow, u"A 3D object cannot be inserted in this view."},
       {ids::FipsModeOldWord, u"Password security is not available while FIPS mode is on."},
       {ids::FipsMode, u"Password security is not available while FIPS mode is on."},
+      {ids::MarkingStatusPrefix, u"Preparing the document"},
       {ids::ConvertingStatus, u"Converting the document"},
+      {ids::BookmarkCountStatus, u"Bookmarks found:"},
+      {ids::PercentWord, u"percent"},
+      {ids::NoteStatus, u"Marking notes:"},
       {ids::TaggingStatus, u"Building the document structure"},
       {ids::PrinterCheckFailed, u"The PDF converter is not ready."},
       {ids::SaveQuestion, u"The document must be saved before it is converted. Save it now?"},
@@ -33,7 +39,10 @@ std::optional<std::u16string_view> AddinText(int32_t id) {
       {ids::FirstQuestion, u"An accessible PDF needs alternative text for every figure. Go on?"},
   };
   const auto found = texts.find(id);
-  if (found == texts.end()) return ShareText(id);
+  if (found == texts.end()) {
+    if (const auto merge = MergeText(id)) return merge;
+    return ShareText(id);
+  }
   return found->second;
 }
 

@@ -1,8 +1,10 @@
 #include "standins/addin/word_object.h"
 
+#include "platform/addin/mail_merge.h"
 #include "platform/addin/share_mail.h"
 #include "platform/com/member_binding.h"
 #include "standins/addin/mail_client.h"
+#include "standins/addin/mail_merge_options.h"
 #include "standins/addin/session_hooks.h"
 #include "standins/addin/settings_object.h"
 #include "standins/addin/string_table.h"
@@ -39,6 +41,10 @@ const com::MemberTable& WordObject::Members() {
                         M::Method(u"XmpBlock", w::XmpBlock.id, &WordObject::XmpBlock),
                         M::Method(u"SendMailWithAttachment", ::addin::share_mail::SendMailWithAttachment.id,
                                   &WordObject::SendMailWithAttachment),
+                        M::Method(u"MailMergeOptions", w::MailMergeOptions.id, &WordObject::MailMergeOptions),
+                        M::Method(u"SendMergeMail", w::SendMergeMail.id, &WordObject::SendMergeMail),
+                        M::Method(u"StartMergeMail", w::StartMergeMail.id, &WordObject::StartMergeMail),
+                        M::Method(u"EndMergeMail", w::EndMergeMail.id, &WordObject::EndMergeMail),
                     });
   return table;
 }
@@ -90,6 +96,16 @@ bool WordObject::SendMailWithAttachment(std::u16string pdfPath, std::u16string s
   return errorCode == 0;
 }
 
+com::Ptr<com::IDispatch> WordObject::MailMergeOptions() { return com::Make<addin::MailMergeOptions>(); }
+
+std::u16string WordObject::SendMergeMail(std::u16string attachment, std::u16string address,
+                                         std::u16string text1, std::u16string text2, int32_t& reserved) {
+  (void)reserved;
+  return addin::SendMergeMail(attachment, address, text1, text2);
+}
+
+bool WordObject::StartMergeMail() { return HasMergeMailer(); }
+
 const com::MemberTable& PrinterObject::Members() {
   using M = com::Member<PrinterObject>;
   static const com::MemberTable table(
@@ -108,8 +124,9 @@ bool PrinterObject::Check(std::u16string text) {
 
 const com::MemberTable& StringsObject::Members() {
   using M = com::Member<StringsObject>;
-  static const com::MemberTable table(u"AddinStrings",
-                                      {M::Method(u"Text", ::addin::strings::Text.id, &StringsObject::Text)});
+  static const com::MemberTable table(
+      u"AddinStrings", {M::Method(u"Text", ::addin::strings::Text.id, &StringsObject::Text),
+                        M::Method(u"BoxText", ::addin::strings::BoxText.id, &StringsObject::BoxText)});
   return table;
 }
 

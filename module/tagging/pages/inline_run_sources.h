@@ -14,6 +14,9 @@ namespace vlmx {
 
 /// A box in points from the left and the top edge of a page: left, top, right, bottom.
 using TopDownBox = std::array<float, 4>;
+/// Four values in the PDF page's own points (origin at the lower left), as the marking's page
+/// geometry gives them: the line across the page at a range's height.
+using PageLineBox = std::array<float, 4>;
 
 /// The kind of a note link, as the marking records it.
 enum class NoteLinkKind : int32_t {
@@ -25,7 +28,7 @@ enum class NoteLinkKind : int32_t {
 struct NoteLinkView {
   NoteLinkKind kind = NoteLinkKind::Footnote;
   int32_t notePage = 0;     ///< 0-based page of the note in Word.
-  TopDownBox noteBox{};     ///< The note's box on that page.
+  PageLineBox noteBox{};    ///< The note's line on that page.
   std::u16string markText;  ///< The reference mark as Word shows it ("12", "*").
 };
 
@@ -34,7 +37,7 @@ struct NoteLinkView {
 struct NoteLinkArea {
   TopDownBox area{};        ///< Over the runs of the mark counted so far.
   int32_t targetPage = 0;   ///< 0-based page of the note in the produced PDF.
-  TopDownBox targetBox{};   ///< The note's box, as the marking recorded it.
+  PageLineBox targetBox{};  ///< The note's line, as the marking recorded it.
   float pageHeight = 0.0f;  ///< Height of the reference's page in points.
 };
 

@@ -15,6 +15,9 @@
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/table_rework.h"
+#include "module/tagging/rework_steps/alternative_text.h"
+#include "module/tagging/rework_steps/destination_registration.h"
+#include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/pdf/pdf_obj.h"
 
@@ -110,10 +113,12 @@ class ElementWalk {
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
     StyleTopLevelElement(context_, kid_, type_);
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
-    if (!OnDynamicRoute() && (type_ == GetChartAtom() || type_ == GetTextBoxAtom())) return StepEnd::NextKid;
+    if (!OnDynamicRoute() && type_ == GetChartAtom()) return LookUpChart();
+    if (!OnDynamicRoute() && type_ == GetTextBoxAtom()) return ReworkShapeKid();
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
+    if (ShouldRegisterDestinations(context_)) RegisterStructuredDestination(context_, kid_);
     return StepEnd::GoOn;
   }
 
@@ -122,11 +127,27 @@ class ElementWalk {
   void DispatchTopLevel(bool skippedBreaks) {
     if (type_ == GetLAtom()) return ReworkTopLevelList();
     if (type_ == GetTableAtom()) return ReworkTopLevelTable();
-    if (type_ == GetFigureAtom() || type_ == GetTextBoxAtom()) return;
+    if (type_ == GetFigureAtom() || type_ == GetTextBoxAtom()) {
+      ReworkShapeKid();
+      return;
+    }
     if (!flags_.newPage || context_.m_pagesSeen == 0 || skippedBreaks) return;
     bool continued = continuation_ != 0;
     SetStatus(TestBlockContinuation(context_, type_, &flags_.skip, &continued));
     continuation_ = continued ? 1 : 0;
+  }
+
+  /// A chart of the standard route only gets its shape's texts; it is not walked.
+  StepEnd LookUpChart() {
+    const std::u16string identifier = AlternativeTextOf(kid_);
+    if (!identifier.empty()) context_.LookupShape(kid_, identifier);
+    return StepEnd::NextKid;
+  }
+
+  /// Figures and text boxes are laid out and filed; a text box of the standard route ends there.
+  StepEnd ReworkShapeKid() {
+    SetStatus(ReworkFigureOrTextBox(context_, kid_, type_, &flags_.recurse));
+    return StepEnd::NextKid;
   }
 
   /// The table step's result is not used: a table that cannot be bound is walked as it is.

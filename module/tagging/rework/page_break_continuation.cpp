@@ -15,6 +15,7 @@
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/word_cursor.h"
+#include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/tagging_context.h"
 #include "module/tagging/tagging_globals.h"
 #include "platform/com/dispatch_client.h"
@@ -145,6 +146,7 @@ bool SkipBreaks(TaggingContext& context) {
 /// join into or the join failed (`status` then holds the failure).
 bool JoinIntoPrevious(TaggingContext& context, pdf::Element element, int32_t depth, pdf::Atom type,
                       int32_t offset, bool* remove, com::HRESULT& status) {
+  ReworkInlineShapes(context, element);
   pdf::Element target = JoinTarget(context, offset, true);
   if (depth == 1 && !target.IsNone()) g_ContinuedElements.push_back({target, CurrentPageIndex(context)});
   if (type == GetLBodyAtom() && !target.IsNone()) target = LastListBody(target);

@@ -14,7 +14,13 @@
 #include "module/tagging/rework/element_tree_builder.h"
 #include "module/tagging/rework/page_window.h"
 #include "module/tagging/rework/rework_progress.h"
+#include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework_steps/deep_heading_ids.h"
+#include "module/tagging/rework_steps/document_background.h"
+#include "module/tagging/rework_steps/shape_identifier_sweep.h"
+#include "module/tagging/rework_steps/structured_destination_builder.h"
+#include "module/tagging/rework_steps/text_path_split.h"
 #include "module/tagging/tagging_context.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
@@ -36,8 +42,6 @@ namespace {
 constexpr float kPercent = 100.0f;
 /// A per-page share at or below this is not worth reporting page by page.
 constexpr double kSmallestPageShare = 0.000005;
-/// The add-in's status text of the structure pass.
-constexpr addin::strings::StringId kStructureStatus = 26;
 
 /// The page window that the section loop walks through.
 struct PageWindowRequest {
@@ -60,7 +64,7 @@ void ShowStructureStatus(com::HRESULT& status) {
   const CConversionContext* conversion = g_pConversionContext;
   if (conversion == nullptr || !conversion->addinStrings || !conversion->progressSink)
     throw com::Error(com::E_POINTER, "no add-in strings or progress sink");
-  const std::u16string text = GetAddinString(conversion->addinStrings.Get(), kStructureStatus);
+  const std::u16string text = GetAddinString(conversion->addinStrings.Get(), addin::strings::StructureStatus);
   CallMethod(conversion->progressSink.Get(), addin::progress::StatusText, com::Bstr(text));
   if (ReportReworkProgress(0.0f, text)) status = com::E_ABORT;
 }
@@ -76,6 +80,7 @@ class SectionLoop {
     for (int32_t i = 0; !com::FAILED(status_) && i < count; ++i) {
       pdf::Element kid;
       CallHost(pdf::StructRead::RootKidAt, context_.m_structTreeRoot, i, &kid);
+      if (IsSplitTextPathElemsEnabled()) SplitTextPathElements(context_.m_pdfDocument, kid);
       if (!kid.IsNone() && TypeOf(kid) == GetSectAtom() && ReworkSection(kid)) --i, --count;
       if (ReportReworkProgress(0.0f)) status_ = com::E_ABORT;
     }
@@ -90,7 +95,11 @@ class SectionLoop {
     context_.m_topLevelElements.clear();
     bool drop = false;
     status_ = BuildElementTree(context_, section, pageShare_, 0, &drop, nullptr);
-    if (com::FAILED(status_) || !drop) return false;
+    if (com::FAILED(status_)) return false;
+    if (!drop) {
+      if (OnDynamicRoute()) WriteDocumentBackground(context_, section, context_.m_document);
+      return false;
+    }
     CallHost(pdf::StructWrite::RemoveRootKid, context_.m_structTreeRoot, section);
     return true;
   }
@@ -125,6 +134,7 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   context.m_pdfDocument = document;
   com::HRESULT status = InitStructureHandles(context, document);
   if (com::FAILED(status)) return status;
+  if (OnDynamicRoute()) CollectDeepHeadingParagraphIds(context);
   context.m_pagesSeen = 0;
   context.m_currentPage = CallHost(pdf::PdfObj::Null);
   context.m_pageCount = static_cast<uint32_t>(CallHost(pdf::DocModel::PageCount, document));
@@ -136,9 +146,12 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
   status = SectionLoop(context, pageShare).Run(status);
-  if (com::FAILED(status) || !IsDynamicPDFCreationActive(*g_pConversionContext)) return status;
-  RunConstructDetection(context);
-  ApplyDetectedTitles(context);
+  if (!com::FAILED(status) && IsDynamicPDFCreationActive(*g_pConversionContext)) {
+    RunConstructDetection(context);
+    ApplyDetectedTitles(context);
+  }
+  if (OnDynamicRoute()) PrepareStructuredDestinations(context);
+  LookupRemainingShapeIdentifiers(context);
   return status;
 }
 

@@ -88,6 +88,15 @@ Story& Document::AddHeaderFooter(StoryKind kind, std::string partName) {
   return *story;
 }
 
+Story& Document::EmptyHeaderFooter(StoryKind kind) {
+  std::unique_ptr<Story>& story = kind == StoryKind::Footer ? emptyFooter_ : emptyHeader_;
+  if (!story) {
+    story = std::make_unique<Story>(*this, kind);
+    story->AddSegment(ContainerOwner::Story, story.get()).AppendParagraph(std::make_unique<Paragraph>());
+  }
+  return *story;
+}
+
 Story* Document::HeaderFooterOf(size_t index, StoryKind kind, HeaderFooterType type) const {
   const size_t slot = static_cast<size_t>(type);
   for (size_t i = std::min(index + 1, sections_.size()); i-- > 0;) {

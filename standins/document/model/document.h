@@ -54,6 +54,10 @@ class Document {
   /// Makes (or returns) a notes, comments or text-box story.
   Story& EnsureStory(StoryKind kind);
   Story& AddHeaderFooter(StoryKind kind, std::string partName);
+  /// An empty header or footer (one empty paragraph) that no section uses, made on the first
+  /// request: what Word gives for a primary header or footer that the file lacks. It is not
+  /// saved and the layout does not show it.
+  Story& EmptyHeaderFooter(StoryKind kind);
 
   std::vector<Section>& Sections() { return sections_; }
   const std::vector<Section>& Sections() const { return sections_; }
@@ -114,6 +118,7 @@ class Document {
   std::unique_ptr<PartStore> parts_;
   std::unique_ptr<Story> main_, footnotes_, endnotes_, comments_, textBoxes_;
   std::vector<std::unique_ptr<Story>> headersFooters_;
+  std::unique_ptr<Story> emptyHeader_, emptyFooter_;
   std::vector<Section> sections_;
   StyleSheet styles_;
   Numbering numbering_;

@@ -32,6 +32,9 @@ struct Protection {
   bool Restricted() const { return enforced && !type.empty() && type != "none"; }
 };
 
+/// The compatibility mode of a file that names none.
+inline constexpr int32_t kCompatibilityModeWithoutSetting = 12;
+
 /// The settings that reading and layout use.
 struct Settings {
   bool evenAndOddHeaders = false;
@@ -40,6 +43,9 @@ struct Settings {
   int32_t defaultTabStopTwips = 720;
   /// Whether the file carries its TrueType fonts (w:embedTrueTypeFonts).
   bool embedTrueTypeFonts = false;
+  /// The Word version whose layout rules the file asks for (w:compat's "compatibilityMode"
+  /// setting); a file without one is taken as written for version 12, as Word takes it.
+  int32_t compatibilityMode = kCompatibilityModeWithoutSetting;
   /// Where notes are placed (w:footnotePr, w:endnotePr): "pageBottom" or "beneathText",
   /// "docEnd" or "sectEnd".
   std::string footnotePosition = "pageBottom";

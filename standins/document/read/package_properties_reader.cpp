@@ -70,6 +70,16 @@ void ReadTheme(const pugi::xml_node& theme, Theme& into) {
   ReadFontScheme(fonts.child("a:minorFont"), into.minorLatin, into.minorEastAsia, into.minorComplex);
 }
 
+/// The "compatibilityMode" entry of w:compat; the default when it is missing or not a number.
+int32_t CompatibilityMode(const pugi::xml_node& compat) {
+  for (const pugi::xml_node& setting : compat.children("w:compatSetting")) {
+    if (Attr(setting, "w:name") != "compatibilityMode") continue;
+    const int32_t mode = setting.attribute("w:val").as_int(0);
+    if (mode > 0) return mode;
+  }
+  return kCompatibilityModeWithoutSetting;
+}
+
 void ReadSettings(const pugi::xml_node& settings, Settings& into, Theme& theme) {
   into.evenAndOddHeaders =
       settings.child("w:evenAndOddHeaders") && xml::OnOff(settings.child("w:evenAndOddHeaders"));
@@ -81,6 +91,7 @@ void ReadSettings(const pugi::xml_node& settings, Settings& into, Theme& theme) 
   into.updateFieldsOnOpen = settings.child("w:updateFields") && xml::OnOff(settings.child("w:updateFields"));
   into.embedTrueTypeFonts =
       settings.child("w:embedTrueTypeFonts") && xml::OnOff(settings.child("w:embedTrueTypeFonts"));
+  into.compatibilityMode = CompatibilityMode(settings.child("w:compat"));
   if (const auto tab = xml::Twips(Attr(settings.child("w:defaultTabStop"), "w:val")); tab && *tab > 0) {
     into.defaultTabStopTwips = *tab;
   }

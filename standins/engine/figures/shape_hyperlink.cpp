@@ -47,7 +47,7 @@ std::u16string ShapeHyperlink(const document::Document& document, const document
   }
   for (const pugi::xpath_node& node : root.select_nodes(".//*[@href]")) {
     const std::string_view href = node.node().attribute("href").value();
-    if (!href.empty() && href.front() != '#') return win::Utf8ToUtf16(std::string(href));
+    if (!href.empty()) return win::Utf8ToUtf16(std::string(href));
   }
   return {};
 }

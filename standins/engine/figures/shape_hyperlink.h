@@ -10,7 +10,8 @@ class Shape;
 
 namespace standins::engine {
 
-/// The address a shape links to; empty when it links nowhere or its link is internal.
+/// The address a shape links to, "#" and a bookmark's name for a place in the document; empty
+/// when it links nowhere.
 std::u16string ShapeHyperlink(const document::Document& document, const document::Shape& shape);
 
 }  // namespace standins::engine

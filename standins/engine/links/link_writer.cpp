@@ -34,6 +34,9 @@ pdf::Action UriAction(const DrawContext& context, const std::u16string& address)
   return action;
 }
 
+/// A shape's address that starts with it names a bookmark.
+constexpr char16_t kBookmarkMark = u'#';
+
 pdf::Action ActionOf(const DrawContext& context, const Destinations& destinations, const LinkSpan& link) {
   if (!link.address.empty()) return UriAction(context, link.address);
   return destinations.GoTo(destinations.AtBookmark(link.bookmark));
@@ -44,7 +47,10 @@ pdf::Action ActionOf(const DrawContext& context, const Destinations& destination
 LinkSpan TargetOf(const DrawContext& context, const LinkPlacement& placement) {
   if (placement.link >= 0) return context.links.At(placement.link);
   LinkSpan span;
-  span.address = placement.shapeAddress;
+  if (placement.shapeAddress.starts_with(kBookmarkMark))
+    span.bookmark = placement.shapeAddress.substr(1);
+  else
+    span.address = placement.shapeAddress;
   span.text = placement.shapeText;
   return span;
 }

@@ -16,12 +16,13 @@ namespace standins::engine {
 namespace {
 
 /// The title an outline item shows for a heading: the text of its runs, labels and markers left out.
+// The heading's number stays in its title, as Word shows it; the tab after it reads as a space.
 std::u16string HeadingTitle(const layout::ParagraphFragment& fragment) {
   std::u16string title;
   for (uint32_t i = 0; i < fragment.lineCount; ++i) {
     for (const layout::GlyphRun& run : fragment.LineAt(i).runs) {
-      if (run.kind == layout::RunKind::Text && !run.listLabel) title += run.text;
-      if (run.kind == layout::RunKind::Tab) title += u' ';
+      if (run.kind == layout::RunKind::Text) title += run.text;
+      if (run.kind == layout::RunKind::Tab && !title.empty()) title += u' ';
     }
   }
   while (!title.empty() && title.back() == u' ') title.pop_back();

@@ -39,21 +39,27 @@ inline constexpr std::array<const char*, 9> kHeadingTypes = {"H1", "H2", "H3", "
                                                              "H6", "H7", "H8", "H9"};
 
 /// Every non-standard type of this route with the standard type it plays.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kRoleMap = {{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kRoleMap = {{
     {"InlineShape", "Figure"},
     {"TextBox", "Div"},
     {"Chart", "Figure"},
     {"Diagram", "Figure"},
     {"Footnote", "Note"},
     {"Endnote", "Note"},
-    {"Title", "P"},
-    {"Subtitle", "P"},
     {"DIV", "Div"},
     {"Header", "Div"},
     {"Footer", "Div"},
     {"Watermark", "Figure"},
     {"H7", "H6"},
     {"H8", "H6"},
+}};
+
+/// The title and subtitle types that the dynamic view's structure pass gives the document's
+/// title paragraphs. Only that route maps them: on the plain route the pass names elements after
+/// their paragraph styles, and a style called "Subtitle" then maps to the role of its own level.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kDynamicViewRoleMap = {{
+    {"Title", "P"},
+    {"Subtitle", "P"},
 }};
 
 /// The last heading beyond the standard six, mapped like the two before it.

@@ -58,6 +58,8 @@ void StructureWriter::WriteRoleMap() const {
                   Tables().Atom(std::string(role).c_str()));
   };
   for (const auto& [type, role] : kRoleMap) map(type, role);
+  if (view_.Active())
+    for (const auto& [type, role] : kDynamicViewRoleMap) map(type, role);
   map(kDeepestHeadingRole.first, kDeepestHeadingRole.second);
 }
 

@@ -16,11 +16,13 @@
 #include "standins/word/core/word_table.h"
 #include "standins/word/document/document_properties.h"
 #include "standins/word/document/engine_source.h"
+#include "standins/word/document/page_background.h"
 #include "standins/word/export/filtered_html.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
 #include "standins/word/lists/lists.h"
+#include "standins/word/mailmerge/mail_merge.h"
 #include "standins/word/notes/notes.h"
 #include "standins/word/paragraphs/paragraphs.h"
 #include "standins/word/range/range.h"
@@ -86,6 +88,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"ProtectionType", &D::ProtectionType),
                        M::Get(u"WriteReserved", &D::WriteReserved),
                        M::Get(u"EmbedTrueTypeFonts", &D::EmbedTrueTypeFonts),
+                       M::Get(u"CompatibilityMode", &D::CompatibilityMode),
                        M::Get(u"HasPassword", &D::HasPassword),
                        M::Put(u"WritePassword", &D::SetWritePassword),
                        M::Get(u"SaveFormat", &D::SaveFormat),
@@ -94,7 +97,7 @@ const com::MemberTable& Document::Members() {
                        M::Method(u"Activate", &D::Activate),
                        M::Method(u"Save", &D::Save),
                        M::Method(u"SaveAs2", &D::SaveAs2),
-                       M::Method(u"SaveAs", &D::SaveAs2),
+                       M::Method(u"SaveAs", &D::SaveAs),
                        M::Method(u"Close", &D::Close),
                        M::Method(u"UndoClear", &D::UndoClear),
                        M::Method(u"Undo", &D::Undo),
@@ -118,11 +121,13 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"Lists", &D::Lists),
                        M::Get(u"Frames", &D::Frames),
                        M::Get(u"TablesOfContents", &D::TablesOfContents),
+                       M::Get(u"Background", &D::Background),
                        M::Get(u"PageSetup", &D::PageSetup),
                        M::Get(u"ActiveWindow", &D::ActiveWindow),
                        M::Get(u"Application", &D::Application),
                        M::Get(u"BuiltInDocumentProperties", &D::BuiltInDocumentProperties),
                        M::Get(u"CustomDocumentProperties", &D::CustomDocumentProperties),
+                       M::Get(u"MailMerge", &D::MailMerge),
                    }));
   return table;
 }
@@ -166,14 +171,21 @@ void Document::Save() {
   SaveTo(document.FullName());
 }
 
-void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat,
-                       std::optional<com::Variant>, std::optional<com::Variant>, std::optional<bool>) {
+void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat) {
   const int32_t format = fileFormat.value_or(kXmlDocument);
   if (format == kFilteredHtml) return SaveAsFilteredHtml(fileName);
   if (!WritesDocx(format)) Fail(kCommandFailed, "this format cannot be written");
   SaveTo(fileName);
   State().Rename(fileName);
   State().SetSaveFormat(kXmlDocument);
+}
+
+void Document::SaveAs(const std::u16string& fileName, std::optional<int32_t> fileFormat,
+                      std::optional<com::Variant> lockComments, std::optional<com::Variant> password,
+                      std::optional<bool> addToRecentFiles) {
+  (void)addToRecentFiles;
+  if (lockComments || password) Fail(kCommandFailed, "a password or comment lock cannot be saved here");
+  SaveAs2(fileName, fileFormat);
 }
 
 // The open document takes the HTML file's name and format, as Word's does; its content stays.
@@ -271,12 +283,16 @@ com::Ptr<com::IDispatch> Document::Styles() { return (State(), com::Make<class S
 
 com::Ptr<com::IDispatch> Document::Lists() { return (State(), NewLists(Shared())); }
 
+com::Ptr<com::IDispatch> Document::MailMerge() { return (State(), NewMailMerge(Shared())); }
+
 com::Ptr<com::IDispatch> Document::Frames() {
   document::Story& main = State().MainStory();
   return NewFrames(Shared(), main, 0, main.Length());
 }
 
 com::Ptr<com::IDispatch> Document::TablesOfContents() { return (State(), NewTablesOfContents(Shared())); }
+
+com::Ptr<com::IDispatch> Document::Background() { return (State(), com::Make<PageBackground>(Shared())); }
 
 com::Ptr<com::IDispatch> Document::PageSetup() { return (State(), NewPageSetup(Shared(), 0)); }
 

@@ -42,11 +42,13 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   void Activate();
   void Save();
   /// Saves as .docx or filtered HTML under a new name, which the document then carries; other
-  /// formats fail. Comments are not locked, nor passwords set, nor recent files kept here.
-  void SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat,
-               std::optional<com::Variant> lockComments = std::nullopt,
-               std::optional<com::Variant> password = std::nullopt,
-               std::optional<bool> addToRecentFiles = std::nullopt);
+  /// formats fail.
+  void SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat);
+  /// SaveAs with the arguments up to AddToRecentFiles; a password or comment lock cannot be
+  /// written here and fails.
+  void SaveAs(const std::u16string& fileName, std::optional<int32_t> fileFormat,
+              std::optional<com::Variant> lockComments, std::optional<com::Variant> password,
+              std::optional<bool> addToRecentFiles);
   /// Closes the document; with changes to save, SaveChanges must say what to do with them.
   void Close(std::optional<int32_t> saveChanges, std::optional<com::Variant> originalFormat,
              std::optional<com::Variant> routeDocument);
@@ -74,13 +76,18 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> Lists();
   com::Ptr<com::IDispatch> Frames();
   com::Ptr<com::IDispatch> TablesOfContents();
+  /// The page background shape.
+  com::Ptr<com::IDispatch> Background();
   com::Ptr<com::IDispatch> PageSetup();
   com::Ptr<com::IDispatch> ActiveWindow();
   com::Ptr<com::IDispatch> Application();
   com::Ptr<com::IDispatch> BuiltInDocumentProperties();
   com::Ptr<com::IDispatch> CustomDocumentProperties();
+  com::Ptr<com::IDispatch> MailMerge();
   /// Whether the file carries its TrueType fonts.
   bool EmbedTrueTypeFonts();
+  /// The file's compatibility mode (12 for a file that names none, 15 for current files).
+  int32_t CompatibilityMode();
 
  private:
   void SaveTo(const std::u16string& windowsPath);

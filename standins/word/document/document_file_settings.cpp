@@ -14,6 +14,8 @@ void Document::SetWritePassword(const std::u16string& password) {
   Model().GetSettings().protection.writePassword = !password.empty();
 }
 
+int32_t Document::CompatibilityMode() { return Model().GetSettings().compatibilityMode; }
+
 bool Document::EmbedTrueTypeFonts() { return Model().GetSettings().embedTrueTypeFonts; }
 
 }  // namespace standins::word

@@ -279,10 +279,12 @@ document::Story* HeaderFooter::FoundStory() {
   return story == nullptr || story->ParagraphCount() == 0 ? nullptr : story;
 }
 
+// Word makes an empty primary header or footer when asked for its range; the others fail.
 document::Story& HeaderFooter::Story() {
-  document::Story* story = FoundStory();
-  if (story == nullptr) NoSuchMember("the document has no such header or footer");
-  return *story;
+  if (document::Story* story = FoundStory()) return *story;
+  if (TypeOfIndex(index_) != document::HeaderFooterType::Default)
+    NoSuchMember("the document has no such header or footer");
+  return Model().EmptyHeaderFooter(footer_ ? document::StoryKind::Footer : document::StoryKind::Header);
 }
 
 com::Ptr<com::IDispatch> HeaderFooter::Range() {

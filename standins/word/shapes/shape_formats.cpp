@@ -104,6 +104,11 @@ const com::MemberTable& LinkFormat::Members() {
   return table;
 }
 
+std::u16string TextEffectFormat::Text() {
+  if (text_.empty()) Fail(kCommandFailed, "the shape is not WordArt");
+  return text_;
+}
+
 const com::MemberTable& TextEffectFormat::Members() {
   using M = com::Member<TextEffectFormat>;
   static const com::MemberTable table(u"TextEffectFormat",

@@ -91,12 +91,13 @@ class LinkFormat : public com::DispatchObject<LinkFormat> {
   std::u16string source_;
 };
 
-/// The text of WordArt or a watermark.
+/// The text of WordArt or a watermark. Every shape has one; as in Word, only WordArt answers
+/// its members, and another shape's fail.
 class TextEffectFormat : public com::DispatchObject<TextEffectFormat> {
  public:
   explicit TextEffectFormat(std::u16string text) : text_(std::move(text)) {}
   static const com::MemberTable& Members();
-  std::u16string Text() { return text_; }
+  std::u16string Text();
 
  private:
   std::u16string text_;

@@ -256,11 +256,7 @@ com::Ptr<com::IDispatch> ShapeFace::LinkFormat() {
   return com::Make<class LinkFormat>(shape.linkedTarget);
 }
 
-com::Ptr<com::IDispatch> ShapeFace::TextEffect() {
-  const document::Shape& shape = Live();
-  if (shape.textPath.empty()) Fail(kCommandFailed, "the shape has no text effect");
-  return com::Make<TextEffectFormat>(shape.textPath);
-}
+com::Ptr<com::IDispatch> ShapeFace::TextEffect() { return com::Make<TextEffectFormat>(Live().textPath); }
 
 com::Ptr<com::IDispatch> ShapeFace::Hyperlink() { return (Live(), nullptr); }
 

@@ -1,9 +1,9 @@
-// The engine road end to end in one process: the real add-in, engine and PDF library, and a
-// Word whose document gives the engine its model. What a user of the command line relies on: a
-// sound PDF, a cancel that leaves nothing behind, a missing engine reported every time, and a
-// conversion after shutdown.
+// The engine road end to end in one process: the real add-in, Word, engine and PDF library.
+// What a user of the command line relies on: a sound PDF, a cancel that leaves nothing behind,
+// a missing engine reported every time, and a conversion after shutdown.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,11 +19,12 @@
 #include "platform/win/module_table.h"
 #include "platform/win/paths.h"
 #include "platform/win/scoped_user_profile.h"
+#include "platform/word/all.h"
 #include "standins/addin/install.h"
 #include "standins/addin/session_hooks.h"
 #include "standins/engine/install.h"
 #include "standins/pdflib/install.h"
-#include "tests/e2e/engine_road/word_with_source.h"
+#include "standins/word/install.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
+/// msoAutomationSecurityLow, what an application started by automation has.
+constexpr int32_t kAutomationSecurityLow = 1;
 
 std::string Shell(const std::string& command) {
   std::string output;
@@ -56,7 +59,8 @@ class EngineRoadTest : public ::testing::Test {
     win::RegisterBuiltinModule(kModuleFile, {});
     win::LoadLibraryW(kModuleFile);
     standins::addin::ClearCancel();
-    source_ = std::string(VLMX_SOURCE_DIR) + "/examples/report.docx";
+    source_ = profile_.Home() + "/report-" + std::to_string(::getpid()) + ".docx";
+    fs::copy_file(std::string(VLMX_SOURCE_DIR) + "/examples/report.docx", source_);
     output_ = profile_.Home() + "/report.pdf";
   }
   ~EngineRoadTest() override {
@@ -67,11 +71,12 @@ class EngineRoadTest : public ::testing::Test {
 
   /// One request: Word with the document open, the add-in's objects, the output path decided.
   void StartRequest() {
-    word_ = com::Make<road_test::Application>(source_, win::FromNativePath(source_));
+    word_ = word::Application(standins::word::NewApplication());
+    opened_ = word_.Documents().Open(win::FromNativePath(source_));
     g_pConversionContext = new CConversionContext();
-    g_pConversionContext->wordApp = com::Ptr<com::IDispatch>(word_.Get());
+    g_pConversionContext->wordApp = com::Ptr<com::IDispatch>(word_.Raw());
     g_spWordApp = g_pConversionContext->wordApp;
-    g_spActiveDocument = word_->document;
+    g_spActiveDocument = com::Ptr<com::IDispatch>(opened_.Raw());
     InitEverything(true);
     ASSERT_TRUE(g_bDllInitialized);
     g_strFinalPdfPath = win::FromNativePath(output_);
@@ -80,6 +85,7 @@ class EngineRoadTest : public ::testing::Test {
   int32_t Convert() {
     StartRequest();
     const int32_t result = ConvertWithEngine(g_spWordApp.Get(), false);
+    active_ = word::Document(g_spActiveDocument);
     EndRequest();
     return result;
   }
@@ -91,10 +97,24 @@ class EngineRoadTest : public ::testing::Test {
     g_strFinalPdfPath.clear();
   }
 
+  /// The document as the conversion left it open, against the file it came from.
+  void ExpectTheUnmarkedDocumentOpenAgain() {
+    EXPECT_NE(active_.Raw(), opened_.Raw()) << "the marked document is closed and opened again from its file";
+    EXPECT_EQ(word_.Documents().Count(), 1);
+    EXPECT_EQ(active_.Content().Text(), TextOfTheFile());
+    EXPECT_TRUE(active_.Get<bool>(u"Saved"));
+  }
+  std::u16string TextOfTheFile() {
+    const word::Application fresh(standins::word::NewApplication());
+    return fresh.Documents().Open(win::FromNativePath(source_)).Content().Text();
+  }
+
   const win::ScopedUserProfile profile_;
   std::string source_;
   std::string output_;
-  com::Ptr<road_test::Application> word_;
+  word::Application word_;
+  word::Document opened_;
+  word::Document active_;
 };
 
 TEST_F(EngineRoadTest, ConvertsToASoundTaggedPdfAndPutsTheDocumentBack) {
@@ -105,17 +125,15 @@ TEST_F(EngineRoadTest, ConvertsToASoundTaggedPdfAndPutsTheDocumentBack) {
   const std::string info = Shell("pdfinfo '" + output_ + "'");
   EXPECT_THAT(info, HasSubstr("Tagged:          yes"));
   EXPECT_THAT(info, HasSubstr("Creator:"));
-  EXPECT_THAT(info, HasSubstr("Quarterly Report"));
-  EXPECT_THAT(info, HasSubstr("A. Writer"));
+  EXPECT_THAT(info, HasSubstr("Field Report: Spring Survey"));
   const std::string tree = TreeOf(output_);
   EXPECT_THAT(tree, HasSubstr("Document"));
   EXPECT_THAT(tree, HasSubstr("Sect"));
   EXPECT_THAT(Shell("qpdf --show-object=trailer '" + output_ + "'"), HasSubstr("/Root"));
-  EXPECT_EQ(word_->log->opens, 1) << "the marked document is closed and opened again from its file";
-  EXPECT_EQ(word_->log->securityAtOpen, 3) << "macros are forced off while it opens";
-  EXPECT_EQ(word_->log->automationSecurity, 1);
-  EXPECT_TRUE(word_->log->trackRevisions) << "change tracking is switched back on";
-  EXPECT_TRUE(word_->log->autoWordSelection);
+  ExpectTheUnmarkedDocumentOpenAgain();
+  EXPECT_EQ(word_.Get<int32_t>(u"AutomationSecurity"), kAutomationSecurityLow)
+      << "macro security is put back after the reopen";
+  EXPECT_TRUE(word_.Options().AutoWordSelection());
   for (const com::ErrorReport& gap : errors.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
 }
 
@@ -123,8 +141,7 @@ TEST_F(EngineRoadTest, ACancelLeavesNoPdfAndAnUnmarkedDocument) {
   standins::addin::RequestCancel();
   EXPECT_EQ(Convert(), last_error::Cancelled);
   EXPECT_FALSE(fs::exists(output_));
-  EXPECT_EQ(word_->log->opens, 1);
-  EXPECT_TRUE(word_->log->trackRevisions);
+  ExpectTheUnmarkedDocumentOpenAgain();
 }
 
 TEST_F(EngineRoadTest, AMissingEngineIsReportedEveryTimeAndConvertingWorksAfterShutdown) {

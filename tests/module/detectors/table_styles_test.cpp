@@ -15,6 +15,7 @@
 #include "module/styling/dynamic_view_style.h"
 #include "module/styling/table_style_step.h"
 #include "module/tagging/rework/structure_tree_creation.h"
+#include "module/tagging/tagging_globals.h"
 #include "platform/com/error_observer.h"
 #include "platform/pdf/ft_doc_creation_private.h"
 #include "platform/pdf/pdf_obj.h"
@@ -55,7 +56,11 @@ class TableStyles : public ::testing::Test {
     const com::ErrorRecorder errors;
     ASSERT_EQ(vlmx::CreateStructureTree(conversion_.Context(), conversion_.Pdf()), com::S_OK);
     vlmx::g_spActiveDocument = conversion_.WordDocument().Object();
-    vlmx::CollectTableElements(conversion_.Pdf());
+    {
+      vlmx::HostFrame frame;
+      for (int32_t i = 0; i < conversion_.Count("Table"); ++i)
+        vlmx::g_SectionTables.push_back(conversion_.Find("Table", i));
+    }
     vlmx::RunTableStyleStep(*vlmx::g_pConversionContext);
     vlmx::g_spActiveDocument = nullptr;
     for (const com::ErrorReport& report : errors.Reports())

@@ -110,8 +110,9 @@ TEST_F(MarkingTest, AWordFailureInsideThePassPutsScreenUpdatingBack) {
   Open(builder);
   application.SetScreenUpdating(true);
   int failures = 0;
-  // Fail one call somewhere inside the pass, one conversion after the other.
-  for (int64_t nth : {60, 150, 300, 600}) {
+  // Fail one call somewhere inside the pass, one conversion after the other; some of them reach
+  // the caller, wherever the count of calls puts them.
+  for (int64_t nth = 20; nth <= 800; nth += 20) {
     com::InvokeCounter counter;
     counter.FailCall(nth, com::E_FAIL);
     try {

@@ -13,6 +13,7 @@
 #include "platform/com/member_binding.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/pend_support.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
 #include "tests/module/pagetag/engine_page_tagging.h"
@@ -62,7 +63,9 @@ std::string UriOf(pdf::Annotation annotation) {
   int32_t length = 0;
   char* bytes = CallHost(pdf::PdfObj::StringBytes,
                          CallHost(pdf::PdfObj::DictGet, dictionary, vlmx::MakeAtom("URI")), &length);
-  return std::string(bytes, static_cast<size_t>(length));
+  std::string uri(bytes, static_cast<size_t>(length));
+  CallHost(pdf::PendSupport::Free, bytes);
+  return uri;
 }
 
 TEST(MediaLinks, AnExternalLinkRecordGetsItsOwnLinkElementAnnotationAndReference) {

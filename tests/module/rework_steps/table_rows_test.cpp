@@ -1,6 +1,8 @@
 // The row steps: rows continued over a page break, repeated heading rows and column ageing.
 #include "module/tagging/rework_steps/table_rows.h"
 
+#include <vector>
+
 #include "tests/module/rework_steps/rework_fixture.h"
 
 namespace rework_test {
@@ -17,7 +19,7 @@ class TableRowsTest : public ReworkTest {
   }
 
   /// A row of cells of the given types.
-  pdf::Element Row(std::initializer_list<const char*> cells, pdf::Element table = {}) {
+  pdf::Element Row(const std::vector<const char*>& cells, pdf::Element table = {}) {
     const pdf::Element row = Add("TR", table);
     for (const char* type : cells) Add(type, row);
     return row;
@@ -57,7 +59,7 @@ TEST_F(TableRowsTest, RepeatedHeadingRowsAreFoundOnlyWithTheDynamicView) {
     bool dynamic;
     int32_t headerRows;
     uint32_t rowsToDrop;
-    std::initializer_list<const char*> cells;
+    std::vector<const char*> cells;
     bool repeated;
   };
   const std::vector<HeaderCase> cases = {

@@ -128,13 +128,16 @@ TEST_F(ModuleMembersTest, ASpanKnowsItsDocument) {
   EXPECT_EQ(Selection().Parent().FullName(), document.FullName());
 }
 
-TEST_F(ModuleMembersTest, TheMissingPrimaryHeaderExistsWithoutShapes) {
+TEST_F(ModuleMembersTest, TheMissingPrimaryHeaderIsAnEmptyStoryWithoutShapes) {
   document = Open(DocxBuilder().Paragraph("no header"));
-  const word::HeaderFooter header =
-      document.Sections().Item(1).Headers().Item(word::WdHeaderFooterIndex::Primary);
+  const word::HeadersFooters headers = document.Sections().Item(1).Headers();
+  const word::HeaderFooter header = headers.Item(word::WdHeaderFooterIndex::Primary);
   EXPECT_TRUE(header.Exists());
   EXPECT_EQ(header.Shapes().Count(), 0);
-  EXPECT_THROW(header.Range(), com::Error);
+  EXPECT_EQ(header.Range().Text(), u"\r");
+  EXPECT_EQ(header.Range().Start(), 0);
+  EXPECT_TRUE(document.Saved());
+  EXPECT_THROW(headers.Item(word::WdHeaderFooterIndex::FirstPage).Range(), com::Error);
 }
 
 TEST_F(ModuleMembersTest, InlinePicturesReadAsASlashInText) {
