@@ -39,6 +39,17 @@ uint32_t AcceptedAlignment(TaggingContext& context) {
   return context.m_readingOrder == kLeftToRight ? heading_align::Other : heading_align::Right;
 }
 
+/// The text boxes that the text-box styling keeps as text. That styling runs after the element
+/// tree is built, when the pages' collectors are done, so every text box of the page counts as
+/// kept: none is proposed for rasterizing before the styling had its say.
+std::vector<pdf::Element> TextBoxesStyledAsText(const TaggingContext& context,
+                                                const std::vector<ElementRecord>& records) {
+  std::vector<pdf::Element> boxes = context.m_textBoxExclusions;
+  for (const ElementRecord& record : records)
+    if (TypeOf(record.element) == GetTextBoxAtom()) boxes.push_back(record.element);
+  return boxes;
+}
+
 bool IsOfferedType(pdf::Atom type) {
   return type == GetPAtom() || type == GetTableAtom() || IsHeadingAtom(type);
 }
@@ -135,7 +146,7 @@ void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
             [&] { DetectTabSpaceTables(*tabSpace, copy, styler->currentPageNumber); });
   }
   if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get())
-    CollectRasterizeCandidates(records, page, parent, *rasterizer, context.m_textBoxExclusions);
+    CollectRasterizeCandidates(records, page, parent, *rasterizer, TextBoxesStyledAsText(context, records));
 }
 
 void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index) {

@@ -147,7 +147,7 @@ TEST(FigureAlternates, AGroupedPictureGetsAnSvgOfWhatItShowsNamedInTurn) {
   EXPECT_EQ(names, (std::vector<std::string>{"rc1.svg", "rc2.svg"}));
 }
 
-TEST(FigureAlternates, ATextBoxOfThePageIsWrappedWithItsPicture) {
+TEST(FigureAlternates, ATextBoxThatTheTextBoxStylingKeepsAsTextIsNotRasterized) {
   rework_test::ReworkedConversion conversion;
   ASSERT_TRUE(conversion.ConvertWithListenerContext(
       DocxBuilder()
@@ -158,11 +158,11 @@ TEST(FigureAlternates, ATextBoxOfThePageIsWrappedWithItsPicture) {
   ASSERT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
   for (const com::ErrorReport& report : errors.Reports())
     ADD_FAILURE() << report.place << ": " << report.message;
-  EXPECT_EQ(
-      conversion.Tree(),
-      "Sect\n  P \"Before\"\n  TextBox\n    TextBox\n      Figure\n      P \"Boxed words\"\n  P \"after\"\n");
+  EXPECT_EQ(conversion.Tree(),
+            "Sect\n  P \"Before\"\n  TextBox\n    Figure\n    P \"Boxed words\"\n  P \"after\"\n");
   vlmx::HostFrame frame;
-  EXPECT_EQ(FirstAssociatedFile(conversion.Find("TextBox", 0)).subtype, "image/svg+xml");
+  EXPECT_EQ(FirstAssociatedFile(conversion.Find("TextBox", 0)).subtype, "")
+      << "no picture stands for its text";
 }
 
 }  // namespace
