@@ -30,3 +30,9 @@ VLMX_EXPORT int32_t VellumixMailMergeToPDF(com::IDispatch* application, com::IUn
 
 /// Shows the add-in's video settings.
 VLMX_EXPORT void VellumixShowVideoSettings(com::IDispatch* wordApp);
+
+/// Puts a 3D control at the selection of the active document; it asks the user for its model.
+VLMX_EXPORT void VellumixAdd3DOfficeInsert(com::IDispatch* wordApp);
+
+/// Puts a media player control for a clip that the add-in's media dialog chooses at the selection.
+VLMX_EXPORT void VellumixAddMediaInOffice(com::IDispatch* wordApp);

@@ -5,6 +5,7 @@
 #include "platform/com/member_binding.h"
 #include "standins/addin/mail_client.h"
 #include "standins/addin/mail_merge_options.h"
+#include "standins/addin/media_dialog.h"
 #include "standins/addin/session_hooks.h"
 #include "standins/addin/settings_object.h"
 #include "standins/addin/string_table.h"
@@ -32,6 +33,8 @@ const com::MemberTable& WordObject::Members() {
                         M::Method(u"PrinterObject", w::PrinterObject.id, &WordObject::PrinterObject),
                         M::Method(u"SettingsObject", w::SettingsObject.id, &WordObject::SettingsObject),
                         M::Method(u"StringsObject", w::StringsObject.id, &WordObject::StringsObject),
+                        M::Method(u"MediaDialogObject", ::addin::media_dialog::DialogObject.id,
+                                  &WordObject::MediaDialogObject),
                         M::Method(u"SettingsDialog", w::SettingsDialog.id, &WordObject::SettingsDialog),
                         M::Method(u"FileName", w::FileName.id, &WordObject::FileName),
                         M::Method(u"SetupComplete", w::SetupComplete.id, &WordObject::SetupComplete),
@@ -53,6 +56,7 @@ com::Ptr<com::IDispatch> WordObject::ChildObject2() { return com::Make<addin::Ch
 com::Ptr<com::IDispatch> WordObject::PrinterObject() { return com::Make<addin::PrinterObject>(); }
 com::Ptr<com::IDispatch> WordObject::SettingsObject() { return com::Make<addin::SettingsObject>(); }
 com::Ptr<com::IDispatch> WordObject::StringsObject() { return com::Make<addin::StringsObject>(); }
+com::Ptr<com::IDispatch> WordObject::MediaDialogObject() { return com::Make<addin::MediaDialog>(); }
 
 bool WordObject::SettingsDialog(std::u16string wordTag) {
   (void)wordTag;

@@ -20,6 +20,7 @@ class WordObject : public com::DispatchObject<WordObject, ::addin::IAddinWord> {
   com::Ptr<com::IDispatch> PrinterObject();
   com::Ptr<com::IDispatch> SettingsObject();
   com::Ptr<com::IDispatch> StringsObject();
+  com::Ptr<com::IDispatch> MediaDialogObject();
   /// No settings dialog can be shown here; the settings stay as they are.
   bool SettingsDialog(std::u16string wordTag);
   std::u16string FileName(std::u16string folder, int32_t showDialog, std::u16string proposed,

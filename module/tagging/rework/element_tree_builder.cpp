@@ -81,6 +81,11 @@ class ElementWalk {
 
   void WalkKid() {
     flags_ = KidFlags{};
+    // The steps of an earlier kid may have moved later kids out of this element.
+    if (index_ >= KidCountOf(element_)) {
+      count_ = index_;
+      return;
+    }
     const StructKid read = ReadStructKid(element_, index_);
     if (!read.IsElement()) return;
     kid_ = read.element;

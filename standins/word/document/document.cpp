@@ -89,6 +89,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"WriteReserved", &D::WriteReserved),
                        M::Get(u"EmbedTrueTypeFonts", &D::EmbedTrueTypeFonts),
                        M::Get(u"CompatibilityMode", &D::CompatibilityMode),
+                       M::Get(u"OMathFontName", &D::OMathFontName),
                        M::Get(u"HasPassword", &D::HasPassword),
                        M::Put(u"WritePassword", &D::SetWritePassword),
                        M::Get(u"SaveFormat", &D::SaveFormat),

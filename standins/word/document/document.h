@@ -88,6 +88,8 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   bool EmbedTrueTypeFonts();
   /// The file's compatibility mode (12 for a file that names none, 15 for current files).
   int32_t CompatibilityMode();
+  /// The font of the document's equations.
+  std::u16string OMathFontName();
 
  private:
   void SaveTo(const std::u16string& windowsPath);

@@ -14,6 +14,8 @@ void Document::SetWritePassword(const std::u16string& password) {
   Model().GetSettings().protection.writePassword = !password.empty();
 }
 
+std::u16string Document::OMathFontName() { return Model().GetSettings().mathFont; }
+
 int32_t Document::CompatibilityMode() { return Model().GetSettings().compatibilityMode; }
 
 bool Document::EmbedTrueTypeFonts() { return Model().GetSettings().embedTrueTypeFonts; }
