@@ -1,5 +1,6 @@
 #include "module/tagging/rework/element_tree_builder.h"
 
+#include "module/detectors/detector_setup.h"
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/structmodel/struct_atoms.h"
@@ -7,6 +8,7 @@
 #include "module/structmodel/struct_type_predicates.h"
 #include "module/styling/dynamic_view_styler.h"
 #include "module/styling/styler_setup.h"
+#include "module/styling/title_search.h"
 #include "module/tagging/rework/continued_element_merge.h"
 #include "module/tagging/rework/note_figures.h"
 #include "module/tagging/rework/page_break_continuation.h"
@@ -67,6 +69,7 @@ class ElementWalk {
     depth_ = static_cast<int32_t>(context_.m_openPath.size());
     if (depth_ == kTopLevel) context_.m_topLevelElements.reserve(context_.m_topLevelElements.size() + count_);
     for (index_ = 0; !com::FAILED(status_) && index_ < count_; ++index_) WalkKid();
+    if (depth_ == kTopLevel && OnDynamicRoute()) HandPageToCollectors(context_, element_);
     context_.m_openPath.pop_back();
     if (continuation != nullptr) *continuation = continuation_;
     if (emptied != nullptr) *emptied = count_ == 0;
@@ -93,8 +96,12 @@ class ElementWalk {
     kid_ = read.element;
     type_ = TypeOf(kid_);
     if (OnDynamicRoute() && type_ == GetArtifactAtom()) return RemoveKid();
+    if (OnDynamicRoute()) OfferToTitleSearch(context_, kid_);
+    if (OnDynamicRoute() && type_ == GetChartAtom()) ProposeChart(context_, kid_, element_, index_);
     if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
+    if (depth_ == kTopLevel && OnDynamicRoute()) RecordElementForDetectors(context_, kid_, index_);
     if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
+    if (depth_ == kTopLevel && OnDynamicRoute()) OfferToHeadingDetector(context_, kid_, index_, count_);
     ClosingSteps();
   }
 
@@ -183,6 +190,7 @@ class ElementWalk {
 
   void StartNewPage(pdf::Object page) {
     flags_.newPage = true;
+    if (OnDynamicRoute()) HandPageToCollectors(context_, element_);
     BeginReworkPage(context_, page);
     if (ReportReworkProgress(progress_ * kPercent)) status_ = com::E_ABORT;
   }
@@ -269,6 +277,7 @@ class ElementWalk {
   void RemoveKid() {
     RemoveElementKid(element_, kid_);
     if (depth_ == kTopLevel && !context_.m_topLevelElements.empty()) context_.m_topLevelElements.pop_back();
+    if (depth_ == kTopLevel) NotifyHeadingKidRemoved(context_, index_);
     --index_;
     --count_;
   }
@@ -331,6 +340,7 @@ class ElementWalk {
     SetStatus(merged);
     if (com::FAILED(merged)) return;
     RemoveElementKid(element_, kid_);
+    NotifyHeadingKidRemoved(context_, index_);
     --index_;
     --count_;
   }
