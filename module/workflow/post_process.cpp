@@ -17,6 +17,8 @@
 #include "module/structmodel/save_pdf.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/xmp_source_info.h"
+#include "module/styling/document_root.h"
+#include "module/styling/table_style_step.h"
 #include "module/tagging/rework_steps/link_destinations.h"
 #include "module/tagging/rework_steps/structure_fixups.h"
 #include "module/tagging/rework_steps/structured_destination_builder.h"
@@ -139,7 +141,7 @@ void WrapInDocumentElement(const CConversionContext& context) {
     if (CallHost(pdf::StructRead::RootKidCount, root) < 1) return;
     pdf::Element kid;
     CallHost(pdf::StructRead::RootKidAt, root, 0, &kid);
-    if (kid.IsNone()) return;
+    if (kid.IsNone() || CallHost(pdf::StructRead::Type, kid) == GetDocumentAtom()) return;
     CallHost(pdf::StructWrite::RemoveRootKid, root, kid);
     pdf::Element document;
     CallHost(pdf::FTDocCreationPrivate::CreateElement, context.pdfDocument, &document, MakeAtom("Document"),
@@ -213,6 +215,11 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
   PostProcessPrintedPdf(context, mediaPages);
   RunDynamicViewWorkflow(context, taggingContext);
   RunStructureFixups(taggingContext);
+  if (IsDynamicPDFCreationActive(context)) {
+    RunTableStyleStep(context);
+    BuildDocumentRoot(context.pdfDocument,
+                      pdf::DynamicView(reinterpret_cast<uint64_t>(context.engineOutput)));
+  }
   EmbedJobOptionsFile(context);
   WriteDocumentInformation(context);
   WritePageLayout(context, result);
