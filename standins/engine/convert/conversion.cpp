@@ -17,6 +17,7 @@
 #include "platform/pdf/records.h"
 #include "standins/document/model/document.h"
 #include "standins/engine/comments/comment_writer.h"
+#include "standins/engine/convert/conversion_notices.h"
 #include "standins/engine/convert/font_recording.h"
 #include "standins/engine/convert/page_output.h"
 #include "standins/engine/convert/page_selection.h"
@@ -106,9 +107,18 @@ PageMap CreatePages(pdf::Document document, const layout::LayoutResult& laidOut,
   return map;
 }
 
+void NoteUndrawnObjects(const layout::LayoutResult& laidOut, const PageSpan& span) {
+  for (const layout::UndrawnObject& object : laidOut.undrawn) {
+    if (object.page >= span.first && object.page <= span.last) NoteUndrawnObject(object.page + 1);
+  }
+}
+
+/// PDF/A-1a and -1b, conformance codes 1 and 2.
+bool IsPdfA1(const EngineOptions& options) { return options.pdfA != 0 && options.conformance <= 2; }
+
 void FillResult(const EngineOptions& options, const DynamicView& view, EngineResult& result) {
   result.saveFlags = pdf::kSaveFull;
-  const bool pdfA1 = options.pdfA != 0 && options.conformance <= 2;
+  const bool pdfA1 = IsPdfA1(options);
   result.majorVersion = 1;
   result.minorVersion = pdfA1 ? 4 : 7;
   // A dynamic view that was asked for and could not be made fails, and the caller tags the plain
@@ -161,11 +171,14 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   DocumentGuard closer(Tables().Call(pdf::DocModel::Create));
   const PdfObjects objects(closer.Get());
 
+  NoteUndrawnObjects(laidOut, span);
   FontCatalog fonts;
+  fonts.ListGlyphSets(IsPdfA1(options_));
   const double bodySize = RecordFonts(laidOut, span, fonts);
   PageMap pageMap = CreatePages(objects.GetDocument(), laidOut, span);
   const PagesGuard pagesGuard(pageMap);
   ImageStore images(*model, objects);
+  images.UseHardMasks(IsPdfA1(options_));
   const PageResources resources{fonts.Write(objects), images.Resources()};
   const bool tagging = options_.tagging != 0;
   const DynamicView view(objects.GetDocument(), tagging && ::engine::WantsDynamicView(options_));
