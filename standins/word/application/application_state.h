@@ -36,6 +36,11 @@ class ApplicationState : public std::enable_shared_from_this<ApplicationState> {
   /// msoAutomationSecurityLow: what an application started by automation has.
   int32_t automationSecurity = 1;
   std::u16string activePrinter = u"Vellumix Printer";
+  /// The main window's size in points.
+  int32_t height = 600;
+  int32_t width = 800;
+  /// wdBrowsePage.
+  int32_t browserTarget = 1;
   OptionsState options;
 
   /// Opens a .docx file given by a Windows path; throws com::Error with a one-line reason.
