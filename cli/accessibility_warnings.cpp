@@ -12,6 +12,11 @@ namespace {
 
 using Object = QPDFObjectHandle;
 
+bool IsBlank(Object text) {
+  if (!text.isString()) return true;
+  return text.getUTF8Value().find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 /// The standard type of an element, through the role map.
 std::string StandardType(Object element, Object roleMap) {
   std::string type = element.getKey("/S").isName() ? element.getKey("/S").getName() : "";
@@ -48,7 +53,7 @@ void NoteHeading(int level, TreeFindings& findings) {
 
 void NoteElement(Object element, Object roleMap, TreeFindings& findings) {
   const std::string type = StandardType(element, roleMap);
-  if (type == "/Figure" && !element.hasKey("/Alt") && !element.hasKey("/ActualText"))
+  if (type == "/Figure" && IsBlank(element.getKey("/Alt")) && IsBlank(element.getKey("/ActualText")))
     ++findings.figuresWithoutText;
   if (const auto level = HeadingLevel(type)) NoteHeading(*level, findings);
 }
@@ -63,11 +68,6 @@ void Walk(Object kids, Object roleMap, std::set<QPDFObjGen>& seen, TreeFindings&
   if (kids.isIndirect() && !seen.insert(kids.getObjGen()).second) return;
   NoteElement(kids, roleMap, findings);
   Walk(kids.getKey("/K"), roleMap, seen, findings);
-}
-
-bool IsBlank(Object text) {
-  if (!text.isString()) return true;
-  return text.getUTF8Value().find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 bool HasTitle(QPDF& pdf) {

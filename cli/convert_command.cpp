@@ -10,6 +10,7 @@
 #include "cli/conversion_warnings.h"
 #include "cli/error_echo.h"
 #include "cli/host_process.h"
+#include "cli/interrupt_rehearsal.h"
 #include "cli/output_checks.h"
 #include "cli/progress_bar.h"
 #include "cli/result_text.h"
@@ -62,6 +63,7 @@ int32_t Convert(com::IDispatch* word, const ConvertRequest& request) {
   const com::Ptr<addin::IConversionOptions> options = BuildConversionOptions(request);
   InterruptAsCancel interrupt;
   ProgressBar bar(std::filesystem::path(request.source).filename().string());
+  const InterruptRehearsal rehearsal;
   return VellumixConvertUsingSettings(word, options.Get());
 }
 
