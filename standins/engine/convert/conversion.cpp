@@ -29,6 +29,7 @@
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/links/destinations.h"
 #include "standins/engine/links/link_index.h"
+#include "standins/engine/metadata/document_language.h"
 #include "standins/engine/metadata/document_metadata.h"
 #include "standins/engine/metadata/output_intent.h"
 #include "standins/engine/outline/outline_writer.h"
@@ -215,6 +216,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   WriteOutline(context, destinations, headings);
   if (options_.comments != 0) WriteCommentAnnotations(context);
   WriteXmp(objects, *model);
+  WriteDocumentLanguage(objects, *model);
   WriteOutputIntent(objects, options_.conformance);
   FillResult(options_, view, *result);
   *out = closer.Release();
