@@ -113,7 +113,9 @@ ResolvedFace FontResolver::MatchLocked(const FontRequest& request) {
   FcChar8* file = nullptr;
   if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
   const std::string family = FamilyOf(match.get());
-  if (!request.family.empty() && !SameFamily(win::Utf16ToUtf8(request.family), family))
+  // A metric-compatible face stands in on purpose and lays the text out the same way.
+  if (!request.family.empty() && !SameFamily(win::Utf16ToUtf8(request.family), family) &&
+      !SameFamily(win::Utf16ToUtf8(MetricCompatibleFamily(request.family)), family))
     substitutions_.emplace(request.family, family);
   ResolvedFace resolved;
   resolved.face = faces_.Get(reinterpret_cast<const char*>(file), IntegerOf(match.get(), FC_INDEX, 0));

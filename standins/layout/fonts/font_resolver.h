@@ -28,7 +28,8 @@ struct ResolvedFace {
   bool operator==(const ResolvedFace& other) const { return face == other.face; }
 };
 
-/// A family the document asks for that is drawn with another installed one.
+/// A family the document asks for that is drawn with another installed one, which is not its
+/// metric-compatible stand-in.
 struct FontSubstitution {
   std::u16string requested;
   std::string used;
@@ -50,7 +51,8 @@ class FontResolver {
   /// The face that draws `codepoint` for `request`: the primary face when it covers it, else the
   /// nearest installed face that does, else the primary face (which then shows its missing glyph).
   ResolvedFace ForCharacter(const FontRequest& request, char32_t codepoint);
-  /// Every requested family that this resolver matched with a face of another family, so far.
+  /// Every requested family that this resolver matched with a face of another family, so far;
+  /// metric-compatible stand-ins are not counted.
   std::vector<FontSubstitution> Substitutions();
 
  private:
