@@ -2,9 +2,12 @@
 
 #include <string_view>
 
+#include "platform/win/install_layout.h"
 #include "platform/win/module_table.h"
 #include "standins/engine/install.h"
 #include "standins/pdflib/install.h"
+#include "standins/services/media_player/player_files.h"
+#include "standins/services/three_d/three_d_support.h"
 #include "standins/word/install.h"
 
 namespace cli {
@@ -21,6 +24,8 @@ void InstallHostProducts() {
   standins::pdflib::Install();
   standins::engine::Install();
   standins::word::Install();
+  standins::services::InstallThreeDSupport();
+  standins::services::InstallPlayerFiles(win::ConverterFolder());
   win::RegisterBuiltinModule(kModuleFile, {});
   win::LoadLibraryW(kModuleFile);
 }

@@ -4,7 +4,8 @@
 
 namespace cli {
 
-/// Registers Word's application, the host PDF library, its siblings and the engine, and loads
+/// Registers Word's application, the host PDF library, its siblings, the engine, the media player's
+/// files and (when the host has it) the 3D helper library, and loads
 /// the module as "VLMXWord.dll", as Word's loader would have. Calling it again changes nothing.
 void InstallHostProducts();
 

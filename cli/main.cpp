@@ -3,6 +3,9 @@
 
 #include "cli/conformance_refusals.h"
 #include "cli/convert_command.h"
+#include "cli/insert_3d_command.h"
+#include "cli/insert_media_command.h"
+#include "cli/merge_command.h"
 #include "cli/output_checks.h"
 #include "cli/request.h"
 #include "cli/result_text.h"
@@ -19,7 +22,10 @@ constexpr char kExamples[] = R"(Examples:
   vellumix convert notes.docx --no-tags --comments --attach-source
   vellumix convert report.docx --share
   vellumix convert contract.docx --open-password-file pw.txt --no-copying --permissions-password-file owner.txt
-  vellumix secure report.pdf --open-password-file -)";
+  vellumix secure report.pdf --open-password-file -
+  vellumix merge letter.docx --data people.csv --out-dir letters --mail Email
+  vellumix insert-media report.docx "clip.mp4" -o with-clip.docx --poster poster.png
+  vellumix insert-3d report.docx part.u3d -o with-model.docx)";
 
 void AddConvertOptions(CLI::App& convert, cli::ConvertRequest& request, std::string& pdfa,
                        std::string& pages) {
@@ -70,6 +76,9 @@ int main(int argc, char** argv) {
   cli::SecurityArguments security;
   security.AddTo(*convert);
   const cli::SecureCommand secure(app);
+  const cli::InsertMediaCommand insertMedia(app);
+  const cli::Insert3DCommand insert3D(app);
+  const cli::MergeCommand merge(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -79,6 +88,9 @@ int main(int argc, char** argv) {
     return cli::kExitUsage;
   }
   if (secure.Chosen()) return secure.Run();
+  if (insertMedia.Chosen()) return insertMedia.Run();
+  if (insert3D.Chosen()) return insert3D.Run();
+  if (merge.Chosen()) return merge.Run();
   if (const auto refused = security.Complete(request.security)) {
     std::fprintf(stderr, "vellumix: convert: %s\n", refused->c_str());
     return cli::kExitUsage;

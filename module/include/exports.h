@@ -24,5 +24,15 @@ VLMX_EXPORT int32_t VellumixShowConversionSettingsDialog(com::IDispatch* wordApp
 /// Fills the add-in's style list (mode 0) or comment list (mode 1) from the active document.
 VLMX_EXPORT void VellumixConfigureServer(int32_t mode);
 
+/// Merges Word's mail-merge main document to one PDF per data record, as the add-in's mail-merge
+/// options say; 0 when every record was converted, else a negative code.
+VLMX_EXPORT int32_t VellumixMailMergeToPDF(com::IDispatch* application, com::IUnknown* options);
+
 /// Shows the add-in's video settings.
 VLMX_EXPORT void VellumixShowVideoSettings(com::IDispatch* wordApp);
+
+/// Puts a 3D control at the selection of the active document; it asks the user for its model.
+VLMX_EXPORT void VellumixAdd3DOfficeInsert(com::IDispatch* wordApp);
+
+/// Puts a media player control for a clip that the add-in's media dialog chooses at the selection.
+VLMX_EXPORT void VellumixAddMediaInOffice(com::IDispatch* wordApp);

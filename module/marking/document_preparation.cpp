@@ -64,6 +64,13 @@ void LockTextFrameFields(const word::Document& document, bool numPagesFix) {
   }
 }
 
+/// A document without notes has no note story, which Word would refuse to return.
+bool LacksNoteStory(const word::Document& document, word::WdStoryType type) {
+  if (type == word::WdStoryType::Footnotes) return document.Footnotes().Count() == 0;
+  if (type == word::WdStoryType::Endnotes) return document.Endnotes().Count() == 0;
+  return false;
+}
+
 }  // namespace
 
 void CloseSpecialPane(CConversionContext& context) {
@@ -96,6 +103,7 @@ void PrepassStoryRanges(DocPrepContext& context, bool skipTextFrames) {
   const word::StoryRanges stories = document.StoryRanges();
   for (const word::WdStoryType type :
        {word::WdStoryType::MainText, word::WdStoryType::Footnotes, word::WdStoryType::Endnotes}) {
+    if (LacksNoteStory(document, type)) continue;
     word::Range story;
     if (Swallow(ErrorKinds::Com, "PrepassStoryRanges", [&] { story = stories.Item(type); }))
       LockFields(story, false, numPagesFix);

@@ -12,6 +12,7 @@
 #include "module/marking/field_walk.h"
 #include "module/marking/link_targets.h"
 #include "module/marking/marking_settings.h"
+#include "module/marking/media_controls.h"
 #include "module/marking/media_records.h"
 #include "module/marking/shape_walk.h"
 #include "module/tagging/tagging_globals.h"
@@ -106,9 +107,15 @@ class MediaScan {
 
   std::unique_ptr<MediaAnnotParams> ClassifyShape(const word::Shape& shape, int32_t id) {
     const auto type = static_cast<int32_t>(shape.Type());
-    if (marking::RichMediaOption(request_) && shape.Type() == word::MsoShapeType::LinkedOleObject) {
-      if (const word::LinkFormat link = shape.LinkFormat())
-        return LinkedFileRecord(id, false, link.SourceFullName());
+    if (marking::RichMediaOption(request_)) {
+      if (auto record = PlayerRecord(shape.OLEFormat(), id, false)) return record;
+      if (shape.Type() == word::MsoShapeType::LinkedOleObject) {
+        if (const word::LinkFormat link = shape.LinkFormat())
+          return LinkedFileRecord(id, false, link.SourceFullName());
+      }
+    }
+    if (marking::ThreeDOption(request_)) {
+      if (auto record = ThreeDRecord(shape.OLEFormat(), id, false)) return record;
     }
     if (!LinkOptionsOn() || !IsShapeLinkType(type, context_.saveFormat == kWordXmlDocument)) return nullptr;
     const word::Hyperlink hyperlink = shape.Hyperlink();
@@ -133,6 +140,9 @@ class MediaScan {
   }
 
   std::unique_ptr<MediaAnnotParams> ClassifyInlineShape(const word::InlineShape& shape, int32_t id) {
+    if (marking::RichMediaOption(request_)) {
+      if (auto record = PlayerRecord(shape.OLEFormat(), id, true)) return record;
+    }
     if (marking::RichMediaOption(request_) && shape.Type() == word::WdInlineShapeType::LinkedOleObject) {
       const std::u16string source =
           SwallowOr(ErrorKinds::Com, "MarkInlineShapeMediaObject", std::u16string(),
@@ -142,10 +152,31 @@ class MediaScan {
           std::end(kLinkedMediaExtensions))
         return LinkedFileRecord(id, true, source);
     }
+    if (marking::ThreeDOption(request_)) {
+      if (auto record = ThreeDRecord(shape.OLEFormat(), id, true)) return record;
+    }
     if (!IsInlineShapeLinkCandidate(context_, shape)) return nullptr;
     const word::Hyperlink hyperlink = shape.Hyperlink();
     if (!hyperlink) return nullptr;
     return LinkRecord(id, hyperlink);
+  }
+
+  /// A player control's record; none for another object. A control without the player's
+  /// interface keeps kind 4, so that the record is dropped and nothing else is tried.
+  static std::unique_ptr<MediaAnnotParams> PlayerRecord(const word::OLEFormat& format, int32_t id,
+                                                        bool isInline) {
+    if (!format || !IsPlayerControlClass(format.ClassType())) return nullptr;
+    auto record = std::make_unique<MediaAnnotParams>(id, isInline);
+    ReadPlayerControl(*record, format);
+    return record;
+  }
+
+  static std::unique_ptr<MediaAnnotParams> ThreeDRecord(const word::OLEFormat& format, int32_t id,
+                                                        bool isInline) {
+    if (!format || !Is3DControlClass(format.ClassType())) return nullptr;
+    auto record = std::make_unique<MediaAnnotParams>(id, isInline);
+    Read3DControl(*record, format);
+    return record;
   }
 
   std::unique_ptr<MediaAnnotParams> LinkedFileRecord(int32_t id, bool isInline,

@@ -7,9 +7,14 @@
 #include "module/marking/link_targets.h"
 #include "module/marking/marking_settings.h"
 #include "module/marking/range_geometry.h"
+#include "module/media/c3d_data.h"
+#include "module/media/rich_media_data.h"
 #include "platform/word/all.h"
 
 namespace vlmx {
+
+MediaAnnotParams::MediaAnnotParams(int32_t id, bool isInline) : id(id), isInline(isInline) {}
+MediaAnnotParams::~MediaAnnotParams() = default;
 
 namespace {
 

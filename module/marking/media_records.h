@@ -9,11 +9,14 @@
 
 #include "module/structmodel/hyperlink.h"
 #include "platform/com/dispatch.h"
+#include "platform/com/ptr.h"
 #include "platform/pdf/handles.h"
 #include "platform/word/forward.h"
 
 namespace vlmx {
 
+class C3DData;
+class CRichMediaData;
 class DocPrepContext;
 
 /// What a media record is annotated as.
@@ -27,7 +30,10 @@ inline constexpr int32_t Nothing = 4;
 
 /// One marked object, owned by the preparation context's media list.
 struct MediaAnnotParams {
-  MediaAnnotParams(int32_t id, bool isInline) : id(id), isInline(isInline) {}
+  MediaAnnotParams(int32_t id, bool isInline);
+  ~MediaAnnotParams();
+  MediaAnnotParams(const MediaAnnotParams&) = delete;
+  MediaAnnotParams& operator=(const MediaAnnotParams&) = delete;
 
   float annotRect[4] = {0.0f, 0.0f, 0.0f, 0.0f};  ///< Left, top, right, bottom, top-down points.
   int32_t kind = media_kind::Nothing;
@@ -36,10 +42,12 @@ struct MediaAnnotParams {
   bool isInline;                                 ///< A media, 3D or linked-file record of an inline shape.
   std::unique_ptr<LinkGeometry> targetGeometry;  ///< Page geometry of an internal target.
   pdf::Object annotAuxObj;
-  pdf::Object annotObj;                     ///< The annotation made for the record.
-  com::IDispatch* control3D = nullptr;      ///< The 3D control's interface; not owned.
-  std::u16string linkedFile;                ///< Full name of a linked object's source.
-  com::IDispatch* playerControl = nullptr;  ///< The player control's interface; not owned.
+  pdf::Object annotObj;                       ///< The annotation made for the record.
+  com::Ptr<com::IDispatch> control3D;         ///< The 3D control's interface.
+  std::u16string linkedFile;                  ///< Full name of a linked object's source.
+  com::Ptr<com::IDispatch> playerControl;     ///< The player control's interface.
+  std::unique_ptr<C3DData> data3D;            ///< A 3D control's record, once its annotation is made.
+  std::unique_ptr<CRichMediaData> richMedia;  ///< A media object's record, likewise.
   float pageHeight = 792.0f;
   std::u16string target;   ///< External address (absolute, "#" and sub-address) or bookmark name.
   std::u16string altText;  ///< The alternative text written back: marker plus the old text.

@@ -1,7 +1,6 @@
 // Bitmap handles (HBITMAP) as controls hand them out, and what the program reads of them.
 //
-// The graphics layer that owns such bitmaps installs a resolver; until one is installed no handle
-// can be described and deleting one does nothing.
+// They resolve through the platform's bitmaps unless another resolver is installed (a test's).
 #pragma once
 
 #include <cstdint>
@@ -36,7 +35,7 @@ class IBitmapHandles {
   virtual void Delete(BitmapHandle handle) = 0;
 };
 
-/// Installs the resolver of bitmap handles (null: none); returns the one it replaces.
+/// Installs the resolver of bitmap handles (null: the platform's); returns the one it replaces.
 IBitmapHandles* SetBitmapHandles(IBitmapHandles* handles);
 
 /// The bitmap section behind a handle, through the installed resolver.

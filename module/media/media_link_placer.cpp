@@ -7,6 +7,7 @@
 #include "module/media/annot_from_content.h"
 #include "module/media/embedded_media_object.h"
 #include "module/media/media_record_store.h"
+#include "module/media/media_struct_element.h"
 #include "module/tagging/annotation_contents.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pend_support.h"
@@ -58,7 +59,9 @@ MediaLinkResult MediaLinkPlacer::PlaceMediaLink(const MediaLinkEvent& event) {
   if (record->annotObj.IsNone()) return {};
   const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationFromDictionary, record->annotObj);
   if (!event.screenTip.IsNone()) SetAnnotationText(annotation, event.screenTip);
-  return {record->annotWritten, ReplacesPrintedPicture(*record)};
+  const bool replaces = ReplacesPrintedPicture(*record);
+  if (record->annotWritten && replaces) DropPrintedPictureTags(*record);
+  return {record->annotWritten, replaces};
 }
 
 }  // namespace vlmx

@@ -15,23 +15,20 @@ namespace vlmx {
 
 namespace {
 
-bool DropsPlaceholderContent(int32_t kind) { return kind == media_kind::ThreeD || kind == media_kind::Media; }
-
 bool IsDynamicCreation() {
   return g_pConversionContext != nullptr && IsDynamicPDFCreationActive(*g_pConversionContext);
 }
 
 // Moves kid 0 of the engine element into the new one; false when kid 0 is an object reference,
 // which stays, so that every later pass meets it again.
-bool MoveFirstKid(pdf::Element from, pdf::Element to, int32_t kind) {
+bool MoveFirstKid(pdf::Element from, pdf::Element to) {
   pdf::Element element;
   pdf::ContentObject container;
   pdf::Object page;
   const pdf::Atom type = CallHost(pdf::StructRead::KidAtOnPage, from, 0, &element, &container, &page);
   if (type == GetMCAtom()) {
     CallHost(pdf::StructWrite::RemoveMarkedContentKid, from, page, container);
-    if (!DropsPlaceholderContent(kind))
-      CallHost(pdf::StructWrite::InsertMarkedContentKid, to, page, container, pdf::kInsertLast);
+    CallHost(pdf::StructWrite::InsertMarkedContentKid, to, page, container, pdf::kInsertLast);
     return true;
   }
   if (type == GetStructElemAtom()) {
@@ -61,8 +58,29 @@ void CreateMediaStructElement(MediaAnnotParams& record, pdf::Document document) 
     WriteStructElemTypeKey(element, g_pConversionContext->pdfObjDocument);
   const int32_t kids = CallHost(pdf::StructRead::KidCount, engineElement);
   for (int32_t pass = 0; pass < kids; ++pass)
-    if (!MoveFirstKid(engineElement, element, record.kind)) break;
+    if (!MoveFirstKid(engineElement, element)) break;
   CallHost(pdf::StructWrite::InsertKid, engineElement, element, pdf::kInsertLast);
+}
+
+pdf::Element MediaStructElementOf(const MediaAnnotParams& record) {
+  if (record.linkObj.IsNone()) return {};
+  const auto engineElement = pdf::Element::FromObject(record.linkObj);
+  if (CallHost(pdf::StructRead::KidCount, engineElement) < 1) return {};
+  pdf::Element first;
+  const pdf::Atom type = CallHost(pdf::StructRead::KidAt, engineElement, 0, &first, nullptr, nullptr);
+  return type == GetStructElemAtom() ? first : pdf::Element();
+}
+
+void DropPrintedPictureTags(const MediaAnnotParams& record) {
+  const pdf::Element element = MediaStructElementOf(record);
+  if (element.IsNone()) return;
+  for (int32_t i = CallHost(pdf::StructRead::KidCount, element) - 1; i >= 0; --i) {
+    pdf::Element kid;
+    pdf::ContentObject container;
+    pdf::Object page;
+    if (CallHost(pdf::StructRead::KidAtOnPage, element, i, &kid, &container, &page) == GetMCAtom())
+      CallHost(pdf::StructWrite::RemoveMarkedContentKid, element, page, container);
+  }
 }
 
 }  // namespace vlmx

@@ -51,8 +51,7 @@ float MediaBoxHeight(pdf::Page page) {
 
 // A player control keeps the dynamic view from being built; the first one tells it once.
 void NoteRichMediaContent(CConversionContext& context, const MediaAnnotParams& record, bool& reported) {
-  if (reported || record.playerControl == nullptr || context.dynamicViewFailed ||
-      context.settings.dynamicViewOff != 0)
+  if (reported || !record.playerControl || context.dynamicViewFailed || context.settings.dynamicViewOff != 0)
     return;
   LogModuleLine(GetModuleLogger(), kRichMediaFailureLine);
   context.SetDynamicViewFailure(dynamic_view_failure::RichMedia);

@@ -1,14 +1,13 @@
 // The node array "NA" and the cross-section array "SA" of a 3D view dictionary.
 #pragma once
 
+#include "module/media/three_d_control.h"
 #include "platform/com/unknown.h"
 #include "platform/pdf/handles.h"
 
 namespace vlmx {
 
 class C3DData;
-class I3DView;
-class I3DNode;
 
 /// The view's node dictionaries (indices from 0) in a direct array without gaps; the null object
 /// when the view has none or none gave a dictionary.

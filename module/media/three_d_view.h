@@ -2,13 +2,13 @@
 // nodes, projection, cross sections and render mode.
 #pragma once
 
+#include "module/media/three_d_control.h"
 #include "platform/com/ptr.h"
 #include "platform/pdf/handles.h"
 
 namespace vlmx {
 
 class C3DData;
-class I3DView;
 
 /// The view dictionary (direct) of a view object, which is asked for I3DView. A missing view or
 /// one without I3DView raises E_POINTER; a failing member raises its HRESULT, naming I3DView.

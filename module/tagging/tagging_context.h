@@ -174,6 +174,7 @@ class TaggingContext {
   /// Shape elements by their whole identifier; the first element of an identifier stays.
   std::unordered_map<std::u16string, pdf::Element> m_elementsById;
   std::unordered_map<std::string, pdf::Element> m_paragraphElements;  ///< First element per locator.
+  std::vector<pdf::Element> m_textBoxExclusions;  ///< Text boxes styled as text, not rasterised.
   std::unordered_map<std::u16string, std::shared_ptr<FigureRecord>> m_figureMap;
   std::vector<pdf::Element> m_collectedElements;  ///< Gathered for grouping under their section.
   CaptionMap m_captions;                          ///< Captions to move under their table or figure.

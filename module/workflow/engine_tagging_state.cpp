@@ -1,5 +1,6 @@
 #include "module/workflow/engine_tagging_state.h"
 
+#include "module/media/embedded_players.h"
 #include "module/tagging/callback_handler.h"
 #include "module/tagging/pages/marked_element_boxes.h"
 #include "module/tagging/pages/page_tagging_services.h"
@@ -17,11 +18,11 @@ void EngineTaggingState::MakeContext(com::Dispatch document, const com::VARIANT&
 }
 
 void EngineTaggingState::MakeServices(DocPrepContext& marking) {
-  services_ = std::make_unique<PageTaggingServices>(marking, &boxes_, &pagination_, nullptr);
+  services_ = std::make_unique<PageTaggingServices>(marking, &boxes_, &pagination_, MediaPlayerAnnotations());
 }
 
 CCallbackHandler& EngineTaggingState::MakeListener(com::Dispatch document) {
-  IPageContentTagger* tagger = services_ && context_ ? services_->Tagger() : nullptr;
+  IPageContentTagger* tagger = services_ ? services_->Tagger() : nullptr;
   IMediaLinkPlacer* placer = services_ ? services_->Placer() : nullptr;
   listener_ = std::make_unique<CCallbackHandler>(std::move(document), context_.get(), tagger, placer);
   return *listener_;

@@ -30,8 +30,8 @@ class EngineTaggingState {
   void MakeContext(com::Dispatch document, const com::VARIANT& pageRanges, float progressShare);
   /// Makes the page tagger and the media placer over the marking's records.
   void MakeServices(DocPrepContext& marking);
-  /// Makes the listener over the context (when there is one); pages are tagged only with a
-  /// context, media links are placed whenever the services exist.
+  /// Makes the listener over the context (null with tagging off); with the services it tags
+  /// pages, which takes the marker runs off them also without a tree, and places media links.
   CCallbackHandler& MakeListener(com::Dispatch document);
 
   /// The tagging context, or null with tagging off.

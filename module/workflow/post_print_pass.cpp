@@ -1,11 +1,16 @@
 #include "module/workflow/post_print_pass.h"
 
+#include <optional>
+
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
+#include "module/mailmerge/record_marker_pass.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marked_element.h"
+#include "module/media/embedded_players.h"
 #include "module/media/media_record_store.h"
 #include "module/media/post_print_media_pass.h"
+#include "module/media/word_media_locator.h"
 #include "module/structmodel/bookmarks.h"
 #include "platform/pdf/doc_model.h"
 
@@ -39,13 +44,20 @@ bool HasMediaToPlace(const CConversionContext& context, const MediaRecordStore& 
   return records || pages.HasPageEntries();
 }
 
+/// The annotations of the media records, placing from Word's layout those the engine never reported.
+void ProcessMedia(CConversionContext& context, MediaRecordStore& mediaPages) {
+  std::optional<WordMediaLocator> locator;
+  if (context.docPrep) locator.emplace(*context.docPrep);
+  ProcessDocumentMediaObjects(context, mediaPages, locator ? &*locator : nullptr, MediaPlayerAnnotations());
+}
+
 }  // namespace
 
 void PostProcessPrintedPdf(CConversionContext& context, MediaRecordStore* mediaPages) {
   if (context.docPrep) context.docPrep->SetPageCount(CallHost(pdf::DocModel::PageCount, context.pdfDocument));
   WriteCollectedBookmarks(context);
-  if (mediaPages != nullptr && HasMediaToPlace(context, *mediaPages))
-    ProcessDocumentMediaObjects(context, *mediaPages, nullptr, nullptr);
+  if (mediaPages != nullptr && HasMediaToPlace(context, *mediaPages)) ProcessMedia(context, *mediaPages);
+  if (context.resetProgress) ScanRecordMarkerRuns(context);  // A mail-merge batch (action 4).
 }
 
 }  // namespace vlmx

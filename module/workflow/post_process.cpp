@@ -17,7 +17,9 @@
 #include "module/structmodel/save_pdf.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/xmp_source_info.h"
+#include "module/tagging/rework_steps/link_destinations.h"
 #include "module/tagging/rework_steps/structure_fixups.h"
+#include "module/tagging/rework_steps/structured_destination_builder.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/engine_settings.h"
 #include "module/workflow/follow_up_actions.h"
@@ -71,9 +73,10 @@ void EnsureWordObjects(CConversionContext& context) {
   context.docPrep->sourceName = com::Bstr(document.Get<std::u16string>(u"Name"));
 }
 
-void LogDynamicViewWorkflow(const CConversionContext& context) {
+void RunDynamicViewWorkflow(const CConversionContext& context, TaggingContext* taggingContext) {
   if (!IsDynamicPDFCreationActive(context)) return;
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Create Dynamic PDF workflow has started.");
+  if (taggingContext != nullptr) AddStructuredDestinations(StructuredDestinationBuilderOf(*taggingContext));
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Create Dynamic PDF workflow has Ended.");
 }
 
@@ -204,7 +207,7 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
   EnsureWordObjects(context);
   context.pdfObjDocument = CallHost(pdf::DocModel::ObjDocumentOf, context.pdfDocument);
   PostProcessPrintedPdf(context, mediaPages);
-  LogDynamicViewWorkflow(context);
+  RunDynamicViewWorkflow(context, taggingContext);
   RunStructureFixups(taggingContext);
   EmbedJobOptionsFile(context);
   WriteDocumentInformation(context);

@@ -30,6 +30,10 @@ inline constexpr StringId StructureStatus = 26;
 inline constexpr StringId ProtectedWithNotes = 34;
 inline constexpr StringId TemporaryFileFailed = 253;
 inline constexpr StringId Cannot3DInWindow = 926;
+inline constexpr StringId MediaNotInserted = 1065;
+inline constexpr StringId PlayerFileMissing = 33006;
+inline constexpr StringId PlayerAccessDenied = 33051;
+inline constexpr StringId PlayerMissing = 33101;
 inline constexpr StringId FipsModeOldWord = 947;
 inline constexpr StringId FipsMode = 953;
 /// The prefix of a marking pass's status line.

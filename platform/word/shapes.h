@@ -213,6 +213,8 @@ class OLEFormat : public com::Dispatch {
   std::u16string ProgID() const { return Get<std::u16string>(u"ProgID"); }
   std::u16string ClassType() const { return Get<std::u16string>(u"ClassType"); }
   bool DisplayAsIcon() const { return Get<bool>(u"DisplayAsIcon"); }
+  /// The embedded object itself (a control's own interface is asked of it).
+  com::Ptr<com::IDispatch> Object() const { return Get<com::Ptr<com::IDispatch>>(u"Object"); }
 };
 
 /// The source of a linked picture.

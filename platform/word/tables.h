@@ -114,6 +114,12 @@ class Borders : public com::Dispatch {
   using Dispatch::Dispatch;
   /// Whether any border is on (kTrue, kFalse); setting it turns them all on or off.
   int32_t Enable() const { return Get<int32_t>(u"Enable"); }
+  /// The line style of all four outside borders; 0 when none is drawn, 9999999 when they differ.
+  int32_t OutsideLineStyle() const { return Get<int32_t>(u"OutsideLineStyle"); }
+  /// Their width in eighths of a point; 9999999 when they differ.
+  int32_t OutsideLineWidth() const { return Get<int32_t>(u"OutsideLineWidth"); }
+  /// Their colour; 9999999 when they differ.
+  int32_t OutsideColor() const { return Get<int32_t>(u"OutsideColor"); }
   word::Border Item(int32_t side) const;
 };
 

@@ -13,13 +13,16 @@ class SettingsObject : public com::DispatchObject<SettingsObject, ::addin::IAddi
  public:
   static const com::MemberTable& Members();
 
+  /// MediaSupport's answer when rich media can be embedded.
+  static constexpr int32_t kRichMediaSupported = 2;
+
   com::Ptr<com::IDispatch> StyleOptions();
   com::Ptr<com::IDispatch> CommentOptions();
   int32_t IndexedBookmarkOption(int32_t index);
   /// The printer check never fails here, so no message needs choosing.
   int32_t PrinterCheckMessage() { return 0; }
-  /// No media player is installed beside this add-in.
-  int32_t MediaSupport() { return 0; }
+  /// The media player control is installed beside the add-in: rich media is supported (2).
+  int32_t MediaSupport() { return kRichMediaSupported; }
   void GetPageRange(com::Variant& range);
   void SetPageRange(com::Variant& range);
   void OptionsCopied() {}

@@ -2,6 +2,7 @@
 
 #include "standins/addin/usage_event_observer.h"
 
+#include "platform/addin/mail_merge.h"
 #include "platform/com/member_binding.h"
 #include "standins/addin/session_hooks.h"
 
@@ -21,6 +22,14 @@ const com::MemberTable& StatusDialog::Members() {
           M::Method(u"Close", p::Close.id, &StatusDialog::Close),
           M::Method(u"Open", p::Open.id, &StatusDialog::Open),
           M::Method(u"UsageEvent", p::UsageEvent.id, &StatusDialog::UsageEvent),
+          M::Method(u"MoveBar", p::MoveBar.id, &StatusDialog::MoveBar),
+          M::Method(u"SecondLine", p::SecondLine.id, &StatusDialog::SecondLine),
+          M::Method(u"MergeStep", p::MergeStep.id, &StatusDialog::MergeStep),
+          M::Method(u"BatchFiles", p::BatchFiles.id, &StatusDialog::BatchFiles),
+          M::Method(u"MergeInterrupted", p::MergeInterrupted.id, &StatusDialog::MergeInterrupted),
+          M::Method(u"SetCaption", p::SetCaption.id, &StatusDialog::SetCaption),
+          M::Method(u"SetTitle", p::SetTitle.id, &StatusDialog::SetTitle),
+          M::Method(u"SetMode", p::SetMode.id, &StatusDialog::SetMode),
       });
   return table;
 }
@@ -38,6 +47,16 @@ int32_t StatusDialog::Open(std::u16string tag, std::u16string second, std::u16st
   (void)mode;
   open_ = true;
   ResetProgressPosition();
+  return 0;
+}
+
+void StatusDialog::MoveBar(float amount) { AdvanceProgress(amount, u""); }
+
+void StatusDialog::SecondLine(std::u16string text) { AdvanceProgress(0, text); }
+
+int32_t StatusDialog::BatchFiles(std::u16string batchPdf, std::u16string wordFile) {
+  (void)batchPdf;
+  (void)wordFile;
   return 0;
 }
 

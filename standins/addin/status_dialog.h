@@ -23,6 +23,16 @@ class StatusDialog : public com::DispatchObject<StatusDialog, ::addin::IAddinPro
   int32_t Open(std::u16string tag, std::u16string second, std::u16string third, int32_t mode);
   bool UsageEvent(std::u16string a, std::u16string b, std::u16string c, int32_t number, com::Variant& record,
                   com::Ptr<com::IDispatch> settings);
+  /// The mail merge's members: the bar moved by an amount, a second line, and the set-up and
+  /// step notices, which only the add-in's window shows.
+  void MoveBar(float amount);
+  void SecondLine(std::u16string text);
+  void MergeStep() {}
+  int32_t BatchFiles(std::u16string batchPdf, std::u16string wordFile);
+  int32_t MergeInterrupted() { return 0; }
+  void SetCaption(std::u16string text) { (void)text; }
+  void SetTitle(std::u16string text) { (void)text; }
+  void SetMode(int32_t mode) { (void)mode; }
 
  private:
   bool cancelled_ = false;

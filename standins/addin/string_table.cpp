@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/addin/strings.h"
+#include "standins/addin/merge_texts.h"
 #include "standins/addin/share_texts.h"
 
 namespace standins::addin {
@@ -17,6 +18,11 @@ std::optional<std::u16string_view> AddinText(int32_t id) {
        u"without them?"},
       {ids::TemporaryFileFailed, u"A temporary copy of the document could not be made."},
       {ids::Cannot3DInWindow, u"A 3D object cannot be inserted in this view."},
+      {ids::MediaNotInserted, u"The media file could not be inserted."},
+      {ids::PlayerFileMissing, u"The media player's files are missing from the installation."},
+      {ids::PlayerAccessDenied,
+       u"The media player control may not be started. Open the help page about inserting media?"},
+      {ids::PlayerMissing, u"The media player control is missing or too old."},
       {ids::FipsModeOldWord, u"Password security is not available while FIPS mode is on."},
       {ids::FipsMode, u"Password security is not available while FIPS mode is on."},
       {ids::MarkingStatusPrefix, u"Preparing the document"},
@@ -38,7 +44,10 @@ std::optional<std::u16string_view> AddinText(int32_t id) {
       {ids::FirstQuestion, u"An accessible PDF needs alternative text for every figure. Go on?"},
   };
   const auto found = texts.find(id);
-  if (found == texts.end()) return ShareText(id);
+  if (found == texts.end()) {
+    if (const auto merge = MergeText(id)) return merge;
+    return ShareText(id);
+  }
   return found->second;
 }
 

@@ -1,8 +1,11 @@
 #include "standins/addin/word_object.h"
 
+#include "platform/addin/mail_merge.h"
 #include "platform/addin/share_mail.h"
 #include "platform/com/member_binding.h"
 #include "standins/addin/mail_client.h"
+#include "standins/addin/mail_merge_options.h"
+#include "standins/addin/media_dialog.h"
 #include "standins/addin/session_hooks.h"
 #include "standins/addin/settings_object.h"
 #include "standins/addin/string_table.h"
@@ -30,6 +33,8 @@ const com::MemberTable& WordObject::Members() {
                         M::Method(u"PrinterObject", w::PrinterObject.id, &WordObject::PrinterObject),
                         M::Method(u"SettingsObject", w::SettingsObject.id, &WordObject::SettingsObject),
                         M::Method(u"StringsObject", w::StringsObject.id, &WordObject::StringsObject),
+                        M::Method(u"MediaDialogObject", ::addin::media_dialog::DialogObject.id,
+                                  &WordObject::MediaDialogObject),
                         M::Method(u"SettingsDialog", w::SettingsDialog.id, &WordObject::SettingsDialog),
                         M::Method(u"FileName", w::FileName.id, &WordObject::FileName),
                         M::Method(u"SetupComplete", w::SetupComplete.id, &WordObject::SetupComplete),
@@ -39,6 +44,10 @@ const com::MemberTable& WordObject::Members() {
                         M::Method(u"XmpBlock", w::XmpBlock.id, &WordObject::XmpBlock),
                         M::Method(u"SendMailWithAttachment", ::addin::share_mail::SendMailWithAttachment.id,
                                   &WordObject::SendMailWithAttachment),
+                        M::Method(u"MailMergeOptions", w::MailMergeOptions.id, &WordObject::MailMergeOptions),
+                        M::Method(u"SendMergeMail", w::SendMergeMail.id, &WordObject::SendMergeMail),
+                        M::Method(u"StartMergeMail", w::StartMergeMail.id, &WordObject::StartMergeMail),
+                        M::Method(u"EndMergeMail", w::EndMergeMail.id, &WordObject::EndMergeMail),
                     });
   return table;
 }
@@ -47,6 +56,7 @@ com::Ptr<com::IDispatch> WordObject::ChildObject2() { return com::Make<addin::Ch
 com::Ptr<com::IDispatch> WordObject::PrinterObject() { return com::Make<addin::PrinterObject>(); }
 com::Ptr<com::IDispatch> WordObject::SettingsObject() { return com::Make<addin::SettingsObject>(); }
 com::Ptr<com::IDispatch> WordObject::StringsObject() { return com::Make<addin::StringsObject>(); }
+com::Ptr<com::IDispatch> WordObject::MediaDialogObject() { return com::Make<addin::MediaDialog>(); }
 
 bool WordObject::SettingsDialog(std::u16string wordTag) {
   (void)wordTag;
@@ -90,6 +100,16 @@ bool WordObject::SendMailWithAttachment(std::u16string pdfPath, std::u16string s
   return errorCode == 0;
 }
 
+com::Ptr<com::IDispatch> WordObject::MailMergeOptions() { return com::Make<addin::MailMergeOptions>(); }
+
+std::u16string WordObject::SendMergeMail(std::u16string attachment, std::u16string address,
+                                         std::u16string text1, std::u16string text2, int32_t& reserved) {
+  (void)reserved;
+  return addin::SendMergeMail(attachment, address, text1, text2);
+}
+
+bool WordObject::StartMergeMail() { return HasMergeMailer(); }
+
 const com::MemberTable& PrinterObject::Members() {
   using M = com::Member<PrinterObject>;
   static const com::MemberTable table(
@@ -108,8 +128,9 @@ bool PrinterObject::Check(std::u16string text) {
 
 const com::MemberTable& StringsObject::Members() {
   using M = com::Member<StringsObject>;
-  static const com::MemberTable table(u"AddinStrings",
-                                      {M::Method(u"Text", ::addin::strings::Text.id, &StringsObject::Text)});
+  static const com::MemberTable table(
+      u"AddinStrings", {M::Method(u"Text", ::addin::strings::Text.id, &StringsObject::Text),
+                        M::Method(u"BoxText", ::addin::strings::BoxText.id, &StringsObject::BoxText)});
   return table;
 }
 

@@ -20,6 +20,7 @@ class WordObject : public com::DispatchObject<WordObject, ::addin::IAddinWord> {
   com::Ptr<com::IDispatch> PrinterObject();
   com::Ptr<com::IDispatch> SettingsObject();
   com::Ptr<com::IDispatch> StringsObject();
+  com::Ptr<com::IDispatch> MediaDialogObject();
   /// No settings dialog can be shown here; the settings stay as they are.
   bool SettingsDialog(std::u16string wordTag);
   std::u16string FileName(std::u16string folder, int32_t showDialog, std::u16string proposed,
@@ -33,6 +34,13 @@ class WordObject : public com::DispatchObject<WordObject, ::addin::IAddinWord> {
   /// Opens a message with the PDF attached in the mail client; false with its error code.
   bool SendMailWithAttachment(std::u16string pdfPath, std::u16string subject, std::u16string body,
                               int32_t& errorCode);
+  com::Ptr<com::IDispatch> MailMergeOptions();
+  /// Sends one record's mail through the merge mailer: "success", or the error to show.
+  std::u16string SendMergeMail(std::u16string attachment, std::u16string address, std::u16string text1,
+                               std::u16string text2, int32_t& reserved);
+  /// Whether mails can be sent: a merge mailer is set.
+  bool StartMergeMail();
+  bool EndMergeMail() { return true; }
 };
 
 /// The PDF printer as the add-in sees it; always ready, as no printer is needed on this road.
@@ -50,6 +58,8 @@ class StringsObject : public com::DispatchObject<StringsObject, ::addin::IAddinS
   static const com::MemberTable& Members();
 
   std::u16string Text(int32_t id);
+  /// The same texts, as message boxes take them.
+  std::u16string BoxText(int32_t id) { return Text(id); }
 };
 
 /// Learns which Office application hosts the add-in.

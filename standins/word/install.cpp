@@ -5,6 +5,7 @@
 #include "platform/word/application.h"
 #include "standins/word/application/application.h"
 #include "standins/word/application/application_state.h"
+#include "standins/word/controls/hosted_controls.h"
 
 namespace standins::word {
 namespace {
@@ -21,6 +22,7 @@ com::Ptr<com::IDispatch> NewApplication() {
 void Install() {
   com::RegisterClassFactory(::word::kApplicationProgId, kApplicationClsid,
                             [] { return com::Ptr<com::IUnknown>(NewApplication().Get()); });
+  RegisterControlClasses();
 }
 
 }  // namespace standins::word

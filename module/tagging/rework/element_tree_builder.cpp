@@ -5,16 +5,23 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/struct_type_predicates.h"
+#include "module/styling/dynamic_view_styler.h"
+#include "module/styling/styler_setup.h"
 #include "module/tagging/rework/continued_element_merge.h"
 #include "module/tagging/rework/note_figures.h"
 #include "module/tagging/rework/page_break_continuation.h"
 #include "module/tagging/rework/rework_progress.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
-#include "module/tagging/rework/table_rework.h"
+#include "module/tagging/rework/table_services.h"
 #include "module/tagging/rework_steps/alternative_text.h"
+#include "module/tagging/rework_steps/destination_registration.h"
 #include "module/tagging/rework_steps/figure_rework.h"
+#include "module/tagging/rework_steps/table_cells.h"
+#include "module/tagging/rework_steps/table_rework.h"
+#include "module/tagging/rework_steps/table_rows.h"
 #include "module/tagging/tagging_context.h"
+#include "module/tagging/tagging_globals.h"
 #include "platform/pdf/pdf_obj.h"
 
 namespace vlmx {
@@ -76,6 +83,11 @@ class ElementWalk {
 
   void WalkKid() {
     flags_ = KidFlags{};
+    // The steps of an earlier kid may have moved later kids out of this element.
+    if (index_ >= KidCountOf(element_)) {
+      count_ = index_;
+      return;
+    }
     const StructKid read = ReadStructKid(element_, index_);
     if (!read.IsElement()) return;
     kid_ = read.element;
@@ -87,7 +99,9 @@ class ElementWalk {
   }
 
   StepEnd DepthSteps() {
+    StyleWalkedElement(context_, kid_, type_);
     if (depth_ == kTopLevel) return TopLevelSteps();
+    if (depth_ == kRowLevel && type_ == GetTRAtom()) BeginTableRow(context_, kid_);
     if (depth_ == kCellLevel) return CellLevelSteps();
     if (depth_ > kCellLevel && !IsBlockLevelType(type_)) return StepEnd::NextKid;
     return StepEnd::GoOn;
@@ -102,12 +116,15 @@ class ElementWalk {
     if (IsNullObject(page)) return StepEnd::NextKid;
     if (type_ == GetDiagramAtom()) flags_.recurse = false;
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
+    StyleTopLevelElement(context_, kid_, type_, index_);
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
     if (!OnDynamicRoute() && type_ == GetChartAtom()) return LookUpChart();
     if (!OnDynamicRoute() && type_ == GetTextBoxAtom()) return ReworkShapeKid();
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
+    StyleEmptyParagraphRun(context_, kid_);
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
+    if (ShouldRegisterDestinations(context_)) RegisterStructuredDestination(context_, kid_);
     return StepEnd::GoOn;
   }
 
@@ -141,11 +158,10 @@ class ElementWalk {
 
   /// The table step's result is not used: a table that cannot be bound is walked as it is.
   void ReworkTopLevelTable() {
-    int32_t tableNumber = 0;
-    bool merge = false;
-    bool onePage = false;
-    ReworkTable(context_, kid_, &tableNumber, flags_.newPage, &merge, &flags_.recurse, &onePage);
-    flags_.mergeIntoPrevious = merge;
+    TableReworkResult result;
+    ReworkTable(context_, kid_, flags_.newPage, result, ReworkTableServices());
+    flags_.recurse = result.descend;
+    flags_.mergeIntoPrevious = result.merge;
   }
 
   void ReworkTopLevelList() {
@@ -172,9 +188,20 @@ class ElementWalk {
   }
 
   /// Table cells are handed to the cell step, which walks their content itself.
-  StepEnd CellLevelSteps() { return StepEnd::GoOn; }
+  StepEnd CellLevelSteps() {
+    if (type_ != GetTDAtom() && type_ != GetTHAtom()) return StepEnd::GoOn;
+    TableCellResult result;
+    SetStatus(ReworkTableCell(context_, kid_, result, ReworkTableServices()));
+    flags_.recurse = result.descend;
+    flags_.emptied = result.remove;
+    return StepEnd::GoOn;
+  }
 
   StepEnd CommonSteps() {
+    if (IsBodyJoinedBeforeItsKids()) {
+      JoinOrLayOut();
+      if (stepFailed_) return StepEnd::NextKid;
+    }
     if (flags_.recurse) {
       bool emptied = false;
       SetStatus(BuildElementTree(context_, kid_, progress_, flags_.rowIndex, &emptied, &continuation_));
@@ -193,6 +220,13 @@ class ElementWalk {
     return !(OnDynamicRoute() && type_ == GetLBodyAtom());
   }
 
+  /// On the dynamic route a list body outside tables consumes its Word paragraph before its kids
+  /// are walked, so that the styling of its kids reads the paragraph after it.
+  bool IsBodyJoinedBeforeItsKids() const {
+    return type_ == GetLBodyAtom() && OnDynamicRoute() &&
+           GetAncestorTypeOrUnknown(context_, 0) != GetTableAtom();
+  }
+
   void JoinOrLayOut() {
     bool continued = continuation_ != 0;
     bool remove = flags_.emptied;
@@ -205,12 +239,20 @@ class ElementWalk {
     flags_.mergeIntoPrevious = merge;
   }
 
-  /// A continued row goes only once its cells have left it: a row that kept content (nothing
-  /// before the table to merge it into) stays in the tree. A repeated header row goes at once.
-  bool IsRowToDrop() const {
+  /// A continued row gives what its cells kept to the last row of the table before it, and goes
+  /// only once it is empty: a row that kept content (nothing before the table to merge it into)
+  /// stays in the tree. A repeated header row goes at once.
+  bool IsRowToDrop() {
     if (type_ != GetTRAtom()) return false;
-    if (context_.m_rowContinues != 0 && KidCountOf(kid_) == 0) return true;
+    if (context_.m_rowContinues != 0) return MergeContinuedRow();
     return OnDynamicRoute() && context_.m_repeatedHeaderRow != 0;
+  }
+
+  bool MergeContinuedRow() {
+    if (KidCountOf(kid_) == 0) return true;
+    bool rowEmptied = false;
+    SetStatus(MergeRowIntoPreviousTable(context_, kid_, ReworkTableServices().merge, &rowEmptied));
+    return rowEmptied;
   }
 
   void ClosingSteps() {
@@ -256,11 +298,23 @@ class ElementWalk {
     --count_;
   }
 
-  /// The earlier top-level element that the kid continues, `back` places below the top.
+  /// The earlier top-level element that the kid continues, `back` places below the top; on the
+  /// dynamic route a table part joins the first part of its Word table.
   pdf::Element MergeTarget(size_t back) const {
     const auto& stack = context_.m_topLevelElements;
+    const int32_t tableStart = context_.m_tableStackIndex;
+    if (OnDynamicRoute() && type_ == GetTableAtom() && tableStart >= 0 &&
+        static_cast<size_t>(tableStart) < stack.size())
+      return stack[static_cast<size_t>(tableStart)];
     if (stack.size() < back) return {};
     return stack[stack.size() - back];
+  }
+
+  /// The dynamic view lists the element that takes content from a later page, with the page
+  /// before the styler's.
+  void RecordCrossPageMerge(pdf::Element target) const {
+    if (!OnDynamicRoute() || !context_.m_styler) return;
+    g_ContinuedElements.push_back({target, context_.m_styler->currentPageNumber - 1});
   }
 
   void MergeIntoPrevious() {
@@ -272,6 +326,7 @@ class ElementWalk {
       context_.m_topLevelElements.push_back(kid_);
       return;
     }
+    RecordCrossPageMerge(target);
     const com::HRESULT merged = MergeContinuedElement(context_, target, kid_, nullptr, false);
     SetStatus(merged);
     if (com::FAILED(merged)) return;

@@ -14,10 +14,13 @@
 #include "module/structmodel/element_creation.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/styling/styler_setup.h"
 #include "module/tagging/rework/layout_record.h"
+#include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/style_type_name.h"
 #include "module/tagging/rework_steps/figure_rework.h"
+#include "module/tagging/rework_steps/link_target_elements.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/com/value_conversion.h"
 #include "platform/pdf/page_edit_read.h"
@@ -155,6 +158,7 @@ void ReadFromWord(TaggingContext& context, pdf::Element element, com::Dispatch& 
   if (checkDropCap) ReadDropCap(context, element, paragraph, advance, found);
   if (DetailedTaggingOn()) ReadParagraphLayout(context, paragraph, found);
   RecordParagraphElement(context, element, paragraph);
+  if (OnDynamicRoute()) RecordLinkTargetElement(context, element, paragraph.Get<std::u16string>(u"ID"));
   if (advance != nullptr && *advance != 0) paragraph = NextParagraph(context, paragraph);
 }
 
@@ -170,6 +174,7 @@ com::HRESULT ApplyLayoutAttributes(TaggingContext& context, pdf::Element element
                                    uint8_t* advance, bool checkDropCap, int16_t /*stylingFlag*/) {
   ReworkInlineShapes(context, element);
   if (!paragraph) return com::E_FAIL;
+  StyleParagraphElement(context, element, paragraph);
   ParagraphFindings found;
   if (!Swallow(ErrorKinds::Com | ErrorKinds::Host, "ApplyLayoutAttributes",
                [&] { ReadFromWord(context, element, paragraph, advance, checkDropCap, found); }))

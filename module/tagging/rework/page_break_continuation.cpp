@@ -1,5 +1,7 @@
 #include "module/tagging/rework/page_break_continuation.h"
 
+#include "module/styling/styler_setup.h"
+
 #include <string>
 
 #include "module/include/errors/swallow.h"
@@ -170,6 +172,7 @@ void GiveLayout(TaggingContext& context, pdf::Element element, int32_t depth, bo
 
 com::HRESULT BeginReworkPage(TaggingContext& context, pdf::Object page) {
   context.m_currentPage = page;
+  StartStylerPage(context, page);
   return com::S_OK;
 }
 

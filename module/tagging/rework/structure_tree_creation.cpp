@@ -7,11 +7,17 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/styling/styler_setup.h"
 #include "module/tagging/rework/element_tree_builder.h"
 #include "module/tagging/rework/page_window.h"
 #include "module/tagging/rework/rework_progress.h"
+#include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework_steps/deep_heading_ids.h"
+#include "module/tagging/rework_steps/document_background.h"
 #include "module/tagging/rework_steps/shape_identifier_sweep.h"
+#include "module/tagging/rework_steps/structured_destination_builder.h"
+#include "module/tagging/rework_steps/text_path_split.h"
 #include "module/tagging/tagging_context.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
@@ -71,6 +77,7 @@ class SectionLoop {
     for (int32_t i = 0; !com::FAILED(status_) && i < count; ++i) {
       pdf::Element kid;
       CallHost(pdf::StructRead::RootKidAt, context_.m_structTreeRoot, i, &kid);
+      if (IsSplitTextPathElemsEnabled()) SplitTextPathElements(context_.m_pdfDocument, kid);
       if (!kid.IsNone() && TypeOf(kid) == GetSectAtom() && ReworkSection(kid)) --i, --count;
       if (ReportReworkProgress(0.0f)) status_ = com::E_ABORT;
     }
@@ -83,9 +90,14 @@ class SectionLoop {
     EnterSectionPage(section);
     if (com::FAILED(status_)) return false;
     context_.m_topLevelElements.clear();
+    context_.m_tableStackIndex = -1;  // an index into the stack just emptied
     bool drop = false;
     status_ = BuildElementTree(context_, section, pageShare_, 0, &drop, nullptr);
-    if (com::FAILED(status_) || !drop) return false;
+    if (com::FAILED(status_)) return false;
+    if (!drop) {
+      if (OnDynamicRoute()) WriteDocumentBackground(context_, section, context_.m_document);
+      return false;
+    }
     CallHost(pdf::StructWrite::RemoveRootKid, context_.m_structTreeRoot, section);
     return true;
   }
@@ -120,13 +132,17 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   context.m_pdfDocument = document;
   com::HRESULT status = InitStructureHandles(context, document);
   if (com::FAILED(status)) return status;
+  if (OnDynamicRoute()) CollectDeepHeadingParagraphIds(context);
   context.m_pagesSeen = 0;
   context.m_currentPage = CallHost(pdf::PdfObj::Null);
   context.m_pageCount = static_cast<uint32_t>(CallHost(pdf::DocModel::PageCount, document));
   if (context.m_structTreeRoot.IsNone()) return status;
+  status = CreateDynamicViewStyler(context);
+  if (com::FAILED(status)) return status;
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
   status = SectionLoop(context, pageShare).Run(status);
+  if (OnDynamicRoute()) PrepareStructuredDestinations(context);
   LookupRemainingShapeIdentifiers(context);
   return status;
 }

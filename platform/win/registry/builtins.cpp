@@ -51,6 +51,7 @@ Operations BuiltinValues() {
       Operation{Operation::Kind::CreateKey, Hive::LocalMachine, std::u16string(kClassesKey), {}, {}},
       Operation{Operation::Kind::CreateKey, Hive::CurrentUser, u"Software", {}, {}},
       Set(kConverterKey, u"InstallPath", Text(converter)),
+      Set(kConverterKey, u"Install3D", Number(1)),
       Set(kConverterAppPathKey, u"", Text(converter + u"\\PendKalv.exe")),
       Set(kConverterAppPathKey, u"Path", Text(converter)),
       Set(kHostInstallPathKey, u"", Text(HostProductFolder())),

@@ -214,6 +214,11 @@ DocxBuilder& DocxBuilder::Title(const std::string& title) {
   return *this;
 }
 
+DocxBuilder& DocxBuilder::PageBackground(const std::string& hexColor) {
+  background_ = "<w:background w:color=\"" + hexColor + "\"/>";
+  return *this;
+}
+
 DocxBuilder& DocxBuilder::Strict() {
   strict_ = true;
   return *this;
@@ -251,8 +256,8 @@ std::string DocxBuilder::Bytes() const {
           "officeDocument\" Target=\"word/document.xml\"/><Relationship Id=\"rId2\" "
           "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
           "core-properties\" Target=\"docProps/core.xml\"/></Relationships>");
-  parts.emplace_back("word/document.xml",
-                     Root("document", "<w:body>" + body_ + SectionProperties("") + "</w:body>"));
+  parts.emplace_back("word/document.xml", Root("document", background_ + "<w:body>" + body_ +
+                                                               SectionProperties("") + "</w:body>"));
   std::string relationships =
       std::string(kDeclaration) +
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";

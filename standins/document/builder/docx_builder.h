@@ -56,6 +56,8 @@ class DocxBuilder {
   /// settings.xml content (w:documentProtection, ...).
   DocxBuilder& Settings(const std::string& xml);
   DocxBuilder& Title(const std::string& title);
+  /// The page background colour (<w:background w:color>), "RRGGBB".
+  DocxBuilder& PageBackground(const std::string& hexColor);
   /// Writes the strict namespaces instead of the transitional ones.
   DocxBuilder& Strict();
 
@@ -70,6 +72,7 @@ class DocxBuilder {
   std::string styles_;
   std::string settings_;
   std::string title_;
+  std::string background_;
   std::vector<std::pair<std::string, std::string>> headerFooterRefs_;   ///< this section's references
   std::vector<std::pair<std::string, std::string>> headerFooterParts_;  ///< part name, XML
   bool strict_ = false;

@@ -42,6 +42,9 @@ class Editor {
   void RemoveItem(Paragraph& paragraph, size_t index);
   /// Sets a shape's alternative text; it never changes the layout.
   void SetAlternativeText(Shape& shape, std::u16string text);
+  /// Puts an inline shape (made by Document::NewShape) at `position`, as one text position.
+  /// Throws std::invalid_argument for a position on a row mark or outside the story.
+  void InsertInlineShape(Story& story, int32_t position, Shape& shape);
   /// Splits `paragraph` at `offset`; the new second half follows it and takes its mark.
   Paragraph& SplitParagraph(Paragraph& paragraph, int32_t offset);
 

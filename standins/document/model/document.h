@@ -13,6 +13,7 @@
 #include "standins/document/model/document_properties.h"
 #include "standins/document/model/numbering.h"
 #include "standins/document/model/objects.h"
+#include "standins/document/model/package_additions.h"
 #include "standins/document/model/section.h"
 #include "standins/document/model/shape.h"
 #include "standins/document/model/story.h"
@@ -113,9 +114,12 @@ class Document {
 
   /// The source package's parts and parsed trees (read/, write/).
   PartStore& Parts() { return *parts_; }
+  /// The parts that edits added, which saving writes too.
+  PackageAdditions& Additions() { return additions_; }
 
  private:
   std::unique_ptr<PartStore> parts_;
+  PackageAdditions additions_;
   std::unique_ptr<Story> main_, footnotes_, endnotes_, comments_, textBoxes_;
   std::vector<std::unique_ptr<Story>> headersFooters_;
   std::unique_ptr<Story> emptyHeader_, emptyFooter_;

@@ -46,6 +46,8 @@ struct Settings {
   /// The Word version whose layout rules the file asks for (w:compat's "compatibilityMode"
   /// setting); a file without one is taken as written for version 12, as Word takes it.
   int32_t compatibilityMode = kCompatibilityModeWithoutSetting;
+  /// The font of the document's equations (m:mathPr's m:mathFont), Word's own when it names none.
+  std::u16string mathFont = u"Cambria Math";
   /// Where notes are placed (w:footnotePr, w:endnotePr): "pageBottom" or "beneathText",
   /// "docEnd" or "sectEnd".
   std::string footnotePosition = "pageBottom";

@@ -92,6 +92,9 @@ void ReadSettings(const pugi::xml_node& settings, Settings& into, Theme& theme) 
   into.embedTrueTypeFonts =
       settings.child("w:embedTrueTypeFonts") && xml::OnOff(settings.child("w:embedTrueTypeFonts"));
   into.compatibilityMode = CompatibilityMode(settings.child("w:compat"));
+  if (const std::string_view font = Attr(settings.child("m:mathPr").child("m:mathFont"), "m:val");
+      !font.empty())
+    into.mathFont = xml::Utf16(font);
   if (const auto tab = xml::Twips(Attr(settings.child("w:defaultTabStop"), "w:val")); tab && *tab > 0) {
     into.defaultTabStopTwips = *tab;
   }

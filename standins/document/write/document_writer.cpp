@@ -13,6 +13,7 @@
 #include "standins/document/package/zip_archive.h"
 #include "standins/document/package/zip_writer.h"
 #include "standins/document/write/body_writer.h"
+#include "standins/document/write/package_additions_writer.h"
 #include "standins/document/write/properties_writer.h"
 
 namespace standins::document {
@@ -141,7 +142,7 @@ void WriteStyles(Document& document, MadeParts& made) {
   made[LowerAscii(partName)] = Serialised(tree);
 }
 
-std::string Package(Document& document, const MadeParts& made) {
+std::string Package(Document& document, const MadeParts& made, const std::vector<std::string>& newNames) {
   PartStore& parts = document.Parts();
   ZipWriter zip;
   for (const std::string& name : parts.PartNames()) {
@@ -151,6 +152,7 @@ std::string Package(Document& document, const MadeParts& made) {
       zip.Add(name, std::move(*bytes));
     }
   }
+  for (const std::string& name : newNames) zip.Add(name, made.at(LowerAscii(name)));
   return zip.Finish();
 }
 
@@ -165,7 +167,9 @@ std::string WriteDocument(Document& document) {
   WriteNotes(document, writer, document.Endnotes(), "endnotes", "w:endnote", made);
   WriteComments(document, writer, made);
   WriteStyles(document, made);
-  return Package(document, made);
+  std::vector<std::string> newNames;
+  WritePackageAdditions(document, made, newNames);
+  return Package(document, made, newNames);
 }
 
 }  // namespace standins::document

@@ -1,8 +1,10 @@
 #include "standins/engine/convert/font_recording.h"
 
 #include <map>
+#include <optional>
 
 #include "standins/engine/fonts/font_catalog.h"
+#include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/pages/layout_result.h"
 
 namespace standins::engine {
@@ -34,6 +36,12 @@ class FontRecorder {
     for (const auto& shape : page.floats) Items(shape.content);
   }
 
+  /// The face of the first paragraph that shows nothing, when no run gave a space to show.
+  void RecordWhiteSpaceOfEmptyParagraph() {
+    if (fonts_.WhiteSpace() != nullptr || !emptyParagraphFont_) return;
+    fonts_.RecordWhiteSpace(layout::FontResolver::Shared().Primary(*emptyParagraphFont_).face);
+  }
+
   double BodySize() const {
     double best = kDefaultBodySize;
     size_t most = 0;
@@ -45,6 +53,8 @@ class FontRecorder {
 
  private:
   void Paragraph(const layout::ParagraphFragment& fragment) {
+    if (!emptyParagraphFont_ && fragment.lineCount != 0 && fragment.LineAt(0).runs.empty())
+      emptyParagraphFont_ = FontOf(fragment);
     for (uint32_t line = 0; line < fragment.lineCount; ++line) {
       for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
         if (run.kind == layout::RunKind::Marker) {
@@ -58,8 +68,15 @@ class FontRecorder {
     }
   }
 
+  static layout::FontRequest FontOf(const layout::ParagraphFragment& fragment) {
+    const auto& styles = fragment.paragraph->styles;
+    const layout::TextStyle style = styles.empty() ? layout::TextStyle() : styles.front();
+    return {style.family, style.bold, style.italic};
+  }
+
   FontCatalog& fonts_;
   std::map<double, size_t> glyphsBySize_;
+  std::optional<layout::FontRequest> emptyParagraphFont_;
 };
 
 }  // namespace
@@ -68,6 +85,7 @@ double RecordFonts(const layout::LayoutResult& laidOut, const PageSpan& span, Fo
   FontRecorder recorder(fonts);
   for (int32_t index = span.first; index <= span.last; ++index)
     recorder.Page(laidOut.pages[static_cast<size_t>(index)]);
+  recorder.RecordWhiteSpaceOfEmptyParagraph();
   return recorder.BodySize();
 }
 

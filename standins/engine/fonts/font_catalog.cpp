@@ -36,11 +36,13 @@ FontCatalog::~FontCatalog() = default;
 
 uint8_t MarkerCode(char16_t character) { return character < 0x100 ? static_cast<uint8_t>(character) : '?'; }
 
-FontCatalog::Face& FontCatalog::FaceFor(const layout::GlyphRun& run) {
-  auto& slot = faces_[run.face.get()];
+FontCatalog::Face& FontCatalog::FaceFor(const layout::GlyphRun& run) { return FaceFor(run.face); }
+
+FontCatalog::Face& FontCatalog::FaceFor(const std::shared_ptr<const layout::FontFace>& shown) {
+  auto& slot = faces_[shown.get()];
   if (!slot) {
     slot = std::make_unique<Face>();
-    slot->face = run.face;
+    slot->face = shown;
     slot->resource = "F" + std::to_string(faces_.size());
   }
   return *slot;
@@ -71,14 +73,18 @@ void RecordText(std::map<uint32_t, std::u16string>& texts, const layout::FontFac
 
 }  // namespace
 
+void FontCatalog::RecordWhiteSpace(const std::shared_ptr<const layout::FontFace>& shown) {
+  if (!space_.resource.empty() || !shown || !shown->HasGlyph(U' ')) return;
+  Face& face = FaceFor(shown);
+  space_ = {face.resource, shown->GlyphOf(U' ')};
+  face.widths.emplace(space_.code, shown->AdvanceOf(space_.code) * 1000.0);
+  face.texts.emplace(space_.code, u" ");
+}
+
 void FontCatalog::Record(const layout::GlyphRun& run) {
   if (!run.face) return;
   Face& face = FaceFor(run);
-  if (space_.resource.empty() && run.face->HasGlyph(U' ')) {
-    space_ = {face.resource, run.face->GlyphOf(U' ')};
-    face.widths.emplace(space_.code, run.face->AdvanceOf(space_.code) * 1000.0);
-    face.texts.emplace(space_.code, u" ");
-  }
+  RecordWhiteSpace(run.face);
   for (size_t c = 0; c < run.clusters.size(); ++c) {
     const layout::RunCluster& cluster = run.clusters[c];
     for (uint32_t g = 0; g < cluster.glyphCount; ++g) {

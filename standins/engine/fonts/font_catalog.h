@@ -34,6 +34,9 @@ class FontCatalog {
 
   /// Records the glyphs of a text or tab run, with the text each one shows.
   void Record(const layout::GlyphRun& run);
+  /// Makes the space of `face` the one that empty paragraphs show, when no run gave one: a
+  /// document that shows no glyph at all still gives its empty paragraphs white space.
+  void RecordWhiteSpace(const std::shared_ptr<const layout::FontFace>& face);
   /// Records the codes of a marker run.
   void RecordMarker(const std::u16string& text);
   /// A space that an empty paragraph shows, so that its element holds white space: the
@@ -56,6 +59,7 @@ class FontCatalog {
  private:
   struct Face;
   Face& FaceFor(const layout::GlyphRun& run);
+  Face& FaceFor(const std::shared_ptr<const layout::FontFace>& shown);
   pdf::Object WriteFace(const PdfObjects& objects, const Face& face) const;
   pdf::Object WriteMarkerFont(const PdfObjects& objects) const;
 

@@ -81,6 +81,13 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
     PaintFloatsAnchoredIn(fragment, parent, topLevel);
     return pdf::Element();
   }
+  // A paragraph cut by a column, not a page, stays one element: the rest joins its first part.
+  if (const ColumnCut* cut = ColumnCutContinuedBy(fragment, model, parent)) {
+    const ColumnCut joined = *cut;
+    FinishParagraphBlock(fragment, model, {joined.owner.text, pdf::Element(), joined.owner.inToc},
+                         joined.block, parent, topLevel);
+    return joined.block;
+  }
   const ParagraphRole role = model != nullptr ? RoleOf(context_.model, *model) : ParagraphRole{};
   if (listParent_ != parent) EndLists();
   listParent_ = parent;
@@ -132,16 +139,31 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
   if (role.kind == ParagraphRole::Kind::Heading && topLevel && !fragment.continued) {
     drawing_.headings.push_back({role.level, HeadingTitle(fragment), fragment.x, fragment.y});
   }
+  FinishParagraphBlock(fragment, model, owner, block, parent, topLevel);
+  return block;
+}
+
+const PagePainter::ColumnCut* PagePainter::ColumnCutContinuedBy(const layout::ParagraphFragment& fragment,
+                                                                const document::Paragraph* model,
+                                                                pdf::Element parent) const {
+  if (!fragment.continued || !columnCut_ || model == nullptr) return nullptr;
+  return columnCut_->model == model && columnCut_->parent == parent ? &*columnCut_ : nullptr;
+}
+
+void PagePainter::FinishParagraphBlock(const layout::ParagraphFragment& fragment,
+                                       const document::Paragraph* model, const ParagraphOwner& owner,
+                                       pdf::Element block, pdf::Element parent, bool topLevel) {
   PaintParagraph(fragment, owner);
   Measure(owner, fragment);
   const bool listed = model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model);
   if (listed) drawing_.equationElements.push_back(owner.text);
   if (owner.text != pdf::Element()) context_.paragraphs.Set(parent, {owner.text, owner.inToc, listed});
+  columnCut_.reset();
+  if (fragment.continues && model != nullptr) columnCut_ = ColumnCut{model, parent, owner, block};
   // Floating shapes follow their anchor; they end a list or contents that runs on past them.
   const size_t before = drawing_.tags.TopLevel().size();
   PaintFloatsAnchoredIn(fragment, parent, topLevel);
   if (drawing_.tags.TopLevel().size() != before) EndLists();
-  return block;
 }
 
 const document::Row* PagePainter::ModelRow(const layout::RowFragment& row) const {
@@ -159,6 +181,7 @@ const document::Row* PagePainter::ModelRow(const layout::RowFragment& row) const
 
 void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel) {
   EndLists();
+  columnCut_.reset();
   context_.paragraphs.Break(parent);
   const pdf::Element element = NewElement(types::kTable);
   Place(element, parent, topLevel, table.continues, false);

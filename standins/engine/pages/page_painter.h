@@ -41,6 +41,13 @@ class PagePainter {
   PageDrawing Paint();
 
  private:
+  /// A paragraph that goes on in the page's next column, whose element the rest joins.
+  struct ColumnCut {
+    const document::Paragraph* model = nullptr;
+    pdf::Element parent;
+    ParagraphOwner owner;
+    pdf::Element block;
+  };
   // Page level (page_painter.cpp).
   void PaintPagination(const std::vector<layout::PageItem>& items, const char* subtype, bool header);
   void PaintBody();
@@ -60,6 +67,13 @@ class PagePainter {
   bool PaintOutsideOwnElement(const layout::ParagraphFragment& fragment, const document::Paragraph* model,
                               pdf::Element parent);
   void PaintTable(const layout::TableFragment& table, pdf::Element parent, bool topLevel);
+  /// The element of the paragraph that `fragment` continues from the page's previous column.
+  const ColumnCut* ColumnCutContinuedBy(const layout::ParagraphFragment& fragment,
+                                        const document::Paragraph* model, pdf::Element parent) const;
+  /// Draws a fragment into its element and places the shapes anchored in it.
+  void FinishParagraphBlock(const layout::ParagraphFragment& fragment, const document::Paragraph* model,
+                            const ParagraphOwner& owner, pdf::Element block, pdf::Element parent,
+                            bool topLevel);
   void PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row);
   void PaintUntagged(const std::vector<layout::PageItem>& items);
   void PaintUntaggedTable(const layout::TableFragment& table);
@@ -140,6 +154,7 @@ class PagePainter {
   ListNesting lists_;
   pdf::Element toc_;
   pdf::Element listParent_;
+  std::optional<ColumnCut> columnCut_;
 };
 
 }  // namespace standins::engine

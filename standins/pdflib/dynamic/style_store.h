@@ -61,6 +61,13 @@ class StyleStore {
   void RegisterNoteReference(NodeId element, NoteReference reference) { notes_[element] = reference; }
   /// The note references registered so far, by element.
   const std::map<NodeId, NoteReference>& NoteReferences() const { return notes_; }
+  /// Records the element that holds the text of note `number` of a kind; a later registration of
+  /// the element replaces the earlier one.
+  void RegisterNoteText(NodeId element, NoteReference note) { noteTexts_[element] = note; }
+  /// The note texts registered so far, by element.
+  const std::map<NodeId, NoteReference>& NoteTexts() const { return noteTexts_; }
+  /// The flags recorded so far (e.g. "Rasterize"), by element and flag.
+  const std::map<std::pair<NodeId, Atom>, int32_t>& Flags() const { return flags_; }
 
   /// Writes every attached style as the element's "CSS-3.00" attribute object, one object per
   /// distinct style.
@@ -72,6 +79,7 @@ class StyleStore {
   std::map<NodeId, uint32_t> attached_;
   std::map<std::pair<NodeId, Atom>, int32_t> flags_;
   std::map<NodeId, NoteReference> notes_;
+  std::map<NodeId, NoteReference> noteTexts_;
 };
 
 }  // namespace standins::pdflib

@@ -103,7 +103,12 @@ void BindElements(pdf::TableBuilder& tables) {
                 StyleStore::Of(document).Finish(document);
               }));
   tables.Bind(creation::RegisterKid,
-              Guard([](pdf::DynamicView view, pdf::Element, int32_t, int32_t) { FromView(view); }));
+              Guard([](pdf::DynamicView view, pdf::Element e, int32_t number, int32_t kind) {
+                Document& document = FromView(view);
+                if (kind != kFootnoteReference && kind != kEndnoteReference)
+                  Raise(ErrorCode::kBadArgument, "note text: kind 1 or 2 expected");
+                StyleStore::Of(document).RegisterNoteText(ElementIn(document, e), {number, kind});
+              }));
   tables.Bind(creation::RegisterNoteReference,
               Guard([](pdf::DynamicView view, pdf::Element e, int32_t number, int32_t kind) {
                 Document& document = FromView(view);

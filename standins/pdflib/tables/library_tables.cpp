@@ -44,6 +44,7 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindStructWrite(*tables);
   BindPageEditRead(*tables);
   BindPageEditWrite(*tables);
+  BindPageEditMedia(*tables);
   BindPageEditContent(*tables);
   BindPendSupport(*tables);
   BindBaseExtra(*tables);

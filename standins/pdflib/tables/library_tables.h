@@ -39,6 +39,8 @@ void BindStructRead(pdf::TableBuilder& tables);
 void BindStructWrite(pdf::TableBuilder& tables);
 void BindPageEditRead(pdf::TableBuilder& tables);
 void BindPageEditWrite(pdf::TableBuilder& tables);
+/// The slots of the media annotations (platform/pdf/page_edit_media.h).
+void BindPageEditMedia(pdf::TableBuilder& tables);
 /// The extended graphics states of PageEditWrite.
 void BindExtGStates(pdf::TableBuilder& tables);
 void BindPageEditContent(pdf::TableBuilder& tables);

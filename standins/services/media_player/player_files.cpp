@@ -5,6 +5,8 @@
 
 #include "platform/win/files.h"
 #include "platform/win/paths.h"
+#include "platform/win/process.h"
+#include "platform/win/text.h"
 
 namespace standins::services {
 
@@ -24,9 +26,32 @@ void PutTagHeader(std::string& bytes, uint16_t code, uint16_t length) {
   PutU16(bytes, uint16_t(code << 6 | length));
 }
 
+bool HoldsBytes(const std::u16string& path, const std::string& bytes) {
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(win::_wfopen(path, u"rb"), &std::fclose);
+  if (!file) return false;
+  std::string held(bytes.size() + 1, '\0');
+  return std::fread(held.data(), 1, held.size(), file.get()) == bytes.size() &&
+         held.compare(0, bytes.size(), bytes) == 0;
+}
+
+// Several processes may install at once: a file is written beside its place and moved there whole,
+// so that no reader meets half of one.
 bool WriteFile(const std::u16string& path, const std::string& bytes) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(win::_wfopen(path, u"wb"), &std::fclose);
-  return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+  if (HoldsBytes(path, bytes)) return true;
+  const std::u16string partial = path + u"." + win::Utf8ToUtf16(std::to_string(win::GetCurrentProcessId()));
+  {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(win::_wfopen(partial, u"wb"), &std::fclose);
+    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
+  }
+  return win::MoveFileExW(partial, path, win::MOVEFILE_REPLACE_EXISTING);
+}
+
+/// Makes a folder and the folders it lies in.
+void CreateFolders(const std::u16string& folder) {
+  if (folder.empty() || win::PathFileExistsW(folder)) return;
+  const size_t slash = folder.find_last_of(u'\\');
+  if (slash != std::u16string::npos && slash > 2) CreateFolders(folder.substr(0, slash));
+  win::CreateDirectoryW(folder);
 }
 
 }  // namespace
@@ -52,8 +77,7 @@ std::string PlaceholderMovie(uint32_t background) {
 bool InstallPlayerFiles(std::u16string_view converterFolder) {
   const std::u16string skins = win::JoinPath(converterFolder, kSkinsFolder);
   const std::u16string players = win::JoinPath(skins, u"Players");
-  win::CreateDirectoryW(skins);
-  win::CreateDirectoryW(players);
+  CreateFolders(players);
   return WriteFile(win::JoinPath(players, kVideoPlayerFile), PlaceholderMovie(0x202020)) &&
          WriteFile(win::JoinPath(players, kSoundPlayerFile), PlaceholderMovie(0x203040)) &&
          WriteFile(win::JoinPath(skins, kSkinFile), PlaceholderMovie(0xF0F0F0));

@@ -49,6 +49,10 @@ class ApplicationState : public std::enable_shared_from_this<ApplicationState> {
   void Forget(const DocumentState& document);
   /// Makes a document the active one.
   void Activate(const std::shared_ptr<DocumentState>& document);
+  /// Adds a document made here (a merge's result) as the active one.
+  void AddDocument(const std::shared_ptr<DocumentState>& document) { Adopt(document); }
+  /// The documents that merges have made, which number their names.
+  int32_t mergedDocuments = 0;
 
   const std::vector<std::shared_ptr<DocumentState>>& Documents() const { return documents_; }
   /// The active document; null when none is open.

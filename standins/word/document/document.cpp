@@ -15,10 +15,12 @@
 #include "standins/word/core/word_table.h"
 #include "standins/word/document/document_properties.h"
 #include "standins/word/document/engine_source.h"
+#include "standins/word/document/page_background.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
 #include "standins/word/lists/lists.h"
+#include "standins/word/mailmerge/mail_merge.h"
 #include "standins/word/notes/notes.h"
 #include "standins/word/paragraphs/paragraphs.h"
 #include "standins/word/range/range.h"
@@ -81,6 +83,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"ProtectionType", &D::ProtectionType),
                        M::Get(u"WriteReserved", &D::WriteReserved),
                        M::Get(u"EmbedTrueTypeFonts", &D::EmbedTrueTypeFonts),
+                       M::Get(u"OMathFontName", &D::OMathFontName),
                        M::Get(u"CompatibilityMode", &D::CompatibilityMode),
                        M::Get(u"HasPassword", &D::HasPassword),
                        M::Put(u"WritePassword", &D::SetWritePassword),
@@ -90,7 +93,7 @@ const com::MemberTable& Document::Members() {
                        M::Method(u"Activate", &D::Activate),
                        M::Method(u"Save", &D::Save),
                        M::Method(u"SaveAs2", &D::SaveAs2),
-                       M::Method(u"SaveAs", &D::SaveAs2),
+                       M::Method(u"SaveAs", &D::SaveAs),
                        M::Method(u"Close", &D::Close),
                        M::Method(u"UndoClear", &D::UndoClear),
                        M::Method(u"Undo", &D::Undo),
@@ -114,11 +117,13 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"Lists", &D::Lists),
                        M::Get(u"Frames", &D::Frames),
                        M::Get(u"TablesOfContents", &D::TablesOfContents),
+                       M::Get(u"Background", &D::Background),
                        M::Get(u"PageSetup", &D::PageSetup),
                        M::Get(u"ActiveWindow", &D::ActiveWindow),
                        M::Get(u"Application", &D::Application),
                        M::Get(u"BuiltInDocumentProperties", &D::BuiltInDocumentProperties),
                        M::Get(u"CustomDocumentProperties", &D::CustomDocumentProperties),
+                       M::Get(u"MailMerge", &D::MailMerge),
                    }));
   return table;
 }
@@ -168,6 +173,14 @@ void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fi
   SaveTo(fileName);
   State().Rename(fileName);
   State().SetSaveFormat(kXmlDocument);
+}
+
+void Document::SaveAs(const std::u16string& fileName, std::optional<int32_t> fileFormat,
+                      std::optional<com::Variant> lockComments, std::optional<com::Variant> password,
+                      std::optional<bool> addToRecentFiles) {
+  (void)addToRecentFiles;
+  if (lockComments || password) Fail(kCommandFailed, "a password or comment lock cannot be saved here");
+  SaveAs2(fileName, fileFormat);
 }
 
 void Document::Close(std::optional<int32_t> saveChanges, std::optional<com::Variant>,
@@ -254,12 +267,16 @@ com::Ptr<com::IDispatch> Document::Styles() { return (State(), com::Make<class S
 
 com::Ptr<com::IDispatch> Document::Lists() { return (State(), NewLists(Shared())); }
 
+com::Ptr<com::IDispatch> Document::MailMerge() { return (State(), NewMailMerge(Shared())); }
+
 com::Ptr<com::IDispatch> Document::Frames() {
   document::Story& main = State().MainStory();
   return NewFrames(Shared(), main, 0, main.Length());
 }
 
 com::Ptr<com::IDispatch> Document::TablesOfContents() { return (State(), NewTablesOfContents(Shared())); }
+
+com::Ptr<com::IDispatch> Document::Background() { return (State(), com::Make<PageBackground>(Shared())); }
 
 com::Ptr<com::IDispatch> Document::PageSetup() { return (State(), NewPageSetup(Shared(), 0)); }
 

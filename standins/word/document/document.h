@@ -43,6 +43,11 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   void Save();
   /// Saves as .docx under a new name, which the document then carries; other formats fail.
   void SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat);
+  /// SaveAs with the arguments up to AddToRecentFiles; a password or comment lock cannot be
+  /// written here and fails.
+  void SaveAs(const std::u16string& fileName, std::optional<int32_t> fileFormat,
+              std::optional<com::Variant> lockComments, std::optional<com::Variant> password,
+              std::optional<bool> addToRecentFiles);
   /// Closes the document; with changes to save, SaveChanges must say what to do with them.
   void Close(std::optional<int32_t> saveChanges, std::optional<com::Variant> originalFormat,
              std::optional<com::Variant> routeDocument);
@@ -70,13 +75,18 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> Lists();
   com::Ptr<com::IDispatch> Frames();
   com::Ptr<com::IDispatch> TablesOfContents();
+  /// The page background shape.
+  com::Ptr<com::IDispatch> Background();
   com::Ptr<com::IDispatch> PageSetup();
   com::Ptr<com::IDispatch> ActiveWindow();
   com::Ptr<com::IDispatch> Application();
   com::Ptr<com::IDispatch> BuiltInDocumentProperties();
   com::Ptr<com::IDispatch> CustomDocumentProperties();
+  com::Ptr<com::IDispatch> MailMerge();
   /// Whether the file carries its TrueType fonts.
   bool EmbedTrueTypeFonts();
+  /// The font of the document's equations.
+  std::u16string OMathFontName();
   /// The file's compatibility mode (12 for a file that names none, 15 for current files).
   int32_t CompatibilityMode();
 

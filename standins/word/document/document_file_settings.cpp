@@ -1,5 +1,6 @@
 // What a document's file says about saving it: its write password, the open password it cannot
 // have, and whether it carries its fonts.
+#include "platform/win/text.h"
 #include "standins/document/model/document.h"
 #include "standins/word/document/document.h"
 
@@ -13,6 +14,8 @@ bool Document::HasPassword() { return (State(), false); }
 void Document::SetWritePassword(const std::u16string& password) {
   Model().GetSettings().protection.writePassword = !password.empty();
 }
+
+std::u16string Document::OMathFontName() { return Model().GetSettings().mathFont; }
 
 int32_t Document::CompatibilityMode() { return Model().GetSettings().compatibilityMode; }
 

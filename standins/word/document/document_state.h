@@ -25,6 +25,7 @@ class DocumentLayout;
 namespace standins::word {
 
 class ApplicationState;
+struct MailMergeState;
 
 /// An open document. Objects keep it alive; once closed, every call through it fails.
 class DocumentState : public std::enable_shared_from_this<DocumentState> {
@@ -52,6 +53,8 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   bool trackRevisions = false;
   bool readOnly = false;
   bool formsDesign = false;
+  /// The mail merge of a main document, made when first asked for.
+  std::shared_ptr<MailMergeState> mailMerge;
   /// The application, or null when it is gone.
   std::shared_ptr<ApplicationState> Application() const { return application_.lock(); }
 

@@ -72,7 +72,12 @@ constexpr std::array<std::pair<std::u16string_view, WdFieldType>, 56> kKeywords{
     {u"TOC", WdFieldType::Toc},
 }};
 
-constexpr std::array<std::pair<std::u16string_view, WdFieldType>, 5> kMoreKeywords{{
+constexpr std::array<std::pair<std::u16string_view, WdFieldType>, 10> kMoreKeywords{{
+    {u"NEXT", WdFieldType::Next},
+    {u"NEXTIF", WdFieldType::NextIf},
+    {u"SKIPIF", WdFieldType::SkipIf},
+    {u"MERGEREC", WdFieldType::MergeRec},
+    {u"MERGESEQ", WdFieldType::MergeSeq},
     {u"TC", WdFieldType::TocEntry},
     {u"TITLE", WdFieldType::Title},
     {u"TOA", WdFieldType::ToA},

@@ -15,6 +15,8 @@ using ::word::WdLineStyle;
 
 /// The sides of Borders.Item: wdBorderTop, wdBorderLeft, wdBorderBottom, wdBorderRight.
 constexpr int32_t kTop = -1, kLeft = -2, kBottom = -3, kRight = -4;
+/// wdUndefined: what Word reports for a value that differs between the items it stands for.
+constexpr int32_t kUndefined = 9999999;
 /// wdTextureSolid: a solid fill, in Word's thousandths.
 constexpr int32_t kSolidTexture = 1000;
 
@@ -39,6 +41,9 @@ const com::MemberTable& Borders::Members() {
                                                       M::Get(u"Enable", &Borders::Enable),
                                                       M::Get(u"Count", &Borders::Count),
                                                       M::Method(u"Item", com::DISPID_VALUE, &Borders::Item),
+                                                      M::Get(u"OutsideLineStyle", &Borders::OutsideLineStyle),
+                                                      M::Get(u"OutsideLineWidth", &Borders::OutsideLineWidth),
+                                                      M::Get(u"OutsideColor", &Borders::OutsideColor),
                                                   }));
   return table;
 }
@@ -48,6 +53,35 @@ int32_t Borders::Enable() {
     if (*side && (*side)->Visible()) return ::word::kTrue;
   }
   return ::word::kFalse;
+}
+
+template <typename Read>
+int32_t Borders::Shared(Read read) const {
+  const std::optional<document::Border>* sides[] = {&borders_.top, &borders_.left, &borders_.bottom,
+                                                    &borders_.right};
+  const int32_t first = read(*sides[0]);
+  for (const auto* side : sides) {
+    if (read(*side) != first) return kUndefined;
+  }
+  return first;
+}
+
+int32_t Borders::OutsideLineStyle() {
+  return Shared([](const std::optional<document::Border>& side) {
+    return side && side->Visible() ? LineStyleOf(side->style) : 0;
+  });
+}
+
+int32_t Borders::OutsideLineWidth() {
+  return Shared([](const std::optional<document::Border>& side) {
+    return side && side->Visible() ? side->widthEighthPoints : 0;
+  });
+}
+
+int32_t Borders::OutsideColor() {
+  return Shared([](const std::optional<document::Border>& side) {
+    return side ? WordColor(side->color) : ::word::kAutomaticColor;
+  });
 }
 
 com::Ptr<com::IDispatch> Borders::Item(int32_t side) {

@@ -20,8 +20,18 @@ class Borders : public com::DispatchObject<Borders> {
   int32_t Enable();
   com::Ptr<com::IDispatch> Item(int32_t side);
   int32_t Count() { return 4; }
+  /// The line style shared by the four sides; 0 when none draws a line, wdUndefined when they differ.
+  int32_t OutsideLineStyle();
+  /// Their shared width in eighths of a point, or wdUndefined.
+  int32_t OutsideLineWidth();
+  /// Their shared colour, or wdUndefined.
+  int32_t OutsideColor();
 
  private:
+  /// The value that all four sides give, wdUndefined when they differ.
+  template <typename Read>
+  int32_t Shared(Read read) const;
+
   document::BorderSet borders_;
 };
 

@@ -112,19 +112,21 @@ const com::MemberTable& ParagraphFormat::Members() {
   using M = com::Member<ParagraphFormat>;
   using P = ParagraphFormat;
   static const com::MemberTable table(
-      u"ParagraphFormat", EitherWay({
-                              M::Property(u"OutlineLevel", &P::OutlineLevel, &P::SetOutlineLevel),
-                              M::Property(u"Alignment", &P::Alignment, &P::SetAlignment),
-                              M::Get(u"ReadingOrder", &P::ReadingOrder),
-                              M::Get(u"LeftIndent", &P::LeftIndent),
-                              M::Get(u"RightIndent", &P::RightIndent),
-                              M::Property(u"FirstLineIndent", &P::FirstLineIndent, &P::SetFirstLineIndent),
-                              M::Property(u"CharacterUnitFirstLineIndent", &P::CharacterUnitFirstLineIndent,
-                                          &P::SetCharacterUnitFirstLineIndent),
-                              M::Get(u"SpaceBefore", &P::SpaceBefore),
-                              M::Get(u"SpaceAfter", &P::SpaceAfter),
-                              M::Get(u"SpaceBeforeAuto", &P::SpaceBeforeAuto),
-                          }));
+      u"ParagraphFormat",
+      EitherWay({
+          M::Property(u"OutlineLevel", &P::OutlineLevel, &P::SetOutlineLevel),
+          M::Property(u"Alignment", &P::Alignment, &P::SetAlignment),
+          M::Get(u"ReadingOrder", &P::ReadingOrder),
+          M::Get(u"LeftIndent", &P::LeftIndent),
+          M::Get(u"RightIndent", &P::RightIndent),
+          M::Property(u"FirstLineIndent", &P::FirstLineIndent, &P::SetFirstLineIndent),
+          M::Property(u"CharacterUnitFirstLineIndent", &P::CharacterUnitFirstLineIndent,
+                      &P::SetCharacterUnitFirstLineIndent),
+          M::Get(u"SpaceBefore", &P::SpaceBefore),
+          M::Get(u"SpaceAfter", &P::SpaceAfter),
+          M::Get(u"SpaceBeforeAuto", &P::SpaceBeforeAuto),
+          M::Put(u"AddSpaceBetweenFarEastAndAlpha", &P::SetAddSpaceBetweenFarEastAndAlpha),
+      }));
   return table;
 }
 

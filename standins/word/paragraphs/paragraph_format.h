@@ -85,6 +85,9 @@ class ParagraphFormat : public com::DispatchObject<ParagraphFormat> {
   void SetOutlineLevel(int32_t level);
   int32_t Alignment();
   void SetAlignment(int32_t alignment);
+  /// Accepted and left without effect: the layout puts no extra space between East Asian and
+  /// Latin text in any case.
+  void SetAddSpaceBetweenFarEastAndAlpha(int32_t value) { (void)value; }
   int32_t ReadingOrder();
   double LeftIndent();
   double RightIndent();

@@ -13,6 +13,7 @@
 #include "standins/word/core/errors.h"
 #include "standins/word/core/values.h"
 #include "standins/word/document/document_state.h"
+#include "standins/word/range/line_places.h"
 #include "standins/word/range/span.h"
 #include "standins/word/tables/table_places.h"
 
@@ -63,6 +64,12 @@ com::Variant PagePosition(DocumentState& document, const Span& span, bool horizo
       document.Layout().PointOf(StoryIdOf(document, span), span.Start());
   if (!point) return com::Variant(static_cast<float>(kNotShown));
   return com::Variant(static_cast<float>(horizontal ? point->x : point->y));
+}
+
+/// The line of the span's start among its story's lines on its page, from 1.
+com::Variant FirstLineNumber(DocumentState& document, const Span& span) {
+  const std::optional<int32_t> line = LineNumberOnPage(document, span.Story(), span.Start());
+  return com::Variant(line ? *line : kNotShown);
 }
 
 /// Points from the page's text area, left or top margin.
@@ -165,6 +172,8 @@ com::Variant InformationOf(DocumentState& document, const Span& span, int32_t ki
       return com::Variant(document.Layout().PageCount());
     case WdInformation::HorizontalPositionRelativeToPage:
       return PagePosition(document, span, true);
+    case WdInformation::FirstCharacterLineNumber:
+      return FirstLineNumber(document, span);
     case WdInformation::VerticalPositionRelativeToPage:
       return PagePosition(document, span, false);
     case WdInformation::HorizontalPositionRelativeToTextBoundary:

@@ -54,6 +54,17 @@ std::vector<Extent> LinesOfStory(DocumentState& document, const document::Story&
   return lines;
 }
 
+/// The lines of `story` on one page, in position order, each once.
+std::vector<Extent> LinesOnPage(const layout::Page& page, layout::StoryId id) {
+  std::vector<Extent> lines;
+  for (const auto* items : {&page.header, &page.body, &page.footnotes, &page.footer})
+    CollectLines(*items, id, lines);
+  for (const layout::FloatFragment& floating : page.floats) CollectLines(floating.content, id, lines);
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  return lines;
+}
+
 /// The index of the line that holds `position`: the last one starting at or before it.
 std::optional<size_t> LineIndexOf(const std::vector<Extent>& lines, int32_t position) {
   const auto after = std::upper_bound(lines.begin(), lines.end(), Extent{position, INT32_MAX});
@@ -77,6 +88,18 @@ std::optional<int32_t> LineBefore(DocumentState& document, const document::Story
   if (lines[*index].first < position) return lines[*index].first;
   if (*index == 0) return std::nullopt;
   return lines[*index - 1].first;
+}
+
+std::optional<int32_t> LineNumberOnPage(DocumentState& document, const document::Story& story,
+                                        int32_t position) {
+  const layout::StoryId id = layout::LayoutStoryOf(document.Model(), story);
+  const std::optional<int32_t> page = document.Layout().PageOf(id, position);
+  if (!page) return std::nullopt;
+  const std::vector<Extent> lines =
+      LinesOnPage(document.Layout().Result().pages[static_cast<size_t>(*page)], id);
+  const std::optional<size_t> index = LineIndexOf(lines, position);
+  if (!index) return std::nullopt;
+  return static_cast<int32_t>(*index) + 1;
 }
 
 std::pair<int32_t, int32_t> LineAround(DocumentState& document, const document::Story& story,

@@ -138,6 +138,7 @@ const com::MemberTable& PageSetup::Members() {
                         M::Get(u"RightMargin", &P::RightMargin),
                         M::Get(u"TopMargin", &P::TopMargin),
                         M::Get(u"BottomMargin", &P::BottomMargin),
+                        M::Get(u"Gutter", &P::Gutter),
                         M::Get(u"HeaderDistance", &P::HeaderDistance),
                         M::Get(u"FooterDistance", &P::FooterDistance),
                         M::Get(u"Orientation", &P::Orientation),
@@ -151,6 +152,7 @@ const com::MemberTable& PageSetup::Members() {
 
 double PageSetup::PageWidth() { return PointsFromTwips(SectionAt(State(), section_).page.width); }
 double PageSetup::PageHeight() { return PointsFromTwips(SectionAt(State(), section_).page.height); }
+double PageSetup::Gutter() { return PointsFromTwips(SectionAt(State(), section_).page.gutter); }
 double PageSetup::LeftMargin() { return PointsFromTwips(SectionAt(State(), section_).page.left); }
 double PageSetup::RightMargin() { return PointsFromTwips(SectionAt(State(), section_).page.right); }
 double PageSetup::TopMargin() { return PointsFromTwips(SectionAt(State(), section_).page.top); }

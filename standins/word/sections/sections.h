@@ -50,6 +50,8 @@ class PageSetup : public com::DispatchObject<PageSetup>, public DocumentBound {
   double PageWidth();
   double PageHeight();
   double LeftMargin();
+  /// The room kept for binding, beside the margin.
+  double Gutter();
   double RightMargin();
   double TopMargin();
   double BottomMargin();

@@ -5,6 +5,7 @@
 #include "standins/document/model/block.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/story.h"
+#include "standins/word/controls/hosted_controls.h"
 #include "standins/word/core/errors.h"
 #include "standins/word/core/values.h"
 #include "standins/word/core/word_table.h"
@@ -89,12 +90,27 @@ const com::MemberTable& WrapFormat::Members() {
 
 const com::MemberTable& OLEFormat::Members() {
   using M = com::Member<OLEFormat>;
-  static const com::MemberTable table(u"OLEFormat", EitherWay({
-                                                        M::Get(u"ProgID", &OLEFormat::ProgID),
-                                                        M::Get(u"ClassType", &OLEFormat::ClassType),
-                                                        M::Get(u"DisplayAsIcon", &OLEFormat::DisplayAsIcon),
-                                                    }));
+  static const com::MemberTable table(
+      u"OLEFormat",
+      EitherWay({
+          M::Get(u"ProgID", &OLEFormat::ProgID),
+          M::Get(u"ClassType", &OLEFormat::ClassType),
+          M::Property(u"DisplayAsIcon", &OLEFormat::DisplayAsIcon, &OLEFormat::SetDisplayAsIcon),
+          M::Get(u"Object", &OLEFormat::Object),
+      }));
   return table;
+}
+
+void OLEFormat::SetDisplayAsIcon(bool asIcon) {
+  State();
+  if (HostedControlOf(Shared(), shape_)) return;
+  if (asIcon != asIcon_) Fail(kCommandFailed, "an embedded object keeps how it is shown");
+}
+
+com::Ptr<com::IDispatch> OLEFormat::Object() {
+  com::Ptr<com::IDispatch> control = HostedControlOf(Shared(), shape_);
+  if (!control) Fail(kCommandFailed, "the object's server is not available");
+  return control;
 }
 
 const com::MemberTable& LinkFormat::Members() {

@@ -12,7 +12,8 @@
 
 namespace standins::document {
 class BlockContainer;
-}
+class Shape;
+}  // namespace standins::document
 
 namespace standins::word {
 
@@ -67,15 +68,22 @@ class WrapFormat : public com::DispatchObject<WrapFormat> {
 };
 
 /// An embedded object.
-class OLEFormat : public com::DispatchObject<OLEFormat> {
+class OLEFormat : public com::DispatchObject<OLEFormat>, public DocumentBound {
  public:
-  OLEFormat(std::u16string progId, bool asIcon) : progId_(std::move(progId)), asIcon_(asIcon) {}
+  OLEFormat(std::shared_ptr<DocumentState> document, const document::Shape& shape, std::u16string progId,
+            bool asIcon)
+      : DocumentBound(std::move(document)), shape_(shape), progId_(std::move(progId)), asIcon_(asIcon) {}
   static const com::MemberTable& Members();
   std::u16string ProgID() { return progId_; }
   std::u16string ClassType() { return progId_; }
   bool DisplayAsIcon() { return asIcon_; }
+  /// Shown as an icon or as its content; a control is always shown as its content.
+  void SetDisplayAsIcon(bool asIcon);
+  /// The object itself: the control the shape hosts; fails for an object that is no control.
+  com::Ptr<com::IDispatch> Object();
 
  private:
+  const document::Shape& shape_;
   std::u16string progId_;
   bool asIcon_;
 };

@@ -11,6 +11,7 @@
 #include "standins/document/model/shape.h"
 #include "standins/document/model/story.h"
 #include "standins/document/model/story_objects.h"
+#include "standins/word/controls/hosted_controls.h"
 #include "standins/word/core/errors.h"
 #include "standins/word/core/values.h"
 #include "standins/word/core/word_table.h"
@@ -244,10 +245,12 @@ ShapeEffects ShapeFace::Effects() const { return AppearanceOf(Live()).effects; }
 com::Ptr<com::IDispatch> ShapeFace::WrapFormat() { return com::Make<class WrapFormat>(WrapTypeOf(Live())); }
 
 com::Ptr<com::IDispatch> ShapeFace::OLEFormat() {
-  const document::Shape& shape = Live();
+  document::Shape& shape = Live();
   if (shape.kind != document::ShapeKind::Ole) return nullptr;
   auto [progId, asIcon] = OleDetailsOf(shape);
-  return com::Make<class OLEFormat>(std::move(progId), asIcon);
+  if (std::u16string control = HostedControlProgId(State(), shape); !control.empty())
+    progId = std::move(control);
+  return com::Make<class OLEFormat>(Shared(), shape, std::move(progId), asIcon);
 }
 
 com::Ptr<com::IDispatch> ShapeFace::LinkFormat() {
@@ -288,8 +291,6 @@ std::vector<com::MemberEntry> ShapeMembers(bool floating) {
       M::Get(u"Name", &S::Name),
       M::Property(u"AlternativeText", &S::AlternativeText, &S::SetAlternativeText),
       M::Get(u"Title", &S::Title),
-      M::Get(u"Width", &S::Width),
-      M::Get(u"Height", &S::Height),
       M::Get(u"Range", &S::Range),
       M::Get(u"OLEFormat", &S::OLEFormat),
       M::Get(u"LinkFormat", &S::LinkFormat),
@@ -305,7 +306,15 @@ std::vector<com::MemberEntry> ShapeMembers(bool floating) {
       M::Method(u"Select", &S::Select),
       M::Method(u"Delete", &S::Delete),
   };
-  if (!floating) return entries;
+  if (!floating) {
+    // An inline shape is sized by its caller; a floating one keeps the size of its file.
+    entries.push_back(M::Property(u"Width", &S::Width, &S::SetWidth));
+    entries.push_back(M::Property(u"Height", &S::Height, &S::SetHeight));
+    entries.push_back(M::Property(u"LockAspectRatio", &S::LockAspectRatio, &S::SetLockAspectRatio));
+    return entries;
+  }
+  entries.push_back(M::Get(u"Width", &S::Width));
+  entries.push_back(M::Get(u"Height", &S::Height));
   for (auto entry :
        {M::Get(u"Left", &S::Left), M::Get(u"Top", &S::Top), M::Get(u"ZOrderPosition", &S::ZOrderPosition),
         M::Get(u"RelativeHorizontalPosition", &S::RelativeHorizontalPosition),
@@ -328,8 +337,9 @@ const com::MemberTable& InlineShape::Members() {
   return table;
 }
 
-InlineShapes::InlineShapes(std::shared_ptr<DocumentState> document, std::vector<document::Shape*> shapes)
-    : DocumentBound(std::move(document)), shapes_(std::move(shapes)) {}
+InlineShapes::InlineShapes(std::shared_ptr<DocumentState> document, std::vector<document::Shape*> shapes,
+                           document::Story* story, int32_t insertAt)
+    : DocumentBound(std::move(document)), shapes_(std::move(shapes)), story_(story), insertAt_(insertAt) {}
 
 const com::MemberTable& InlineShapes::Members() {
   using M = com::Member<InlineShapes>;
@@ -337,6 +347,8 @@ const com::MemberTable& InlineShapes::Members() {
                                       EitherWay({
                                           M::Get(u"Count", &InlineShapes::Count),
                                           M::Method(u"Item", com::DISPID_VALUE, &InlineShapes::Item),
+                                          M::Method(u"AddOLEObject", &InlineShapes::AddOLEObject),
+                                          M::Method(u"AddOLEControl", &InlineShapes::AddOLEControl),
                                       }));
   return table;
 }
@@ -364,7 +376,7 @@ com::Ptr<com::IDispatch> NewShapeRange(const std::shared_ptr<DocumentState>& doc
 }
 
 com::Ptr<com::IDispatch> NewInlineShapes(const std::shared_ptr<DocumentState>& document,
-                                         const document::Story& story, int32_t start, int32_t end) {
+                                         document::Story& story, int32_t start, int32_t end) {
   std::vector<document::Shape*> shapes = document::ShapesOf(story);
   const bool whole = start <= 0 && end >= story.Length();
   std::erase_if(shapes, [&](const document::Shape* shape) {
@@ -373,7 +385,7 @@ com::Ptr<com::IDispatch> NewInlineShapes(const std::shared_ptr<DocumentState>& d
     const int32_t position = ShapePosition(*shape);
     return position < start || position >= end;
   });
-  return com::Make<InlineShapes>(document, std::move(shapes));
+  return com::Make<InlineShapes>(document, std::move(shapes), &story, std::max(start, 0));
 }
 
 }  // namespace standins::word

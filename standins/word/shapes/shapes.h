@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ class ShapeFace : public DocumentBound {
   double Top();
   double Width();
   double Height();
+  /// Sizes an inline shape (points), in the model and in its element.
+  void SetWidth(double points);
+  void SetHeight(double points);
+  /// Whether resizing keeps the proportions (Word's true is -1).
+  int32_t LockAspectRatio();
+  void SetLockAspectRatio(int32_t locked);
   int32_t ZOrderPosition();
   int32_t RelativeHorizontalPosition();
   int32_t RelativeVerticalPosition();
@@ -99,13 +106,28 @@ class InlineShape : public com::DispatchObject<InlineShape>, public ShapeFace {
 /// Inline shapes.
 class InlineShapes : public com::DispatchObject<InlineShapes>, public DocumentBound {
  public:
-  InlineShapes(std::shared_ptr<DocumentState> document, std::vector<document::Shape*> shapes);
+  /// New shapes go into `story` at `insertAt` (the start of the span the collection is of).
+  InlineShapes(std::shared_ptr<DocumentState> document, std::vector<document::Shape*> shapes,
+               document::Story* story = nullptr, int32_t insertAt = 0);
   static const com::MemberTable& Members();
   int32_t Count();
   com::Ptr<com::IDispatch> Item(int32_t index);
+  /// Embeds an object of a class: only the installed controls can be made, and not as links.
+  com::Ptr<com::IDispatch> AddOLEObject(
+      std::optional<std::u16string> classType, std::optional<std::u16string> fileName,
+      std::optional<int32_t> linkToFile, std::optional<int32_t> displayAsIcon,
+      std::optional<std::u16string> iconFileName, std::optional<int32_t> iconIndex,
+      std::optional<std::u16string> iconLabel, std::optional<com::Ptr<com::IDispatch>> range);
+  /// Puts a control of a class at the collection's place (the range is not supported).
+  com::Ptr<com::IDispatch> AddOLEControl(std::u16string classType,
+                                         std::optional<com::Ptr<com::IDispatch>> range);
 
  private:
+  com::Ptr<com::IDispatch> InsertControl(std::u16string_view classType);
+
   std::vector<document::Shape*> shapes_;
+  document::Story* story_;
+  int32_t insertAt_;
 };
 
 /// The floating shapes of a story (the main story's for Document.Shapes), in a stable order.
@@ -116,7 +138,7 @@ com::Ptr<com::IDispatch> NewShapeRange(const std::shared_ptr<DocumentState>& doc
                                        const document::Story& story, int32_t start, int32_t end);
 /// The inline shapes of [start, end) of a story.
 com::Ptr<com::IDispatch> NewInlineShapes(const std::shared_ptr<DocumentState>& document,
-                                         const document::Story& story, int32_t start, int32_t end);
+                                         document::Story& story, int32_t start, int32_t end);
 /// The WdInlineShapeType of a shape in line with text.
 int32_t InlineShapeTypeOf(const document::Shape& shape);
 /// Where an inline shape stands, or the anchor paragraph's start for a floating one; -1 once gone.

@@ -27,10 +27,11 @@ struct AuditSummary {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-/// Runs the audit and reads its last line: "sound N/M name value name value ...".
-AuditSummary RunAudit(const std::string& corpus, bool hostile) {
+/// Runs the audit and reads its last line: "sound N/M name value name value ...". `options` go to
+/// every conversion.
+AuditSummary RunAudit(const std::string& corpus, bool hostile, const std::string& options = "") {
   const std::string build = std::getenv("VLMX_BUILD_DIR") != nullptr ? std::getenv("VLMX_BUILD_DIR") : ".";
-  const std::string convert = Quoted(build + "/vellumix") + " convert {docx} -o {pdf}";
+  const std::string convert = Quoted(build + "/vellumix") + " convert " + options + "{docx} -o {pdf}";
   const std::string command = Quoted(std::string(VLMX_SHARED_DIR) + "/tools/audit") +
                               (hostile ? " --hostile" : "") + " --run " + Quoted(convert) + " " +
                               Quoted(corpus) + " 2>&1";
@@ -55,6 +56,17 @@ AuditSummary RunAudit(const std::string& corpus, bool hostile) {
   return summary;
 }
 
+/// The headings score of the plain route, where paragraphs take their style's role.
+constexpr double kHeadingsWithStyleRoles = 91.0;
+
+/// Order, lists, tables, alternative texts, links and notes are whole; headings at least
+/// `headings`.
+void ExpectStructureScores(AuditSummary& summary, double headings) {
+  for (const char* score : {"order", "lists", "tables", "alt", "links", "notes"})
+    EXPECT_GE(summary.scores[score], 99.0) << score << "\n" << summary.output;
+  EXPECT_GE(summary.scores["headings"], headings) << summary.output;
+}
+
 /// The corpus and its audit live beside the repository; Word's stand-in is built from it.
 bool CanAudit(const std::string& corpus, std::string* why) {
   if (!fs::is_directory(corpus) || !fs::exists(std::string(VLMX_SHARED_DIR) + "/tools/audit")) {
@@ -76,6 +88,20 @@ TEST(CorpusAudit, DocumentsConvertSoundly) {
   EXPECT_EQ(summary.sound, summary.total) << summary.output;
   EXPECT_GE(summary.scores["text"], 95.0) << summary.output;
   EXPECT_GE(summary.scores["pages"], 85.0) << summary.output;
+  ExpectStructureScores(summary, 99.0);
+}
+
+// Without the dynamic view the structure pass gives each paragraph its style's role, so the two
+// documents whose headings come only from a direct outline level lose them.
+TEST(CorpusAudit, ThePlainRouteConvertsSoundlyWithItsStructure) {
+  const std::string corpus = std::string(VLMX_SHARED_DIR) + "/corpus/documents";
+  if (std::string why; !CanAudit(corpus, &why)) GTEST_SKIP() << why;
+  AuditSummary summary = RunAudit(corpus, false, "--no-dynamic-view ");
+  ASSERT_GE(summary.total, kDocuments) << summary.output;
+  EXPECT_EQ(summary.sound, summary.total) << summary.output;
+  EXPECT_GE(summary.scores["text"], 99.0) << summary.output;
+  EXPECT_GE(summary.scores["pages"], 85.0) << summary.output;
+  ExpectStructureScores(summary, kHeadingsWithStyleRoles);
 }
 
 TEST(CorpusAudit, HostileDocumentsGiveASoundPdfOrACleanRefusal) {

@@ -65,6 +65,14 @@ TEST_F(NoteLinks, EachReferenceLinksOverItsMarkToItsNote) {
   }
 }
 
+TEST_F(NoteLinks, AnUntaggedPdfHasTheLinksTooAndNoMarkerRun) {
+  ASSERT_EQ(route.Convert(NotesDocument(), {.tags = false}), vlmx::last_error::Success);
+  EXPECT_EQ(LinkTargets(route.Pdf()),
+            "1 -> 1 First note.\n2 -> 2 Second note.\n3 -> 3 Third note.\ni -> i Fourth note.\nii -> ii "
+            "Fifth note.\n");
+  EXPECT_EQ(PagesWithMarkerRuns(route.Pdf()), "\n");
+}
+
 TEST_F(NoteLinks, NoteLinksOffMakeNone) {
   ASSERT_EQ(route.Convert(NotesDocument(), {.noteLinks = false}), vlmx::last_error::Success);
   EXPECT_EQ(LinkTargets(route.Pdf()), "");

@@ -50,7 +50,7 @@ com::Ptr<addin::IConversionOptions> OptionsFor(const std::string& source, const 
   Put(*options, o::Silent, true);
   Put(*options, o::DialogRecord, false);
   Put(*options, o::CallerFlag85, true);
-  Put(*options, o::Tagging, true);
+  Put(*options, o::Tagging, route.tags);
   Put(*options, o::DynamicPdf, route.dynamicView);
   Put(*options, o::DetailedTagging, !route.dynamicView);
   Put(*options, o::FootnoteLinks, route.noteLinks);
@@ -96,6 +96,7 @@ TaggedRoute::TaggedRoute() {
 }
 
 TaggedRoute::~TaggedRoute() {
+  for (const com::ErrorReport& gap : errors_.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
   VellumixAppShutdown();
   win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
 }
@@ -147,6 +148,25 @@ bool HasPikepdf() { return Run("/usr/bin/python3 -c 'import pikepdf'").status ==
 
 CommandResult Python(const std::string& pdf, const std::string& script) {
   return Run("/usr/bin/python3 -c \"import pikepdf\npdf = pikepdf.open('" + pdf + "')\n" + script + "\"");
+}
+
+/// The pages (1-based) that still show text in the marker font.
+std::string PagesWithMarkerRuns(const std::string& pdf) {
+  return Python(
+             pdf,
+             "pages = []\n"
+             "for number, page in enumerate(pdf.pages, 1):\n"
+             "  fonts = page.get('/Resources', {}).get('/Font', {})\n"
+             "  markers = {str(k) for k, f in fonts.items() if 'DOVovadA' in str(f.get('/BaseFont', ''))}\n"
+             "  current = None\n"
+             "  for op in pikepdf.parse_content_stream(page):\n"
+             "    name = str(op.operator)\n"
+             "    if name == 'Tf': current = str(op.operands[0])\n"
+             "    if name in ('Tj', 'TJ', chr(39), chr(34)) and current in markers:\n"
+             "      pages.append(number)\n"
+             "      break\n"
+             "print(' '.join(str(p) for p in pages))\n")
+      .output;
 }
 
 std::string PatchPart(const std::string& docx, const std::string& part, const std::string& from,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/com/error_observer.h"
 #include "platform/win/scoped_user_profile.h"
 
 namespace tagged_route {
@@ -14,9 +15,11 @@ namespace tagged_route {
 struct RouteOptions {
   bool dynamicView = true;
   bool noteLinks = true;
+  bool tags = true;
 };
 
-/// Installs the stand-ins and the module once per object, and converts .docx packages.
+/// Installs the stand-ins and the module once per object, and converts .docx packages. A member
+/// that a stand-in lacks or a slot the library does not bind fails the test.
 class TaggedRoute {
  public:
   TaggedRoute();
@@ -35,6 +38,7 @@ class TaggedRoute {
 
  private:
   const win::ScopedUserProfile profile_;
+  const com::ErrorRecorder errors_;
   std::string pdf_;
   int conversions_ = 0;
 };
@@ -54,6 +58,9 @@ std::string ElementsAndTexts(const std::string& pdf);
 bool HasPikepdf();
 /// Runs a pikepdf script on a file, in which `pdf` is the opened document.
 CommandResult Python(const std::string& pdf, const std::string& script);
+
+/// The pages (1-based) that still show text in the marker font, one line.
+std::string PagesWithMarkerRuns(const std::string& pdf);
 
 /// The package with `from` replaced by `to` in one part, for what the builder cannot write.
 std::string PatchPart(const std::string& docx, const std::string& part, const std::string& from,

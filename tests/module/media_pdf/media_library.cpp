@@ -31,30 +31,6 @@ namespace {
 
 namespace lib = standins::pdflib;
 
-pdf::ContentObject NewImageFromXObject(pdf::Object xobject, const pdf::FixedMatrix* matrix) {
-  const lib::ResolvedObject image = lib::FromLiveObject(xobject);
-  const lib::Matrix ctm = matrix ? lib::FromFixedMatrix(*matrix) : lib::Matrix{};
-  const lib::PageObjectId id = image.document->Contents().NewObject(
-      {lib::PageObjectKind::kImage, ctm, nullptr, lib::XObjectBody{image.node, lib::AtomOf("Im1")}});
-  return lib::ToContentObject(*image.document, id);
-}
-
-pdf::Object NewFormXObject(pdf::Content c, pdf::ObjDocument target) {
-  lib::Document& document = lib::FromObjDocument(target);
-  lib::ResolvedContent content = lib::FromContent(c);
-  lib::BringInto(document, content);
-  lib::ObjectStore& objects = document.Objects();
-  const lib::NodeId stream = objects.NewStream("");
-  objects.MakeIndirect(stream);
-  lib::ResourceNamer names(objects, stream);
-  std::string bytes = lib::WriteContentStream({document.Contents(), objects, names}, content.id);
-  objects.Put(stream, "Type", objects.NewName("XObject"));
-  objects.Put(stream, "Subtype", objects.NewName("Form"));
-  const pdf::Object form = lib::ToObject(document, stream);
-  pdf::Invoke(vlmx::HostTables(), pdf::PdfObj::SetStreamData, form, bytes.data(), int64_t(bytes.size()));
-  return form;
-}
-
 pdf::TableBuilder& ExtendedTables() {
   static pdf::TableBuilder* tables = [] {
     auto* built = new pdf::TableBuilder;
@@ -69,8 +45,7 @@ pdf::TableBuilder& ExtendedTables() {
     lib::BindPendSupport(*built);
     lib::BindBaseExtra(*built);
     lib::BindCoreUtil(*built);
-    built->Bind(vlmx::media_ops::NewImageFromXObject, lib::Guarded<&NewImageFromXObject>);
-    built->Bind(vlmx::media_ops::NewFormXObject, lib::Guarded<&NewFormXObject>);
+    lib::BindPageEditMedia(*built);
     return built;
   }();
   return *tables;

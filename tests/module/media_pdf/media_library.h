@@ -1,6 +1,5 @@
-// The PDF library behind the module's tables for the media tests, with the two page-editing
-// operations that the media annotations need bound over the library's own content writer; a
-// scratch document with one page; and short forms for reading the written objects back.
+// The PDF library behind the module's tables for the media tests; a scratch document with one
+// page; and short forms for reading the written objects back.
 #pragma once
 
 #include <memory>

@@ -10,6 +10,7 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/include/request_globals.h"
+#include "module/marking/paragraph_locators.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/callback_handler.h"
 #include "module/tagging/rework/structure_tree_creation.h"
@@ -132,7 +133,7 @@ ReworkedConversion::~ReworkedConversion() {
   vlmx::ShutdownVellumixDLL();
 }
 
-bool ReworkedConversion::Convert(const std::string& docx) {
+bool ReworkedConversion::Convert(const std::string& docx, bool dynamicView) {
   if (!StartEngine()) {
     ADD_FAILURE() << "the engine did not start";
     return false;
@@ -142,15 +143,20 @@ bool ReworkedConversion::Convert(const std::string& docx) {
   word_ = com::Dispatch(standins::word::NewApplication());
   vlmx::g_pConversionContext->wordApp = word_.Object();
   vlmx::InitEverything(true);
-  vlmx::g_pConversionContext->settings.dynamicViewOff = 1;
+  vlmx::g_pConversionContext->settings.dynamicViewOff = dynamicView ? 0 : 1;
   vlmx::CConversionContext& request = *vlmx::g_pConversionContext;
   request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
   wordDocument_ = com::Dispatch(
       Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
+  request.wordDocument = wordDocument_.Object();
+  if (com::FAILED(vlmx::NameDocumentElements(request))) {
+    ADD_FAILURE() << "the paragraphs got no locators";
+    return false;
+  }
   vlmx::CCallbackHandler listener(wordDocument_, nullptr, nullptr);
   engine::EngineOptions options;
   options.tagging = 1;
-  options.dynamicViewOff = 1;
+  options.dynamicViewOff = dynamicView ? 0 : 1;
   engine::EngineEnvironment environment;
   environment.document = wordDocument_.Raw();
   environment.listener = &listener;
@@ -163,6 +169,7 @@ bool ReworkedConversion::Convert(const std::string& docx) {
     ADD_FAILURE() << "the engine answered " << status;
     return false;
   }
+  request.engineOutput = reinterpret_cast<void*>(result.engineObject);
   listener.MapCustomTypesToSpan(document_);
   tagging_ = std::make_unique<vlmx::TaggingContext>(wordDocument_, com::Variant(),
                                                     vlmx::kStructurePassProgressShare);
@@ -190,6 +197,60 @@ int32_t ReworkedConversion::Count(const char* type) const {
   std::vector<pdf::Element> found;
   CollectOfType(root, type, found);
   return static_cast<int32_t>(found.size());
+}
+
+/// Gives each paragraph of the main text the locator "P" + its number, as the marking does.
+void GiveParagraphsLocators(const com::Dispatch& document) {
+  const com::Dispatch paragraphs = Child(document, u"Paragraphs");
+  const int32_t count = paragraphs.Get<int32_t>(u"Count");
+  for (int32_t i = 1; i <= count; ++i) {
+    const std::string locator = "P" + std::to_string(i);
+    com::Dispatch(paragraphs.Call<com::Ptr<com::IDispatch>>(u"Item", i))
+        .Put(u"ID", std::u16string(locator.begin(), locator.end()));
+  }
+}
+
+bool ReworkedConversion::ConvertWithListenerContext(const std::string& docx) {
+  if (!StartEngine()) {
+    ADD_FAILURE() << "the engine did not start";
+    return false;
+  }
+  const std::string path = profile_.Home() + "/rework.docx";
+  std::ofstream(path, std::ios::binary) << docx;
+  word_ = com::Dispatch(standins::word::NewApplication());
+  vlmx::g_pConversionContext->wordApp = word_.Object();
+  vlmx::InitEverything(true);
+  vlmx::CConversionContext& request = *vlmx::g_pConversionContext;
+  request.settings.dynamicViewOff = 0;
+  request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
+  wordDocument_ = com::Dispatch(
+      Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
+  GiveParagraphsLocators(wordDocument_);
+  tagging_ = std::make_unique<vlmx::TaggingContext>(wordDocument_, com::Variant(),
+                                                    vlmx::kStructurePassProgressShare);
+  vlmx::CCallbackHandler listener(wordDocument_, tagging_.get(), nullptr);
+  engine::EngineOptions options;
+  options.tagging = 1;
+  engine::EngineEnvironment environment;
+  environment.document = wordDocument_.Raw();
+  environment.listener = &listener;
+  const std::u16string output = win::FromNativePath(profile_.Home() + "/rework.pdf");
+  environment.outputPath = output.c_str();
+  engine::EngineResult result;
+  const int32_t status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
+      engine::kConvertVersion, &options, &environment, &document_, &result);
+  if (status != engine::kConvertSucceeded) {
+    ADD_FAILURE() << "the engine answered " << status;
+    return false;
+  }
+  request.engineOutput = reinterpret_cast<void*>(result.engineObject);
+  listener.MapCustomTypesToSpan(document_);
+  tagging_->m_selection = Child(Child(wordDocument_, u"ActiveWindow"), u"Selection");
+  tagging_->m_paragraphs = Child(wordDocument_, u"Paragraphs");
+  tagging_->m_tables = Child(wordDocument_, u"Tables");
+  vlmx::HostFrame frame;
+  vlmx::InitStructureHandles(*tagging_, document_);
+  return true;
 }
 
 }  // namespace rework_test

@@ -108,6 +108,20 @@ TEST(EngineTagTree, AParagraphCutByPageBreaksArrivesAgainOnEachPage) {
   EXPECT_EQ(paragraphs, pages + 1);
 }
 
+TEST(EngineTagTree, AParagraphCutByAColumnStaysOneElementOnItsPage) {
+  std::string many;
+  for (int i = 0; i < 110; ++i) many += "words that fill a column ";
+  const Conversion conversion = Convert(
+      build::DocxBuilder().Paragraph(many).SectionBreak("<w:cols w:num=\"2\"/>").Paragraph("end").Bytes(),
+      TaggedOptions());
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  const int32_t pages = standins::engine::Tables().Call(pdf::DocModel::PageCount, conversion.document);
+  const std::string tree = TagTree(conversion.document);
+  SaveAndClose(conversion.document, "column-cut.pdf");
+  EXPECT_EQ(pages, 2) << "the paragraph fills both columns of the first page, the next section a page";
+  EXPECT_EQ(tree.find("\n  P \"words"), tree.rfind("\n  P \"words")) << tree;
+}
+
 TEST(EngineTagTree, HyperlinksAreLinkKidsOfTheirParagraphWithTheirAnnotation) {
   const std::string docx =
       build::DocxBuilder()

@@ -140,6 +140,28 @@ TEST_F(ModuleMembersTest, TheMissingPrimaryHeaderIsAnEmptyStoryWithoutShapes) {
   EXPECT_THROW(headers.Item(word::WdHeaderFooterIndex::FirstPage).Range(), com::Error);
 }
 
+TEST_F(ModuleMembersTest, TheFileSettingsGiveCompatibilityModeAndEquationFont) {
+  document = Open(DocxBuilder().Paragraph("old"));
+  EXPECT_EQ(document.Get<int32_t>(u"CompatibilityMode"), 12) << "a file that names none";
+  EXPECT_EQ(document.Get<std::u16string>(u"OMathFontName"), u"Cambria Math");
+  document = Open(DocxBuilder()
+                      .Settings("<w:compat><w:compatSetting w:name=\"compatibilityMode\" "
+                                "w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat>"
+                                "<m:mathPr><m:mathFont m:val=\"STIX Two Math\"/></m:mathPr>")
+                      .Paragraph("new"));
+  EXPECT_EQ(document.Get<int32_t>(u"CompatibilityMode"), 15);
+  EXPECT_EQ(document.Get<std::u16string>(u"OMathFontName"), u"STIX Two Math");
+}
+
+TEST_F(ModuleMembersTest, EveryShapeHasATextEffectThatOnlyWordArtAnswers) {
+  document = Open(DocxBuilder().Paragraph("a", build::Picture("chart"), build::VmlShape("Art", "DRAFT")));
+  const com::Dispatch picture(document.InlineShapes().Item(1).Get<com::Ptr<com::IDispatch>>(u"TextEffect"));
+  EXPECT_TRUE(picture);
+  EXPECT_THROW(picture.Get<std::u16string>(u"Text"), com::Error);
+  const com::Dispatch art(document.Shapes().Item(1).Get<com::Ptr<com::IDispatch>>(u"TextEffect"));
+  EXPECT_EQ(art.Get<std::u16string>(u"Text"), u"DRAFT");
+}
+
 TEST_F(ModuleMembersTest, InlinePicturesReadAsASlashInText) {
   document = Open(DocxBuilder().Paragraph("a", build::Picture("chart"), "b"));
   EXPECT_EQ(document.Content().Text(), u"a/b\r");

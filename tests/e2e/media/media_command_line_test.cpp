@@ -1,0 +1,213 @@
+// The insert commands as a user runs them: a clip or a model goes into a copy of the document,
+// which other readers of the format still open, and a refused one leaves no copy behind.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string Vellumix() {
+  const char* build = std::getenv("VLMX_BUILD_DIR");
+  return Quoted(std::string(build != nullptr ? build : ".") + "/vellumix");
+}
+
+RunResult RunShell(const std::string& command) {
+  RunResult result;
+  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return result;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string U16(uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
+std::string U32(uint32_t v) { return U16(v >> 16) + U16(v & 0xFFFF); }
+std::string Zeros(size_t n) { return std::string(n, '\0'); }
+std::string Box(const std::string& type, const std::string& payload) {
+  return U32(static_cast<uint32_t>(8 + payload.size())) + type + payload;
+}
+std::string FullBox(const std::string& type, const std::string& payload) {
+  return Box(type, Zeros(4) + payload);
+}
+
+/// One H.264 track with an AVC configuration of version 1: it plays without transcoding.
+std::string PlayableMp4() {
+  const std::string avcC = Box("avcC", std::string{0x01, 0x42, 0x00, 0x1E} + "\xFF\xE1" + U16(0));
+  const std::string avc1 =
+      Box("avc1", Zeros(6) + U16(1) + Zeros(16) + U16(320) + U16(240) + U32(0x00480000) + U32(0x00480000) +
+                      U32(0) + U16(1) + Zeros(32) + U16(0x18) + U16(0xFFFF) + avcC);
+  const std::string table =
+      Box("stbl", FullBox("stsd", U32(1) + avc1) + FullBox("stts", U32(1) + Zeros(8)) +
+                      FullBox("stsc", U32(1) + U32(1) + U32(1) + U32(1)) +
+                      FullBox("stsz", U32(0) + U32(1) + Zeros(4)) + FullBox("stco", U32(1) + Zeros(4)));
+  const std::string track =
+      Box("trak",
+          FullBox("tkhd", Zeros(80)) +
+              Box("mdia", FullBox("mdhd", Zeros(8) + U32(1000) + U32(5000) + Zeros(4)) + Box("minf", table)));
+  return Box("ftyp", "isom" + U32(512) + "isomavc1") +
+         Box("moov", FullBox("mvhd", Zeros(8) + U32(1000) + U32(5000) + Zeros(80)) + track) +
+         Box("mdat", std::string(64, 'x'));
+}
+
+/// What another reader makes of a .docx: its parts, relationships and controls, one per line.
+constexpr char kPackageFacts[] = R"(
+import sys, zipfile, xml.dom.minidom
+package = zipfile.ZipFile(sys.argv[1])
+for name in package.namelist():
+    xml.dom.minidom.parseString(package.read(name)) if name.endswith(('.xml', '.rels')) else None
+types = package.read('[Content_Types].xml').decode()
+rels = package.read('word/_rels/document.xml.rels').decode()
+for name in package.namelist():
+    if name.startswith('word/activeX/'):
+        print('part', name, '/' + name in types, name.split('/', 1)[1] in rels)
+        print(package.read(name).decode())
+print('controls', package.read('word/document.xml').decode().count('<w:control '))
+)";
+
+/// The annotations other than links, one per line: subtype, and the clip's or the model's bytes.
+constexpr char kAnnotationFacts[] = R"(
+import sys, pikepdf
+pdf = pikepdf.open(sys.argv[1])
+for number, page in enumerate(pdf.pages):
+    for annot in page.get('/Annots', []):
+        if annot.Subtype == '/RichMedia':
+            print('richmedia', number, annot.RichMediaContent.Assets.Names[1].EF.F.read_bytes().hex())
+        if annot.Subtype == '/3D':
+            print('3d', number, annot['/3DD'].read_bytes().hex(), [str(v.XN) for v in annot['/3DD'].VA], annot['/3DV'].XN)
+)";
+
+std::string Hex(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    hex += digits[static_cast<unsigned char>(c) >> 4];
+    hex += digits[static_cast<unsigned char>(c) & 0x0F];
+  }
+  return hex;
+}
+
+std::string PackageFacts(const fs::path& docx) {
+  const fs::path script = docx.parent_path() / "package.py";
+  WriteFile(script, kPackageFacts);
+  const RunResult run = RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(docx.string()));
+  return run.output + (run.status != 0 ? "exit " + std::to_string(run.status) : "");
+}
+
+std::string AnnotationFacts(const fs::path& pdf) {
+  const fs::path script = pdf.parent_path() / "annotations.py";
+  WriteFile(script, kAnnotationFacts);
+  const RunResult run = RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(pdf.string()));
+  return run.output + (run.status != 0 ? "exit " + std::to_string(run.status) : "");
+}
+
+class MediaCommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("vlmx-media-cli-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    source = folder / "report.docx";
+    fs::copy_file(fs::path(VLMX_SOURCE_DIR) / "examples/report.docx", source);
+    WriteFile(folder / "a&b 100%.mp4", PlayableMp4());
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  RunResult Insert(const std::string& command, const std::string& content, const fs::path& output,
+                   const std::string& extra = "") {
+    return RunShell("VELLUMIX_ERRORS=1 " + Vellumix() + " " + command + " " + Quoted(source.string()) + " " +
+                    Quoted(content) + " -o " + Quoted(output.string()) + extra);
+  }
+
+  /// Converts with every swallowed error printed; `environment` goes in front of the command.
+  RunResult Convert(const fs::path& docx, const fs::path& pdf, const std::string& options = "",
+                    const std::string& environment = "") {
+    return RunShell(environment + " VELLUMIX_ERRORS=1 " + Vellumix() + " convert " + Quoted(docx.string()) +
+                    " -o " + Quoted(pdf.string()) + options);
+  }
+
+  fs::path folder;
+  fs::path source;
+};
+
+TEST_F(MediaCommandLine, InsertsAClipAsAControlThatOtherReadersOpen) {
+  const RunResult run = Insert("insert-media", (folder / "a&b 100%.mp4").string(), folder / "with-clip.docx");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  const std::string facts = PackageFacts(folder / "with-clip.docx");
+  EXPECT_NE(facts.find("part word/activeX/activeX1.xml True True"), std::string::npos) << facts;
+  EXPECT_NE(facts.find("a%26b 100%25.mp4&amp;skin="), std::string::npos) << facts;
+  EXPECT_NE(facts.find("controls 1"), std::string::npos) << facts;
+  const RunResult convert = Convert(folder / "with-clip.docx", folder / "with-clip.pdf");
+  EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_EQ(convert.output, "");
+  EXPECT_EQ(RunShell("qpdf --check " + Quoted((folder / "with-clip.pdf").string())).status, 0);
+  EXPECT_EQ(AnnotationFacts(folder / "with-clip.pdf"), "richmedia 0 " + Hex(PlayableMp4()) + "\n");
+  ASSERT_EQ(Convert(folder / "with-clip.docx", folder / "pdfa.pdf", " --pdfa 2b").status, 0);
+  EXPECT_EQ(AnnotationFacts(folder / "pdfa.pdf"), "");
+}
+
+TEST_F(MediaCommandLine, InsertsAModelWithItsBytes) {
+  WriteFile(folder / "part.u3d", "U3D model");
+  const RunResult run = Insert("insert-3d", (folder / "part.u3d").string(), folder / "with-model.docx");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string facts = PackageFacts(folder / "with-model.docx");
+  EXPECT_NE(facts.find("ax:name=\"ModelData\" ax:value=\"553344206D6F64656C\""), std::string::npos) << facts;
+  EXPECT_NE(facts.find("ax:name=\"ViewCount\" ax:value=\"3\""), std::string::npos) << facts;
+  const RunResult convert = Convert(folder / "with-model.docx", folder / "model.pdf");
+  EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_EQ(convert.output, "");
+  EXPECT_EQ(AnnotationFacts(folder / "model.pdf"), "3d 0 " + Hex("U3D model") + " ['Top', 'Right'] Front\n");
+}
+
+// An installation without the 3D component has no helper library; its conversions write no 3D.
+TEST_F(MediaCommandLine, WithoutThe3DComponentAModelGetsNoAnnotation) {
+  WriteFile(folder / "part.u3d", "U3D model");
+  ASSERT_EQ(Insert("insert-3d", (folder / "part.u3d").string(), folder / "with-model.docx").status, 0);
+  fs::create_directories(folder / "config/vellumix");
+  WriteFile(folder / "config/vellumix/settings.reg",
+            "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Orvel\\Pendrix "
+            "Kalvester\\QX]\n\"Install3D\"=dword:00000000\n");
+  const RunResult convert = Convert(folder / "with-model.docx", folder / "model.pdf", "",
+                                    "XDG_CONFIG_HOME=" + Quoted((folder / "config").string()));
+  EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_EQ(AnnotationFacts(folder / "model.pdf"), "");
+}
+
+TEST_F(MediaCommandLine, AMissingOrRefusedClipIsAClearErrorAndWritesNothing) {
+  WriteFile(folder / "clip.avi", "RIFF....AVI ");
+  const struct {
+    std::string content;
+    std::string says;
+  } cases[] = {{(folder / "gone.mp4").string(), "there is no such clip"},
+               {(folder / "clip.avi").string(), "would have to be transcoded"}};
+  for (const auto& refused : cases) {
+    const RunResult run = Insert("insert-media", refused.content, folder / "out.docx");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(refused.says), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(folder / "out.docx")) << refused.content;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+// `vellumix merge` as a user runs it: a main document with MERGEFIELD fields and a CSV data
+// source give one PDF per record, mailed into an outbox with --mail.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "merge_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string BuildDir() {
+  const char* build = std::getenv("VLMX_BUILD_DIR");
+  return build != nullptr ? build : ".";
+}
+
+RunResult RunShell(const std::string& command) {
+  RunResult result;
+  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return result;
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+int PageCount(const fs::path& pdf) {
+  const RunResult info = RunShell("pdfinfo " + Quoted(pdf.string()));
+  const size_t at = info.output.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.output.c_str() + at + 6);
+}
+
+std::string TextOf(const fs::path& pdf) {
+  return RunShell("pdftotext " + Quoted(pdf.string()) + " -").output;
+}
+
+/// Every object of the file uncompressed, so that text in unused objects shows too.
+std::string UncompressedObjects(const fs::path& pdf) {
+  return RunShell("qpdf --qdf --object-streams=disable --decode-level=all " + Quoted(pdf.string()) + " -")
+      .output;
+}
+
+/// The swallowed errors that the command line printed, but for the stories a document lacks,
+/// which the field pre-pass asks Word for and skips by design.
+std::string UnexpectedErrors(const std::string& output) {
+  std::istringstream lines(output);
+  std::string unexpected;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("reported") == std::string::npos) continue;
+    if (line.find("PrepassStoryRanges") != std::string::npos &&
+        line.find("no such story") != std::string::npos)
+      continue;
+    unexpected += line + "\n";
+  }
+  return unexpected;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extension) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == extension) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+/// The bytes of a message's PDF attachment (its base64 part, up to the next boundary).
+std::string DecodedAttachment(const std::string& message) {
+  const size_t header = message.find("Content-Transfer-Encoding: base64", message.find("application/pdf"));
+  if (header == std::string::npos) return {};
+  const size_t start = message.find("\r\n\r\n", header);
+  const size_t end = message.find("--", start);
+  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string bytes;
+  uint32_t bits = 0;
+  int count = 0;
+  for (size_t i = start; i < end; ++i) {
+    const size_t value = alphabet.find(message[i]);
+    if (value == std::string::npos) continue;
+    bits = bits << 6 | static_cast<uint32_t>(value);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      bytes.push_back(static_cast<char>(bits >> count & 0xFF));
+    }
+  }
+  return bytes;
+}
+
+/// One record of the three-record source: its name, the word its body repeats, its address.
+struct Person {
+  std::string name;
+  std::string word;
+  std::string email;
+  int words;
+  int pages;
+};
+
+const std::vector<Person> kPeople = {
+    {"Alice Ashford", "alpha", "alice@example.org", 1200, 2},
+    {"Bruno Bell", "bravo", "bruno@example.org", 100, 1},
+    {"Chloe Carter", "charlie", "chloe@example.org", 1700, 3},
+};
+
+class Merge : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("vlmx-merge-" + std::to_string(::getpid()));
+    temp = folder / "tmp";
+    out = folder / "out";
+    fs::create_directories(temp);
+    main = folder / "letter.docx";
+    data = folder / "people.csv";
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  void WritePeople(std::vector<Person> people = kPeople) {
+    std::vector<std::vector<std::string>> rows = {{"Name", "Body", "Email"}};
+    for (const Person& person : people)
+      rows.push_back({person.name, merge_test::Words(person.word, person.words), person.email});
+    merge_test::WriteCsv(data, rows);
+  }
+
+  /// Runs the merge with its own temporary folder and profile, and every swallowed error printed.
+  RunResult RunMerge(const std::string& extra = "") {
+    // The merge remembers its folder in the user's settings: a profile of the test's own.
+    const std::string profile = "HOME=" + Quoted(folder.string()) +
+                                " XDG_CONFIG_HOME=" + Quoted((folder / "config").string()) +
+                                " XDG_STATE_HOME=" + Quoted((folder / "state").string()) + " ";
+    return RunShell(profile + "TMPDIR=" + Quoted(temp.string()) + " VELLUMIX_ERRORS=1 " +
+                    Quoted(BuildDir() + "/vellumix") + " merge " + Quoted(main.string()) + " --data " +
+                    Quoted(data.string()) + " --out-dir " + Quoted(out.string()) + extra);
+  }
+
+  fs::path folder, temp, out, main, data;
+};
+
+TEST_F(Merge, EachRecordGetsAPdfOfItsOwnPagesAndTextAndTheMainDocumentStaysAsItWas) {
+  merge_test::WriteMainDocument(main);
+  WritePeople();
+  const std::string before = Bytes(main);
+  const RunResult run = RunMerge();
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<fs::path> pdfs = FilesIn(out, ".pdf");
+  ASSERT_EQ(pdfs.size(), 3u) << run.output;
+  for (size_t i = 0; i < pdfs.size(); ++i) {
+    // The base name, then the batch's first and last record and the record's place in it.
+    EXPECT_EQ(pdfs[i].filename(), "letter13" + std::to_string(i + 1) + ".pdf");
+    EXPECT_EQ(PageCount(pdfs[i]), kPeople[i].pages) << pdfs[i];
+    const std::string text = TextOf(pdfs[i]);
+    const std::string objects = UncompressedObjects(pdfs[i]);
+    EXPECT_NE(text.find("Dear " + kPeople[i].name + ","), std::string::npos) << text.substr(0, 200);
+    EXPECT_NE(text.find(kPeople[i].word), std::string::npos);
+    for (size_t other = 0; other < kPeople.size(); ++other) {
+      if (other == i) continue;
+      EXPECT_EQ(text.find(kPeople[other].word), std::string::npos)
+          << pdfs[i] << " shows " << kPeople[other].name;
+      EXPECT_EQ(objects.find(kPeople[other].name), std::string::npos)
+          << pdfs[i] << " holds " << kPeople[other].name;
+    }
+    EXPECT_EQ(RunShell("qpdf --check " + Quoted(pdfs[i].string())).status, 0);
+    EXPECT_NE(RunShell("pdfinfo " + Quoted(pdfs[i].string())).output.find("Tagged:          no"),
+              std::string::npos);
+    EXPECT_NE(run.output.find("pdf: " + pdfs[i].string()), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(UnexpectedErrors(run.output), "");
+  EXPECT_EQ(Bytes(main), before);
+  EXPECT_TRUE(fs::is_empty(temp)) << "a temporary file was left behind";
+}
+
+TEST_F(Merge, EveryRecordOfABigSourceIsConvertedInBatchesOfFifty) {
+  merge_test::WriteMainDocument(main);
+  std::vector<Person> people;
+  for (int i = 1; i <= 120; ++i) people.push_back({"Person " + std::to_string(i), "word", "", 5, 1});
+  WritePeople(people);
+  const RunResult run = RunMerge();
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::set<std::string> names;
+  for (const fs::path& pdf : FilesIn(out, ".pdf")) names.insert(pdf.filename().string());
+  ASSERT_EQ(names.size(), 120u);
+  // Three conversions: records 1-50, 51-100 and 101-120, each cut into its records.
+  EXPECT_TRUE(names.contains("letter1501.pdf") && names.contains("letter15050.pdf"));
+  EXPECT_TRUE(names.contains("letter511001.pdf") && names.contains("letter5110050.pdf"));
+  EXPECT_TRUE(names.contains("letter1011201.pdf") && names.contains("letter10112020.pdf"));
+  EXPECT_NE(TextOf(out / "letter5110050.pdf").find("Dear Person 100,"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(temp)) << "a temporary file was left behind";
+}
+
+TEST_F(Merge, ASingleRecordKeepsEveryPageOfItsBatch) {
+  merge_test::WriteMainDocument(main);
+  WritePeople({kPeople[0]});
+  const RunResult run = RunMerge();
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<fs::path> pdfs = FilesIn(out, ".pdf");
+  ASSERT_EQ(pdfs.size(), 1u) << run.output;
+  EXPECT_EQ(pdfs[0].filename(), "letter111.pdf");
+  EXPECT_EQ(PageCount(pdfs[0]), kPeople[0].pages);
+}
+
+TEST_F(Merge, WithMailEachRecipientsMessageHoldsTheirOwnPdf) {
+  merge_test::WriteMainDocument(main);
+  WritePeople();
+  const RunResult run = RunMerge(" --mail Email");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<fs::path> messages = FilesIn(out / "vellumix-outbox", ".eml");
+  ASSERT_EQ(messages.size(), 3u) << run.output;
+  for (size_t i = 0; i < messages.size(); ++i) {
+    const std::string message = Bytes(messages[i]);
+    EXPECT_NE(message.find("To: " + kPeople[i].email), std::string::npos) << message.substr(0, 400);
+    const bool ownPdf =
+        DecodedAttachment(message) == Bytes(out / ("letter13" + std::to_string(i + 1) + ".pdf"));
+    EXPECT_TRUE(ownPdf) << kPeople[i].email << " did not get their own PDF";
+    EXPECT_NE(run.output.find("mail: " + messages[i].string()), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(fs::is_empty(temp)) << "a temporary file was left behind";
+}
+
+TEST_F(Merge, AnEmptyAddressStopsTheMergeBeforeAnythingIsWritten) {
+  merge_test::WriteMainDocument(main);
+  std::vector<Person> people = kPeople;
+  people[1].email = "";
+  WritePeople(people);
+  const RunResult run = RunMerge(" --mail Email");
+  EXPECT_NE(run.status, 0) << run.output;
+  EXPECT_TRUE(FilesIn(out, ".pdf").empty());
+  EXPECT_TRUE(FilesIn(out / "vellumix-outbox", ".eml").empty());
+}
+
+TEST_F(Merge, AnAddressFieldTheSourceLacksStopsTheMergeBeforeAnythingIsWritten) {
+  merge_test::WriteMainDocument(main);
+  WritePeople();
+  const RunResult run = RunMerge(" --mail Mail");
+  EXPECT_NE(run.status, 0) << run.output;
+  EXPECT_TRUE(FilesIn(out, ".pdf").empty());
+}
+
+TEST_F(Merge, ARecordRuleFieldStopsTheMergeBeforeAnythingIsWritten) {
+  for (const std::string code :
+       {" NEXT ", " NEXTIF Name = \"Bruno Bell\" ", " SKIPIF Name = \"Bruno Bell\" "}) {
+    SCOPED_TRACE(code);
+    merge_test::WriteMainDocument(main, code);
+    WritePeople();
+    const RunResult run = RunMerge();
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("fields that choose records"), std::string::npos) << run.output;
+    EXPECT_TRUE(FilesIn(out, ".pdf").empty());
+  }
+}
+
+TEST_F(Merge, AMalformedDataSourceFailsWithItsLine) {
+  merge_test::WriteMainDocument(main);
+  std::ofstream(data, std::ios::binary) << "Name,Body\r\n\"Alice\",\"one\"\r\n\"Bruno,\"two\r\n";
+  const RunResult run = RunMerge();
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("line 3"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(out) && !FilesIn(out, ".pdf").empty());
+}
+
+}  // namespace
