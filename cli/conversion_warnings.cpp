@@ -1,6 +1,7 @@
 #include "cli/conversion_warnings.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/win/text.h"
 #include "standins/engine/convert/conversion_notices.h"
@@ -18,14 +19,18 @@ std::vector<std::string> FontWarnings() {
   return lines;
 }
 
+std::string Described(standins::engine::UndrawnKind kind, int32_t count) {
+  const bool chart = kind == standins::engine::UndrawnKind::Chart;
+  if (count == 1) return chart ? "a chart is" : "a diagram is";
+  return std::to_string(count) + (chart ? " charts are" : " diagrams are");
+}
+
 std::vector<std::string> UndrawnWarnings() {
-  std::map<int32_t, int32_t> countByPage;
-  for (const auto& notice : standins::engine::UndrawnNotices()) ++countByPage[notice.page];
+  std::map<std::pair<int32_t, standins::engine::UndrawnKind>, int32_t> counts;
+  for (const auto& notice : standins::engine::UndrawnNotices()) ++counts[{notice.page, notice.kind}];
   std::vector<std::string> lines;
-  for (const auto& [page, count] : countByPage) {
-    lines.push_back("page " + std::to_string(page) + ": " +
-                    (count == 1 ? std::string("a chart, diagram or metafile is")
-                                : std::to_string(count) + " charts, diagrams or metafiles are") +
+  for (const auto& [where, count] : counts) {
+    lines.push_back("page " + std::to_string(where.first) + ": " + Described(where.second, count) +
                     " not drawn; only the frame holds the place");
   }
   return lines;

@@ -107,4 +107,14 @@ TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithItsSubstitute) {
       << outcome.errors;
 }
 
+TEST_F(Conversion, AChartThatIsNotDrawnIsNamedWithItsPage) {
+  const fs::path chart = fs::path(VLMX_SHARED_DIR) / "corpus/documents/powertools-HC043-Chart.docx";
+  if (!fs::exists(chart)) GTEST_SKIP() << "the shared corpus is not here";
+  const Outcome outcome = Convert(chart.string(), "");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_NE(outcome.errors.find("warning: " + chart.string() + ": page 1: a chart is not drawn"),
+            std::string::npos)
+      << outcome.errors;
+}
+
 }  // namespace

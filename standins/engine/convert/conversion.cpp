@@ -16,6 +16,7 @@
 #include "platform/pdf/positions.h"
 #include "platform/pdf/records.h"
 #include "standins/document/model/document.h"
+#include "standins/document/model/shape.h"
 #include "standins/engine/comments/comment_writer.h"
 #include "standins/engine/convert/conversion_notices.h"
 #include "standins/engine/convert/font_recording.h"
@@ -108,9 +109,15 @@ PageMap CreatePages(pdf::Document document, const layout::LayoutResult& laidOut,
   return map;
 }
 
-void NoteUndrawnObjects(const layout::LayoutResult& laidOut, const PageSpan& span) {
+/// Charts and diagrams that are left as empty frames. Embedded objects are not counted: they
+/// hold the media and 3D players that the module places over their frames.
+void NoteUndrawnObjects(const layout::LayoutResult& laidOut, const PageSpan& span, const ShapeIndex& shapes) {
   for (const layout::UndrawnObject& object : laidOut.undrawn) {
-    if (object.page >= span.first && object.page <= span.last) NoteUndrawnObject(object.page + 1);
+    if (object.page < span.first || object.page > span.last) continue;
+    const document::Shape* shape = shapes.Find(object.id);
+    if (shape == nullptr) continue;
+    if (shape->kind == document::ShapeKind::Chart) NoteUndrawnObject(object.page + 1, UndrawnKind::Chart);
+    if (shape->kind == document::ShapeKind::Diagram) NoteUndrawnObject(object.page + 1, UndrawnKind::Diagram);
   }
 }
 
@@ -172,7 +179,6 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   DocumentGuard closer(Tables().Call(pdf::DocModel::Create));
   const PdfObjects objects(closer.Get());
 
-  NoteUndrawnObjects(laidOut, span);
   FontCatalog fonts;
   fonts.ListGlyphSets(IsPdfA1(options_));
   const double bodySize = RecordFonts(laidOut, span, fonts);
@@ -186,6 +192,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const StructureWriter structure(objects, tagging, view);
   const LinkIndex links(*model);
   const ShapeIndex shapes(*model);
+  NoteUndrawnObjects(laidOut, span, shapes);
   ParagraphChain paragraphs;
   DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap, paragraphs};
   const Destinations destinations(context, objects.GetDocument());

@@ -31,9 +31,9 @@ std::vector<UndrawnNotice> UndrawnNotices() {
   return sorted;
 }
 
-void NoteUndrawnObject(int32_t page) {
+void NoteUndrawnObject(int32_t page, UndrawnKind kind) {
   std::lock_guard lock(Shared().mutex);
-  Shared().undrawn.push_back({page});
+  Shared().undrawn.push_back({page, kind});
 }
 
 }  // namespace standins::engine

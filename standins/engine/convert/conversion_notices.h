@@ -6,9 +6,13 @@
 
 namespace standins::engine {
 
+/// What kind of object was left out.
+enum class UndrawnKind : uint8_t { Chart, Diagram };
+
 /// An object that was laid out but not drawn: only its frame holds its place.
 struct UndrawnNotice {
   int32_t page = 0;  ///< From 1, in the document's pages.
+  UndrawnKind kind = UndrawnKind::Chart;
 };
 
 /// Forgets the notices of earlier conversions.
@@ -17,6 +21,6 @@ void ClearConversionNotices();
 std::vector<UndrawnNotice> UndrawnNotices();
 
 /// Records an object on `page` (from 1) that is not drawn.
-void NoteUndrawnObject(int32_t page);
+void NoteUndrawnObject(int32_t page, UndrawnKind kind);
 
 }  // namespace standins::engine
