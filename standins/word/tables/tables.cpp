@@ -362,18 +362,16 @@ com::Ptr<com::IDispatch> Cell::Range() {
   return NewRange(Shared(), story_, start, end);
 }
 
-com::Ptr<com::IDispatch> Cell::Neighbour(int32_t step) {
+com::Ptr<com::IDispatch> Cell::Neighbour(bool forward) {
   State();
-  const std::vector<document::Cell*> cells = CellsOf(*cell_.GetRow()->GetTable());
-  const auto found = std::find(cells.begin(), cells.end(), &cell_);
-  const auto index = static_cast<int64_t>(found - cells.begin()) + step;
-  if (found == cells.end() || index < 0 || index >= static_cast<int64_t>(cells.size())) return nullptr;
-  return com::Make<Cell>(Shared(), story_, *cells[static_cast<size_t>(index)]);
+  document::Cell* neighbour = AdjacentCell(cell_, forward);
+  if (neighbour == nullptr) return nullptr;
+  return com::Make<Cell>(Shared(), story_, *neighbour);
 }
 
-com::Ptr<com::IDispatch> Cell::Next() { return Neighbour(1); }
+com::Ptr<com::IDispatch> Cell::Next() { return Neighbour(true); }
 
-com::Ptr<com::IDispatch> Cell::Previous() { return Neighbour(-1); }
+com::Ptr<com::IDispatch> Cell::Previous() { return Neighbour(false); }
 
 com::Ptr<com::IDispatch> Cell::Row() {
   return (State(), com::Make<class Row>(Shared(), story_, *cell_.GetRow()));
