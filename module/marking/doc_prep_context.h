@@ -64,6 +64,8 @@ class DocPrepContext {
   bool hasColumns = false;
   int32_t cachedParagraphCount = -1;  ///< The paragraph-index cache: count and position.
   int32_t cachedParagraphPosition = -1;
+  /// Main-text paragraph indices of the complex-script Find hits, in the order found.
+  std::vector<int32_t> findHits;
   bool afterPrintFlag = false;
   std::u16string headingPrefix;
   std::unordered_map<std::u16string, ParagraphPositionRecord> paragraphPositions;

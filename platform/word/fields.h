@@ -78,6 +78,8 @@ class TableOfContents : public com::Dispatch {
  public:
   using Dispatch::Dispatch;
   bool UseHyperlinks() const { return Get<bool>(u"UseHyperlinks"); }
+  /// Brings the page numbers of the entries up to date.
+  void UpdatePageNumbers() const { Call(u"UpdatePageNumbers"); }
   word::Range Range() const;
 };
 
