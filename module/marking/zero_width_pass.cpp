@@ -12,6 +12,7 @@
 #include "module/marking/formatting_runs.h"
 #include "module/marking/marking_progress.h"
 #include "module/marking/marking_settings.h"
+#include "module/marking/note_reference_runs.h"
 #include "module/marking/paragraph_bookmarks.h"
 #include "module/marking/shape_walk.h"
 #include "module/tagging/marker_constants.h"
@@ -72,6 +73,7 @@ class ZeroWidthPass {
       MarkParagraphs(prep_, true, true, kFlaggedEverywhere);
     CheckCancel();
     progressText_ = marking::AddinText(request_, kMarkingProgressTextId);
+    if (marking::NoteLinkOption(request_)) WithScreenUpdatingOff([&] { MarkFootnoteEndnoteRefRuns(prep_); });
     CheckCancel();
     MoveToMainTextStart();
     MarkStories();
@@ -213,11 +215,18 @@ class ZeroWidthPass {
   }
 
   void MarkComments() {
+    WithScreenUpdatingOff([&] { MarkCommentScopes(prep_); });
+    CheckCancel();
+  }
+
+  /// Runs a pass with screen updating off and switches it on afterwards; the caller's guard puts
+  /// back the user's value when the pass fails.
+  template <typename Pass>
+  void WithScreenUpdatingOff(Pass&& pass) const {
     const word::Application application(request_.wordApp);
     application.SetScreenUpdating(false);
-    MarkCommentScopes(prep_);
+    pass();
     application.SetScreenUpdating(true);
-    CheckCancel();
   }
 
   CConversionContext& request_;

@@ -2,27 +2,16 @@
 // of complex-script text, comment scopes, cancels, and the Word state put back.
 #include <gtest/gtest.h>
 
-#include "../marking/marking_fixture.h"
 #include "module/marking/find_hits.h"
 #include "module/marking/print_preparation.h"
 #include "module/marking/zero_width_pass.h"
 #include "platform/com/call_hook.h"
+#include "print_marking_fixture.h"
 
 namespace marking_test {
 namespace {
 
 namespace build = standins::document::build;
-
-/// A print-route preparation context with its element tables, as the preparation makes it.
-class PrintMarkingTest : public MarkingTest {
- protected:
-  vlmx::DocPrepContext& PrintPrep() {
-    request->docPrep = vlmx::MakeDocPrepContext(false);
-    request->docPrep->document = document.Object();
-    request->docPrep->CreateElementTables();
-    return *request->docPrep;
-  }
-};
 
 DocxBuilder FontEffects() {
   DocxBuilder builder;
