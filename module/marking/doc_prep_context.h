@@ -18,6 +18,7 @@
 namespace vlmx {
 
 class CFootnoteEndnoteLink;
+class CXRefLink;
 struct MediaAnnotParams;
 
 /// Where a paragraph with an ID text was, by the Selection's page and position.
@@ -75,6 +76,15 @@ class DocPrepContext {
   int64_t mediaCount = -1;
   /// The note links of the last note pass; a record's position is the number in its "%dF" run.
   std::vector<std::unique_ptr<CFootnoteEndnoteLink>> noteLinks;
+  /// The cross-reference links of the field-code pass, in field order, each field followed by
+  /// the paragraphs it continues into; null for a target outside the page range.
+  std::vector<std::unique_ptr<CXRefLink>> xrefLinks;
+  /// The table-of-contents entry links of the field-code pass, null outside the page range.
+  std::vector<std::unique_ptr<CXRefLink>> tocLinks;
+  /// An EQ field got marker runs.
+  bool hasEquationFields = false;
+  /// A cross-reference field covers more than one paragraph.
+  bool hasMultiParagraphXRef = false;
   /// The media, 3D and linked-object records of the media scan, sorted by id.
   std::vector<std::unique_ptr<MediaAnnotParams>> mediaList;
   /// The document's hyperlink base without a trailing separator; empty when it has none.

@@ -8,6 +8,7 @@
 #include "module/marking/character_style_runs.h"
 #include "module/marking/comment_scopes.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/field_code_pass.h"
 #include "module/marking/find_hits.h"
 #include "module/marking/formatting_runs.h"
 #include "module/marking/marking_progress.h"
@@ -79,6 +80,8 @@ class ZeroWidthPass {
     MarkStories();
     if (InlineElements() && marking::CommentOption(request_)) MarkComments();
     MoveToMainTextStart();
+    MarkFieldCodes(prep_);
+    CheckCancel();
     selection_.Find().ClearFormatting();
     if (marking::WordVersion(request_) >= marking::kWord2000) document_.UndoClear();
   }

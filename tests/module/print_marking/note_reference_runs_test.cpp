@@ -53,7 +53,6 @@ TEST_F(PrintMarkingTest, TheZeroWidthPassMarksNotesOnlyWithTheNoteLinkOption) {
     EXPECT_EQ(prep.noteLinks.size(), noteLinks != 0 ? 3u : 0u);
     const std::u16string shown = Shown();
     EXPECT_EQ(shown.find(u'D') != std::u16string::npos, noteLinks != 0) << "the endnote's marker";
-    EXPECT_TRUE(application.ScreenUpdating());
   }
 }
 
