@@ -19,6 +19,7 @@ namespace vlmx {
 
 class CFootnoteEndnoteLink;
 class CXRefLink;
+class CHyperlink;
 struct MediaAnnotParams;
 
 /// Where a paragraph with an ID text was, by the Selection's page and position.
@@ -76,6 +77,9 @@ class DocPrepContext {
   int64_t mediaCount = -1;
   /// The note links of the last note pass; a record's position is the number in its "%dF" run.
   std::vector<std::unique_ptr<CFootnoteEndnoteLink>> noteLinks;
+  /// The links of text, text frames and notes that the print route's marking found, in the
+  /// order of their markers.
+  std::vector<std::unique_ptr<CHyperlink>> typedLinks;
   /// The cross-reference links of the field-code pass, in field order, each field followed by
   /// the paragraphs it continues into; null for a target outside the page range.
   std::vector<std::unique_ptr<CXRefLink>> xrefLinks;

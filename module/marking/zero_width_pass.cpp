@@ -11,11 +11,13 @@
 #include "module/marking/field_code_pass.h"
 #include "module/marking/find_hits.h"
 #include "module/marking/formatting_runs.h"
+#include "module/marking/hyperlink_runs.h"
 #include "module/marking/marking_progress.h"
 #include "module/marking/marking_settings.h"
 #include "module/marking/note_reference_runs.h"
 #include "module/marking/paragraph_bookmarks.h"
 #include "module/marking/shape_walk.h"
+#include "module/marking/text_frame_links.h"
 #include "module/tagging/marker_constants.h"
 #include "platform/word/all.h"
 
@@ -70,6 +72,8 @@ class ZeroWidthPass {
     word::Application(request_.wordApp).Options().SetAutoWordSelection(false);
     selection_ = document_.ActiveWindow().Selection();
     MoveToMainTextStart();
+    ResetTextFrameParagraphBases();
+    CollectTextFrameLinks(prep_);
     if (marking::StyleBookmarkSetting(request_) || marking::WordBookmarkSetting(request_))
       MarkParagraphs(prep_, true, true, kFlaggedEverywhere);
     CheckCancel();
@@ -161,6 +165,7 @@ class ZeroWidthPass {
 
   void MarkStory(const word::Range& story) {
     firstParagraph_ = story.Paragraphs().Item(1).Range();
+    if (kStoryOrder[storyIndex_] != word::WdStoryType::TextFrame) MarkHyperlinkRuns(prep_, story, -1);
     CheckCancel();
     ShowProgress();
     if (InlineElements()) MarkInlineRuns();

@@ -43,6 +43,8 @@ inline constexpr StringId ConvertingStatus = 3004;
 inline constexpr StringId BookmarkCountStatus = 3010;
 /// The word beside the percentage of the link and note marking's status lines.
 inline constexpr StringId PercentWord = 3014;
+/// The hyperlink marking's status line, after the percentage.
+inline constexpr StringId LinkStatusSuffix = 3174;
 /// The field-code marking's status line, before the percentage.
 inline constexpr StringId FieldStatus = 3018;
 /// The note marking's status line, before the percentage.

@@ -11,12 +11,6 @@ namespace {
 
 namespace build = standins::document::build;
 
-/// The shown text without the field characters that open a field, part code from result and end it.
-std::u16string WithoutFieldMarks(std::u16string text) {
-  std::erase_if(text, [](char16_t c) { return c == u'\x13' || c == u'\x14' || c == u'\x15'; });
-  return text;
-}
-
 DocxBuilder CrossReferences() {
   DocxBuilder builder;
   builder.Paragraph("Target: ", build::Bookmarked("_Ref1", "the goal"), ".")

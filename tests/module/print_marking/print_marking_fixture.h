@@ -5,6 +5,13 @@
 
 namespace marking_test {
 
+/// The shown text without the characters that open a field, part its code from its result and
+/// end it.
+inline std::u16string WithoutFieldMarks(std::u16string text) {
+  std::erase_if(text, [](char16_t c) { return c == u'\x13' || c == u'\x14' || c == u'\x15'; });
+  return text;
+}
+
 /// A print-route preparation context with its element tables, as the preparation makes it.
 class PrintMarkingTest : public MarkingTest {
  protected:
