@@ -77,6 +77,9 @@ class DocPrepContext {
   int64_t mediaCount = -1;
   /// The note links of the last note pass; a record's position is the number in its "%dF" run.
   std::vector<std::unique_ptr<CFootnoteEndnoteLink>> noteLinks;
+  /// The hyperlinks of the link-only marking; an element's index is the number of its "<n>H"
+  /// marker.
+  std::vector<std::unique_ptr<CHyperlink>> hyperlinks;
   /// The links of text, text frames and notes that the print route's marking found, in the
   /// order of their markers.
   std::vector<std::unique_ptr<CHyperlink>> typedLinks;

@@ -7,6 +7,7 @@
 #include "module/marking/marking_progress.h"
 #include "module/marking/marking_settings.h"
 #include "module/marking/note_references.h"
+#include "module/marking/numbered_hyperlinks.h"
 #include "module/marking/paragraph_bookmarks.h"
 #include "module/marking/revision_tracking_guard.h"
 #include "module/marking/zero_width_pass.h"
@@ -76,10 +77,12 @@ class PrintPreparation {
     const ScreenUpdatingOff screen{com::Dispatch(request_.wordApp)};
     Swallow(ErrorKinds::Com, "AutoWordSelection",
             [&] { word::Application(request_.wordApp).Options().SetAutoWordSelection(false); });
+    MarkTextFrameHyperlinks(*prep_);
     if (marking::CrossReferenceLinkOption(request_)) UpdateTablesOfContents(Document());
     if (marking::StyleBookmarkSetting(request_) || marking::WordBookmarkSetting(request_))
       MarkParagraphs(*prep_, true, true, kFlaggedEverywhere);
     if (marking::PollCancel(request_)) return;
+    MarkHyperlinks(*prep_);
     if (marking::NoteLinkOption(request_) && !marking::MarksSelectionOnly(request_))
       MarkFootnoteEndnoteRefs(*prep_);
   }
