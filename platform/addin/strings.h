@@ -51,6 +51,8 @@ inline constexpr StringId LinkStatusSuffix = 3174;
 inline constexpr StringId FieldStatus = 3018;
 /// The note marking's status line, before the percentage.
 inline constexpr StringId NoteStatus = 3019;
+/// No PDF printer is installed; a format string with one %s (an error number).
+inline constexpr StringId PdfPrinterMissing = 3093;
 inline constexpr StringId PrinterCheckFailed = 3133;
 inline constexpr StringId SaveQuestion = 3135;
 inline constexpr StringId TaggingStatus = 164;
