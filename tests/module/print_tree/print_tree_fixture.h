@@ -1,0 +1,41 @@
+// Word with one document made by the test builder, the real PDF library with one new document,
+// and a print-route request over both, as the objects tree is built after the first print.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "module/include/conversion_context.h"
+#include "platform/com/error_observer.h"
+#include "platform/pdf/handles.h"
+#include "platform/word/all.h"
+#include "standins/document/builder/docx_builder.h"
+
+namespace print_tree_test {
+
+using standins::document::build::DocxBuilder;
+
+class PrintTreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  /// Opens the document that `builder` makes as the request's document.
+  word::Document Open(const DocxBuilder& builder);
+  /// The request's PDF document.
+  pdf::Document Pdf() const { return request->pdfDocument; }
+  /// A new "Sect" element under the tree root, as the objects-tree build inserts sections.
+  pdf::Element RootSection();
+
+  com::ErrorRecorder recorder;
+  word::Application application;
+  word::Document document;
+  std::unique_ptr<vlmx::CConversionContext> request;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace print_tree_test
