@@ -44,11 +44,11 @@ void CloseSuspectContainer(CParagraph& paragraph) {
 
 void OpenSuspectContainer(CParagraph& paragraph) {
   const pdf::Content page = PageBeingTagged();
-  const pdf::ContentObject container =
-      CallHost(pdf::PageEditWrite::NewContainer, MakeAtom("TagSuspect"), pdf::Object{}, kInlineProperties);
+  // The properties go in at creation: the library files a new container under the document of
+  // its property dictionary.
+  const pdf::ContentObject container = CallHost(pdf::PageEditWrite::NewContainer, MakeAtom("TagSuspect"),
+                                                OrderingProperties(), kInlineProperties);
   paragraph.m_suspectContent = CallHost(pdf::PageEditWrite::NewContent);
-  const pdf::Object properties = OrderingProperties();
-  CallHost(pdf::PageEditWrite::SetContainerProperties, container, &properties, kInlineProperties);
   CallHost(pdf::PageEditWrite::SetContainerContent, container, paragraph.m_suspectContent);
   CallHost(pdf::PageEditWrite::InsertObject, page, pdf::kInsertLast, container);
   paragraph.m_container = {};

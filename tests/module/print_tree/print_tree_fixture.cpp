@@ -13,6 +13,10 @@
 #include "module/structmodel/struct_atoms.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/fixed.h"
+#include "platform/pdf/page_edit_content.h"
+#include "platform/pdf/page_edit_read.h"
+#include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/pend_support.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
@@ -45,6 +49,7 @@ void PrintTreeTest::SetUp() {
 }
 
 void PrintTreeTest::TearDown() {
+  if (!pageRecord.page.IsNone()) CallHost(pdf::DocModel::ReleasePage, pageRecord.page);
   request.reset();
   vlmx::g_pConversionContext = nullptr;
   standins::pdflib::CloseAllDocuments();
@@ -63,6 +68,45 @@ word::Document PrintTreeTest::Open(const DocxBuilder& builder) {
   request->wordDocument = document.Object();
   request->docPrep->document = document.Object();
   return document;
+}
+
+namespace {
+
+constexpr pdf::ContentClientId kClient = 1;
+
+pdf::Object Name(pdf::ObjDocument objects, const char* name) {
+  return CallHost(pdf::PdfObj::NewName, objects, false, vlmx::MakeAtom(name));
+}
+
+void GivePageFont(pdf::ObjDocument objects, pdf::Object page) {
+  const pdf::Object font = CallHost(pdf::PdfObj::NewDictionary, objects, true, 4);
+  CallHost(pdf::PdfObj::DictPutByKey, font, "Type", Name(objects, "Font"));
+  CallHost(pdf::PdfObj::DictPutByKey, font, "Subtype", Name(objects, "Type1"));
+  CallHost(pdf::PdfObj::DictPutByKey, font, "BaseFont", Name(objects, "Helvetica"));
+  const pdf::Object fonts = CallHost(pdf::PdfObj::NewDictionary, objects, false, 1);
+  CallHost(pdf::PdfObj::DictPutByKey, fonts, "F1", font);
+  CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::PdfObj::DictGetByKey, page, "Resources"), "Font", fonts);
+}
+
+void GivePageContent(pdf::ObjDocument objects, pdf::Object page, const std::string& text) {
+  const pdf::HostStream source =
+      CallHost(pdf::PendSupport::NewMemoryReadStream, text.data(), static_cast<int64_t>(text.size()));
+  const pdf::Object stream = CallHost(pdf::PdfObj::NewStream, objects, true, source, int64_t{0}, true,
+                                      pdf::Object(), pdf::Object(), int64_t{-1});
+  CallHost(pdf::PendSupport::CloseStream, source);
+  CallHost(pdf::PdfObj::DictPutByKey, page, "Contents", stream);
+}
+
+}  // namespace
+
+pdf::ContentObject PrintTreeTest::TagPageWithText(const std::string& contentText) {
+  pageRecord.page = CallHost(pdf::DocModel::AcquirePage, Pdf(), 0);
+  const pdf::Object dictionary = CallHost(pdf::DocModel::PageDictionary, pageRecord.page);
+  GivePageFont(request->pdfObjDocument, dictionary);
+  GivePageContent(request->pdfObjDocument, dictionary, contentText);
+  pageRecord.content = CallHost(pdf::PageEditContent::Acquire, pageRecord.page, kClient, 0);
+  request->docPrep->currentPage = &pageRecord;
+  return CallHost(pdf::PageEditRead::ObjectAt, pageRecord.content, 0);
 }
 
 pdf::Element PrintTreeTest::RootSection() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "module/include/conversion_context.h"
+#include "module/tagging/print/page_tag_record.h"
 #include "platform/com/error_observer.h"
 #include "platform/pdf/handles.h"
 #include "platform/word/all.h"
@@ -28,6 +29,11 @@ class PrintTreeTest : public ::testing::Test {
   pdf::Document Pdf() const { return request->pdfDocument; }
   /// A new "Sect" element under the tree root, as the objects-tree build inserts sections.
   pdf::Element RootSection();
+  /// Makes page 1 show `contentText` (Helvetica as /F1), makes it the page being tagged and
+  /// gives its first page object.
+  pdf::ContentObject TagPageWithText(const std::string& contentText);
+
+  vlmx::PageTagRecord pageRecord;
 
   com::ErrorRecorder recorder;
   word::Application application;
