@@ -77,6 +77,12 @@ class CParagraph : public CStructElem {
   /// A plain link with the kind, page and geometry of a cross-reference record.
   CHyperlink* AddXRefLinkRecord(const CXRefLink& record);
 
+  /// Hands a run's quad to every link of the colour id and every link with a known page.
+  void AddRectToLinks(int32_t id, const pdf::FixedQuad& quad);
+  /// Makes the link annotations of the collected rectangles on the page being tagged and empties
+  /// the links' rectangle lists.
+  void CreateLinkAnnotations(pdf::Page page);
+
   const std::vector<std::unique_ptr<CHyperlink>>& Links() const { return m_links; }
   const std::vector<CHyperlink*>& LinkRefs() const { return m_linkRefs; }
   const std::vector<COutline*>& OutlineRefs() const { return m_outlineRefs; }

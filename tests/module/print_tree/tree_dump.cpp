@@ -16,15 +16,21 @@ namespace {
 
 std::string NumberText(pdf::Fixed value) { return fmt::format("{:g}", static_cast<double>(value) / 65536.0); }
 
-std::string DictionaryText(pdf::Object dictionary) {
+/// Nested dictionaries are shown this deep; page and parent links are left out, as they lead
+/// back up.
+constexpr int kMaxDepth = 3;
+
+std::string ValueText(pdf::Object value, int depth);
+
+std::string DictionaryText(pdf::Object dictionary, int depth = 0) {
   std::string text;
   const int32_t count = CallHost(pdf::PdfObj::DictKeyCount, dictionary);
   for (int32_t i = 0; i < count; ++i) {
     const pdf::Atom key = CallHost(pdf::PdfObj::DictKeyAt, dictionary, i);
     const std::string name = AtomText(key);
-    if (name == "O") continue;
+    if (name == "O" || name == "P" || name == "Parent") continue;
     if (!text.empty()) text += ' ';
-    text += name + "=" + DumpValue(CallHost(pdf::PdfObj::DictGet, dictionary, key));
+    text += name + "=" + ValueText(CallHost(pdf::PdfObj::DictGet, dictionary, key), depth + 1);
   }
   return text;
 }
@@ -48,7 +54,12 @@ std::string LanguageText(pdf::Element element) {
 
 }  // namespace
 
-std::string DumpValue(pdf::Object value) {
+std::string DumpValue(pdf::Object value) { return ValueText(value, 0); }
+
+namespace {
+
+std::string ValueText(pdf::Object value, int depth) {
+  if (depth > kMaxDepth) return "...";
   switch (CallHost(pdf::PdfObj::Type, value)) {
     case pdf::ObjectType::Integer:
       return std::to_string(CallHost(pdf::PdfObj::IntegerValue, value));
@@ -67,15 +78,17 @@ std::string DumpValue(pdf::Object value) {
       std::string text = "[";
       const int32_t count = CallHost(pdf::PdfObj::ArrayLength, value);
       for (int32_t i = 0; i < count; ++i)
-        text += (i == 0 ? "" : " ") + DumpValue(CallHost(pdf::PdfObj::ArrayGet, value, i));
+        text += (i == 0 ? "" : " ") + ValueText(CallHost(pdf::PdfObj::ArrayGet, value, i), depth + 1);
       return text + "]";
     }
     case pdf::ObjectType::Dictionary:
-      return "<<" + DictionaryText(value) + ">>";
+      return "<<" + DictionaryText(value, depth) + ">>";
     default:
       return "?";
   }
 }
+
+}  // namespace
 
 std::string DumpElement(pdf::Element element, int depth) {
   std::string text = std::string(static_cast<size_t>(depth) * 2, ' ') +
