@@ -100,7 +100,8 @@ void GivePageContent(pdf::ObjDocument objects, pdf::Object page, const std::stri
 }  // namespace
 
 pdf::ContentObject PrintTreeTest::TagPageWithText(const std::string& contentText) {
-  pageRecord.page = CallHost(pdf::DocModel::AcquirePage, Pdf(), 0);
+  const pdf::FixedRect letter{0, 792 * pdf::kFixedOne, 612 * pdf::kFixedOne, 0};
+  pageRecord.page = CallHost(pdf::DocModel::NewPage, Pdf(), pdf::kAfterLast, &letter);
   const pdf::Object dictionary = CallHost(pdf::DocModel::PageDictionary, pageRecord.page);
   GivePageFont(request->pdfObjDocument, dictionary);
   GivePageContent(request->pdfObjDocument, dictionary, contentText);

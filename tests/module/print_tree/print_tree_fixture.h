@@ -29,8 +29,8 @@ class PrintTreeTest : public ::testing::Test {
   pdf::Document Pdf() const { return request->pdfDocument; }
   /// A new "Sect" element under the tree root, as the objects-tree build inserts sections.
   pdf::Element RootSection();
-  /// Makes page 1 show `contentText` (Helvetica as /F1), makes it the page being tagged and
-  /// gives its first page object.
+  /// Adds a page that shows `contentText` (Helvetica as /F1), makes it the page being tagged
+  /// and gives its first page object.
   pdf::ContentObject TagPageWithText(const std::string& contentText);
 
   vlmx::PageTagRecord pageRecord;
