@@ -162,7 +162,7 @@ TEST_F(PrintTreeTest, ShapeAltTextDropsTheMarkingsMarker) {
   shape.SetAlternativeText(u"___PendVLMXTSChart");
   vlmx::SetShapeAltText(object, shape);
   EXPECT_EQ(DumpValue(vlmx::CallHost(pdf::PdfObj::DictGet, object.m_element, vlmx::MakeAtom("Alt"))),
-            std::string("(\xFE\xFF\0C\0h\0a\0r\0t", 12) + ")");
+            std::string("(\xFE\xFF\0C\0h\0a\0r\0t", 13) + ")");
 }
 
 TEST(BorderStyleName, MapsWordLineStyles) {
