@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -55,7 +56,9 @@ void PrintTreeTest::TearDown() {
   standins::pdflib::CloseAllDocuments();
   vlmx::ClearHostHfts();
   if (!path_.empty()) std::filesystem::remove(path_);
-  for (const com::ErrorReport& gap : recorder.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
+  for (const com::ErrorReport& gap : recorder.Gaps())
+    if (std::find(allowedGaps.begin(), allowedGaps.end(), gap.message) == allowedGaps.end())
+      ADD_FAILURE() << gap.place << ": " << gap.message;
 }
 
 word::Document PrintTreeTest::Open(const DocxBuilder& builder) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "module/include/conversion_context.h"
 #include "module/tagging/print/page_tag_record.h"
@@ -36,6 +37,8 @@ class PrintTreeTest : public ::testing::Test {
   vlmx::PageTagRecord pageRecord;
 
   com::ErrorRecorder recorder;
+  /// Messages of gap reports that a case reaches on purpose (a member Word's stand-in lacks).
+  std::vector<std::string> allowedGaps;
   word::Application application;
   word::Document document;
   std::unique_ptr<vlmx::CConversionContext> request;
