@@ -76,8 +76,9 @@ pdf::FileSpec AbsoluteFileSpec(const std::u16string& path, std::u16string& displ
   return CallHost(pdf::DocModel::NewFileSpec, Request().pdfDocument, files, hostPath.Get(), pdf::HostPath{});
 }
 
-void SetLaunchAction(pdf::Annotation annotation, const CHyperlink& link) {
-  const std::u16string path = FilePathOf(link);
+}  // namespace
+
+void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& path) {
   std::u16string displayText;
   const pdf::FileSpec spec = AbsoluteFileSpec(path, displayText);
   const std::u16string uf = displayText.empty() ? path : displayText;
@@ -87,6 +88,8 @@ void SetLaunchAction(pdf::Annotation annotation, const CHyperlink& link) {
            MakeCosTextString(CurrentObjDocument(), kDirect, uf.c_str()));
   CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
 }
+
+namespace {
 
 bool OutsideRequestedRange(const ConversionSettings& settings, int32_t pageIndex) {
   if (settings.lastPage == -1) return false;
@@ -129,7 +132,7 @@ AnnotationFate SetUriOrLaunchAction(pdf::Annotation annotation, const CHyperlink
                                  [&] { RemoveFromPage(PageBeingTagged(request), annotation); });
     return removed ? AnnotationFate::Removed : AnnotationFate::Kept;
   }
-  SetLaunchAction(annotation, link);
+  SetFileLaunchAction(annotation, FilePathOf(link));
   return AnnotationFate::Kept;
 }
 

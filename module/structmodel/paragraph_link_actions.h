@@ -18,6 +18,10 @@ enum class AnnotationFate : uint8_t { Kept, Removed };
 /// apart when the target carries a fragment.
 std::string EncodeUriTarget(std::u16string_view target, bool hasFragment);
 
+/// A Launch action with an absolute file specification of the path; /UF is the host's display
+/// text of the path, or the path itself when the host gives none.
+void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& path);
+
 /// A URI action for a web or mail target, a Launch action for a file; under PDF/A a file link's
 /// annotation is removed from the page instead.
 AnnotationFate SetUriOrLaunchAction(pdf::Annotation annotation, const CHyperlink& link);

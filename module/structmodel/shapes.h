@@ -22,6 +22,10 @@ class CShape : public COtherStory {
  public:
   ~CShape() override;
 
+  /// Makes the Link annotation of the shape's hyperlink over its box on the page (of height H
+  /// points) with its action, when the settings ask for such links; stored in m_link.
+  void CreateLinkAnnotation(pdf::Page page, float pageHeight);
+
   /// Left, top, right, bottom in points; every creator sets it (see the layout attributes for
   /// the two senses of top and bottom).
   float m_box[4];
