@@ -2,6 +2,8 @@
 // computed from Word before tagging.
 #include <gtest/gtest.h>
 
+#include "module/marking/element_table.h"
+#include "module/structmodel/paragraph.h"
 #include "module/structmodel/shape_geometry.h"
 #include "module/structmodel/shapes.h"
 #include "module/tagging/print/page_tag_record.h"
@@ -78,6 +80,26 @@ TEST_F(PrintTreeTest, FloatingShapeBoxFromWord) {
   EXPECT_FLOAT_EQ(shape.m_box[1], 139.0f);
   EXPECT_FLOAT_EQ(shape.m_box[2], 177.0f);
   EXPECT_FLOAT_EQ(shape.m_box[3], 199.0f);
+}
+
+TEST_F(PrintTreeTest, AnchorParagraphIsFoundByTheNumberOfItsId) {
+  Open(DocxBuilder().Paragraph("zero").Paragraph("one"));
+  vlmx::CElementTable table(1, 2500, 0, 1);
+  std::vector<vlmx::CParagraph*> owned;
+  for (int i = 0; i < 3; ++i) {
+    owned.push_back(new vlmx::CParagraph());
+    table.AddElement(0, 0, owned.back());
+  }
+  const word::Paragraphs words = document.Paragraphs();
+  words.Item(1).SetID(u"2P");
+  words.Item(2).SetID(u"P9");
+  vlmx::CNonInlineShape numbered;
+  vlmx::ResolveAnchorParagraph(numbered, words.Item(1).Range(), table);
+  EXPECT_EQ(numbered.m_anchorParagraph, owned[2]);
+  EXPECT_EQ(owned[2]->HasAnchoredShape(), 1);
+  vlmx::CNonInlineShape lettered;  // "P9" reads as number 0
+  vlmx::ResolveAnchorParagraph(lettered, words.Item(2).Range(), table);
+  EXPECT_EQ(lettered.m_anchorParagraph, owned[0]);
 }
 
 }  // namespace
