@@ -1,5 +1,6 @@
 #include "module/styling/styler_setup.h"
 
+#include "module/detectors/detector_setup.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
@@ -75,7 +76,8 @@ void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::D
   int32_t counter = 0;
   const ParagraphMaps maps{&context.m_mapShapeRecords, &context.m_mapHyperlinkMarkers, &context.m_lineBreaks,
                            &context.m_tabs};
-  styler->StyleElement(element, current, continueFlag, counter, {IsInTableCell(context), false}, maps);
+  styler->StyleElement(element, current, continueFlag, counter, {IsInTableCell(context), false}, maps,
+                       BorderedParagraphSink(context));
   paragraph = com::Dispatch(current.Object());
 }
 

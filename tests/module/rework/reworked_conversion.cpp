@@ -10,6 +10,7 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/include/request_globals.h"
+#include "module/marking/paragraph_locators.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/callback_handler.h"
 #include "module/tagging/rework/structure_tree_creation.h"
@@ -147,6 +148,11 @@ bool ReworkedConversion::Convert(const std::string& docx, bool dynamicView) {
   request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
   wordDocument_ = com::Dispatch(
       Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
+  request.wordDocument = wordDocument_.Object();
+  if (com::FAILED(vlmx::NameDocumentElements(request))) {
+    ADD_FAILURE() << "the paragraphs got no locators";
+    return false;
+  }
   vlmx::CCallbackHandler listener(wordDocument_, nullptr, nullptr);
   engine::EngineOptions options;
   options.tagging = 1;
