@@ -60,12 +60,13 @@ struct ConversionSettings {
   com::Bstr printerName;         ///< 0x32.
   com::Bstr printerPort;         ///< 0x33.
   com::Bstr markingText;         ///< Owned by the marking steps.
-  int32_t security0x3b = 0;
-  int32_t compatibility = 0;  ///< 0x3c: PDF compatibility level.
-  int32_t dialogRecord = 0;   ///< 0x4d: write dialog records.
-  int32_t silent = 0;         ///< 0x4e: no message boxes.
-  int32_t progressFlag = 0;   ///< 0x4f: flag of every progress report.
-  com::Bstr tempCopyPath;     ///< Owned by the temporary-copy check.
+  int32_t security0x3b = 0;      ///< 0x3b: also the forms option of the structure pass.
+  int32_t formsDesignMode = 0;   ///< The structure pass switches forms design on when it is 3.
+  int32_t compatibility = 0;     ///< 0x3c: PDF compatibility level.
+  int32_t dialogRecord = 0;      ///< 0x4d: write dialog records.
+  int32_t silent = 0;            ///< 0x4e: no message boxes.
+  int32_t progressFlag = 0;      ///< 0x4f: flag of every progress report.
+  com::Bstr tempCopyPath;        ///< Owned by the temporary-copy check.
   int32_t reservedB = 0;
   int32_t setting0x56 = 0;  ///< 0x56: detailed tagging.
   int32_t bookmarkOptionIndexed0 = 0;

@@ -2,7 +2,9 @@
 
 #include "module/marking/color_ids.h"
 #include "module/marking/media_records.h"
+#include "module/structmodel/comment_span.h"
 #include "module/structmodel/hyperlink.h"
+#include "module/structmodel/section.h"
 #include "module/workflow/dispatch_helpers.h"
 #include "platform/com/dispatch_client.h"
 

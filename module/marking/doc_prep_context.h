@@ -20,6 +20,10 @@ namespace vlmx {
 class CFootnoteEndnoteLink;
 class CXRefLink;
 class CHyperlink;
+class CComment;
+class CSection;
+class CTable;
+struct PageTagRecord;
 struct MediaAnnotParams;
 
 /// Where a paragraph with an ID text was, by the Selection's page and position.
@@ -92,6 +96,14 @@ class DocPrepContext {
   bool hasEquationFields = false;
   /// A cross-reference field covers more than one paragraph.
   bool hasMultiParagraphXRef = false;
+  /// The comments of the document; paragraphs refer to them.
+  std::vector<std::unique_ptr<CComment>> comments;
+  /// One section object per Word section, in document order.
+  std::vector<std::unique_ptr<CSection>> sections;
+  /// Tables whose rows are all heading rows; their stories own them.
+  std::vector<CTable*> tablesWithoutBodyRows;
+  /// The page the page tagging is working on; null between pages.
+  PageTagRecord* currentPage = nullptr;
   /// The media, 3D and linked-object records of the media scan, sorted by id.
   std::vector<std::unique_ptr<MediaAnnotParams>> mediaList;
   /// The document's hyperlink base without a trailing separator; empty when it has none.

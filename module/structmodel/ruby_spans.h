@@ -1,6 +1,8 @@
 // CRuby with its parts CRubyTop ("RT") and CRubyBase ("RB"), built and kept by the run builder.
 #pragma once
 
+#include <cstdint>
+
 #include "module/structmodel/span.h"
 
 namespace vlmx {
@@ -14,6 +16,8 @@ class CRuby : public CSpan {
   CRuby();
   CRubyBase* m_base = nullptr;  ///< Not owned.
   CRubyTop* m_top = nullptr;    ///< Not owned.
+  uint8_t m_baseDone = 0;       ///< The base's text was placed.
+  uint8_t m_textDone = 0;       ///< The ruby text was placed.
 };
 
 /// An "RT" element: the ruby text.

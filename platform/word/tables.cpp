@@ -26,6 +26,7 @@ word::Row Cell::Row() const { return Get<word::Row>(u"Row"); }
 word::Tables Cell::Tables() const { return Get<word::Tables>(u"Tables"); }
 word::Shading Cell::Shading() const { return Get<word::Shading>(u"Shading"); }
 word::Borders Cell::Borders() const { return Get<word::Borders>(u"Borders"); }
+word::Table Cell::Parent() const { return Get<word::Table>(u"Parent"); }
 word::Border Borders::Item(int32_t side) const { return Call<word::Border>(u"Item", side); }
 
 }  // namespace word

@@ -50,6 +50,8 @@ class Rows : public com::Dispatch {
   word::Row Item(int32_t index) const;
   /// Whether the rows repeat at the top of each page (kTrue, kFalse or kUndefined).
   int32_t HeadingFormat() const { return Get<int32_t>(u"HeadingFormat"); }
+  /// Whether the rows may break across a page break (kTrue, kFalse or kUndefined).
+  int32_t AllowBreakAcrossPages() const { return Get<int32_t>(u"AllowBreakAcrossPages"); }
 };
 
 /// One row.
@@ -105,6 +107,8 @@ class Cell : public com::Dispatch {
   word::Tables Tables() const;
   word::Shading Shading() const;
   word::Borders Borders() const;
+  /// The table that holds the cell.
+  word::Table Parent() const;
   void Select() const { Call(u"Select"); }
 };
 

@@ -52,6 +52,7 @@ class TextSpan : public com::Dispatch {
   /// The page (from 1) of the active end.
   int32_t PageNumber() const;
   int32_t LanguageID() const { return Get<int32_t>(u"LanguageID"); }
+  void SetLanguageID(int32_t value) const { Put(u"LanguageID", value); }
   WdTextOrientation Orientation() const { return Get<WdTextOrientation>(u"Orientation"); }
   /// The style: a name, or a Style object, as Word gives it.
   com::Variant StyleValue() const { return Get(u"Style"); }

@@ -205,12 +205,14 @@ Rows::Rows(std::shared_ptr<DocumentState> document, document::Story& story, docu
 
 const com::MemberTable& Rows::Members() {
   using M = com::Member<Rows>;
-  static const com::MemberTable table(u"Rows", EitherWay({
-                                                   M::Get(u"Count", &Rows::Count),
-                                                   M::Get(u"First", &Rows::First),
-                                                   M::Method(u"Item", com::DISPID_VALUE, &Rows::Item),
-                                                   M::Get(u"HeadingFormat", &Rows::HeadingFormat),
-                                               }));
+  static const com::MemberTable table(u"Rows",
+                                      EitherWay({
+                                          M::Get(u"Count", &Rows::Count),
+                                          M::Get(u"First", &Rows::First),
+                                          M::Method(u"Item", com::DISPID_VALUE, &Rows::Item),
+                                          M::Get(u"HeadingFormat", &Rows::HeadingFormat),
+                                          M::Get(u"AllowBreakAcrossPages", &Rows::AllowBreakAcrossPages),
+                                      }));
   return table;
 }
 
@@ -223,6 +225,17 @@ com::Ptr<com::IDispatch> Rows::Item(int32_t index) {
   if (HasVerticalMerge(table_)) Fail(kMergedCells, "the table has vertically merged cells");
   if (index < 1 || index > count_) NoSuchMember("no such row");
   return com::Make<Row>(Shared(), story_, *table_.rows[static_cast<size_t>(first_ + index - 1)]);
+}
+
+int32_t Rows::AllowBreakAcrossPages() {
+  State();
+  std::optional<bool> common;
+  for (int32_t i = first_; i < first_ + count_; ++i) {
+    const bool breaks = !table_.rows[static_cast<size_t>(i)]->properties.cantSplit;
+    if (common && *common != breaks) return ::word::kUndefined;
+    common = breaks;
+  }
+  return Tristate(common.value_or(true));
 }
 
 int32_t Rows::HeadingFormat() {
@@ -345,6 +358,7 @@ const com::MemberTable& Cell::Members() {
                                                    M::Get(u"Tables", &C::Tables),
                                                    M::Get(u"Shading", &C::Shading),
                                                    M::Get(u"Borders", &C::Borders),
+                                                   M::Get(u"Parent", &C::Parent),
                                                    M::Method(u"Select", &C::Select),
                                                }));
   return table;
@@ -386,6 +400,10 @@ com::Ptr<com::IDispatch> Cell::Previous() { return Neighbour(false); }
 
 com::Ptr<com::IDispatch> Cell::Row() {
   return (State(), com::Make<class Row>(Shared(), story_, *cell_.GetRow()));
+}
+
+com::Ptr<com::IDispatch> Cell::Parent() {
+  return (State(), com::Make<class Table>(Shared(), story_, *cell_.GetRow()->GetTable()));
 }
 
 com::Ptr<com::IDispatch> Cell::Tables() {

@@ -69,6 +69,8 @@ class Rows : public com::DispatchObject<Rows>, public DocumentBound {
   com::Ptr<com::IDispatch> First();
   com::Ptr<com::IDispatch> Item(int32_t index);
   int32_t HeadingFormat();
+  /// -1 when every row may break across pages, 0 when none may, kUndefined when they differ.
+  int32_t AllowBreakAcrossPages();
 
  private:
   document::Story& story_;

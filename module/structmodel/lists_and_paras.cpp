@@ -1,0 +1,17 @@
+#include "module/structmodel/lists_and_paras.h"
+
+#include "module/structmodel/block_element.h"
+#include "platform/word/paragraphs.h"
+
+namespace vlmx {
+
+CListsAndParas::CListsAndParas() { CreateBlockElement(*this, "L"); }
+
+void CListsAndParas::WalkParagraphs(const word::Paragraphs& paragraphs) {
+  const int32_t count = paragraphs.Count();
+  if (count < 1) return;
+  word::Paragraph paragraph = paragraphs.Item(1);
+  for (int32_t i = 2; i <= count; ++i) paragraph = paragraph.Next();
+}
+
+}  // namespace vlmx

@@ -1,0 +1,27 @@
+// CListsAndParas: the "L" element that every text-box story and table cell owns for the lists
+// and paragraphs of its range. The page tagging makes the output's lists from the printed
+// content, so nothing is parented below this element and it is never attached to the tree.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "module/structmodel/struct_elem.h"
+#include "platform/word/forward.h"
+
+namespace vlmx {
+
+/// A list-and-paragraph element; its owner sets its parent.
+class CListsAndParas : public CStructElem {
+ public:
+  /// Its own parent, not attached, with its "L" element.
+  CListsAndParas();
+
+  /// Walks the range's paragraphs as Word gives them and records nothing; Word's failures pass
+  /// to the caller.
+  void WalkParagraphs(const word::Paragraphs& paragraphs);
+
+  std::vector<std::unique_ptr<CStructElem>> m_kids;  ///< Stays empty.
+};
+
+}  // namespace vlmx

@@ -1,0 +1,137 @@
+// CParagraph: one paragraph of the Word document as a structure element, with everything that
+// becomes an inline element inside it and the working state of the page tagging.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "module/marking/color_coder.h"
+#include "module/structmodel/struct_elem.h"
+#include "platform/pdf/fixed.h"
+#include "platform/pdf/handles.h"
+
+namespace vlmx {
+
+class CHyperlink;
+class CFootnoteEndnoteLink;
+class CXRefLink;
+class CCharStyle;
+class CComment;
+class COutline;
+class CDropCap;
+class CSpan;
+struct LinkGeometry;
+
+/// The slots of the run cursors, one per run code that walks a list of the paragraph.
+namespace run_cursor {
+inline constexpr size_t LinkH = 0;
+inline constexpr size_t CharStyle = 1;
+inline constexpr size_t Comment = 2;
+inline constexpr size_t Outline = 3;
+inline constexpr size_t LinkF = 4;
+inline constexpr size_t LinkD = 5;
+inline constexpr size_t LinkX = 6;
+inline constexpr size_t Count = 7;
+}  // namespace run_cursor
+
+/// A paragraph element, "P" unless renamed. Owns its links, character styles, outlines and drop
+/// cap; refers to its comments and inline objects, which others own.
+class CParagraph : public CStructElem {
+ public:
+  /// An empty paragraph with its "P" element, made in the request's document.
+  CParagraph();
+  ~CParagraph() override;
+
+  /// Renames the paragraph and its element (UTF-8, cut at a character boundary for PDF/A-1a and
+  /// PDF/A-2a names over 91 bytes).
+  void SetTypeName(std::u16string_view name);
+  /// Appends this paragraph's links, outlines and comments to the other's lists; they stay here
+  /// and stay owned by this paragraph.
+  void AppendContentsTo(CParagraph& other) const;
+  void SetAnchoredShape(uint8_t flag) { m_anchoredShape = flag; }
+  uint8_t HasAnchoredShape() const { return m_anchoredShape; }
+  /// Releases the page-content container, if any, and sets the container flag.
+  void ReleaseContent();
+
+  /// Creates the drop cap (replacing one made before) with the paragraph as its parent.
+  void SetDropCap(int32_t id, int32_t tolerance, int32_t baselineShift);
+  /// The drop cap when it has that id, else null.
+  void GetDropCapById(CDropCap** out, int32_t id) const;
+
+  /// A new comment under the paragraph, owned by the preparation context's comment list.
+  CComment* AddComment();
+  /// A new character-style span for the style.
+  CCharStyle* AddCharStyle(std::u16string_view styleName);
+  /// A new outline-text span carrying the text.
+  COutline* AddOutline(std::u16string_view text);
+  /// A link made from a Word field: id 0, the page and geometry; no parent until it is opened.
+  CHyperlink* AddFieldHyperlink(const LinkGeometry& geometry, int32_t destinationPage);
+  /// A kind-1 copy of a marking record under the paragraph.
+  CHyperlink* AddHyperlinkCopy(const CHyperlink& source);
+  /// A plain link with the kind, page and geometry of a note reference record.
+  CHyperlink* AddNoteLinkRecord(const CFootnoteEndnoteLink& record);
+  /// A plain link with the kind, page and geometry of a cross-reference record.
+  CHyperlink* AddXRefLinkRecord(const CXRefLink& record);
+
+  /// Hands a run's quad to every link of the colour id and every link with a known page.
+  void AddRectToLinks(int32_t id, const pdf::FixedQuad& quad);
+  /// Makes the link annotations of the collected rectangles on the page being tagged and empties
+  /// the links' rectangle lists.
+  void CreateLinkAnnotations(pdf::Page page);
+
+  const std::vector<std::unique_ptr<CHyperlink>>& Links() const { return m_links; }
+  const std::vector<CHyperlink*>& LinkRefs() const { return m_linkRefs; }
+  const std::vector<COutline*>& OutlineRefs() const { return m_outlineRefs; }
+  const std::vector<CComment*>& Comments() const { return m_comments; }
+  const std::vector<CCharStyle*>& CharStyleRefs() const { return m_charStyleRefs; }
+  CDropCap* DropCap() const { return m_dropCap.get(); }
+  /// Keeps a span that the run builder made (underline, baseline shifts, strikeout, ruby).
+  CSpan* KeepBuiltSpan(std::unique_ptr<CSpan> span);
+
+  pdf::ContentObject m_textObject;         ///< The text object being placed into the container.
+  pdf::ContentObject m_container;          ///< The container that receives the paragraph's content.
+  pdf::ContentObject m_suspectContent;     ///< The content of an open "TagSuspect" container.
+  uint8_t m_containerFlag = 1;             ///< 1 until a container or span is opened.
+  uint8_t m_anchoredShape = 0;             ///< A floating shape is anchored here.
+  uint8_t m_labelComplete = 0;             ///< The whole list label was placed.
+  CParagraph* m_labelParagraph = nullptr;  ///< The "Lbl" paragraph of a list item; not owned.
+  CParagraph* m_bodyParagraph = nullptr;   ///< The body paragraph of a list item; not owned.
+  int32_t m_listType = 1;                  ///< Read by the list-item splitter.
+  uint64_t m_labelCharacters = 0;          ///< List-label characters still to be placed.
+  std::u16string m_bodyTypeName;           ///< Type given to the body paragraph.
+  std::u16string m_typeName = u"P";        ///< Changed only by SetTypeName.
+  int32_t m_identifierNumber = 0;
+  CColorCoder m_colorId;
+  int32_t m_paragraphIndex = 0;               ///< 0-based among the document's paragraphs; -1 once collected.
+  int32_t m_elementNumber = 0;                ///< Number in its element table.
+  std::vector<CStructElem*> m_inlineObjects;  ///< Inline media and 3-D objects; not owned.
+  std::array<CSpan*, run_cursor::Count> m_runCursors{};  ///< Into the lists; own nothing.
+  CSpan* m_currentSpan = nullptr;                        ///< Innermost open span; not owned.
+  std::vector<std::u16string> m_reopenTags;              ///< Spans left while a code is read.
+  int32_t m_suspectFlag = 0;                             ///< 1: the content goes into "TagSuspect".
+
+ private:
+  CHyperlink* AppendNewLink();
+
+  std::vector<std::unique_ptr<CHyperlink>> m_links;
+  std::vector<std::unique_ptr<CCharStyle>> m_charStyles;
+  std::vector<std::unique_ptr<COutline>> m_outlines;
+  std::unique_ptr<CDropCap> m_dropCap;
+  std::vector<std::unique_ptr<CSpan>> m_builtSpans;
+  // The lists as the paragraph and the list-item splitter see them: own entries first, then
+  // those handed over by AppendContentsTo.
+  std::vector<CHyperlink*> m_linkRefs;
+  std::vector<COutline*> m_outlineRefs;
+  std::vector<CCharStyle*> m_charStyleRefs;
+  std::vector<CComment*> m_comments;
+};
+
+/// The UTF-8 bytes of a type name as the element gets them: under `limitBytes` (0 for none),
+/// cut at the last character boundary that leaves at most that many bytes.
+std::string ParagraphTypeBytes(std::u16string_view name, size_t limitBytes);
+
+}  // namespace vlmx

@@ -1,0 +1,167 @@
+#include "module/structmodel/paragraph_link_actions.h"
+
+#include "module/include/conversion_context.h"
+#include "module/include/errors/swallow.h"
+#include "module/include/hft_table.h"
+#include "module/marking/doc_prep_context.h"
+#include "module/marking/link_targets.h"
+#include "module/media/percent_encode.h"
+#include "module/structmodel/destination_fit.h"
+#include "module/structmodel/element_context.h"
+#include "module/structmodel/host_text.h"
+#include "module/structmodel/hyperlink.h"
+#include "module/structmodel/pdf_text.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/tagging/print/page_tag_record.h"
+#include "platform/com/error.h"
+#include "platform/com/value_conversion.h"
+#include "platform/pdf/base_extra.h"
+#include "platform/pdf/doc_model.h"
+#include "platform/pdf/fixed.h"
+#include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/pend_support.h"
+#include "platform/word/bookmarks.h"
+#include "platform/word/document.h"
+#include "platform/word/range.h"
+
+namespace vlmx {
+
+namespace {
+
+constexpr bool kDirect = false;
+constexpr pdf::Fixed kKeepZoom = static_cast<pdf::Fixed>(0x80000000u);
+
+const CConversionContext& Request() {
+  if (g_pConversionContext == nullptr || !g_pConversionContext->docPrep)
+    throw com::Error(com::E_POINTER, "no document-preparation context");
+  return *g_pConversionContext;
+}
+
+pdf::Page PageBeingTagged(const CConversionContext& request) {
+  const DocPrepContext& prep = *request.docPrep;
+  if (prep.currentPage == nullptr) throw com::Error(com::E_POINTER, "no page being tagged");
+  return prep.currentPage->page;
+}
+
+void RemoveFromPage(pdf::Page page, pdf::Annotation annotation) {
+  CallHost(pdf::DocModel::RemoveAnnotation, page, CallHost(pdf::DocModel::AnnotationIndex, page, annotation));
+}
+
+void PutUri(pdf::Action action, const CHyperlink& link) {
+  const std::string uri = EncodeUriTarget(link.m_targetText, link.m_hasFragment != 0);
+  if (uri.empty()) return;
+  const pdf::Object text = CallHost(pdf::PdfObj::NewString, CurrentObjDocument(), kDirect, uri.c_str(),
+                                    static_cast<int32_t>(uri.size()));
+  CallHost(pdf::PdfObj::DictPut, CallHost(pdf::DocModel::ActionDictionary, action), MakeAtom("URI"), text);
+}
+
+std::u16string FilePathOf(const CHyperlink& link) {
+  const std::u16string& target = link.m_targetText;
+  if (link.m_hasFragment == 0) return target;
+  return target.substr(0, target.find(u'#'));
+}
+
+/// The file specification of a path as written, with the host's display text of it.
+pdf::FileSpec AbsoluteFileSpec(const std::u16string& path, std::u16string& displayText) {
+  const pdf::FileSystem files = CallHost(pdf::PendSupport::DefaultFileSystem);
+  const ScopedHostPath hostPath(path);
+  const ScopedHostText text(CallHost(pdf::BaseExtra::NewText));
+  Swallow(ErrorKinds::Host, "SetUriOrLaunchAction", [&] {
+    CallHost(pdf::PendSupport::DisplayPath, files, hostPath.Get(), pdf::HostPath{}, text.Get());
+  });
+  if (!CallHost(pdf::BaseExtra::IsEmpty, text.Get())) {
+    const char16_t* characters = CallHost(pdf::BaseExtra::WideChars, text.Get());
+    if (characters != nullptr) displayText = characters;
+  }
+  return CallHost(pdf::DocModel::NewFileSpec, Request().pdfDocument, files, hostPath.Get(), pdf::HostPath{});
+}
+
+}  // namespace
+
+void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& path) {
+  std::u16string displayText;
+  const pdf::FileSpec spec = AbsoluteFileSpec(path, displayText);
+  const std::u16string uf = displayText.empty() ? path : displayText;
+  const pdf::Action action =
+      CallHost(pdf::DocModel::NewFileAction, Request().pdfDocument, MakeAtom("Launch"), spec);
+  CallHost(pdf::PdfObj::DictPut, CallHost(pdf::DocModel::FileSpecDictionary, spec), MakeAtom("UF"),
+           MakeCosTextString(CurrentObjDocument(), kDirect, uf.c_str()));
+  CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
+}
+
+namespace {
+
+bool OutsideRequestedRange(const ConversionSettings& settings, int32_t pageIndex) {
+  if (settings.lastPage == -1) return false;
+  return pageIndex < settings.firstPage - 1 || pageIndex > settings.lastPage - 1;
+}
+
+pdf::FixedRect DestinationRect(const CHyperlink& link, const pdf::FixedRect& mediaBox) {
+  const float* g = link.m_geometry.values;
+  if (!(g[0] > 0 || g[1] > 0 || g[2] > 0 || g[3] > 0)) return {0, mediaBox.top, 0, 0};
+  return {pdf::FloatToFixed(g[0]), pdf::FloatToFixed(g[1]), pdf::FloatToFixed(g[2]), pdf::FloatToFixed(g[3])};
+}
+
+int32_t BookmarkPageIndex(std::u16string_view name) {
+  const word::Document document(Request().docPrep->document);
+  const com::Variant page =
+      document.Bookmarks().Item(name).Range().Information(word::WdInformation::ActiveEndPageNumber);
+  return com::FromVariant<int32_t>(page.ConvertedTo(com::VT_I4)) - 1;
+}
+
+}  // namespace
+
+std::string EncodeUriTarget(std::u16string_view target, bool hasFragment) {
+  const std::string bytes = WideToUtf8(std::u16string(target).c_str());
+  const size_t hash = hasFragment ? bytes.find('#') : std::string::npos;
+  if (hash == std::string::npos) return PercentEncode(bytes);
+  return PercentEncode(std::string_view(bytes).substr(0, hash)) + "#" +
+         PercentEncode(std::string_view(bytes).substr(hash + 1));
+}
+
+AnnotationFate SetUriOrLaunchAction(pdf::Annotation annotation, const CHyperlink& link) {
+  const CConversionContext& request = Request();
+  if (IsUrlTarget(link.m_targetText)) {
+    const pdf::Action action = CallHost(pdf::DocModel::NewAction, request.pdfDocument, MakeAtom("URI"));
+    PutUri(action, link);
+    CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
+    return AnnotationFate::Kept;
+  }
+  if (request.settings.pdfAConformance != 0) {
+    const bool removed = Swallow(ErrorKinds::Host, "SetUriOrLaunchAction",
+                                 [&] { RemoveFromPage(PageBeingTagged(request), annotation); });
+    return removed ? AnnotationFate::Removed : AnnotationFate::Kept;
+  }
+  SetFileLaunchAction(annotation, FilePathOf(link));
+  return AnnotationFate::Kept;
+}
+
+AnnotationFate SetGoToAction(pdf::Page page, pdf::Annotation annotation, std::u16string_view target,
+                             const CHyperlink& link) {
+  const int32_t pageIndex = link.m_destinationPage != -1 ? link.m_destinationPage : BookmarkPageIndex(target);
+  return SetGoToDestination(page, annotation, pageIndex, link);
+}
+
+AnnotationFate SetGoToDestination(pdf::Page page, pdf::Annotation annotation, int32_t pageIndex,
+                                  const CHyperlink& link) {
+  const CConversionContext& request = Request();
+  if (OutsideRequestedRange(request.settings, pageIndex)) {
+    RemoveFromPage(page, annotation);
+    return AnnotationFate::Removed;
+  }
+  if (pageIndex < 0 || pageIndex >= request.docPrep->pageCount) return AnnotationFate::Kept;
+  const pdf::Page target = CallHost(pdf::DocModel::AcquirePage, request.pdfDocument, pageIndex);
+  pdf::FixedRect mediaBox;
+  CallHost(pdf::DocModel::MediaBox, target, &mediaBox);
+  const pdf::FixedRect rect = DestinationRect(link, mediaBox);
+  const pdf::Destination destination =
+      CallHost(pdf::DocModel::NewViewDestination, request.pdfDocument, target,
+               DestinationFitAtom(request.settings.linkView), &rect, kKeepZoom, 0);
+  const pdf::Action action =
+      CallHost(pdf::DocModel::NewGoToAction, request.pdfDocument, destination, request.pdfDocument);
+  CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
+  CallHost(pdf::DocModel::ReleasePage, target);
+  return AnnotationFate::Kept;
+}
+
+}  // namespace vlmx
