@@ -1,0 +1,48 @@
+// The engine route in this process, as the command line drives it, with a fault injected into
+// the export call alone (opening and quitting Word are not counted).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/com/error_observer.h"
+#include "platform/win/scoped_user_profile.h"
+#include "tests/faults/sweep/fault_plan.h"
+
+namespace faults {
+
+/// The two ways a document is converted.
+enum class Route { DynamicView, NoDynamicView };
+
+/// The outcome of one conversion.
+struct RunResult {
+  int32_t result = 0;
+  std::string pdf;  ///< the Linux path the PDF was asked for
+  Census census;
+};
+
+/// Installs the stand-ins and the module once per object and converts files in its profile.
+class FaultRoute {
+ public:
+  FaultRoute();
+  ~FaultRoute();
+  FaultRoute(const FaultRoute&) = delete;
+  FaultRoute& operator=(const FaultRoute&) = delete;
+
+  /// Converts `docx` (a path) on `route` with `plan` injected into the export.
+  RunResult Convert(const std::string& docx, Route route, FaultPlan plan = {});
+  /// The Linux path of the profile folder, where documents and PDFs lie.
+  const std::string& Folder() const { return profile_.Home(); }
+  /// The gaps (missing members or slots) reported so far.
+  std::vector<com::ErrorReport> Gaps() const { return errors_.Gaps(); }
+
+ private:
+  const win::ScopedUserProfile profile_;
+  const com::ErrorRecorder errors_;
+  int conversions_ = 0;
+};
+
+/// A short name of the route, for messages.
+const char* RouteName(Route route);
+
+}  // namespace faults
