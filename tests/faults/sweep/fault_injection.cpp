@@ -34,6 +34,7 @@ std::string PhaseOf(std::u16string_view text) {
 
 FaultInjection::FaultInjection(FaultPlan plan)
     : plan_(plan),
+      outerCallHook_(pdf::InstalledCallHook()),
       invokeHook_([this](const com::InvokeCall& call) { return OnInvoke(call); }),
       callHook_(*this) {
   standins::addin::SetProgressObserver([this](float, std::u16string_view text) { OnProgress(text); });
@@ -49,25 +50,29 @@ Census FaultInjection::Seen() const {
   return census_;
 }
 
-bool FaultInjection::Count(FaultKind kind) {
+bool FaultInjection::Count(FaultKind kind, const std::string& call) {
   std::lock_guard lock(mutex_);
   const int64_t number = ++census_.totals[kind];
   std::vector<PhaseSpan>& spans = census_.spans[kind];
   if (spans.empty() || spans.back().phase != phase_) spans.push_back({phase_, number, number});
   spans.back().last = number;
   const bool struck = plan_.kind == kind && plan_.nth == number;
-  if (struck) census_.struckIn = phase_;
+  if (struck) {
+    census_.struckIn = phase_;
+    census_.struckCall = call;
+  }
   return struck;
 }
 
-com::HRESULT FaultInjection::OnInvoke(const com::InvokeCall&) {
-  return Count(FaultKind::WordCall) ? com::E_FAIL : com::S_OK;
+com::HRESULT FaultInjection::OnInvoke(const com::InvokeCall& call) {
+  return Count(FaultKind::WordCall, "member " + std::to_string(call.member)) ? com::E_FAIL : com::S_OK;
 }
 
 void FaultInjection::BeforeCall(pdf::Table table, pdf::Slot slot) {
-  if (Count(FaultKind::PdfCall))
-    pdf::RaiseHostError(pdf::error::kInjected, "injected failure of " + std::string(pdf::TableName(table)) +
-                                                   " " + std::to_string(slot));
+  if (outerCallHook_ != nullptr) outerCallHook_->BeforeCall(table, slot);
+  const std::string call = std::string(pdf::TableName(table)) + " " + std::to_string(slot);
+  if (Count(FaultKind::PdfCall, call))
+    pdf::RaiseHostError(pdf::error::kInjected, "injected failure of " + call);
 }
 
 void FaultInjection::OnProgress(std::u16string_view text) {

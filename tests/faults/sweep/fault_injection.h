@@ -13,7 +13,8 @@
 
 namespace faults {
 
-/// Installs the three hooks for its lifetime; the previous ones come back afterwards.
+/// Installs the three hooks for its lifetime; the previous ones come back afterwards. A PDF call
+/// hook installed before it still sees every call.
 class FaultInjection final : private pdf::CallHook {
  public:
   explicit FaultInjection(FaultPlan plan);
@@ -25,8 +26,9 @@ class FaultInjection final : private pdf::CallHook {
   Census Seen() const;
 
  private:
-  /// Counts one event of `kind` in the current phase; true when it is the planned one.
-  bool Count(FaultKind kind);
+  /// Counts one event of `kind` in the current phase; true when it is the planned one, which
+  /// `call` then names.
+  bool Count(FaultKind kind, const std::string& call = {});
   com::HRESULT OnInvoke(const com::InvokeCall& call);
   void BeforeCall(pdf::Table table, pdf::Slot slot) override;
   void OnProgress(std::u16string_view text);
@@ -35,6 +37,7 @@ class FaultInjection final : private pdf::CallHook {
   mutable std::mutex mutex_;
   std::string phase_ = "start";
   Census census_;
+  pdf::CallHook* const outerCallHook_;
   com::ScopedInvokeHook invokeHook_;
   pdf::ScopedCallHook callHook_;
 };

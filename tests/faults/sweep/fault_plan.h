@@ -30,6 +30,8 @@ struct Census {
   std::map<FaultKind, std::vector<PhaseSpan>> spans;
   /// The phase showing when the planned fault struck; empty when it never did.
   std::string struckIn;
+  /// The call that failed: a member id, or a table and slot.
+  std::string struckCall;
 };
 
 /// A short name of the kind, for messages.

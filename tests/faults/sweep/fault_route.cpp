@@ -94,10 +94,14 @@ RunResult FaultRoute::Convert(const std::string& docx, Route route, FaultPlan pl
   run.pdf = Folder() + "/converted-" + std::to_string(++conversions_) + ".pdf";
   const WordWithDocument word(docx);
   const com::Ptr<addin::IConversionOptions> options = OptionsFor(docx, run.pdf, route);
+  const size_t reportsBefore = errors_.Reports().size();
   std::optional<FaultInjection> injection(std::in_place, plan);
   run.result = VellumixConvertUsingSettings(word.Raw(), options.Get());
   run.census = injection->Seen();
   injection.reset();
+  const std::vector<com::ErrorReport> reports = errors_.Reports();
+  for (size_t at = reportsBefore; at < reports.size(); ++at)
+    run.swallowed.push_back(reports[at].place + ": " + reports[at].message);
   return run;
 }
 

@@ -19,6 +19,8 @@ struct RunResult {
   int32_t result = 0;
   std::string pdf;  ///< the Linux path the PDF was asked for
   Census census;
+  /// The errors the module swallowed during the conversion, as "place: message".
+  std::vector<std::string> swallowed;
 };
 
 /// Installs the stand-ins and the module once per object and converts files in its profile.

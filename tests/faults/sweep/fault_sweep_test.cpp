@@ -1,6 +1,6 @@
 // Fails the n-th Word call, the n-th PDF library call or cancels at the n-th progress report of
 // one conversion, for a sample of n that reaches every phase, on both routes. Every run must end
-// with a readable PDF or a failure and no file, leave the source and the folders as they were,
+// with a readable PDF or a failure and no partial file, leave the source and the folders as they were,
 // and the next conversion in the process must make the same tree as the first one did.
 #include <gtest/gtest.h>
 
@@ -55,6 +55,13 @@ struct Tally {
   }
 };
 
+/// The run's name with where its fault struck and what the module swallowed after it.
+std::string Described(const std::string& what, const RunResult& run) {
+  std::string text = what + " (" + run.census.struckCall + " in [" + run.census.struckIn + "])";
+  for (const std::string& error : run.swallowed) text += "\n  swallowed " + error;
+  return text;
+}
+
 class Sweep : public ::testing::TestWithParam<SweepCase> {
  protected:
   void SetUp() override {
@@ -75,11 +82,10 @@ class Sweep : public ::testing::TestWithParam<SweepCase> {
 
   /// The checks of one faulted run; the PDF is removed afterwards.
   void CheckRun(const RunResult& run, const std::string& what) {
-    if (run.result == vlmx::last_error::Success) {
-      EXPECT_TRUE(IsReadablePdf(run.pdf)) << what << ": reported success but the PDF is not readable";
-    } else {
-      EXPECT_FALSE(std::filesystem::exists(run.pdf))
-          << what << ": failed (" << run.result << ") but left a file";
+    // A failure after the save (closing the document) still reports one; what lies at the output
+    // path must then be the whole PDF, never a part of it.
+    if (run.result == vlmx::last_error::Success || std::filesystem::exists(run.pdf)) {
+      EXPECT_TRUE(IsReadablePdf(run.pdf)) << what << ": result " << run.result << " but no readable PDF";
     }
     EXPECT_EQ(FileBytes(source_), original_) << what << ": the source changed";
     const std::string pdfName = std::filesystem::path(run.pdf).filename().string();
@@ -114,7 +120,7 @@ TEST_P(Sweep, EveryRunEndsCleanlyAndLeavesTheNextAlone) {
     }
     ++tally.results[run.result];
     tally.phases.insert(run.census.struckIn.empty() ? "(not reached)" : run.census.struckIn);
-    CheckRun(run, what + " [" + run.census.struckIn + "]");
+    CheckRun(run, Described(what, run));
     const std::string next = CleanTree("after " + what);
     EXPECT_EQ(next, fresh) << "after " << what << ": " << FirstDifference(fresh, next);
     if (HasFatalFailure()) return;

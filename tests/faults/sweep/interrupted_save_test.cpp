@@ -52,27 +52,23 @@ class LimitAtSave final : public pdf::CallHook {
   rlim_t bytes_;
 };
 
-/// The child: converts once cleanly, then again with the save interrupted; never returns.
+/// The child: converts once cleanly, then again with the save interrupted; never returns. It ends
+/// without tidying up, so that the parent finds the files as the interruption left them.
 [[noreturn]] void ConvertTwiceInChild(const std::string& scratch, SaveCase save) {
   setenv("TMPDIR", scratch.c_str(), 1);
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
   std::signal(SIGXFSZ, save.interruption == Interruption::Kill ? SIG_DFL : SIG_IGN);
-  int code = kFirstConversionFailed;
-  {
-    FaultRoute route;
-    const std::string source = route.Folder() + "/everything.docx";
-    std::ofstream(source, std::ios::binary) << EverythingDocument();
-    const RunResult first = route.Convert(source, Route::DynamicView);
-    if (first.result == vlmx::last_error::Success) {
-      if (save.outputExists) fs::copy_file(first.pdf, fs::path(first.pdf).parent_path() / "converted-2.pdf");
-      LimitAtSave limit(fs::file_size(first.pdf) / 2);
-      const pdf::ScopedCallHook hook(limit);
-      const RunResult second = route.Convert(source, Route::DynamicView);
-      code = second.result == vlmx::last_error::Success ? kSaveReportedSuccess : kSaveReportedFailure;
-    }
-  }
-  std::_Exit(code);
+  FaultRoute route;
+  const std::string source = route.Folder() + "/everything.docx";
+  std::ofstream(source, std::ios::binary) << EverythingDocument();
+  const RunResult first = route.Convert(source, Route::DynamicView);
+  if (first.result != vlmx::last_error::Success) std::_Exit(kFirstConversionFailed);
+  if (save.outputExists) fs::copy_file(first.pdf, fs::path(first.pdf).parent_path() / "converted-2.pdf");
+  LimitAtSave limit(fs::file_size(first.pdf) / 2);
+  const pdf::ScopedCallHook hook(limit);
+  const RunResult second = route.Convert(source, Route::DynamicView);
+  std::_Exit(second.result == vlmx::last_error::Success ? kSaveReportedSuccess : kSaveReportedFailure);
 }
 
 /// The files below `folder` whose names begin with `prefix`.
@@ -110,8 +106,9 @@ TEST_P(InterruptedSave, LeavesNoPartialFileAtTheOutputPath) {
   ASSERT_EQ(firsts.size(), 1u);
   const fs::path output = firsts[0].parent_path() / "converted-2.pdf";
   if (save.outputExists) {
-    EXPECT_EQ(FileBytes(output.string()), FileBytes(firsts[0].string()))
-        << "the earlier file was not kept whole";
+    EXPECT_TRUE(FileBytes(output.string()) == FileBytes(firsts[0].string()))
+        << "the earlier file was not kept whole: " << (fs::exists(output) ? fs::file_size(output) : 0)
+        << " bytes now, " << fs::file_size(firsts[0]) << " before";
   } else {
     EXPECT_FALSE(fs::exists(output));
   }
