@@ -2,6 +2,7 @@
 // that the engine and the module see one library state.
 #pragma once
 
+#include <exception>
 #include <utility>
 
 #include "platform/pdf/engine_hft_set.h"
@@ -25,6 +26,16 @@ class EngineTables {
   template <typename Result, typename... Params, typename... Args>
   Result Call(pdf::Operation<Result(Params...)> op, Args&&... args) const {
     return pdf::Invoke(tables_, op, std::forward<Args>(args)...);
+  }
+
+  /// Calls an operation from a destructor, where an error has nowhere to go: a host error of a
+  /// release or a close is dropped, as there is nothing left to undo, and never ends the process.
+  template <typename Result, typename... Params, typename... Args>
+  void CallInCleanup(pdf::Operation<Result(Params...)> op, Args&&... args) const noexcept {
+    try {
+      pdf::Invoke(tables_, op, std::forward<Args>(args)...);
+    } catch (const std::exception&) {
+    }
   }
 
   /// Whether the library offers an operation, so that an optional step can be left out rather
