@@ -50,22 +50,25 @@ com::Ptr<addin::IConversionOptions> OptionsFor(const std::string& source, const 
   return options;
 }
 
-/// Word with one document open read-only, quit again on every way out.
-class WordWithDocument {
+/// One document opened read-only in Word for one conversion, and closed again afterwards with
+/// any other document the conversion left open, so that the next one finds Word as it was.
+class OpenDocument {
  public:
-  explicit WordWithDocument(const std::string& path)
-      : word_(com::Dispatch(standins::word::NewApplication())) {
-    const com::Dispatch documents(word_.Get<com::Ptr<com::IDispatch>>(u"Documents"));
-    documents.Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path), false, true);
+  OpenDocument(const com::Dispatch& word, const std::string& path)
+      : documents_(word.Get<com::Ptr<com::IDispatch>>(u"Documents")) {
+    documents_.Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path), false, true);
   }
-  ~WordWithDocument() { word_.Call(u"Quit", kDoNotSaveChanges); }
-  WordWithDocument(const WordWithDocument&) = delete;
-  WordWithDocument& operator=(const WordWithDocument&) = delete;
-
-  com::IDispatch* Raw() const { return word_.Raw(); }
+  ~OpenDocument() {
+    while (documents_.Get<int32_t>(u"Count") > 0) {
+      com::Dispatch(documents_.Call<com::Ptr<com::IDispatch>>(u"Item", int32_t{1}))
+          .Call(u"Close", kDoNotSaveChanges);
+    }
+  }
+  OpenDocument(const OpenDocument&) = delete;
+  OpenDocument& operator=(const OpenDocument&) = delete;
 
  private:
-  com::Dispatch word_;
+  com::Dispatch documents_;
 };
 
 }  // namespace
@@ -82,9 +85,12 @@ FaultRoute::FaultRoute() {
   win::RegisterBuiltinModule(kModuleFile, {});
   win::LoadLibraryW(kModuleFile);
   standins::addin::ClearCancel();
+  word_.emplace(standins::word::NewApplication());
 }
 
 FaultRoute::~FaultRoute() {
+  word_->Call(u"Quit", kDoNotSaveChanges);
+  word_.reset();
   VellumixAppShutdown();
   win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
 }
@@ -92,11 +98,11 @@ FaultRoute::~FaultRoute() {
 RunResult FaultRoute::Convert(const std::string& docx, Route route, FaultPlan plan) {
   RunResult run;
   run.pdf = Folder() + "/converted-" + std::to_string(++conversions_) + ".pdf";
-  const WordWithDocument word(docx);
+  const OpenDocument document(*word_, docx);
   const com::Ptr<addin::IConversionOptions> options = OptionsFor(docx, run.pdf, route);
   const size_t reportsBefore = errors_.Reports().size();
   std::optional<FaultInjection> injection(std::in_place, plan);
-  run.result = VellumixConvertUsingSettings(word.Raw(), options.Get());
+  run.result = VellumixConvertUsingSettings(word_->Raw(), options.Get());
   run.census = injection->Seen();
   injection.reset();
   const std::vector<com::ErrorReport> reports = errors_.Reports();

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "platform/com/dispatch_client.h"
 #include "platform/com/error_observer.h"
 #include "platform/win/scoped_user_profile.h"
 #include "tests/faults/sweep/fault_plan.h"
@@ -23,7 +25,8 @@ struct RunResult {
   std::vector<std::string> swallowed;
 };
 
-/// Installs the stand-ins and the module once per object and converts files in its profile.
+/// Installs the stand-ins and the module once per object and converts files in its profile, all
+/// in one Word, as the add-in does.
 class FaultRoute {
  public:
   FaultRoute();
@@ -41,6 +44,7 @@ class FaultRoute {
  private:
   const win::ScopedUserProfile profile_;
   const com::ErrorRecorder errors_;
+  std::optional<com::Dispatch> word_;
   int conversions_ = 0;
 };
 

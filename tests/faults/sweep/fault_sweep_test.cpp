@@ -101,10 +101,15 @@ class Sweep : public ::testing::TestWithParam<SweepCase> {
 
 TEST_P(Sweep, EveryRunEndsCleanlyAndLeavesTheNextAlone) {
   const SweepCase sweep = GetParam();
+  // The first conversion in the process is the fresh one; the second counts the calls, as the
+  // first one warms caches that later conversions find filled.
+  const RunResult first = route_.Convert(source_, sweep.route);
+  ASSERT_EQ(first.result, vlmx::last_error::Success);
+  const std::string fresh = TreeOf(first.pdf);
+  ASSERT_NE(fresh, "");
+  std::filesystem::remove(first.pdf);
   const RunResult census = route_.Convert(source_, sweep.route);
   ASSERT_EQ(census.result, vlmx::last_error::Success);
-  const std::string fresh = TreeOf(census.pdf);
-  ASSERT_NE(fresh, "");
   std::filesystem::remove(census.pdf);
 
   const int64_t total = census.census.totals.at(sweep.kind);

@@ -52,6 +52,7 @@ TEST(RepeatedConversions, GiveOneTreeWithoutGrowingMemory) {
   std::ofstream(source, std::ios::binary) << EverythingDocument();
   std::string first;
   int64_t warm = 0;
+  int64_t halfway = 0;
   const int repeats = Repeats();
   for (int run = 1; run <= repeats; ++run) {
     const RunResult result = route.Convert(source, run % 2 == 0 ? Route::NoDynamicView : Route::DynamicView);
@@ -64,11 +65,15 @@ TEST(RepeatedConversions, GiveOneTreeWithoutGrowingMemory) {
     }
     fs::remove(result.pdf);
     if (run == kWarmUp) warm = ResidentKiB();
+    if (run == repeats / 2) halfway = ResidentKiB();
   }
   const int64_t growth = ResidentKiB() - warm;
-  std::printf("%d conversions: resident size grew by %lld KiB after the first %d\n", repeats,
-              static_cast<long long>(growth), kWarmUp);
+  std::printf(
+      "%d conversions: resident size grew by %lld KiB after the first %d, %lld KiB of it in the second "
+      "half\n",
+      repeats, static_cast<long long>(growth), kWarmUp, static_cast<long long>(ResidentKiB() - halfway));
   EXPECT_LT(growth, kAllowedGrowthKiB);
+  for (const com::ErrorReport& gap : route.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
 }
 
 TEST(SideBySideConversions, GiveWhatOneAloneGives) {
