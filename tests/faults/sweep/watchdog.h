@@ -10,7 +10,8 @@
 
 namespace faults {
 
-/// Aborts the process with `what` on stderr unless it is destroyed within `limit`.
+/// Aborts the process with `what` on stderr unless it is destroyed within `limit`; names `what`
+/// too when the process terminates meanwhile (an exception left a destructor or a noexcept).
 class Watchdog {
  public:
   Watchdog(std::chrono::seconds limit, std::string what);
@@ -22,6 +23,7 @@ class Watchdog {
   std::mutex mutex_;
   std::condition_variable finished_;
   bool done_ = false;
+  std::string what_;
   std::thread thread_;
 };
 
