@@ -56,6 +56,7 @@ bool FaultInjection::Count(FaultKind kind, const std::string& call) {
   std::vector<PhaseSpan>& spans = census_.spans[kind];
   if (spans.empty() || spans.back().phase != phase_) spans.push_back({phase_, number, number});
   spans.back().last = number;
+  if (callsSeen_[kind].insert(call).second) census_.firstCalls[kind].push_back(number);
   const bool struck = plan_.kind == kind && plan_.nth == number;
   if (struck) {
     census_.struckIn = phase_;

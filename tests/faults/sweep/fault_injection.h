@@ -37,6 +37,7 @@ class FaultInjection final : private pdf::CallHook {
   mutable std::mutex mutex_;
   std::string phase_ = "start";
   Census census_;
+  std::map<FaultKind, std::set<std::string>> callsSeen_;
   pdf::CallHook* const outerCallHook_;
   com::ScopedInvokeHook invokeHook_;
   pdf::ScopedCallHook callHook_;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct PhaseSpan {
 struct Census {
   std::map<FaultKind, int64_t> totals;
   std::map<FaultKind, std::vector<PhaseSpan>> spans;
+  /// The number of the first call of each distinct member or slot, per kind.
+  std::map<FaultKind, std::vector<int64_t>> firstCalls;
   /// The phase showing when the planned fault struck; empty when it never did.
   std::string struckIn;
   /// The call that failed: a member id, or a table and slot.

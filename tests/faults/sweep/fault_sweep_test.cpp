@@ -113,7 +113,7 @@ TEST_P(Sweep, EveryRunEndsCleanlyAndLeavesTheNextAlone) {
   std::filesystem::remove(census.pdf);
 
   const int64_t total = census.census.totals.at(sweep.kind);
-  const std::vector<int64_t> sample = SampleOf(census.census.spans.at(sweep.kind), total, SpreadCount());
+  const std::vector<int64_t> sample = SampleOf(census.census, sweep.kind, SweepSizeFromEnvironment());
   Tally tally;
   for (const int64_t nth : sample) {
     const std::string what = std::string(RouteName(sweep.route)) + ", " + KindName(sweep.kind) + " " +

@@ -13,22 +13,29 @@ constexpr int64_t kShortSpread = 6;
 
 }  // namespace
 
-int64_t SpreadCount() {
+SweepSize SweepSizeFromEnvironment() {
   const char* setting = std::getenv("VLMX_FAULT_SWEEP");
-  if (setting == nullptr || *setting == '\0') return kShortSpread;
-  if (std::string_view(setting) == "all") return std::numeric_limits<int64_t>::max();
+  if (setting == nullptr || *setting == '\0') return {kShortSpread, false};
+  if (std::string_view(setting) == "all") return {std::numeric_limits<int64_t>::max(), true};
   const long long count = std::atoll(setting);
-  return count > 0 ? count : kShortSpread;
+  return {count > 0 ? count : kShortSpread, true};
 }
 
-std::vector<int64_t> SampleOf(const std::vector<PhaseSpan>& spans, int64_t total, int64_t spread) {
+std::vector<int64_t> SampleOf(const Census& census, FaultKind kind, SweepSize size) {
+  const int64_t total = census.totals.at(kind);
   std::set<int64_t> sample;
-  if (spread >= total) {
+  if (size.spread >= total) {
     for (int64_t n = 1; n <= total; ++n) sample.insert(n);
     return {sample.begin(), sample.end()};
   }
-  for (const PhaseSpan& span : spans) sample.insert({span.first, (span.first + span.last) / 2, span.last});
-  for (int64_t step = 1; step <= spread; ++step) sample.insert(std::max<int64_t>(1, total * step / spread));
+  for (const PhaseSpan& span : census.spans.at(kind))
+    sample.insert({span.first, (span.first + span.last) / 2, span.last});
+  for (int64_t step = 1; step <= size.spread; ++step)
+    sample.insert(std::max<int64_t>(1, total * step / size.spread));
+  if (size.everyOperation) {
+    const auto firsts = census.firstCalls.find(kind);
+    if (firsts != census.firstCalls.end()) sample.insert(firsts->second.begin(), firsts->second.end());
+  }
   return {sample.begin(), sample.end()};
 }
 

@@ -8,12 +8,21 @@
 
 namespace faults {
 
-/// How many evenly spread n a sweep tries: VLMX_FAULT_SWEEP ("all" for every n, or a count),
-/// else the short sweep's count that CI runs.
-int64_t SpreadCount();
+/// How far a sweep goes.
+struct SweepSize {
+  /// How many n spread evenly over the calls.
+  int64_t spread = 0;
+  /// Whether the first call of every distinct member or slot is tried too.
+  bool everyOperation = false;
+};
 
-/// The sorted, distinct n to try for `total` calls seen in `spans`; every n when `spread`
-/// reaches `total`.
-std::vector<int64_t> SampleOf(const std::vector<PhaseSpan>& spans, int64_t total, int64_t spread);
+/// The sweep that VLMX_FAULT_SWEEP asks for: "all" for every n, or a count of spread n with
+/// every operation's first call; without it, the short sweep that CI runs.
+SweepSize SweepSizeFromEnvironment();
+
+/// The sorted, distinct n to try of a census's calls of one kind: the first, middle and last of
+/// every phase, `size.spread` more spread evenly, and each operation's first call when asked;
+/// every n when the spread reaches the total.
+std::vector<int64_t> SampleOf(const Census& census, FaultKind kind, SweepSize size);
 
 }  // namespace faults
