@@ -64,6 +64,8 @@ class OpenDocument {
           .Call(u"Close", kDoNotSaveChanges);
     }
   }
+  /// The documents open now.
+  int32_t Count() const { return documents_.Get<int32_t>(u"Count"); }
   OpenDocument(const OpenDocument&) = delete;
   OpenDocument& operator=(const OpenDocument&) = delete;
 
@@ -104,6 +106,7 @@ RunResult FaultRoute::Convert(const std::string& docx, Route route, FaultPlan pl
   std::optional<FaultInjection> injection(std::in_place, plan);
   run.result = VellumixConvertUsingSettings(word_->Raw(), options.Get());
   run.census = injection->Seen();
+  run.documentsLeftOpen = document.Count();
   injection.reset();
   const std::vector<com::ErrorReport> reports = errors_.Reports();
   for (size_t at = reportsBefore; at < reports.size(); ++at)

@@ -21,6 +21,8 @@ struct RunResult {
   int32_t result = 0;
   std::string pdf;  ///< the Linux path the PDF was asked for
   Census census;
+  /// The documents open in Word after the export: at most the one it was given.
+  int32_t documentsLeftOpen = 0;
   /// The errors the module swallowed during the conversion, as "place: message".
   std::vector<std::string> swallowed;
 };

@@ -87,6 +87,7 @@ class Sweep : public ::testing::TestWithParam<SweepCase> {
     if (run.result == vlmx::last_error::Success || std::filesystem::exists(run.pdf)) {
       EXPECT_TRUE(IsReadablePdf(run.pdf)) << what << ": result " << run.result << " but no readable PDF";
     }
+    EXPECT_LE(run.documentsLeftOpen, 1) << what << ": documents left open in Word";
     EXPECT_EQ(FileBytes(source_), original_) << what << ": the source changed";
     const std::string pdfName = std::filesystem::path(run.pdf).filename().string();
     EXPECT_EQ(StrayFiles(route_.Folder(), {kSourceName, pdfName}), std::vector<std::string>{}) << what;
