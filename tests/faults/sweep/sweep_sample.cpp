@@ -14,6 +14,8 @@ constexpr int64_t kShortSpread = 6;
 }  // namespace
 
 SweepSize SweepSizeFromEnvironment() {
+  if (const char* at = std::getenv("VLMX_FAULT_AT"); at != nullptr && std::atoll(at) > 0)
+    return {0, false, std::atoll(at)};
   const char* setting = std::getenv("VLMX_FAULT_SWEEP");
   if (setting == nullptr || *setting == '\0') return {kShortSpread, false};
   if (std::string_view(setting) == "all") return {std::numeric_limits<int64_t>::max(), true};
@@ -22,6 +24,7 @@ SweepSize SweepSizeFromEnvironment() {
 }
 
 std::vector<int64_t> SampleOf(const Census& census, FaultKind kind, SweepSize size) {
+  if (size.only > 0) return {size.only};
   const int64_t total = census.totals.at(kind);
   std::set<int64_t> sample;
   if (size.spread >= total) {
