@@ -1,7 +1,10 @@
 // Fails the n-th Word call, the n-th PDF library call or cancels at the n-th progress report of
 // one conversion, for a sample of n that reaches every phase, on both routes. Every run must end
-// with a readable PDF or a failure and no partial file, leave the source and the folders as they were,
-// and the next conversion in the process must make the same tree as the first one did.
+// with a readable PDF or a failure and no partial file, leave the source and the folders as they
+// were, and the next conversion in the process must make the same tree as the first one did.
+//
+// The short sweep runs in CI. VLMX_FAULT_SWEEP=200 tries 200 spread n and the first call of every
+// member and operation (VLMX_FAULT_SWEEP=all: every n, hours); VLMX_FAULT_AT=n repeats one run.
 #include <gtest/gtest.h>
 
 #include <chrono>
