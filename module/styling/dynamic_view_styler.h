@@ -349,7 +349,11 @@ class CDynamicViewStyler {
   uint16_t titleParagraphCounter = 0;
   std::vector<ContinuedElementRecord> continuedElements;
   std::string lastListAlignment;
-  pdf::Element lastRunSpan;                 ///< The span made for the last run record.
+  pdf::Element lastRunSpan;  ///< The span made for the last run record.
+  /// The rework's run of empty top-level paragraphs: how many, and the page of the last element
+  /// that was not empty.
+  int32_t emptyParagraphCount = 0;
+  int32_t emptyParagraphLastPage = -1;
   std::unique_ptr<ThemeColorLookup> theme;  ///< The document's theme colours, for WordColorToRgb.
 };
 

@@ -20,6 +20,8 @@ namespace {
 
 /// Note kinds of the dynamic view's note registration.
 constexpr int32_t kFootnoteKind = 1, kEndnoteKind = 2;
+/// Word's number of the page after the host's current page (Word counts from 1, the host from 0).
+constexpr int32_t kNextWordPage = 2;
 
 word::Range NoteRange(const word::Document& document, bool footnote, int32_t number) {
   if (footnote) return document.Footnotes().Item(number).Range();
@@ -49,10 +51,13 @@ void CDynamicViewStyler::JoinContinuedEndnote(pdf::Element container, pdf::Eleme
     const int32_t page =
         NoteRange(wordDocument, false, noteNumber)
             .Get<int32_t>(u"Information", static_cast<int32_t>(word::WdInformation::ActiveEndPageNumber));
-    if (page != currentPageNumber + 1 || KidCountOf(next.element) == 0) return;
+    // Word counts pages from 1, the host from 0: a note that runs on ends on the page after.
+    if (page != currentPageNumber + kNextWordPage || KidCountOf(next.element) == 0) return;
     const StructKid moved = ReadStructKid(next.element, 0);
     MergeNoteParagraph(first, moved.element, next.element);
-    if (KidCountOf(next.element) == 0) CallHost(pdf::StructWrite::RemoveKid, parent, next.element);
+    // The emptied element stays: the rework is walking its parent's kids, and takes an element
+    // out only where it stands.
+    (void)parent;
   });
 }
 

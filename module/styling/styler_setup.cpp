@@ -1,8 +1,10 @@
 #include "module/styling/styler_setup.h"
 
+#include "module/detectors/detector_setup.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
+#include "module/logging/feature_flag.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/structure_edits.h"
@@ -74,17 +76,35 @@ void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::D
   int32_t counter = 0;
   const ParagraphMaps maps{&context.m_mapShapeRecords, &context.m_mapHyperlinkMarkers, &context.m_lineBreaks,
                            &context.m_tabs};
-  styler->StyleElement(element, current, continueFlag, counter, {IsInTableCell(context), false}, maps);
+  styler->StyleElement(element, current, continueFlag, counter, {IsInTableCell(context), false}, maps,
+                       BorderedParagraphSink(context));
   paragraph = com::Dispatch(current.Object());
 }
 
-void StyleTopLevelElement(TaggingContext& context, pdf::Element element, pdf::Atom type) {
+void StyleTopLevelElement(TaggingContext& context, pdf::Element element, pdf::Atom type, int32_t index) {
   CDynamicViewStyler* styler = ActiveStyler(context);
   if (styler == nullptr) return;
+  if (type == GetTOCAtom()) styler->continuedElements.push_back({element, index});
+  if (type == GetFigureAtom() && context.m_currentParagraph)
+    styler->AlignAnchoredShape(element, word::Paragraph(context.m_currentParagraph.Object()));
   if (context.isFENoteEnabled != 0 && (type == GetFootnoteAtom() || type == GetEndnoteAtom()))
     styler->ClassifyNoteText(element, type == GetFootnoteAtom());
   if (type == GetLAtom() && context.m_currentParagraph)
     styler->StyleMultiColumnList(element, word::Paragraph(context.m_currentParagraph.Object()));
+}
+
+void StyleWalkedElement(TaggingContext& context, pdf::Element element, pdf::Atom type) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler != nullptr && type == GetTOCIAtom())
+    styler->MergeLinkAnnotations(element, context.m_pdfObjDocument);
+}
+
+void StyleEmptyParagraphRun(TaggingContext& context, pdf::Element element) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  static CachedFeatureFlag handleEmptyParagraphs{{u"HandleEmptyParas", false}};
+  if (styler == nullptr || !handleEmptyParagraphs.Enabled()) return;
+  styler->StyleEmptyParagraph(element, &context.m_topLevelElements, &styler->emptyParagraphCount,
+                              &styler->emptyParagraphLastPage);
 }
 
 }  // namespace vlmx

@@ -25,7 +25,16 @@ void StartStylerPage(TaggingContext& context, pdf::Object page);
 /// equations the element holds.
 void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph);
 
-/// The styling that a top-level element's type calls for: notes and lists.
-void StyleTopLevelElement(TaggingContext& context, pdf::Element element, pdf::Atom type);
+/// The styling that a top-level element calls for: notes, lists, contents to merge later and
+/// anchored figures. `index` is its number among its parent's kids.
+void StyleTopLevelElement(TaggingContext& context, pdf::Element element, pdf::Atom type, int32_t index);
+
+/// The styling of an element at any depth that its type calls for: a contents item's link
+/// annotations become one.
+void StyleWalkedElement(TaggingContext& context, pdf::Element element, pdf::Atom type);
+
+/// Counts a top-level block on its page into the run of empty paragraphs, or turns the run before
+/// it into space. The context's top-level elements end with it.
+void StyleEmptyParagraphRun(TaggingContext& context, pdf::Element element);
 
 }  // namespace vlmx

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "module/detectors/heading_detector.h"
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/logging/feature_flags.h"
@@ -243,7 +244,9 @@ int32_t CCallbackHandler::AddKeyedFloat(uint64_t key, float value, uint8_t extra
 }
 
 int32_t CCallbackHandler::SetScale(double size) {
-  if (m_context != nullptr) m_context->m_bodyFontSize = size;
+  if (m_context == nullptr) return 0;
+  m_context->m_bodyFontSize = size;
+  if (m_context->m_headingDetector) m_context->m_headingDetector->SetBodyFontSize(size);
   return 0;
 }
 

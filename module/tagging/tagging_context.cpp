@@ -2,6 +2,7 @@
 
 #include "module/capture/header_footer_detection.h"
 #include "module/capture/word_scan.h"
+#include "module/detectors/detector_setup.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
@@ -72,6 +73,7 @@ TaggingContext::TaggingContext(com::Dispatch document, const com::VARIANT& pageR
   CConversionContext& conversion = RequireConversionContext();
   DetectPictureWatermarks(*this);
   ReadFeatureFlags(conversion);
+  CreateDetectors(*this);
   DetectHeadersFooters(*this);
   ScanWithScreenUpdatingOff(conversion);
 }
@@ -116,9 +118,7 @@ void TaggingContext::ScanWithScreenUpdatingOff(CConversionContext& conversion) {
     CallHost(pdf::KDXLibrary::SetBehaviourLevel, kDynamicViewBehaviourLevel);
     if (conversion.docPrep) m_destinationPositions = &conversion.docPrep->paragraphPositions;
   }
-  // The heading detector takes the style sizes once it is built here; until then they are read
-  // and handed to no one.
-  ScanWordDocument(*this);
+  ScanWordDocument(*this, HeadingStyleSizeSink(*this));
   ToggleDocumentViewProperty(m_document.Object());
 }
 

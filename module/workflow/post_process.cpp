@@ -17,6 +17,8 @@
 #include "module/structmodel/save_pdf.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/xmp_source_info.h"
+#include "module/styling/document_root.h"
+#include "module/styling/table_style_step.h"
 #include "module/tagging/rework_steps/link_destinations.h"
 #include "module/tagging/rework_steps/structure_fixups.h"
 #include "module/tagging/rework_steps/structured_destination_builder.h"
@@ -25,6 +27,7 @@
 #include "module/workflow/follow_up_actions.h"
 #include "module/workflow/password_security.h"
 #include "module/workflow/post_print_pass.h"
+#include "module/workflow/printed_copy.h"
 #include "module/workflow/step_log.h"
 #include "module/workflow/usage_event.h"
 #include "platform/addin/conversion_options.h"
@@ -138,7 +141,7 @@ void WrapInDocumentElement(const CConversionContext& context) {
     if (CallHost(pdf::StructRead::RootKidCount, root) < 1) return;
     pdf::Element kid;
     CallHost(pdf::StructRead::RootKidAt, root, 0, &kid);
-    if (kid.IsNone()) return;
+    if (kid.IsNone() || CallHost(pdf::StructRead::Type, kid) == GetDocumentAtom()) return;
     CallHost(pdf::StructWrite::RemoveRootKid, root, kid);
     pdf::Element document;
     CallHost(pdf::FTDocCreationPrivate::CreateElement, context.pdfDocument, &document, MakeAtom("Document"),
@@ -185,13 +188,16 @@ bool SecureDocument(CConversionContext& context) {
 /// The steps from the page range on, which need the document the selection left. False when the
 /// security failed and the document was left unsaved.
 bool FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result,
-                            TaggingContext* taggingContext) {
+                            TaggingContext* taggingContext, const std::u16string& printedCopyPath) {
   WriteConformance(context);
   RunCaptionMoves(taggingContext);
   AttachSource(context);
   FinishCreationTimeStructure(context);
   if (!SecureDocument(context)) return false;
   SetCatalogLangFromWord(context);
+  TakeOverPrintedCopy(
+      result, printedCopyPath,
+      context.settings.optionsFlag85 != 0 ? kPrintedCopyLongWaitRounds : kPrintedCopyShortWaitRounds);
   WrapInDocumentElement(context);
   SaveAndClose(context, result);
   return true;
@@ -200,7 +206,7 @@ bool FinishSelectedDocument(CConversionContext& context, const engine::EngineRes
 }  // namespace
 
 void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindowOpen,
-                         std::u16string /*printedCopyPath*/, TaggingContext* taggingContext,
+                         std::u16string printedCopyPath, TaggingContext* taggingContext,
                          MediaRecordStore* mediaPages) {
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Post Processing of EMFPDDoc has Started...");
   CConversionContext& context = Context();
@@ -209,12 +215,18 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
   PostProcessPrintedPdf(context, mediaPages);
   RunDynamicViewWorkflow(context, taggingContext);
   RunStructureFixups(taggingContext);
+  if (IsDynamicPDFCreationActive(context)) {
+    RunTableStyleStep(context);
+    BuildDocumentRoot(context.pdfDocument,
+                      pdf::DynamicView(reinterpret_cast<uint64_t>(context.engineOutput)));
+  }
   EmbedJobOptionsFile(context);
   WriteDocumentInformation(context);
   WritePageLayout(context, result);
   ApplyPageRangeSelection(context);
   // A failed selection closed the document and set -1: there is nothing left to finish.
-  const bool saved = !context.pdfDocument.IsNone() && FinishSelectedDocument(context, result, taggingContext);
+  const bool saved = !context.pdfDocument.IsNone() &&
+                     FinishSelectedDocument(context, result, taggingContext, printedCopyPath);
   FillUsageRecord(context);
   if (saved) RunFollowUpActions(context, progressWindowOpen);
 }

@@ -45,6 +45,8 @@ inline constexpr StringId BookmarkCountStatus = 3010;
 inline constexpr StringId PercentWord = 3014;
 /// The note marking's status line, before the percentage.
 inline constexpr StringId NoteStatus = 3019;
+/// No PDF printer is installed; a format string with one %s (an error number).
+inline constexpr StringId PdfPrinterMissing = 3093;
 inline constexpr StringId PrinterCheckFailed = 3133;
 inline constexpr StringId SaveQuestion = 3135;
 inline constexpr StringId TaggingStatus = 164;

@@ -1,22 +1,29 @@
 #include "module/tagging/rework/element_tree_builder.h"
 
+#include "module/detectors/detector_setup.h"
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/struct_type_predicates.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/styling/styler_setup.h"
+#include "module/styling/title_search.h"
 #include "module/tagging/rework/continued_element_merge.h"
 #include "module/tagging/rework/note_figures.h"
 #include "module/tagging/rework/page_break_continuation.h"
 #include "module/tagging/rework/rework_progress.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
-#include "module/tagging/rework/table_rework.h"
+#include "module/tagging/rework/table_services.h"
 #include "module/tagging/rework_steps/alternative_text.h"
 #include "module/tagging/rework_steps/destination_registration.h"
 #include "module/tagging/rework_steps/figure_rework.h"
+#include "module/tagging/rework_steps/table_cells.h"
+#include "module/tagging/rework_steps/table_rework.h"
+#include "module/tagging/rework_steps/table_rows.h"
 #include "module/tagging/tagging_context.h"
+#include "module/tagging/tagging_globals.h"
 #include "platform/pdf/pdf_obj.h"
 
 namespace vlmx {
@@ -62,6 +69,7 @@ class ElementWalk {
     depth_ = static_cast<int32_t>(context_.m_openPath.size());
     if (depth_ == kTopLevel) context_.m_topLevelElements.reserve(context_.m_topLevelElements.size() + count_);
     for (index_ = 0; !com::FAILED(status_) && index_ < count_; ++index_) WalkKid();
+    if (depth_ == kTopLevel && OnDynamicRoute()) HandPageToCollectors(context_, element_);
     context_.m_openPath.pop_back();
     if (continuation != nullptr) *continuation = continuation_;
     if (emptied != nullptr) *emptied = count_ == 0;
@@ -88,13 +96,19 @@ class ElementWalk {
     kid_ = read.element;
     type_ = TypeOf(kid_);
     if (OnDynamicRoute() && type_ == GetArtifactAtom()) return RemoveKid();
+    if (OnDynamicRoute()) OfferToTitleSearch(context_, kid_);
+    if (OnDynamicRoute() && type_ == GetChartAtom()) ProposeChart(context_, kid_, element_, index_);
     if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
+    if (depth_ == kTopLevel && OnDynamicRoute()) RecordElementForDetectors(context_, kid_, index_);
     if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
+    if (depth_ == kTopLevel && OnDynamicRoute()) OfferToHeadingDetector(context_, kid_, index_, count_);
     ClosingSteps();
   }
 
   StepEnd DepthSteps() {
+    StyleWalkedElement(context_, kid_, type_);
     if (depth_ == kTopLevel) return TopLevelSteps();
+    if (depth_ == kRowLevel && type_ == GetTRAtom()) BeginTableRow(context_, kid_);
     if (depth_ == kCellLevel) return CellLevelSteps();
     if (depth_ > kCellLevel && !IsBlockLevelType(type_)) return StepEnd::NextKid;
     return StepEnd::GoOn;
@@ -109,11 +123,12 @@ class ElementWalk {
     if (IsNullObject(page)) return StepEnd::NextKid;
     if (type_ == GetDiagramAtom()) flags_.recurse = false;
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
-    StyleTopLevelElement(context_, kid_, type_);
+    StyleTopLevelElement(context_, kid_, type_, index_);
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
     if (!OnDynamicRoute() && type_ == GetChartAtom()) return LookUpChart();
     if (!OnDynamicRoute() && type_ == GetTextBoxAtom()) return ReworkShapeKid();
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
+    StyleEmptyParagraphRun(context_, kid_);
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
     if (ShouldRegisterDestinations(context_)) RegisterStructuredDestination(context_, kid_);
@@ -150,11 +165,10 @@ class ElementWalk {
 
   /// The table step's result is not used: a table that cannot be bound is walked as it is.
   void ReworkTopLevelTable() {
-    int32_t tableNumber = 0;
-    bool merge = false;
-    bool onePage = false;
-    ReworkTable(context_, kid_, &tableNumber, flags_.newPage, &merge, &flags_.recurse, &onePage);
-    flags_.mergeIntoPrevious = merge;
+    TableReworkResult result;
+    ReworkTable(context_, kid_, flags_.newPage, result, ReworkTableServices());
+    flags_.recurse = result.descend;
+    flags_.mergeIntoPrevious = result.merge;
   }
 
   void ReworkTopLevelList() {
@@ -176,14 +190,26 @@ class ElementWalk {
 
   void StartNewPage(pdf::Object page) {
     flags_.newPage = true;
+    if (OnDynamicRoute()) HandPageToCollectors(context_, element_);
     BeginReworkPage(context_, page);
     if (ReportReworkProgress(progress_ * kPercent)) status_ = com::E_ABORT;
   }
 
   /// Table cells are handed to the cell step, which walks their content itself.
-  StepEnd CellLevelSteps() { return StepEnd::GoOn; }
+  StepEnd CellLevelSteps() {
+    if (type_ != GetTDAtom() && type_ != GetTHAtom()) return StepEnd::GoOn;
+    TableCellResult result;
+    SetStatus(ReworkTableCell(context_, kid_, result, ReworkTableServices()));
+    flags_.recurse = result.descend;
+    flags_.emptied = result.remove;
+    return StepEnd::GoOn;
+  }
 
   StepEnd CommonSteps() {
+    if (IsBodyJoinedBeforeItsKids()) {
+      JoinOrLayOut();
+      if (stepFailed_) return StepEnd::NextKid;
+    }
     if (flags_.recurse) {
       bool emptied = false;
       SetStatus(BuildElementTree(context_, kid_, progress_, flags_.rowIndex, &emptied, &continuation_));
@@ -202,6 +228,13 @@ class ElementWalk {
     return !(OnDynamicRoute() && type_ == GetLBodyAtom());
   }
 
+  /// On the dynamic route a list body outside tables consumes its Word paragraph before its kids
+  /// are walked, so that the styling of its kids reads the paragraph after it.
+  bool IsBodyJoinedBeforeItsKids() const {
+    return type_ == GetLBodyAtom() && OnDynamicRoute() &&
+           GetAncestorTypeOrUnknown(context_, 0) != GetTableAtom();
+  }
+
   void JoinOrLayOut() {
     bool continued = continuation_ != 0;
     bool remove = flags_.emptied;
@@ -214,12 +247,20 @@ class ElementWalk {
     flags_.mergeIntoPrevious = merge;
   }
 
-  /// A continued row goes only once its cells have left it: a row that kept content (nothing
-  /// before the table to merge it into) stays in the tree. A repeated header row goes at once.
-  bool IsRowToDrop() const {
+  /// A continued row gives what its cells kept to the last row of the table before it, and goes
+  /// only once it is empty: a row that kept content (nothing before the table to merge it into)
+  /// stays in the tree. A repeated header row goes at once.
+  bool IsRowToDrop() {
     if (type_ != GetTRAtom()) return false;
-    if (context_.m_rowContinues != 0 && KidCountOf(kid_) == 0) return true;
+    if (context_.m_rowContinues != 0) return MergeContinuedRow();
     return OnDynamicRoute() && context_.m_repeatedHeaderRow != 0;
+  }
+
+  bool MergeContinuedRow() {
+    if (KidCountOf(kid_) == 0) return true;
+    bool rowEmptied = false;
+    SetStatus(MergeRowIntoPreviousTable(context_, kid_, ReworkTableServices().merge, &rowEmptied));
+    return rowEmptied;
   }
 
   void ClosingSteps() {
@@ -236,6 +277,7 @@ class ElementWalk {
   void RemoveKid() {
     RemoveElementKid(element_, kid_);
     if (depth_ == kTopLevel && !context_.m_topLevelElements.empty()) context_.m_topLevelElements.pop_back();
+    if (depth_ == kTopLevel) NotifyHeadingKidRemoved(context_, index_);
     --index_;
     --count_;
   }
@@ -265,11 +307,23 @@ class ElementWalk {
     --count_;
   }
 
-  /// The earlier top-level element that the kid continues, `back` places below the top.
+  /// The earlier top-level element that the kid continues, `back` places below the top; on the
+  /// dynamic route a table part joins the first part of its Word table.
   pdf::Element MergeTarget(size_t back) const {
     const auto& stack = context_.m_topLevelElements;
+    const int32_t tableStart = context_.m_tableStackIndex;
+    if (OnDynamicRoute() && type_ == GetTableAtom() && tableStart >= 0 &&
+        static_cast<size_t>(tableStart) < stack.size())
+      return stack[static_cast<size_t>(tableStart)];
     if (stack.size() < back) return {};
     return stack[stack.size() - back];
+  }
+
+  /// The dynamic view lists the element that takes content from a later page, with the page
+  /// before the styler's.
+  void RecordCrossPageMerge(pdf::Element target) const {
+    if (!OnDynamicRoute() || !context_.m_styler) return;
+    g_ContinuedElements.push_back({target, context_.m_styler->currentPageNumber - 1});
   }
 
   void MergeIntoPrevious() {
@@ -281,10 +335,12 @@ class ElementWalk {
       context_.m_topLevelElements.push_back(kid_);
       return;
     }
+    RecordCrossPageMerge(target);
     const com::HRESULT merged = MergeContinuedElement(context_, target, kid_, nullptr, false);
     SetStatus(merged);
     if (com::FAILED(merged)) return;
     RemoveElementKid(element_, kid_);
+    NotifyHeadingKidRemoved(context_, index_);
     --index_;
     --count_;
   }

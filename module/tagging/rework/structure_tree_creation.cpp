@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "module/detectors/detector_setup.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/styling/page_graphics.h"
 #include "module/styling/styler_setup.h"
+#include "module/styling/title_search.h"
 #include "module/tagging/rework/element_tree_builder.h"
 #include "module/tagging/rework/page_window.h"
 #include "module/tagging/rework/rework_progress.h"
@@ -90,6 +93,7 @@ class SectionLoop {
     EnterSectionPage(section);
     if (com::FAILED(status_)) return false;
     context_.m_topLevelElements.clear();
+    context_.m_tableStackIndex = -1;  // an index into the stack just emptied
     bool drop = false;
     status_ = BuildElementTree(context_, section, pageShare_, 0, &drop, nullptr);
     if (com::FAILED(status_)) return false;
@@ -138,9 +142,15 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   if (context.m_structTreeRoot.IsNone()) return status;
   status = CreateDynamicViewStyler(context);
   if (com::FAILED(status)) return status;
+  WrapPageGraphics(context);
+  PrepareDetectors(context);
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
   status = SectionLoop(context, pageShare).Run(status);
+  if (!com::FAILED(status) && IsDynamicPDFCreationActive(*g_pConversionContext)) {
+    RunConstructDetection(context);
+    ApplyDetectedTitles(context);
+  }
   if (OnDynamicRoute()) PrepareStructuredDestinations(context);
   LookupRemainingShapeIdentifiers(context);
   return status;

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "module/structmodel/element_moves.h"
+#include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/alternative_text.h"
 #include "module/tagging/rework_steps/shape_keys.h"
+#include "module/tagging/rework_steps/text_box_content.h"
 #include "module/tagging/tagging_context.h"
 
 namespace vlmx {
@@ -47,6 +49,8 @@ void RegisterShapeElement(TaggingContext& context, pdf::Element element, pdf::At
   context.m_elementsById.try_emplace(identifier, target);
   context.LookupShape(target, identifier);
   std::u16string key = ShapeKeyOf(identifier);
+  if (isTextBox && context.isTBProcessingEnabled != 0)
+    TagTextBoxContent(context, element, WideToUtf8(key.c_str()));
   if (isTextBox && ContainsMarker(key, kBorderAddedMarker)) {
     CutAtPattern(key, kBorderAddedMarker);
     // The frame of an added border is no content; it stays on the page as an artifact.

@@ -84,7 +84,7 @@ void UpdateTableHeaderScopes(TaggingContext& context, pdf::Element table, int32_
   Swallow(ErrorKinds::Any, "UpdateTableHeaderScopes", [&] {
     if (!context.m_tables) return;
     const word::Tables tables(context.m_tables.Object());
-    if (tables.Count() < tableNumber) return;
+    if (tableNumber < 1 || tables.Count() < tableNumber) return;
     const word::Table wordTable = tables.Item(tableNumber);
     if (!wordTable) return;
     const TableHeaderOptions options{wordTable.ApplyStyleHeadingRows(), wordTable.ApplyStyleFirstColumn(),

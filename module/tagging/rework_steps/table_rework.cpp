@@ -6,7 +6,10 @@
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
+#include "module/logging/feature_flag.h"
+#include "module/logging/feature_flags.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
 #include "module/tagging/rework_steps/table_header_scopes.h"
 #include "module/tagging/rework_steps/table_locator.h"
@@ -22,6 +25,8 @@ namespace {
 
 /// Offset of the section-level element just before the current one.
 constexpr int32_t kPreviousElement = 1;
+/// The cell that a new Word table's first part binds to.
+constexpr uint32_t kFirstWordCell = 1;
 
 /// The table number the element binds to; the cell index comes with it from the locator. Without
 /// a table in the locator the element continues the current Word table.
@@ -30,6 +35,23 @@ int32_t BindByLocator(TaggingContext& context, const std::u16string& locator) {
   if (!bound) return static_cast<int32_t>(context.m_currentTable);
   context.m_cellNumber = static_cast<uint32_t>(bound->cellIndex);
   return bound->tableNumber;
+}
+
+/// Whether the dynamic view binds tables through the styler's own cursor over Word's tables.
+bool UsesStylerTableCursor(const TaggingContext& context) {
+  static CachedFeatureFlag newMerging{flags::UseNewTableMergingLogic};
+  return IsDynamicRoute() && context.m_styler && newMerging.Enabled();
+}
+
+/// The table number from the styler's cursor: a further part keeps the current number; a new
+/// Word table starts at its first cell with the heading rows the element shows.
+int32_t BindByStylerCursor(TaggingContext& context, pdf::Element table) {
+  CDynamicViewStyler& styler = *context.m_styler;
+  int32_t number = static_cast<int32_t>(context.m_currentTable);
+  if (styler.NextWordTable(number)) return styler.tableCursor.tableIndex;
+  context.m_cellNumber = kFirstWordCell;
+  context.m_headerRows = static_cast<uint32_t>(styler.CountHeaderRows(table));
+  return number;
 }
 
 /// The index of the current Word table's first part in the section-level list, when it is one.
@@ -97,7 +119,9 @@ com::HRESULT ReworkTableInFrame(TaggingContext& context, pdf::Element table, boo
   HostFrame frame;
   services.moveWordCursor(context, context.m_pendingParagraphs);
   context.m_pendingParagraphs = 0;
-  result.tableNumber = BindByLocator(context, services.cursorParagraphLocator(context));
+  const std::u16string locator = services.cursorParagraphLocator(context);
+  result.tableNumber =
+      UsesStylerTableCursor(context) ? BindByStylerCursor(context, table) : BindByLocator(context, locator);
   result.merge = MergesOverPageBreak(context, result.tableNumber, pageChanged, services);
   if (IsTableHeaderScopeUpdateEnabled())
     UpdateTableHeaderScopes(context, table, result.tableNumber, result.merge);

@@ -25,9 +25,9 @@ struct TableReworkResult {
 };
 
 /// Reworks a section-level "Table"; `pageChanged` tells that it stands on another page than the
-/// element before it. The table is bound through the locator of the Word cursor's paragraph on
-/// both routes: the styler's own table cursor, which the dynamic view may use instead, is not
-/// consulted, and a table on one page counts as not suppressed by the styler. E_FAIL when an
+/// element before it. The table is bound through the locator of the Word cursor's paragraph, or
+/// on the dynamic route (with "UseNewTableMergingLogic") through the styler's own cursor over
+/// Word's tables, which also counts the heading rows that later parts repeat. E_FAIL when an
 /// exception was caught.
 com::HRESULT ReworkTable(TaggingContext& context, pdf::Element table, bool pageChanged,
                          TableReworkResult& result, const TableReworkServices& services);

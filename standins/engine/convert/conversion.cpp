@@ -22,6 +22,7 @@
 #include "standins/engine/convert/page_selection.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/fonts/font_catalog.h"
+#include "standins/engine/forms/form_fields.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/host_error_frame.h"
 #include "standins/engine/host/pdf_objects.h"
@@ -117,11 +118,17 @@ void FillResult(const EngineOptions& options, const DynamicView& view, EngineRes
   result.engineObject = view.Handle().Value();
 }
 
+/// Form fields need a printed copy, whose widgets the caller takes over page by page: only a
+/// conversion of every page pairs its pages with the printed ones.
+bool NeedsPrintedCopy(const document::Document& model, const PageSpan& span, int32_t pageCount) {
+  return span.first == 0 && span.last == pageCount - 1 && !FormFieldsOf(model).empty();
+}
+
 class Conversion {
  public:
   Conversion(const EngineOptions& options, const EngineEnvironment& environment,
-             IEngineDocumentSource& source)
-      : options_(options), environment_(environment), source_(source) {}
+             IEngineDocumentSource& source, DrawingMode mode)
+      : options_(options), environment_(environment), source_(source), mode_(mode) {}
 
   int32_t Run(pdf::Document* out, EngineResult* result);
 
@@ -133,6 +140,7 @@ class Conversion {
   const EngineOptions& options_;
   const EngineEnvironment& environment_;
   IEngineDocumentSource& source_;
+  DrawingMode mode_;
 };
 
 bool Conversion::ReportProgress(int32_t done, int32_t total) const {
@@ -174,6 +182,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const ShapeIndex shapes(*model);
   ParagraphChain paragraphs;
   DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap, paragraphs};
+  context.mode = mode_;
   const Destinations destinations(context, objects.GetDocument());
   // Only the dynamic view lets notes, figures and text boxes stand between the halves of a cut
   // element.
@@ -204,6 +213,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   WriteXmp(objects, *model);
   WriteOutputIntent(objects, options_.conformance);
   FillResult(options_, view, *result);
+  result->printerRoute = NeedsPrintedCopy(*model, span, static_cast<int32_t>(laidOut.pages.size())) ? 1 : 0;
   *out = closer.Release();
   return ::engine::kConvertSucceeded;
 }
@@ -211,11 +221,11 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
 }  // namespace
 
 int32_t Convert(const EngineOptions& options, const EngineEnvironment& environment, pdf::Document* document,
-                EngineResult* result) {
+                EngineResult* result, DrawingMode mode) {
   const com::Ptr<IEngineDocumentSource> source =
       com::Ptr<IEngineDocumentSource>::Adopt(QuerySource(environment.document));
   if (!source) return ::engine::kConvertBadArguments;
-  return Conversion(options, environment, *source).Run(document, result);
+  return Conversion(options, environment, *source, mode).Run(document, result);
 }
 
 }  // namespace standins::engine

@@ -6,8 +6,6 @@
 #include <Stream.h>
 #include <splash/SplashBitmap.h>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -63,15 +61,13 @@ void FillPaper(SplashColor paper, int32_t components) {
   for (auto& component : std::span(paper, sizeof(SplashColor))) component = components == 4 ? 0 : 255;
 }
 
-/// Poppler's settings for the process; at exit they go first, then the font configuration that
-/// poppler's font lookup loaded, so that nothing the renderer took is left behind.
+/// Poppler's settings for the process, which go at exit. Fontconfig's own state stays: the text
+/// layout of the same process may still hold a configuration then, and finishing fontconfig under
+/// it aborts.
 void StartPopplerOnce() {
   if (globalParams) return;
   globalParams = std::make_unique<GlobalParams>();
-  std::atexit([] {
-    globalParams.reset();
-    FcFini();
-  });
+  std::atexit([] { globalParams.reset(); });
 }
 
 /// The rendered rows without their padding.

@@ -78,6 +78,19 @@ pdf::Annotation CreateAnnotation(pdf::Page p, int32_t afterIndex, pdf::Atom subt
   return HandleOf<pdf::Annotation>(*page.document, annotation);
 }
 
+/// An annotation is valid only with a /Rect of four numbers: a merge that takes an
+/// annotation's rectangle away marks it for removal that way.
+bool HasRectangle(const ResolvedObject& annotation) {
+  ObjectStore& objects = annotation.document->Objects();
+  const NodeId array = objects.Get(annotation.node, "Rect");
+  if (objects.KindOf(array) != Kind::kArray || objects.Length(array) != 4) return false;
+  for (size_t k = 0; k < 4; ++k) {
+    const Kind kind = objects.KindOf(objects.Item(array, k));
+    if (kind != Kind::kInteger && kind != Kind::kReal) return false;
+  }
+  return true;
+}
+
 void ReadRect(pdf::Annotation a, pdf::FixedRect* rect) {
   const ResolvedObject annotation = Annotation(a);
   ObjectStore& objects = annotation.document->Objects();
@@ -238,8 +251,7 @@ void BindAnnotationEntries(pdf::TableBuilder& tables) {
   tables.Bind(
       model::AnnotationIsValid, +[](pdf::Annotation a) {
         try {
-          Annotation(a);
-          return true;
+          return HasRectangle(Annotation(a));
         } catch (const std::exception&) {
           return false;
         }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/pdf/table_builder.h"
+#include "standins/pdflib/render/bind_alternates.h"
 #include "standins/pdflib/render/bind_render.h"
 #include "standins/pdflib/security/bind_security.h"
 
@@ -55,6 +56,7 @@ std::unique_ptr<pdf::TableBuilder> BuildTables() {
   BindPendColor(*tables);
   BindSecurity(*tables);
   BindRender(*tables);
+  BindAlternates(*tables);
   return tables;
 }
 

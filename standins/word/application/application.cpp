@@ -1,7 +1,10 @@
 #include "standins/word/application/application.h"
 
+#include <algorithm>
+
 #include "platform/com/ascii_case.h"
 #include "platform/com/value_conversion.h"
+#include "platform/win/printers.h"
 #include "standins/word/application/application_state.h"
 #include "standins/word/application/language_settings.h"
 #include "standins/word/core/errors.h"
@@ -73,7 +76,12 @@ void Application::SetDisplayAlerts(int32_t value) { state_->displayAlerts = valu
 int32_t Application::AutomationSecurity() { return state_->automationSecurity; }
 void Application::SetAutomationSecurity(int32_t value) { state_->automationSecurity = value; }
 std::u16string Application::ActivePrinter() { return state_->activePrinter; }
-void Application::SetActivePrinter(const std::u16string& printer) { state_->activePrinter = printer; }
+void Application::SetActivePrinter(const std::u16string& printer) {
+  const std::vector<std::u16string> installed = win::EnumPrinterNames();
+  if (std::find(installed.begin(), installed.end(), printer) == installed.end())
+    Fail(kCommandFailed, "no printer of that name is installed");
+  state_->activePrinter = printer;
+}
 
 com::Ptr<com::IDispatch> Application::Documents() { return com::Make<class Documents>(state_); }
 

@@ -8,13 +8,14 @@
 
 #include "platform/com/dispatch_object.h"
 #include "platform/com/variant.h"
+#include "platform/word/application.h"
 
 namespace standins::word {
 
 class ApplicationState;
 
 /// Word's Application object.
-class Application : public com::DispatchObject<Application> {
+class Application : public com::DispatchObject<Application, ::word::IApplication> {
  public:
   explicit Application(std::shared_ptr<ApplicationState> state);
   static const com::MemberTable& Members();

@@ -2,6 +2,7 @@
 #include "standins/layout/document_layout.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/win/paths.h"
 #include "platform/word/constants.h"
@@ -16,6 +17,8 @@
 #include "standins/word/document/document_properties.h"
 #include "standins/word/document/engine_source.h"
 #include "standins/word/document/page_background.h"
+#include "standins/word/document/print_out.h"
+#include "standins/word/export/filtered_html.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
@@ -42,6 +45,9 @@ using ::word::WdSaveOptions;
 
 /// wdStatisticPages.
 constexpr int32_t kStatisticPages = 2;
+
+/// wdFormatFilteredHTML.
+constexpr int32_t kFilteredHtml = static_cast<int32_t>(WdSaveFormat::FilteredHtml);
 
 /// wdFormatXMLDocument and wdFormatDocumentDefault: both save a .docx.
 constexpr int32_t kXmlDocument = 12;
@@ -83,8 +89,8 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"ProtectionType", &D::ProtectionType),
                        M::Get(u"WriteReserved", &D::WriteReserved),
                        M::Get(u"EmbedTrueTypeFonts", &D::EmbedTrueTypeFonts),
-                       M::Get(u"CompatibilityMode", &D::CompatibilityMode),
                        M::Get(u"OMathFontName", &D::OMathFontName),
+                       M::Get(u"CompatibilityMode", &D::CompatibilityMode),
                        M::Get(u"HasPassword", &D::HasPassword),
                        M::Put(u"WritePassword", &D::SetWritePassword),
                        M::Get(u"SaveFormat", &D::SaveFormat),
@@ -95,6 +101,7 @@ const com::MemberTable& Document::Members() {
                        M::Method(u"SaveAs2", &D::SaveAs2),
                        M::Method(u"SaveAs", &D::SaveAs),
                        M::Method(u"Close", &D::Close),
+                       PrintOutMember(),
                        M::Method(u"UndoClear", &D::UndoClear),
                        M::Method(u"Undo", &D::Undo),
                        M::Method(u"ComputeStatistics", &D::ComputeStatistics),
@@ -169,6 +176,7 @@ void Document::Save() {
 
 void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat) {
   const int32_t format = fileFormat.value_or(kXmlDocument);
+  if (format == kFilteredHtml) return SaveAsFilteredHtml(fileName);
   if (!WritesDocx(format)) Fail(kCommandFailed, "this format cannot be written");
   SaveTo(fileName);
   State().Rename(fileName);
@@ -181,6 +189,17 @@ void Document::SaveAs(const std::u16string& fileName, std::optional<int32_t> fil
   (void)addToRecentFiles;
   if (lockComments || password) Fail(kCommandFailed, "a password or comment lock cannot be saved here");
   SaveAs2(fileName, fileFormat);
+}
+
+// The open document takes the HTML file's name and format, as Word's does; its content stays.
+void Document::SaveAsFilteredHtml(const std::u16string& fileName) {
+  const std::optional<std::string> native = win::ToNativePath(fileName);
+  if (!native) Fail(kCommandFailed, "the path names no local file");
+  std::ofstream file(*native, std::ios::binary | std::ios::trunc);
+  file << FilteredHtml(Model());
+  if (!file.flush()) Fail(kCommandFailed, "the HTML file cannot be written");
+  State().Rename(fileName);
+  State().SetSaveFormat(kFilteredHtml);
 }
 
 void Document::Close(std::optional<int32_t> saveChanges, std::optional<com::Variant>,

@@ -41,7 +41,8 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
 
   void Activate();
   void Save();
-  /// Saves as .docx under a new name, which the document then carries; other formats fail.
+  /// Saves as .docx or filtered HTML under a new name, which the document then carries; other
+  /// formats fail.
   void SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat);
   /// SaveAs with the arguments up to AddToRecentFiles; a password or comment lock cannot be
   /// written here and fails.
@@ -85,13 +86,14 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> MailMerge();
   /// Whether the file carries its TrueType fonts.
   bool EmbedTrueTypeFonts();
-  /// The file's compatibility mode (12 for a file that names none, 15 for current files).
-  int32_t CompatibilityMode();
   /// The font of the document's equations.
   std::u16string OMathFontName();
+  /// The file's compatibility mode (12 for a file that names none, 15 for current files).
+  int32_t CompatibilityMode();
 
  private:
   void SaveTo(const std::u16string& windowsPath);
+  void SaveAsFilteredHtml(const std::u16string& fileName);
 };
 
 /// The stories of a document by type.

@@ -1,5 +1,6 @@
 // What a document's file says about saving it: its write password, the open password it cannot
 // have, and whether it carries its fonts.
+#include "platform/win/text.h"
 #include "standins/document/model/document.h"
 #include "standins/word/document/document.h"
 

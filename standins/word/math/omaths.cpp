@@ -19,6 +19,13 @@ bool IsEquation(const document::Inline& item) {
   return name == "m:oMath" || name == "m:oMathPara";
 }
 
+/// Word's types of an equation.
+constexpr int32_t kDisplayEquation = 0, kInlineEquation = 1;
+
+bool IsDisplayEquation(const document::Inline& item) {
+  return IsEquation(item) && std::string_view(pugi::xml_node(item.raw.Node()).name()) == "m:oMathPara";
+}
+
 bool Reaches(const EquationPlace& place, int32_t start, int32_t end) {
   if (start == end) return place.first <= start && start < place.second;
   return place.first < end && place.second > start;
@@ -61,7 +68,8 @@ OMath::OMath(std::shared_ptr<DocumentState> document, document::Story& story, Eq
 
 const com::MemberTable& OMath::Members() {
   using M = com::Member<OMath>;
-  static const com::MemberTable table(u"OMath", EitherWay({M::Get(u"Range", &OMath::Range)}));
+  static const com::MemberTable table(
+      u"OMath", EitherWay({M::Get(u"Range", &OMath::Range), M::Get(u"Type", &OMath::Type)}));
   return table;
 }
 
@@ -77,6 +85,17 @@ com::Ptr<com::IDispatch> NewOMaths(const std::shared_ptr<DocumentState>& documen
        paragraph = story.Next(*paragraph))
     CollectEquations(story, *paragraph, start, end, places);
   return com::Make<OMaths>(document, story, std::move(places));
+}
+
+int32_t OMath::Type() {
+  const document::Paragraph& paragraph = *story_.Locate(place_.first).paragraph;
+  int32_t position = story_.StartOf(paragraph);
+  for (const document::Inline& item : paragraph.items) {
+    if (position == place_.first && IsEquation(item))
+      return IsDisplayEquation(item) ? kDisplayEquation : kInlineEquation;
+    position += item.Length();
+  }
+  return kInlineEquation;
 }
 
 }  // namespace standins::word

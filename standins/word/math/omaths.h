@@ -37,6 +37,8 @@ class OMath : public com::DispatchObject<OMath>, public DocumentBound {
   OMath(std::shared_ptr<DocumentState> document, document::Story& story, EquationPlace place);
   static const com::MemberTable& Members();
   com::Ptr<com::IDispatch> Range();
+  /// 0 (wdOMathDisplay) for an equation on a line of its own (m:oMathPara), else 1 (wdOMathInline).
+  int32_t Type();
 
  private:
   document::Story& story_;

@@ -22,6 +22,7 @@
 #include "standins/word/notes/notes.h"
 #include "standins/word/paragraphs/paragraph_format.h"
 #include "standins/word/range/span_object.h"
+#include "standins/word/range/words.h"
 #include "standins/word/sections/sections.h"
 #include "standins/word/shapes/frames.h"
 #include "standins/word/shapes/shapes.h"
@@ -106,6 +107,12 @@ com::Variant SpanObject::Style() {
   const document::Style* style = document::ParagraphStyleOf(document.Model(), first);
   if (last != &first && document::ParagraphStyleOf(document.Model(), *last) != style) return com::Variant();
   return style != nullptr ? StyleVariant(Shared(), *style) : com::Variant();
+}
+
+com::Ptr<com::IDispatch> SpanObject::Words() {
+  State();
+  const Span& span = Target();
+  return com::Make<class Words>(Shared(), span.Story(), span.Start(), span.End());
 }
 
 void SpanObject::SetStyle(const com::Variant& style) {

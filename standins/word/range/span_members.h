@@ -34,6 +34,8 @@ std::vector<com::MemberEntry> SpanMembers() {
       M::Property(u"LanguageID", &S::LanguageID, &S::SetLanguageID),
       M::Get(u"Orientation", &S::Orientation),
       M::Property(u"Style", &S::Style, &S::SetStyle),
+      M::Get(u"ParagraphStyle", &S::Style),
+      M::Get(u"Words", &S::Words),
       M::Get(u"HighlightColorIndex", &S::HighlightColorIndex),
       M::Get(u"Duplicate", &S::Duplicate),
       M::Property(u"Font", &S::Font, &S::SetFont),

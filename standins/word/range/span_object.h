@@ -61,6 +61,7 @@ class SpanObject : public DocumentBound {
   void SetLanguageID(int32_t language);
   int32_t Orientation();
   com::Variant Style();
+  com::Ptr<com::IDispatch> Words();
   void SetStyle(const com::Variant& style);
   int32_t HighlightColorIndex();
 

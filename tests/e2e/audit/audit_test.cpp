@@ -58,6 +58,9 @@ AuditSummary RunAudit(const std::string& corpus, bool hostile, const std::string
 
 /// The headings score of the plain route, where paragraphs take their style's role.
 constexpr double kHeadingsWithStyleRoles = 91.0;
+/// The headings score of the dynamic view, whose title detection makes one heading of the corpus
+/// (a paragraph in Word's Subtitle style under the title) the document's subtitle.
+constexpr double kHeadingsWithTitleDetection = 98.0;
 
 /// Order, lists, tables, alternative texts, links and notes are whole; headings at least
 /// `headings`.
@@ -88,7 +91,7 @@ TEST(CorpusAudit, DocumentsConvertSoundly) {
   EXPECT_EQ(summary.sound, summary.total) << summary.output;
   EXPECT_GE(summary.scores["text"], 95.0) << summary.output;
   EXPECT_GE(summary.scores["pages"], 85.0) << summary.output;
-  ExpectStructureScores(summary, 99.0);
+  ExpectStructureScores(summary, kHeadingsWithTitleDetection);
 }
 
 // Without the dynamic view the structure pass gives each paragraph its style's role, so the two

@@ -10,6 +10,7 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/include/request_globals.h"
+#include "module/marking/paragraph_locators.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/callback_handler.h"
 #include "module/tagging/rework/structure_tree_creation.h"
@@ -147,6 +148,11 @@ bool ReworkedConversion::Convert(const std::string& docx, bool dynamicView) {
   request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
   wordDocument_ = com::Dispatch(
       Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
+  request.wordDocument = wordDocument_.Object();
+  if (com::FAILED(vlmx::NameDocumentElements(request))) {
+    ADD_FAILURE() << "the paragraphs got no locators";
+    return false;
+  }
   vlmx::CCallbackHandler listener(wordDocument_, nullptr, nullptr);
   engine::EngineOptions options;
   options.tagging = 1;
@@ -193,6 +199,17 @@ int32_t ReworkedConversion::Count(const char* type) const {
   return static_cast<int32_t>(found.size());
 }
 
+/// Gives each paragraph of the main text the locator "P" + its number, as the marking does.
+void GiveParagraphsLocators(const com::Dispatch& document) {
+  const com::Dispatch paragraphs = Child(document, u"Paragraphs");
+  const int32_t count = paragraphs.Get<int32_t>(u"Count");
+  for (int32_t i = 1; i <= count; ++i) {
+    const std::string locator = "P" + std::to_string(i);
+    com::Dispatch(paragraphs.Call<com::Ptr<com::IDispatch>>(u"Item", i))
+        .Put(u"ID", std::u16string(locator.begin(), locator.end()));
+  }
+}
+
 bool ReworkedConversion::ConvertWithListenerContext(const std::string& docx) {
   if (!StartEngine()) {
     ADD_FAILURE() << "the engine did not start";
@@ -208,6 +225,7 @@ bool ReworkedConversion::ConvertWithListenerContext(const std::string& docx) {
   request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
   wordDocument_ = com::Dispatch(
       Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
+  GiveParagraphsLocators(wordDocument_);
   tagging_ = std::make_unique<vlmx::TaggingContext>(wordDocument_, com::Variant(),
                                                     vlmx::kStructurePassProgressShare);
   vlmx::CCallbackHandler listener(wordDocument_, tagging_.get(), nullptr);

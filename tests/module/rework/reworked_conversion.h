@@ -24,9 +24,10 @@ class ReworkedConversion {
   ReworkedConversion(const ReworkedConversion&) = delete;
   ReworkedConversion& operator=(const ReworkedConversion&) = delete;
 
-  /// Opens the .docx bytes in Word, converts them with the engine and makes the tagging
-  /// context; false when the engine failed. With `dynamicView` the request and the engine make
-  /// the dynamic view, whose handle the request keeps.
+  /// Opens the .docx bytes in Word, gives its paragraphs the marking's locators, converts it
+  /// with the engine and makes the tagging context; false when the engine failed. With
+  /// `dynamicView` the request and the engine make the dynamic view, whose handle the request
+  /// keeps.
   bool Convert(const std::string& docx, bool dynamicView = false);
   /// Converts with the dynamic view as the conversion route does: the tagging context is made
   /// first and the engine's listener keeps it, so that the engine's counts reach it.

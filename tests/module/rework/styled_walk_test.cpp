@@ -122,21 +122,6 @@ TEST_F(StyledWalk, TypesEachParagraphByItsOwnStyleWithItsLayout) {
             12 * 65536);
 }
 
-/// Writes the locators that the marking gives the paragraphs of Word's tables: "P<n>C<k>T<t>".
-void MarkTableParagraphs(const com::Dispatch& document) {
-  const com::Dispatch tables(document.Get<com::Ptr<com::IDispatch>>(u"Tables"));
-  for (int32_t t = 1; t <= tables.Get<int32_t>(u"Count"); ++t) {
-    const com::Dispatch table(tables.Call<com::Ptr<com::IDispatch>>(u"Item", t));
-    const com::Dispatch range(table.Get<com::Ptr<com::IDispatch>>(u"Range"));
-    const com::Dispatch paragraphs(range.Get<com::Ptr<com::IDispatch>>(u"Paragraphs"));
-    for (int32_t k = 1; k <= paragraphs.Get<int32_t>(u"Count"); ++k) {
-      const com::Dispatch paragraph(paragraphs.Call<com::Ptr<com::IDispatch>>(u"Item", k));
-      const std::string locator = "P" + std::to_string(k) + "C" + std::to_string(k) + "T" + std::to_string(t);
-      paragraph.Put(u"ID", std::u16string(locator.begin(), locator.end()));
-    }
-  }
-}
-
 TEST_F(StyledWalk, MakesOneTableOfAThreePageTableAndStaysInStepAfterIt) {
   std::vector<std::vector<std::string>> rows;
   for (int i = 1; i <= 120; ++i) rows.push_back({"row " + std::to_string(i), "value"});
@@ -147,7 +132,6 @@ TEST_F(StyledWalk, MakesOneTableOfAThreePageTableAndStaysInStepAfterIt) {
   builder.StyledParagraph("Centred", {"end"});
   ASSERT_TRUE(conversion_.Convert(builder.Bytes()));
   ASSERT_GE(conversion_.Count("Table"), 3) << "the engine cuts the table at each page";
-  MarkTableParagraphs(conversion_.WordDocument());
   vlmx::g_pConversionContext->settings.setting0x56 = 1;
   const com::ErrorRecorder errors;
   EXPECT_EQ(vlmx::CreateStructureTree(conversion_.Context(), conversion_.Pdf()), com::S_OK);

@@ -78,6 +78,25 @@ TEST(ElementStyling, ShadingAndBordersBecomeTheParagraphsBackgroundAndBorderSide
   EXPECT_THAT(tree, Not(HasSubstr("vlmx-rasterize")));
 }
 
+TEST(ElementStyling, IndentsBecomeMarginsInPercentOfTheTextWidth) {
+  // 1440 twips are 72 points, 720 are 36: 15.38 % and 7.69 % of the 468-point text width.
+  StyledConversion styled(
+      WithHeader()
+          .RawBlock(Paragraph("<w:ind w:left=\"1440\" w:right=\"720\"/>",
+                              "An indented paragraph long enough to run over two lines of the "
+                              "page, so that its right indent is measured and not taken as the "
+                              "margin of a single line."))
+          .Bytes());
+  EXPECT_THAT(styled.Tree(), HasSubstr("<text-align=left margin-left=15.384615 margin-right=7.6923075>"));
+}
+
+TEST(ElementStyling, EmptyParagraphsBecomeTheSpaceBelowTheParagraphBeforeThem) {
+  StyledConversion styled(
+      WithHeader().Paragraph("Above").Paragraph("").Paragraph("").Paragraph("Below").Bytes());
+  EXPECT_THAT(styled.Tree(),
+              HasSubstr("  P \"Above\" {size 11, weight normal} <text-align=left margin-bottom=3.26>\n"));
+}
+
 TEST(ElementStyling, EachFootnoteTextIsClassedAndRegisteredUnderItsNumber) {
   StyledConversion styled(WithHeader()
                               .Paragraph("Body", build::Footnote("First note."))
@@ -93,6 +112,24 @@ TEST(ElementStyling, EachFootnoteTextIsClassedAndRegisteredUnderItsNumber) {
   for (const auto& [element, note] : standins::pdflib::StyleStore::Of(document).NoteTexts())
     registered.emplace_back(note.number, note.kind);
   EXPECT_THAT(registered, ::testing::UnorderedElementsAre(std::pair{1, 1}, std::pair{2, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ElementStyling, AParagraphTakesTheDisplayEquationsAfterItWithIt) {
+  const std::string display =
+      "<w:p><m:oMathPara><m:oMath><m:r><m:t>x=1</m:t></m:r></m:oMath></m:oMathPara></w:p>";
+  StyledConversion styled(
+      WithHeader().Paragraph("Before", build::Equation("y")).RawBlock(display).Paragraph("After").Bytes());
+  const vlmx::CDynamicViewStyler& styler = *styled.Conversion().Context().m_styler;
+  EXPECT_TRUE(styler.documentHasEquations);
+  EXPECT_EQ(styler.equationCounter, 2) << "the paragraph's own equation and the display one after it";
+  ASSERT_EQ(styler.figureQueue.size(), 1u) << "queued once, to be shown as a picture";
+  EXPECT_EQ(styler.figureQueue[0], styled.Conversion().Find("P"));
+  EXPECT_FALSE(styled.Conversion().Context().m_currentParagraph)
+      << "the element of the paragraph before took the equation's Word paragraph, so the walk used them all";
 }
 
 }  // namespace

@@ -163,17 +163,27 @@ TEST_F(TextBoxStyling, ATextBoxTakesItsWordBoxAndStaysText) {
   record.marginRight = 7.2f;
   record.marginBottom = 3.6f;
   record.sectionNumber = 1;
-  Context().m_mapTextBoxStyles.emplace("P1TB1", record);
-  EXPECT_EQ(Context().m_styler->StyleTextBox(box_, "P1TB1"), com::S_OK);
+  Context().m_mapTextBoxStyles.emplace("made", record);
+  EXPECT_EQ(Context().m_styler->StyleTextBox(box_, "made"), com::S_OK);
   const std::string tree = styled_->Tree();
-  EXPECT_THAT(
-      tree,
-      HasSubstr("  TextBox {size 11, weight normal} [TBNotRasterized] <padding-left=7.2 padding-top=3.6 "
-                "padding-right=7.2 padding-bottom=3.6 border-left-style=dashed "
-                "border-left-color=rgb(0,0,255) border-left-width=0.75"));
-  EXPECT_THAT(tree, HasSubstr("width=40 word-wrap=break-word>"));
+  EXPECT_THAT(tree, HasSubstr("{size 11, weight normal} [TBNotRasterized] <padding-left=7.2 padding-top=3.6 "
+                              "padding-right=7.2 padding-bottom=3.6 border-left-style=dashed "
+                              "border-left-color=rgb(0,0,255) border-left-width=0.75"));
+  EXPECT_THAT(tree, HasSubstr("border-bottom-width=0.75 width=40 word-wrap=break-word>"));
   EXPECT_THAT(tree, Not(HasSubstr("background-color"))) << "an automatic fill is no colour";
   EXPECT_THAT(Context().m_textBoxExclusions, ::testing::ElementsAre(box_));
+}
+
+TEST_F(TextBoxStyling, TheWordCaptureGivesTheBoxItsStyles) {
+  ASSERT_EQ(Context().m_mapTextBoxStyles.count("P1TB1bA"), 1u)
+      << "the capture records the text box under its key";
+  EXPECT_EQ(Context().m_styler->StyleTextBox(box_, "P1TB1bA"), com::S_OK);
+  // The builder's text box: white fill, no visible outline, Word's default insets.
+  EXPECT_THAT(styled_->Tree(),
+              HasSubstr("{size 11, weight normal} [TBNotRasterized] <background-color=rgb(255,255,255) "
+                        "padding-left=7.2 padding-top=3.6 padding-right=7.2 padding-bottom=3.6 "
+                        "border-left-style=solid border-left-color=rgb(0,0,0) border-left-width=0"));
+  EXPECT_THAT(styled_->Tree(), HasSubstr("width=23.529411 word-wrap=break-word>\n"));
 }
 
 TEST_F(TextBoxStyling, ATextBoxWithoutWordStylesIsLeftAlone) {
@@ -191,13 +201,13 @@ TEST_F(TextBoxStyling, AFloatingBoxIsABlockAndAnInlineOneAlignsLikeItsParagraph)
   inlined.paragraphAlignment = 1;
   shapes.emplace("floating", floating);
   shapes.emplace("inline", inlined);
-  const pdf::Element figure = styled_->Conversion().Find("Figure");
+  const pdf::Element text = styled_->Conversion().Find("P", 1);
   Context().m_styler->SetTextBoxDisplay(shapes, "floating", box_);
-  Context().m_styler->SetTextBoxDisplay(shapes, "inline", figure);
-  Context().m_styler->SetTextBoxDisplay(shapes, "", figure);
-  EXPECT_THAT(styled_->Tree(),
-              HasSubstr("  TextBox {size 11, weight normal} <display=block>\n"
-                        "    Figure {size 11, weight normal} <text-align=center display=inline-block>\n"));
+  Context().m_styler->SetTextBoxDisplay(shapes, "inline", text);
+  Context().m_styler->SetTextBoxDisplay(shapes, "", text);
+  EXPECT_THAT(styled_->Tree(), HasSubstr("  TextBox {size 11, weight normal} <display=block>\n"
+                                         "    P \"Boxed text\" {size 11, weight normal} <text-align=center "
+                                         "display=inline-block>\n"));
 }
 
 }  // namespace

@@ -101,6 +101,16 @@ TEST_F(DocumentExtrasTest, InsertedPagesDragNoOtherPageAlong) {
   EXPECT_EQ(target, -1) << "the third page did not come along";
 }
 
+TEST_F(DocumentExtrasTest, AnAnnotationWithoutItsRectangleIsNotValid) {
+  const FixedRect letter{0, 792 * kFixedOne, 612 * kFixedOne, 0};
+  const Page page = calls_.Call(DocModel::NewPage, document_, kAfterLast, &letter);
+  const Annotation link =
+      calls_.Call(DocModel::CreateAnnotation, page, kAfterLast, calls_.AtomOf("Link"), &letter);
+  EXPECT_TRUE(calls_.Call(DocModel::AnnotationIsValid, link));
+  calls_.Call(PdfObj::DictRemove, calls_.Call(DocModel::AnnotationDictionary, link), calls_.AtomOf("Rect"));
+  EXPECT_FALSE(calls_.Call(DocModel::AnnotationIsValid, link)) << "a merged link is removed this way";
+}
+
 TEST_F(DocumentExtrasTest, BookmarksLinkInOrderAndPruneThoseThatLeadNowhere) {
   const FixedRect letter{0, 792 * kFixedOne, 612 * kFixedOne, 0};
   const Page page = calls_.Call(DocModel::NewPage, document_, kAfterLast, &letter);

@@ -1,0 +1,162 @@
+#include "module/detectors/detector_setup.h"
+
+#include "module/detectors/bordered_para_manager.h"
+#include "module/detectors/construct_manager.h"
+#include "module/detectors/element_rasterizer.h"
+#include "module/detectors/heading_detector.h"
+#include "module/detectors/tab_space_table_handler.h"
+#include "module/include/conversion_context.h"
+#include "module/include/errors/swallow.h"
+#include "module/logging/feature_flag.h"
+#include "module/logging/feature_flags.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/structmodel/struct_type_predicates.h"
+#include "module/structmodel/whitespace_queries.h"
+#include "module/styling/dynamic_view_styler.h"
+#include "module/styling/styler_setup.h"
+#include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/tagging_context.h"
+
+namespace vlmx {
+
+namespace {
+
+/// Word's reading order of a left-to-right paragraph.
+constexpr int32_t kLeftToRight = 1;
+
+template <typename T>
+OwnedBy<T> Own(T* object) {
+  return OwnedBy<T>(object, [](T* owned) { delete owned; });
+}
+
+/// The alignment that qualifies a heading besides centring: any for left-to-right text, right
+/// for right-to-left. The reading order is read from Word once per conversion.
+uint32_t AcceptedAlignment(TaggingContext& context) {
+  if (context.m_readingOrderRead == 0 && context.m_currentParagraph) {
+    context.m_readingOrder = context.m_currentParagraph.Get<int32_t>(u"ReadingOrder");
+    context.m_readingOrderRead = 1;
+  }
+  return context.m_readingOrder == kLeftToRight ? heading_align::Other : heading_align::Right;
+}
+
+/// The text boxes that the text-box styling keeps as text. That styling runs after the element
+/// tree is built, when the pages' collectors are done, so every text box of the page counts as
+/// kept: none is proposed for rasterizing before the styling had its say.
+std::vector<pdf::Element> TextBoxesStyledAsText(const TaggingContext& context,
+                                                const std::vector<ElementRecord>& records) {
+  std::vector<pdf::Element> boxes = context.m_textBoxExclusions;
+  for (const ElementRecord& record : records)
+    if (TypeOf(record.element) == GetTextBoxAtom()) boxes.push_back(record.element);
+  return boxes;
+}
+
+bool IsOfferedType(pdf::Atom type) {
+  return type == GetPAtom() || type == GetTableAtom() || IsHeadingAtom(type);
+}
+
+}  // namespace
+
+// The processors register with the manager in the order in which the construct run expects them.
+void CreateDetectors(TaggingContext& context) {
+  context.m_constructManager = Own(new HandcraftedConstructManager());
+  context.m_headingDetector = Own(new CHeadingDetector());
+  context.m_headingDetector->engineFonts = &context.m_listenerFloatMap;
+  context.m_borderedParaManager = Own(new CBorderedParaManager(context.m_constructManager.get()));
+  static CachedFeatureFlag tableDetection{flags::EnableHCTableDetection};
+  context.m_tabSpaceHandler =
+      Own(new CTabSpaceTableHandler(context.m_constructManager.get(), tableDetection.Enabled()));
+  context.m_rasterizer = Own(new CPDSElementRasterizer(context.m_constructManager.get()));
+  ResetAlternateNameCounter();
+}
+
+void PrepareDetectors(TaggingContext& context) {
+  if (CBorderedParaManager* bordered = context.m_borderedParaManager.get()) {
+    bordered->pdfDocument = context.m_pdfDocument;
+    bordered->dynamicView = CurrentDynamicView();
+  }
+  if (CDynamicViewStyler* styler = ActiveStyler(context); styler != nullptr && context.m_headingDetector) {
+    CHeadingDetector* headings = context.m_headingDetector.get();
+    styler->headingDetector = headings;
+    styler->markSeparatorParagraph = [headings](pdf::Element element, const char* text) {
+      headings->MarkSeparatorParagraph(element, text);
+    };
+  }
+  if (CTabSpaceTableHandler* tabSpace = context.m_tabSpaceHandler.get()) {
+    tabSpace->pdfDocument = context.m_pdfDocument;
+    tabSpace->multiColumn.pdfDocument = context.m_pdfDocument;
+  }
+  if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get()) {
+    rasterizer->pdfDocument = context.m_pdfDocument;
+    rasterizer->dynamicView = CurrentDynamicView();
+    rasterizer->elementLists = &context.m_textBoxMap;
+  }
+}
+
+void ProposeChart(TaggingContext& context, pdf::Element chart, pdf::Element parent, int32_t number) {
+  CPDSElementRasterizer* rasterizer = context.m_rasterizer.get();
+  const CDynamicViewStyler* styler = ActiveStyler(context);
+  if (rasterizer == nullptr || styler == nullptr || styler->currentPageNumber < 0) return;
+  rasterizer->AddCandidate(static_cast<uint32_t>(styler->currentPageNumber), chart, parent, number,
+                           GetFigureAtom(), pdf::kInvalidAtom);
+}
+
+BorderedGroupSink* BorderedParagraphSink(TaggingContext& context) {
+  return context.m_borderedParaManager.get();
+}
+
+HeadingFontSizeSink HeadingStyleSizeSink(TaggingContext& context) {
+  return [&context](std::string key, double size) {
+    if (context.m_headingDetector) context.m_headingDetector->AddStyleFontSize(key, size);
+  };
+}
+
+void OfferToHeadingDetector(TaggingContext& context, pdf::Element kid, int32_t index, int32_t kidCount) {
+  CHeadingDetector* detector = context.m_headingDetector.get();
+  if (detector == nullptr) return;
+  const pdf::Atom type = TypeOf(kid);
+  const pdf::DynamicView view = CurrentDynamicView();
+  if (IsOfferedType(type)) {
+    const uint32_t accepted = type == GetTableAtom() ? heading_align::Other : AcceptedAlignment(context);
+    detector->DetectHandcraftedHeadings(kid, index, kidCount, view, accepted);
+  }
+  if (MatchesHeadingPattern(kid)) detector->RecordTypeFontSize(kid, view);
+}
+
+void RecordElementForDetectors(TaggingContext& context, pdf::Element element, int32_t number) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler == nullptr) return;
+  const pdf::Atom type = TypeOf(element);
+  if (type == GetChartAtom()) return;
+  const word::Paragraph paragraph(context.m_currentParagraph.Object());
+  styler->AnalyzeParagraphLine(element, paragraph, IsParagraphLikeType(type), IsHeadingAtom(type), number,
+                               false, context.m_tocSeen != 0);
+}
+
+void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler == nullptr || styler->pageElementRecords.empty()) return;
+  const std::vector<ElementRecord> records = std::move(styler->pageElementRecords);
+  styler->pageElementRecords.clear();
+  if (styler->currentPageNumber < 0) return;
+  const auto page = static_cast<uint32_t>(styler->currentPageNumber);
+  CTabSpaceTableHandler* tabSpace = context.m_tabSpaceHandler.get();
+  if (tabSpace != nullptr && styler->EnableHCTableDetection != 0 && styler->complexLayout == 0) {
+    std::vector<ElementRecord> copy = records;
+    Swallow(ErrorKinds::Any, "DetectTabSpaceTables",
+            [&] { DetectTabSpaceTables(*tabSpace, copy, styler->currentPageNumber); });
+  }
+  if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get())
+    CollectRasterizeCandidates(records, page, parent, *rasterizer, TextBoxesStyledAsText(context, records));
+}
+
+void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index) {
+  if (context.m_headingDetector) context.m_headingDetector->OnElementRemoved(index);
+}
+
+void RunConstructDetection(TaggingContext& context) {
+  if (context.m_headingDetector) context.m_headingDetector->AssignHeadingLevels(context.m_pdfDocument);
+  if (context.m_borderedParaManager) context.m_borderedParaManager->PushCandidates();
+  if (context.m_constructManager) ProcessConstructCandidates(*context.m_constructManager);
+}
+
+}  // namespace vlmx

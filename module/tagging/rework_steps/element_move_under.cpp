@@ -1,0 +1,76 @@
+#include "module/tagging/rework_steps/element_move_under.h"
+
+#include "module/include/hft_table.h"
+#include "module/include/host_frame.h"
+#include "module/structmodel/element_overlap.h"
+#include "module/tagging/rework/structure_edits.h"
+#include "platform/pdf/positions.h"
+#include "platform/pdf/struct_read.h"
+#include "platform/pdf/struct_write.h"
+
+namespace vlmx {
+
+namespace {
+
+/// An element's parent (the tree root for a top-level one) and its index there.
+struct Place {
+  pdf::Element parent;
+  int32_t index = -1;
+};
+
+Place PlaceOf(pdf::Element element) {
+  Place place;
+  CallHost(pdf::StructRead::Parent, element, &place.parent, &place.index);
+  return place;
+}
+
+/// Puts an element that a host error left detached back after the kid before its old place.
+void PutBack(pdf::Element element, const Place& from) {
+  TryHostStep("MoveElementUnder restore", [&] {
+    int32_t ignored = 0;
+    pdf::Element parent;
+    CallHost(pdf::StructRead::Parent, element, &parent, &ignored);
+    if (parent.IsNone()) CallHost(pdf::StructWrite::InsertKid, from.parent, element, from.index - 1);
+  });
+}
+
+/// Where under the target the element goes; none when it does not belong there.
+bool PositionUnder(pdf::Element element, pdf::Element target, bool force, int32_t& position) {
+  bool below = true;
+  const bool overlap = ElementsOverlapVertically(element, target, &below);
+  if (!overlap && !force) return false;
+  position = below ? pdf::kInsertLast : pdf::kInsertFirst;
+  return true;
+}
+
+bool Move(pdf::Element element, pdf::Element target, const MoveUnderOptions& options, Place& from,
+          bool& detached) {
+  if (IsNullObject(element) || IsNullObject(target)) return false;
+  from = PlaceOf(element);
+  if (element == PlaceOf(target).parent || from.parent.IsNone()) return false;
+  int32_t position = pdf::kInsertLast;
+  if (!options.asSibling && !PositionUnder(element, target, options.force, position)) return false;
+  RemoveElementKid(from.parent, element);
+  detached = true;
+  if (options.asSibling) {
+    const Place beside = PlaceOf(target);
+    CallHost(pdf::StructWrite::InsertKid, beside.parent, element, beside.index + options.offset);
+  } else {
+    CallHost(pdf::StructWrite::InsertKid, target, element, position);
+  }
+  detached = false;
+  return true;
+}
+
+}  // namespace
+
+bool MoveElementUnder(pdf::Element element, pdf::Element target, const MoveUnderOptions& options) {
+  bool moved = false;
+  bool detached = false;
+  Place from;
+  TryHostStep("MoveElementUnder", [&] { moved = Move(element, target, options, from, detached); });
+  if (detached) PutBack(element, from);
+  return moved;
+}
+
+}  // namespace vlmx

@@ -1,0 +1,12 @@
+// Cutting an element identifier at one of the markers that the Word scan writes into it.
+#pragma once
+
+#include <string>
+
+namespace vlmx {
+
+/// Cuts `text` before the first occurrence of `marker` ("#y", "bA", "TB", "inTB": plain text);
+/// a text without the marker stays as it is.
+void TruncateAtMarker(std::string& text, std::string marker);
+
+}  // namespace vlmx

@@ -1,0 +1,118 @@
+// Table styles through Word's filtered-HTML export: the cells of the "Table" elements get the
+// spans, shading and borders of the exported cells, and Word's document keeps its pictures.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "module/include/conversion_context.h"
+#include "module/include/hft_table.h"
+#include "module/include/host_frame.h"
+#include "module/include/request_globals.h"
+#include "module/marking/doc_prep_context.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/styling/dynamic_view_style.h"
+#include "module/styling/table_style_step.h"
+#include "module/tagging/rework/structure_tree_creation.h"
+#include "module/tagging/tagging_globals.h"
+#include "platform/com/error_observer.h"
+#include "platform/pdf/ft_doc_creation_private.h"
+#include "platform/pdf/pdf_obj.h"
+#include "platform/win/paths.h"
+#include "standins/document/builder/docx_builder.h"
+#include "standins/document/builder/fragment.h"
+#include "tests/module/rework/reworked_conversion.h"
+
+namespace detectors_test {
+namespace {
+
+using standins::document::build::DocxBuilder;
+using standins::document::build::Picture;
+
+std::string Cell(const std::string& text, const std::string& properties = "") {
+  return "<w:tc><w:tcPr><w:tcW w:w=\"3000\" w:type=\"dxa\"/>" + properties + "</w:tcPr><w:p><w:r><w:t>" +
+         text + "</w:t></w:r></w:p></w:tc>";
+}
+
+/// Two rows under a shaded heading cell that spans both columns.
+std::string SpanningTable() {
+  const std::string border = "w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"";
+  return "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top " + border + "/><w:left " +
+         border + "/><w:bottom " + border + "/><w:right " + border + "/><w:insideH " + border +
+         "/><w:insideV " + border +
+         "/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol "
+         "w:w=\"3000\"/></w:tblGrid>"
+         "<w:tr>" +
+         Cell("Heading",
+              "<w:gridSpan w:val=\"2\"/><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9D9D9\"/>") +
+         "</w:tr><w:tr>" + Cell("left") + Cell("right") + "</w:tr></w:tbl>";
+}
+
+class TableStyles : public ::testing::Test {
+ protected:
+  void StyleTables(const DocxBuilder& builder) {
+    ASSERT_TRUE(conversion_.Convert(builder.Bytes(), true));
+    const com::ErrorRecorder errors;
+    ASSERT_EQ(vlmx::CreateStructureTree(conversion_.Context(), conversion_.Pdf()), com::S_OK);
+    vlmx::g_spActiveDocument = conversion_.WordDocument().Object();
+    {
+      vlmx::HostFrame frame;
+      for (int32_t i = 0; i < conversion_.Count("Table"); ++i)
+        vlmx::g_SectionTables.push_back(conversion_.Find("Table", i));
+    }
+    vlmx::RunTableStyleStep(*vlmx::g_pConversionContext);
+    vlmx::g_spActiveDocument = nullptr;
+    for (const com::ErrorReport& report : errors.Reports())
+      ADD_FAILURE() << report.place << ": " << report.message;
+  }
+
+  /// A property of an element's style as text: a name's or string's text, a number in decimal.
+  std::string Property(pdf::Element element, const char* name) {
+    vlmx::HostFrame frame;
+    const pdf::ViewStyle style = vlmx::GetDynamicViewStyle(element, View());
+    const pdf::Object value =
+        vlmx::CallHost(pdf::FTDocCreationPrivate::StyleProperty, style, vlmx::MakeAtom(name));
+    if (value.IsNone()) return "";
+    if (vlmx::CallHost(pdf::PdfObj::Type, value) == pdf::ObjectType::Name)
+      return vlmx::AtomText(vlmx::CallHost(pdf::PdfObj::NameAtom, value));
+    return "(set)";
+  }
+
+  static pdf::DynamicView View() {
+    return pdf::DynamicView(reinterpret_cast<uint64_t>(vlmx::g_pConversionContext->engineOutput));
+  }
+
+  int32_t InlineShapes() {
+    return com::Dispatch(conversion_.WordDocument().Get<com::Ptr<com::IDispatch>>(u"InlineShapes"))
+        .Get<int32_t>(u"Count");
+  }
+
+  rework_test::ReworkedConversion conversion_;
+};
+
+TEST_F(TableStyles, ASpanningShadedCellGetsItsSpanAndColour) {
+  StyleTables(DocxBuilder().Paragraph("Before the table").RawBlock(SpanningTable()).Paragraph("after"));
+  const pdf::Element heading = conversion_.Find("TD", 0);
+  ASSERT_FALSE(heading.IsNone()) << conversion_.Tree();
+  EXPECT_EQ(Property(heading, "background-color"), "#D9D9D9");
+  EXPECT_EQ(Property(heading, "ColSpan"), "(set)");
+  EXPECT_EQ(Property(conversion_.Find("TD", 1), "ColSpan"), "");
+  EXPECT_EQ(Property(conversion_.Find("TD", 1), "border-top-style"), "solid");
+  EXPECT_EQ(Property(conversion_.Find("Table"), "width"), "(set)");
+  EXPECT_FALSE(vlmx::g_pConversionContext->dynamicViewFailed);
+}
+
+TEST_F(TableStyles, TheExportLeavesWordItsPicturesAndTheFileForTheEndOfTheConversion) {
+  StyleTables(
+      DocxBuilder().Paragraph("A picture: ", Picture("logo")).RawBlock(SpanningTable()).Paragraph("x"));
+  EXPECT_EQ(InlineShapes(), 1) << "the picture taken out for the export is back";
+  ASSERT_FALSE(vlmx::g_strTablesHtmlPath.empty());
+  const std::optional<std::string> file = win::ToNativePath(vlmx::g_strTablesHtmlPath);
+  ASSERT_TRUE(file.has_value());
+  EXPECT_TRUE(std::filesystem::exists(*file));
+  std::filesystem::remove(*file);
+}
+
+}  // namespace
+}  // namespace detectors_test
