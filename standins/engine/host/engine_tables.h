@@ -2,7 +2,6 @@
 // that the engine and the module see one library state.
 #pragma once
 
-#include <exception>
 #include <utility>
 
 #include "platform/pdf/engine_hft_set.h"
@@ -28,13 +27,14 @@ class EngineTables {
     return pdf::Invoke(tables_, op, std::forward<Args>(args)...);
   }
 
-  /// Calls an operation from a destructor, where an error has nowhere to go: a host error of a
-  /// release or a close is dropped, as there is nothing left to undo, and never ends the process.
+  /// Calls an operation from a destructor, where an error has nowhere to go: whatever a release
+  /// or a close raises is dropped, as there is nothing left to undo, and never ends the process.
   template <typename Result, typename... Params, typename... Args>
   void CallInCleanup(pdf::Operation<Result(Params...)> op, Args&&... args) const noexcept {
     try {
       pdf::Invoke(tables_, op, std::forward<Args>(args)...);
-    } catch (const std::exception&) {
+    } catch (...) {
+      // The frame that takes the error may be the caller's, which raises its own type.
     }
   }
 
