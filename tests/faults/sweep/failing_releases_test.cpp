@@ -1,4 +1,4 @@
-// Releases and closes that fail: every guard that calls the library from its
+// Releases, closes and exception-frame pops that fail: every guard that calls the library from its
 // destructor must take the error there, so that the conversion ends with a result, and the next
 // one is whole.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "module/include/last_error.h"
 #include "platform/pdf/base_extra.h"
 #include "platform/pdf/call_hook.h"
+#include "platform/pdf/core_hft.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/host_error.h"
 #include "platform/pdf/page_edit_content.h"
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, FailingReleases,
                                            Named("ReleasePage", pdf::DocModel::ReleasePage),
                                            Named("CloseStream", pdf::PendSupport::CloseStream),
                                            Named("DestroyText", pdf::BaseExtra::Destroy),
-                                           Named("CloseDocument", pdf::DocModel::Close)),
+                                           Named("CloseDocument", pdf::DocModel::Close),
+                                           Named("PopExceptionFrame", pdf::CoreHFT::PopExceptionFrame)),
                          [](const ::testing::TestParamInfo<Release>& info) {
                            return std::string(info.param.name);
                          });
