@@ -20,7 +20,9 @@ class ScopedHostText {
                          : CallHost(pdf::BaseExtra::NewTextFrom, copy.c_str(), pdf::kTextUtf16);
   }
   ~ScopedHostText() {
-    if (!text_.IsNone()) CallHost(pdf::BaseExtra::Destroy, text_);
+    if (text_.IsNone()) return;
+    TryHostStep("TaggingContext::LookupShape destroy text",
+                [&] { CallHost(pdf::BaseExtra::Destroy, text_); });
   }
   ScopedHostText(const ScopedHostText&) = delete;
   ScopedHostText& operator=(const ScopedHostText&) = delete;

@@ -2,6 +2,7 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
+#include "module/include/host_frame.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/media_controls.h"
 #include "module/media/c3d_data.h"
@@ -33,7 +34,9 @@ class PageHold {
  public:
   PageHold(pdf::Document document, int32_t index)
       : page_(CallHost(pdf::DocModel::AcquirePage, document, index)) {}
-  ~PageHold() { CallHost(pdf::DocModel::ReleasePage, page_); }
+  ~PageHold() {
+    TryHostStep("3D read-back release page", [&] { CallHost(pdf::DocModel::ReleasePage, page_); });
+  }
   PageHold(const PageHold&) = delete;
   PageHold& operator=(const PageHold&) = delete;
   pdf::Page Get() const { return page_; }

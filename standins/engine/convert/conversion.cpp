@@ -59,7 +59,7 @@ class DocumentGuard {
  public:
   explicit DocumentGuard(pdf::Document document) : document_(document) {}
   ~DocumentGuard() {
-    if (document_ != pdf::Document()) Tables().Call(pdf::DocModel::Close, document_);
+    if (document_ != pdf::Document()) Tables().CallInCleanup(pdf::DocModel::Close, document_);
   }
   DocumentGuard(const DocumentGuard&) = delete;
   DocumentGuard& operator=(const DocumentGuard&) = delete;
@@ -76,7 +76,7 @@ class PagesGuard {
   explicit PagesGuard(PageMap& map) : map_(map) {}
   ~PagesGuard() {
     for (pdf::Page page : map_.pages) {
-      if (page != pdf::Page()) Tables().Call(pdf::DocModel::ReleasePage, page);
+      if (page != pdf::Page()) Tables().CallInCleanup(pdf::DocModel::ReleasePage, page);
     }
   }
   PagesGuard(const PagesGuard&) = delete;

@@ -25,7 +25,7 @@ class ContentHold {
   explicit ContentHold(pdf::Page page) : page_(page) {
     content_ = Tables().Call(pdf::PageEditContent::Acquire, page_, kEngineClient, 0);
   }
-  ~ContentHold() { Tables().Call(pdf::PageEditContent::Release, page_, kEngineClient, 0); }
+  ~ContentHold() { Tables().CallInCleanup(pdf::PageEditContent::Release, page_, kEngineClient, 0); }
   ContentHold(const ContentHold&) = delete;
   ContentHold& operator=(const ContentHold&) = delete;
   pdf::Content Get() const { return content_; }

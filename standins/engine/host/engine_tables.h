@@ -27,6 +27,17 @@ class EngineTables {
     return pdf::Invoke(tables_, op, std::forward<Args>(args)...);
   }
 
+  /// Calls an operation from a destructor, where an error has nowhere to go: whatever a release
+  /// or a close raises is dropped, as there is nothing left to undo, and never ends the process.
+  template <typename Result, typename... Params, typename... Args>
+  void CallInCleanup(pdf::Operation<Result(Params...)> op, Args&&... args) const noexcept {
+    try {
+      pdf::Invoke(tables_, op, std::forward<Args>(args)...);
+    } catch (...) {
+      // The frame that takes the error may be the caller's, which raises its own type.
+    }
+  }
+
   /// Whether the library offers an operation, so that an optional step can be left out rather
   /// than raise an unbound-slot error.
   template <typename Signature>

@@ -19,6 +19,6 @@ HostErrorFrame::HostErrorFrame() {
   Tables().Call(pdf::CoreHFT::PushExceptionFrame, nullptr, &ThrowEngineHostError);
 }
 
-HostErrorFrame::~HostErrorFrame() { Tables().Call(pdf::CoreHFT::PopExceptionFrame); }
+HostErrorFrame::~HostErrorFrame() { Tables().CallInCleanup(pdf::CoreHFT::PopExceptionFrame); }
 
 }  // namespace standins::engine

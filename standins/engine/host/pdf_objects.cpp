@@ -15,7 +15,7 @@ namespace PdfObj = pdf::PdfObj;
 class StreamGuard {
  public:
   explicit StreamGuard(pdf::HostStream stream) : stream_(stream) {}
-  ~StreamGuard() { Tables().Call(pdf::PendSupport::CloseStream, stream_); }
+  ~StreamGuard() { Tables().CallInCleanup(pdf::PendSupport::CloseStream, stream_); }
   StreamGuard(const StreamGuard&) = delete;
   StreamGuard& operator=(const StreamGuard&) = delete;
   pdf::HostStream Get() const { return stream_; }

@@ -64,7 +64,7 @@ class AcquiredPage {
  public:
   AcquiredPage(pdf::Document document, int32_t index)
       : page_(Tables().Call(pdf::DocModel::AcquirePage, document, index)) {}
-  ~AcquiredPage() { Tables().Call(pdf::DocModel::ReleasePage, page_); }
+  ~AcquiredPage() { Tables().CallInCleanup(pdf::DocModel::ReleasePage, page_); }
   AcquiredPage(const AcquiredPage&) = delete;
   AcquiredPage& operator=(const AcquiredPage&) = delete;
   pdf::Page Get() const { return page_; }

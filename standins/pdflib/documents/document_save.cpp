@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
+#include "standins/pdflib/documents/checked_output_file.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/qpdf_export.h"
@@ -89,7 +90,9 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
   target.setSuppressWarnings(true);
   target.emptyPDF();
   QpdfExport(document.Objects(), target).ExportTrailer(document.Trailer());
-  QPDFWriter writer(target, path.c_str());
+  CheckedOutputFile file(path);
+  QPDFWriter writer(target);
+  writer.setOutputFile(path.c_str(), file.Get(), false);
   writer.setMinimumPDFVersion(VersionText(document));
   writer.setCompressStreams(true);
   writer.setStreamDataMode(qpdf_s_compress);
@@ -97,6 +100,7 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
   if (options.linearize) writer.setLinearization(true);
   if (options.encryption) ApplyEncryption(writer, document, *options.encryption);
   writer.write();
+  file.Finish();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "standins/pdflib/documents/checked_output_file.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/documents/qpdf_headers.h"
@@ -83,11 +84,14 @@ void WriteEncryptedCopy(const std::string& plain, const std::string& encrypted, 
     QPDF source;
     source.setSuppressWarnings(true);
     source.processFile(plain.c_str());
-    QPDFWriter writer(source, encrypted.c_str());
+    CheckedOutputFile file(encrypted);
+    QPDFWriter writer(source);
+    writer.setOutputFile(encrypted.c_str(), file.Get(), false);
     writer.setObjectStreamMode(qpdf_o_preserve);
     if (linearize) writer.setLinearization(true);
     ApplyStandardEncryption(writer, record);
     writer.write();
+    file.Finish();
   } catch (const std::exception& failure) {
     Raise(ErrorCode::kWriteFailed, std::string("encrypted save: ") + failure.what());
   }
