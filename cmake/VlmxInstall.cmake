@@ -1,6 +1,6 @@
 # cmake --install build/release --prefix PREFIX: the command line in PREFIX/bin, the module and the
 # platform library in PREFIX/lib (or the multiarch folder GNUInstallDirs names), found through
-# relative run paths so that the tree can be moved; the settings guide in PREFIX/share/doc/vellumix and
+# relative run paths so that the tree can be moved; the settings guide in PREFIX/share/doc/Vellumix and
 # the manual page in PREFIX/share/man/man1.
 include(GNUInstallDirs)
 
