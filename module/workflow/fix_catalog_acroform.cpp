@@ -7,12 +7,16 @@
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
+#include "module/structmodel/element_creation.h"
 #include "module/structmodel/host_text.h"
+#include "module/structmodel/struct_atoms.h"
 #include "platform/pdf/core_hft.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/pend_support.h"
 #include "platform/pdf/positions.h"
+#include "platform/pdf/struct_read.h"
+#include "platform/pdf/struct_write.h"
 
 namespace vlmx {
 namespace {
@@ -65,8 +69,41 @@ pdf::Document OpenPrintedCopy(const std::u16string& path) {
                   true);
 }
 
-void CopyPageAnnotations(pdf::Page from, pdf::Page to, pdf::ObjDocument target,
+/// The element under which the copied widgets of a tagged output are filed: the last top-level
+/// element, after the wrapping of the tree; none when the output is untagged.
+pdf::Element WidgetParent(const CConversionContext& context) {
+  pdf::Element root;
+  if (!CallHost(pdf::StructRead::Root, context.pdfDocument, &root)) return {};
+  const int32_t kids = CallHost(pdf::StructRead::RootKidCount, root);
+  if (kids < 1) return {};
+  pdf::Element top;
+  CallHost(pdf::StructRead::RootKidAt, root, kids - 1, &top);
+  return top;
+}
+
+/// A widget on a page of a tagged file must lie in the structure, so each copied widget gets a
+/// "Form" element that refers to it.
+void TagCopiedWidget(const CConversionContext& context, pdf::Element parent, pdf::Page page,
+                     pdf::Object copy) {
+  if (parent.IsNone()) return;
+  pdf::Element form;
+  CreateStructElement(context.pdfDocument, &form, MakeAtom("Form"), IsDynamicPDFCreationActive(context));
+  if (context.settings.conformance != 0) WriteStructElemTypeKey(form, context.pdfObjDocument);
+  CallHost(pdf::StructWrite::InsertKid, parent, form, pdf::kInsertLast);
+  CallHost(pdf::StructWrite::InsertObjectReferenceKid, form, CallHost(pdf::DocModel::PageDictionary, page),
+           copy, pdf::kInsertLast);
+}
+
+bool IsWidget(pdf::Object annotation) {
+  const pdf::Object subtype = CallHost(pdf::PdfObj::DictGetByKey, annotation, "Subtype");
+  return !subtype.IsNone() && CallHost(pdf::PdfObj::Type, subtype) == pdf::ObjectType::Name &&
+         CallHost(pdf::PdfObj::NameAtom, subtype) == MakeAtom("Widget");
+}
+
+void CopyPageAnnotations(const CConversionContext& context, pdf::Page from, pdf::Page to,
                          std::vector<CopiedAnnotation>& copied) {
+  const pdf::ObjDocument target = context.pdfObjDocument;
+  const pdf::Element parent = WidgetParent(context);
   const int32_t count = CallHost(pdf::DocModel::AnnotationCount, from);
   for (int32_t j = 0; j < count; ++j) {
     const pdf::Object printed =
@@ -74,6 +111,7 @@ void CopyPageAnnotations(pdf::Page from, pdf::Page to, pdf::ObjDocument target,
     const pdf::Object copy = CallHost(pdf::PdfObj::CopyToDocument, printed, target, true);
     CallHost(pdf::DocModel::AddAnnotation, to, pdf::kAfterLast,
              CallHost(pdf::DocModel::AnnotationFromDictionary, copy));
+    if (IsWidget(copy)) TagCopiedWidget(context, parent, to, copy);
     copied.push_back({printed, copy});
   }
 }
@@ -86,7 +124,7 @@ std::vector<CopiedAnnotation> CopyAnnotations(pdf::Document printed, const CConv
   for (int32_t i = 0; i < pages; ++i) {
     const PageLease from(printed, i);
     const PageLease to(context.pdfDocument, i);
-    CopyPageAnnotations(from.Get(), to.Get(), context.pdfObjDocument, copied);
+    CopyPageAnnotations(context, from.Get(), to.Get(), copied);
   }
   return copied;
 }

@@ -16,7 +16,9 @@
 #include "platform/pdf/positions.h"
 #include "platform/pdf/records.h"
 #include "standins/document/model/document.h"
+#include "standins/document/model/shape.h"
 #include "standins/engine/comments/comment_writer.h"
+#include "standins/engine/convert/conversion_notices.h"
 #include "standins/engine/convert/font_recording.h"
 #include "standins/engine/convert/page_output.h"
 #include "standins/engine/convert/page_selection.h"
@@ -29,6 +31,7 @@
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/links/destinations.h"
 #include "standins/engine/links/link_index.h"
+#include "standins/engine/metadata/document_language.h"
 #include "standins/engine/metadata/document_metadata.h"
 #include "standins/engine/metadata/output_intent.h"
 #include "standins/engine/outline/outline_writer.h"
@@ -107,9 +110,24 @@ PageMap CreatePages(pdf::Document document, const layout::LayoutResult& laidOut,
   return map;
 }
 
+/// Charts and diagrams that are left as empty frames. Embedded objects are not counted: they
+/// hold the media and 3D players that the module places over their frames.
+void NoteUndrawnObjects(const layout::LayoutResult& laidOut, const PageSpan& span, const ShapeIndex& shapes) {
+  for (const layout::UndrawnObject& object : laidOut.undrawn) {
+    if (object.page < span.first || object.page > span.last) continue;
+    const document::Shape* shape = shapes.Find(object.id);
+    if (shape == nullptr) continue;
+    if (shape->kind == document::ShapeKind::Chart) NoteUndrawnObject(object.page + 1, UndrawnKind::Chart);
+    if (shape->kind == document::ShapeKind::Diagram) NoteUndrawnObject(object.page + 1, UndrawnKind::Diagram);
+  }
+}
+
+/// PDF/A-1a and -1b, conformance codes 1 and 2.
+bool IsPdfA1(const EngineOptions& options) { return options.pdfA != 0 && options.conformance <= 2; }
+
 void FillResult(const EngineOptions& options, const DynamicView& view, EngineResult& result) {
   result.saveFlags = pdf::kSaveFull;
-  const bool pdfA1 = options.pdfA != 0 && options.conformance <= 2;
+  const bool pdfA1 = IsPdfA1(options);
   result.majorVersion = 1;
   result.minorVersion = pdfA1 ? 4 : 7;
   // A dynamic view that was asked for and could not be made fails, and the caller tags the plain
@@ -170,16 +188,19 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const PdfObjects objects(closer.Get());
 
   FontCatalog fonts;
+  fonts.ListGlyphSets(IsPdfA1(options_));
   const double bodySize = RecordFonts(laidOut, span, fonts);
   PageMap pageMap = CreatePages(objects.GetDocument(), laidOut, span);
   const PagesGuard pagesGuard(pageMap);
   ImageStore images(*model, objects);
+  images.UseHardMasks(IsPdfA1(options_));
   const PageResources resources{fonts.Write(objects), images.Resources()};
   const bool tagging = options_.tagging != 0;
   const DynamicView view(objects.GetDocument(), tagging && ::engine::WantsDynamicView(options_));
   const StructureWriter structure(objects, tagging, view);
   const LinkIndex links(*model);
   const ShapeIndex shapes(*model);
+  NoteUndrawnObjects(laidOut, span, shapes);
   ParagraphChain paragraphs;
   DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap, paragraphs};
   context.mode = mode_;
@@ -211,6 +232,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   WriteOutline(context, destinations, headings);
   if (options_.comments != 0) WriteCommentAnnotations(context);
   WriteXmp(objects, *model);
+  WriteDocumentLanguage(objects, *model);
   WriteOutputIntent(objects, options_.conformance);
   FillResult(options_, view, *result);
   result->printerRoute = NeedsPrintedCopy(*model, span, static_cast<int32_t>(laidOut.pages.size())) ? 1 : 0;

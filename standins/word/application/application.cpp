@@ -60,6 +60,9 @@ const com::MemberTable& Application::Members() {
           M::Get(u"Selection", &A::Selection),
           M::Get(u"Options", &A::Options),
           M::Get(u"LanguageSettings", &A::LanguageSettings),
+          M::Property(u"Height", &A::Height, &A::SetHeight),
+          M::Property(u"Width", &A::Width, &A::SetWidth),
+          M::Get(u"Browser", &A::Browser),
           M::Method(u"Activate", &A::Activate),
           M::Method(u"Quit", &A::Quit),
       }));
@@ -82,6 +85,21 @@ void Application::SetActivePrinter(const std::u16string& printer) {
     Fail(kCommandFailed, "no printer of that name is installed");
   state_->activePrinter = printer;
 }
+int32_t Application::Height() { return state_->height; }
+void Application::SetHeight(int32_t value) { state_->height = value; }
+int32_t Application::Width() { return state_->width; }
+void Application::SetWidth(int32_t value) { state_->width = value; }
+com::Ptr<com::IDispatch> Application::Browser() { return com::Make<class Browser>(state_); }
+
+const com::MemberTable& Browser::Members() {
+  using M = com::Member<Browser>;
+  static const com::MemberTable table(
+      u"Browser", EitherWay({M::Property(u"Target", &Browser::Target, &Browser::SetTarget)}));
+  return table;
+}
+
+int32_t Browser::Target() { return state_->browserTarget; }
+void Browser::SetTarget(int32_t target) { state_->browserTarget = target; }
 
 com::Ptr<com::IDispatch> Application::Documents() { return com::Make<class Documents>(state_); }
 

@@ -39,6 +39,11 @@ class ApplicationState : public std::enable_shared_from_this<ApplicationState> {
   int32_t automationSecurity = 1;
   /// Follows the system default printer while the main window's messages are dispatched.
   std::u16string activePrinter = DefaultPrinterOrFallback();
+  /// The main window's size in points.
+  int32_t height = 600;
+  int32_t width = 800;
+  /// wdBrowsePage.
+  int32_t browserTarget = 1;
   OptionsState options;
   MainWindow mainWindow{[this](const std::u16string& printer) { activePrinter = printer; }};
 
