@@ -1,6 +1,7 @@
 # cmake --install build/release --prefix PREFIX: the command line in PREFIX/bin, the module and the
 # platform library in PREFIX/lib (or the multiarch folder GNUInstallDirs names), found through
-# relative run paths so that the tree can be moved; the settings guide in PREFIX/share/doc/vellumix.
+# relative run paths so that the tree can be moved; the settings guide in PREFIX/share/doc/Vellumix and
+# the manual page in PREFIX/share/man/man1.
 include(GNUInstallDirs)
 
 set_target_properties(VLMXWord VLMXPlatform PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -14,3 +15,4 @@ endif()
 
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/docs/settings.md"
     DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)
+install(FILES "${PROJECT_SOURCE_DIR}/docs/vellumix.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
