@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/accessibility_warnings.h"
 #include "cli/conversion_options.h"
+#include "cli/conversion_warnings.h"
 #include "cli/error_echo.h"
 #include "cli/host_process.h"
+#include "cli/interrupt_rehearsal.h"
 #include "cli/output_checks.h"
 #include "cli/progress_bar.h"
 #include "cli/result_text.h"
@@ -39,6 +42,18 @@ class InterruptAsCancel {
   void (*previous_)(int);
 };
 
+void Warn(const std::string& file, const std::string& warning) {
+  std::fprintf(stderr, "vellumix: warning: %s: %s\n", file.c_str(), warning.c_str());
+}
+
+// After a complete PDF: what was substituted or left out and, for PDF/UA, what only the author
+// can mend.
+void WarnAboutTheResult(const ConvertRequest& request) {
+  for (const std::string& warning : SubstitutionWarnings()) Warn(request.source, warning);
+  if (!request.pdfua) return;
+  for (const std::string& warning : AccessibilityWarnings(request.output)) Warn(request.source, warning);
+}
+
 bool IsCompletePdf(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > 0;
@@ -48,6 +63,7 @@ int32_t Convert(com::IDispatch* word, const ConvertRequest& request) {
   const com::Ptr<addin::IConversionOptions> options = BuildConversionOptions(request);
   InterruptAsCancel interrupt;
   ProgressBar bar(std::filesystem::path(request.source).filename().string());
+  const InterruptRehearsal rehearsal;
   return VellumixConvertUsingSettings(word, options.Get());
 }
 
@@ -75,9 +91,11 @@ int RunConvert(const ConvertRequest& request) {
     Complain(request.source, std::string("Word cannot open the document (") + error.what() + ")");
     return kExitFailure;
   }
+  ForgetConversionNotices();
   const int32_t result = Convert(word.Get(), request);
   QuitWord(word.Get());
   const bool complete = result == 0 && IsCompletePdf(request.output);
+  if (complete) WarnAboutTheResult(request);
   if (result != 0) Complain(request.source, CauseOf(result));
   if (result == 0 && !complete) Complain(request.output, "no complete PDF was written");
   return ExitStatusOf(result, complete);

@@ -6,6 +6,7 @@
 #include "platform/win/module_table.h"
 #include "standins/engine/install.h"
 #include "standins/pdflib/install.h"
+#include "standins/printer/install.h"
 #include "standins/services/media_player/player_files.h"
 #include "standins/services/three_d/three_d_support.h"
 #include "standins/word/install.h"
@@ -23,6 +24,7 @@ void InstallHostProducts() {
   if (win::GetModuleHandleW(kModuleFile) != nullptr) return;
   standins::pdflib::Install();
   standins::engine::Install();
+  standins::printer::Install();
   standins::word::Install();
   standins::services::InstallThreeDSupport();
   standins::services::InstallPlayerFiles(win::ConverterFolder());

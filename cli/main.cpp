@@ -1,6 +1,7 @@
 // vellumix: converts Word documents into tagged, accessible PDF.
 #include <CLI/CLI.hpp>
 
+#include "cli/conformance_refusals.h"
 #include "cli/convert_command.h"
 #include "cli/insert_3d_command.h"
 #include "cli/insert_media_command.h"
@@ -53,9 +54,8 @@ bool CompleteRequest(cli::ConvertRequest& request, const std::string& pdfa, cons
     }
   }
   if (request.output.empty()) request.output = cli::DefaultOutput(request.source);
-  if (request.pdfaLevel != 0 && request.security.Any()) {
-    std::fprintf(stderr,
-                 "vellumix: PDF/A forbids encryption; drop --pdfa or the password and permission options\n");
+  if (const auto refused = cli::RefuseCombination(request)) {
+    std::fprintf(stderr, "vellumix: %s\n", refused->c_str());
     return false;
   }
   return true;

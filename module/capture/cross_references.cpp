@@ -59,6 +59,8 @@ struct PendingGroup {
 struct CrossReferenceWalk {
   TaggingContext& context;
   word::Document document;
+  /// The document's hyperlinks, asked for once: the collection is built afresh on each request.
+  word::Hyperlinks hyperlinks;
   int32_t hyperlinkCount = 0;
   int32_t hyperlinkFieldsMet = 0;
   std::set<std::u16string> tocEntryNames;
@@ -99,7 +101,7 @@ word::Range HyperlinkPosition(const word::Hyperlink& hyperlink) {
 // paired with the k-th hyperlink of the document.
 bool ReadHyperlinkReference(CrossReferenceWalk& walk, bool emptyResult, FieldReference& reference) {
   if (++walk.hyperlinkFieldsMet > walk.hyperlinkCount || emptyResult) return false;
-  const word::Hyperlink hyperlink = walk.document.Hyperlinks().Item(walk.hyperlinkFieldsMet);
+  const word::Hyperlink hyperlink = walk.hyperlinks.Item(walk.hyperlinkFieldsMet);
   const std::u16string address = hyperlink.Address();
   const std::u16string subAddress = hyperlink.SubAddress();
   RecordHyperlinkMarker(walk.context, hyperlink, walk.markerCounts);
@@ -204,7 +206,8 @@ com::HRESULT CollectCrossReferences(TaggingContext& context) {
     const word::Fields fields = walk.document.Fields();
     const int32_t count = fields.Count();
     if (count == 0) return;
-    walk.hyperlinkCount = walk.document.Hyperlinks().Count();
+    walk.hyperlinks = walk.document.Hyperlinks();
+    walk.hyperlinkCount = walk.hyperlinks.Count();
     word::Field field = fields.Item(1);
     for (int32_t pass = 0; pass < count; ++pass) {
       if (!Swallow(ErrorKinds::Com, "CollectCrossReferences", [&] { HandleField(walk, field); }))

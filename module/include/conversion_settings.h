@@ -89,6 +89,7 @@ struct ConversionSettings {
   int32_t securityRequested = 0;   ///< A password is to be set.
   int32_t setting0x62 = 0;         ///< Method 0x62.
   int32_t fieldWord = 0;           ///< Owned by the field marking.
+  int32_t hasPlainRefField = 0;    ///< A REF field has none of the switches r, n, w and p.
   uint8_t collectUsageEvents = 0;  ///< 0x87.
   uint8_t dynamicViewOff = 0;      ///< Set by the engine step when the settings rule it out.
 };

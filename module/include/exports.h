@@ -13,6 +13,14 @@ class IUnknown;
 /// Converts Word's active (or requested) document as the options say; the last-error code.
 VLMX_EXPORT int32_t VellumixConvertUsingSettings(com::IDispatch* wordApp, com::IUnknown* options);
 
+/// Starts a print-route request with Word and the add-in's progress, string and settings objects;
+/// g_nLastError is -2 after a cancel and -1 when an object is missing.
+VLMX_EXPORT void VellumixUseAppPointer(com::IDispatch* wordApp, com::IUnknown* progress,
+                                       com::IUnknown* strings, com::IUnknown* settings);
+
+/// Does nothing: the add-in calls it to learn that the module is there.
+VLMX_EXPORT void VellumixInternalDriver();
+
 /// Unloads the conversion engine and the host PDF library when Word shuts down; a conversion
 /// after it loads them again.
 VLMX_EXPORT void VellumixAppShutdown();

@@ -18,6 +18,8 @@
 namespace vlmx {
 
 class CFootnoteEndnoteLink;
+class CXRefLink;
+class CHyperlink;
 struct MediaAnnotParams;
 
 /// Where a paragraph with an ID text was, by the Selection's page and position.
@@ -64,6 +66,8 @@ class DocPrepContext {
   bool hasColumns = false;
   int32_t cachedParagraphCount = -1;  ///< The paragraph-index cache: count and position.
   int32_t cachedParagraphPosition = -1;
+  /// Main-text paragraph indices of the complex-script Find hits, in the order found.
+  std::vector<int32_t> findHits;
   bool afterPrintFlag = false;
   std::u16string headingPrefix;
   std::unordered_map<std::u16string, ParagraphPositionRecord> paragraphPositions;
@@ -73,6 +77,21 @@ class DocPrepContext {
   int64_t mediaCount = -1;
   /// The note links of the last note pass; a record's position is the number in its "%dF" run.
   std::vector<std::unique_ptr<CFootnoteEndnoteLink>> noteLinks;
+  /// The hyperlinks of the link-only marking; an element's index is the number of its "<n>H"
+  /// marker.
+  std::vector<std::unique_ptr<CHyperlink>> hyperlinks;
+  /// The links of text, text frames and notes that the print route's marking found, in the
+  /// order of their markers.
+  std::vector<std::unique_ptr<CHyperlink>> typedLinks;
+  /// The cross-reference links of the field-code pass, in field order, each field followed by
+  /// the paragraphs it continues into; null for a target outside the page range.
+  std::vector<std::unique_ptr<CXRefLink>> xrefLinks;
+  /// The table-of-contents entry links of the field-code pass, null outside the page range.
+  std::vector<std::unique_ptr<CXRefLink>> tocLinks;
+  /// An EQ field got marker runs.
+  bool hasEquationFields = false;
+  /// A cross-reference field covers more than one paragraph.
+  bool hasMultiParagraphXRef = false;
   /// The media, 3D and linked-object records of the media scan, sorted by id.
   std::vector<std::unique_ptr<MediaAnnotParams>> mediaList;
   /// The document's hyperlink base without a trailing separator; empty when it has none.

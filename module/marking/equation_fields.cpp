@@ -6,6 +6,7 @@
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/field_walk.h"
 #include "module/marking/marker_runs.h"
+#include "module/marking/marking_settings.h"
 #include "module/marking/paragraph_eligibility.h"
 #include "module/tagging/marker_constants.h"
 #include "platform/word/all.h"
@@ -58,15 +59,29 @@ RaisedText FindRaisedText(std::u16string_view code) {
   return raised;
 }
 
+/// Whether a code has both levels, one, or a lowered part alone, which is not marked.
+enum class EquationForm { TwoLevel, OneLevel, Unmarked };
+
+EquationForm FormOf(std::u16string_view code) {
+  const bool lowered = code.find(kLowered) != std::u16string_view::npos;
+  const bool raised = code.find(kRaised) != std::u16string_view::npos;
+  if (!lowered) return EquationForm::OneLevel;
+  return raised ? EquationForm::TwoLevel : EquationForm::Unmarked;
+}
+
 class EquationMarker {
  public:
-  EquationMarker(DocPrepContext& context, const word::Selection& selection)
-      : context_(context), selection_(selection) {}
+  /// `olderWord` is Word before version 10, whose one-level fields are marked differently.
+  EquationMarker(DocPrepContext& context, const word::Selection& selection, bool olderWord = false)
+      : context_(context), selection_(selection), olderWord_(olderWord) {}
 
-  void Mark(const word::Field& field, std::u16string_view code) {
-    const bool twoLevel = code.find(kLowered) != std::u16string_view::npos;
-    if (twoLevel && code.find(kRaised) == std::u16string_view::npos) return;
-    AtField(field, word::Direction::Start, marker_code::RubyText);
+  /// False when the code's form is not marked.
+  bool Mark(const word::Field& field, std::u16string_view code) {
+    const EquationForm form = FormOf(code);
+    if (form == EquationForm::Unmarked) return false;
+    const bool twoLevel = form == EquationForm::TwoLevel;
+    AtField(field, word::Direction::Start,
+            !twoLevel && olderWord_ ? marker_code::RubyTextEnd : marker_code::RubyText);
     AtField(field, word::Direction::End, twoLevel ? marker_code::RubyBase : marker_code::RubyText);
     const FieldCodesShown shown(field, selection_);
     field.Code().Select();
@@ -75,6 +90,7 @@ class EquationMarker {
       MarkRaisedEnd(shownCode);
     else
       MarkBaseText(field, shownCode);
+    return true;
   }
 
  private:
@@ -99,7 +115,8 @@ class EquationMarker {
   void MarkBaseText(const word::Field& field, std::u16string_view code) {
     const RaisedText raised = FindRaisedText(code);
     const int64_t comma = FindFrom(code, u",", raised.close + 1);
-    if (raised.close > raised.open && comma > raised.close && comma < static_cast<int64_t>(code.size()))
+    if (!olderWord_ && raised.close > raised.open && comma > raised.close &&
+        comma < static_cast<int64_t>(code.size()))
       AtCodeOffset(comma + 1, marker_code::RubyBase);
     field.Code().Select();
     selection_.Collapse(word::Direction::End);
@@ -109,13 +126,25 @@ class EquationMarker {
 
   DocPrepContext& context_;
   word::Selection selection_;
+  bool olderWord_;
 };
+
+/// The first Word version whose one-level equation fields get "A" first and "E" after the comma.
+constexpr int32_t kWord2002 = 10;
 
 bool InHeadingStyle(DocPrepContext& context, const word::Field& field) {
   return IsHeadingStyleName(context, StyleNameOf(field.Code().StyleValue()));
 }
 
 }  // namespace
+
+bool MarkEquationField(DocPrepContext& context, const word::Field& field, const word::Selection& selection) {
+  const std::u16string code = field.Code().Text();
+  if (code.empty() || FormOf(code) == EquationForm::Unmarked) return false;
+  context.hasEquationFields = true;
+  const bool olderWord = marking::WordVersion(marking::Request()) < kWord2002;
+  return EquationMarker(context, selection, olderWord).Mark(field, code);
+}
 
 void MarkEquationFields(DocPrepContext& context, bool skipHeadings) {
   const word::Document document(context.document);

@@ -25,6 +25,11 @@ bool Report(const CConversionContext& context, float percent) {
 
 bool PollCancel(const CConversionContext& context) { return Report(context, 0.0f); }
 
+void ReportProgressOnly(const CConversionContext& context) {
+  ReportProgressToAddin(kProgressStep, 0.0f, u"", context.progressSink.Get(),
+                        context.settings.progressFlag != 0, context.resetProgress);
+}
+
 bool ReportPercent(const CConversionContext& context, float percent) { return Report(context, percent); }
 
 void ShowStatusText(const CConversionContext& context, std::u16string_view text) {

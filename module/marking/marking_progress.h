@@ -13,6 +13,9 @@ namespace vlmx::marking {
 /// g_nLastError to -2 and returns true.
 bool PollCancel(const CConversionContext& context);
 
+/// Reports progress as PollCancel does, for passes that go on whatever the user answers.
+void ReportProgressOnly(const CConversionContext& context);
+
 /// Reports `percent` of progress with an empty text; on a cancel sets g_nLastError to -2 and
 /// returns true.
 bool ReportPercent(const CConversionContext& context, float percent);

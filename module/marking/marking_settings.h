@@ -18,6 +18,8 @@ inline bool HyperlinkOption(const CConversionContext& c) { return c.settings.boo
 inline bool ThirdLinkOption(const CConversionContext& c) { return c.settings.bookmarkOptionC != 0; }
 /// Footnote and endnote links (setting 0x11).
 inline bool NoteLinkOption(const CConversionContext& c) { return c.settings.footnoteLinks != 0; }
+/// Comments become annotations (setting 0x09).
+inline bool CommentOption(const CConversionContext& c) { return c.settings.comments != 0; }
 /// Tagged PDF (setting 0x29).
 inline bool TaggingOption(const CConversionContext& c) { return c.settings.tagging != 0; }
 /// Inline structure elements (setting 0x56).

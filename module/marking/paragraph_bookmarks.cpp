@@ -15,6 +15,7 @@
 #include "module/marking/marking_settings.h"
 #include "module/marking/paragraph_eligibility.h"
 #include "module/marking/selection_position.h"
+#include "module/marking/word_bookmarks.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/dispatch_helpers.h"
 #include "platform/addin/settings.h"
@@ -387,8 +388,8 @@ void MarkParagraphs(DocPrepContext& context, bool includeWordBookmarks, bool inc
   selection.HomeKey(word::WdUnits::Story);
   if (!CollectStyleBookmarks(context, selection, includeUnflaggedStyles, flaggedStyleMode)) return;
   PlaceStyleBookmarkMarkers(context, selection);
-  // The Word-bookmark phase runs with the print route's marking; the engine route never asks.
-  static_cast<void>(includeWordBookmarks);
+  if (includeWordBookmarks && marking::WordBookmarkSetting(marking::Request()))
+    CollectWordBookmarks(context, selection);
 }
 
 }  // namespace vlmx

@@ -8,9 +8,12 @@
 #include "module/marking/media_records.h"
 #include "module/media/embedded_player_annotations.h"
 #include "module/media/media_geometry.h"
+#include "module/structmodel/conformance_identification.h"
 #include "module/structmodel/destination_fit.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/tagging/annotation_contents.h"
+#include "platform/pdf/annotation_flags.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/positions.h"
@@ -33,6 +36,22 @@ pdf::Annotation AnnotationOf(const MediaAnnotParams& record) {
   return CallHost(pdf::DocModel::AnnotationFromDictionary, record.annotObj);
 }
 
+/// A link prints with its page and never hides; under a conformance level its other flags stay.
+void SetLinkFlags(pdf::Annotation annotation) {
+  namespace flag = pdf::annotation_flags;
+  if (Conversion().settings.conformance == 0)
+    return CallHost(pdf::DocModel::SetAnnotationFlags, annotation, flag::Print);
+  ModifyAnnotFlags(annotation, flag::Print, flag::Invisible | flag::Hidden | flag::NoView);
+}
+
+/// What the link leads to, for readers that announce links: the address, or the target page
+/// (once the action has clamped it to the document).
+std::u16string LinkDescription(const MediaAnnotParams& record) {
+  if (record.kind == media_kind::ExternalLink) return record.target;
+  const std::string page = std::to_string(record.targetPage + 1);
+  return u"Go to page " + std::u16string(page.begin(), page.end());
+}
+
 void CreateLinkAnnotation(MediaAnnotParams& record, pdf::Page page) {
   const float height = record.pageHeight;
   const float* box = record.annotRect;
@@ -40,6 +59,7 @@ void CreateLinkAnnotation(MediaAnnotParams& record, pdf::Page page) {
                             ToFixed(height - box[3])};
   const pdf::Annotation annotation =
       CallHost(pdf::DocModel::CreateAnnotation, page, pdf::kAfterLast, GetLinkAtom(), &rect);
+  SetLinkFlags(annotation);
   record.annotObj = CallHost(pdf::DocModel::AnnotationDictionary, annotation);
 }
 
@@ -102,10 +122,12 @@ bool WriteAnnotation(MediaAnnotParams& record, pdf::Page page, IEmbeddedPlayerAn
   switch (record.kind) {
     case media_kind::ExternalLink:
       CreateLinkAnnotation(record, page);
+      SetAnnotationText(AnnotationOf(record), LinkDescription(record));
       return SetUriAction(record);
     case media_kind::InternalLink:
       CreateLinkAnnotation(record, page);
       SetGoToAction(record);
+      SetAnnotationText(AnnotationOf(record), LinkDescription(record));
       return true;
     case media_kind::ThreeD:
       if (players != nullptr) players->WriteThreeDAnnotation(record, page, record.pageHeight);

@@ -30,6 +30,7 @@
 #include "module/workflow/file_paths.h"
 #include "module/workflow/output_file_name.h"
 #include "module/workflow/post_process.h"
+#include "module/workflow/printed_copy.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/engine/exports.h"
 #include "platform/pdf/doc_model.h"
@@ -209,12 +210,13 @@ class EngineConversion {
     outcome_ = CallEngineConvert(options_.options, environment);
     g_nLastError = OutcomeError(outcome_);
     if (g_nLastError != last_error::Success) return CloseFailedPdf();
+    const PrintedCopyFile printedCopy(outcome_.result.printerRoute != 0);
     TakeEngineFindings();
     if (options_.options.tagging != 0) RunStructurePass(tagging.Context());
     ActiveDocument().Put(u"Saved", true);
     if (g_nLastError != last_error::Success) return;
     FinishEngineOutput(tagging);
-    HandOverForPostProcessing(tagging);
+    HandOverForPostProcessing(tagging, printedCopy.Path());
   }
 
   void TakeEngineFindings() {
@@ -234,12 +236,12 @@ class EngineConversion {
     g_nLastError = last_error::Cancelled;
   }
 
-  void HandOverForPostProcessing(const EngineTaggingState& tagging) {
+  void HandOverForPostProcessing(const EngineTaggingState& tagging, const std::u16string& printedCopyPath) {
     context_.pdfDocument = outcome_.document;
     outcome_.document = pdf::Document();
     context_.pageCount = CallHost(pdf::DocModel::PageCount, context_.pdfDocument);
     context_.pdfPath = g_strFinalPdfPath;
-    PostProcessEMFPDDoc(&outcome_.result, &progressWindowOpen_, std::u16string(), tagging.Context(),
+    PostProcessEMFPDDoc(&outcome_.result, &progressWindowOpen_, printedCopyPath, tagging.Context(),
                         tagging.MediaPages());
   }
 

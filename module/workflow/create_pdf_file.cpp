@@ -70,7 +70,7 @@ com::Ptr<com::IDispatch> RequestedDocument(const com::Dispatch& documents) {
 /// What a restore after a failure may do with the document: reopen it only when its file holds
 /// what the user had, and write back only settings this request recorded.
 void RecordDocumentStartState() {
-  g_SavedWordSettings.recorded = false;
+  g_SavedWordSettings.Forget();
   const com::Dispatch document(g_spActiveDocument);
   g_bDocumentSavedAtStart = document.Get<bool>(u"Saved") && !document.Get<std::u16string>(u"Path").empty();
 }

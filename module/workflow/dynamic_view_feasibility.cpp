@@ -49,6 +49,7 @@ void CollectUsageDocumentCounts() {
   counters[usage_counter::HasTableOfContents] = CountOf(document, u"TablesOfContents") > 0;
   counters[usage_counter::HasFootnotes] = CountOf(document, u"Footnotes") > 0;
   counters[usage_counter::HasEndnotes] = CountOf(document, u"Endnotes") > 0;
+  counters[usage_counter::HasLists] = CountOf(document, u"Lists") > 0;
 }
 
 }  // namespace vlmx

@@ -8,7 +8,9 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/request_globals.h"
+#include "module/logging/feature_flags.h"
 #include "module/workflow/file_paths.h"
+#include "module/workflow/performance_xml.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/win/clock.h"
 #include "platform/win/files.h"
@@ -35,6 +37,11 @@ void Write(const std::string& text) {
 
 void WriteLine(std::u16string_view label, std::string_view value) {
   Write("\n" + win::Utf16ToUtf8(label) + std::string(value));
+}
+
+bool XmlRecordWanted() {
+  static CachedFeatureFlag flag{flags::EnableVLMXPerfLogging};
+  return flag.Enabled();
 }
 
 std::string SizeText(std::u16string_view path) {
@@ -84,6 +91,9 @@ void WritePerformanceTotals(uint32_t start) {
   WriteLine(u"Total Conversion time:\t", fmt::format("{:f}", (StartTimer() - start) / 1000.0));
   WriteLine(u"PDF File Size:\t", SizeText(g_strFinalPdfPath));
   Record().reset();
+  // The XML record goes only with an open text record.
+  if (XmlRecordWanted())
+    WritePerformanceXml(start, static_cast<uint32_t>(win::GetFileSizeOf(g_strFinalPdfPath).value_or(0)));
 }
 
 bool IsPerformanceLogOpen() { return static_cast<bool>(Record()); }

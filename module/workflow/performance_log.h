@@ -14,7 +14,8 @@ void OpenPerformanceLog();
 uint32_t StartTimer();
 /// Writes one line: the label and the seconds since `start`.
 void LogElapsedTime(std::u16string_view label, uint32_t start);
-/// Writes the totals since `start` and the PDF's size, and closes the record.
+/// Writes the totals since `start` and the PDF's size, closes the record and, with the flag
+/// "EnableVLMXPerfLogging", writes the XML record.
 void WritePerformanceTotals(uint32_t start);
 /// Whether the record is open.
 bool IsPerformanceLogOpen();

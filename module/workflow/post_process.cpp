@@ -29,6 +29,7 @@
 #include "module/workflow/follow_up_actions.h"
 #include "module/workflow/password_security.h"
 #include "module/workflow/post_print_pass.h"
+#include "module/workflow/printed_copy.h"
 #include "module/workflow/step_log.h"
 #include "module/workflow/usage_event.h"
 #include "platform/addin/conversion_options.h"
@@ -201,13 +202,16 @@ bool SecureDocument(CConversionContext& context) {
 /// The steps from the page range on, which need the document the selection left. False when the
 /// security failed and the document was left unsaved.
 bool FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result,
-                            TaggingContext* taggingContext) {
+                            TaggingContext* taggingContext, const std::u16string& printedCopyPath) {
   WriteConformance(context);
   RunCaptionMoves(taggingContext);
   AttachSource(context);
   FinishCreationTimeStructure(context);
   if (!SecureDocument(context)) return false;
   SetCatalogLangFromWord(context);
+  TakeOverPrintedCopy(
+      result, printedCopyPath,
+      context.settings.optionsFlag85 != 0 ? kPrintedCopyLongWaitRounds : kPrintedCopyShortWaitRounds);
   WrapInDocumentElement(context);
   SaveAndClose(context, result);
   return true;
@@ -216,7 +220,7 @@ bool FinishSelectedDocument(CConversionContext& context, const engine::EngineRes
 }  // namespace
 
 void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindowOpen,
-                         std::u16string /*printedCopyPath*/, TaggingContext* taggingContext,
+                         std::u16string printedCopyPath, TaggingContext* taggingContext,
                          MediaRecordStore* mediaPages) {
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Post Processing of EMFPDDoc has Started...");
   CConversionContext& context = Context();
@@ -235,7 +239,8 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
   WritePageLayout(context, result);
   ApplyPageRangeSelection(context);
   // A failed selection closed the document and set -1: there is nothing left to finish.
-  const bool saved = !context.pdfDocument.IsNone() && FinishSelectedDocument(context, result, taggingContext);
+  const bool saved = !context.pdfDocument.IsNone() &&
+                     FinishSelectedDocument(context, result, taggingContext, printedCopyPath);
   FillUsageRecord(context);
   if (saved) RunFollowUpActions(context, progressWindowOpen);
 }

@@ -35,6 +35,13 @@ void PutWhenDifferent(const com::Dispatch& object, std::u16string_view name, con
   if (object.Get<T>(name) != wanted) object.Put(name, wanted);
 }
 
+/// Writes back a value that this request recorded, when Word holds another.
+template <typename T>
+void PutRecorded(const SavedWordSettings& saved, SavedField field, const com::Dispatch& object,
+                 std::u16string_view name, const T& wanted) {
+  if (saved.Has(field)) PutWhenDifferent(object, name, wanted);
+}
+
 void PutLateBound(const com::Dispatch& object, const char16_t* name, const com::Variant& value) {
   DispatchPutPropertyByName(object.Raw(), name, &value, 0);
 }
@@ -95,52 +102,69 @@ void RestoreWindow(const SavedWordSettings& saved) {
   Swallow(ErrorKinds::Com, "RestoreWordWindow", [&] {
     const com::Dispatch word(g_spWordApp);
     document.Call(u"Activate");
-    Child(word, u"ActiveWindow").Put(u"WindowState", saved.windowState);
-    if (saved.windowState != kMaximized) {
+    if (saved.Has(SavedField::WindowState))
+      Child(word, u"ActiveWindow").Put(u"WindowState", saved.windowState);
+    if (saved.Has(SavedField::ApplicationSize) && saved.windowState != kMaximized) {
       word.Put(u"Height", saved.applicationHeight);
       word.Put(u"Width", saved.applicationWidth);
     }
-    if (saved.selectionRange) com::Dispatch(saved.selectionRange).Call(u"Select");
+    if (saved.Has(SavedField::SelectionRange) && saved.selectionRange)
+      com::Dispatch(saved.selectionRange).Call(u"Select");
   });
-  Child(document, u"ActiveWindow").Put(u"WindowState", saved.windowState);
+  if (saved.Has(SavedField::WindowState))
+    Child(document, u"ActiveWindow").Put(u"WindowState", saved.windowState);
 }
 
 void RestoreOptionsAndView(const SavedWordSettings& saved, const com::Dispatch& document) {
   const com::Dispatch word(g_spWordApp);
   const com::Dispatch options = Child(word, u"Options");
-  PutWhenDifferent(options, u"MeasurementUnit", saved.measurementUnit);
-  PutWhenDifferent(options, u"AutoWordSelection", saved.autoWordSelection != 0);
-  PutWhenDifferent(options, u"MapPaperSize", saved.mapPaperSize);
-  PutWhenDifferent(options, u"PrintReverse", saved.printReverse);
+  PutRecorded(saved, SavedField::MeasurementUnit, options, u"MeasurementUnit", saved.measurementUnit);
+  PutRecorded(saved, SavedField::AutoWordSelection, options, u"AutoWordSelection",
+              saved.autoWordSelection != 0);
+  PutRecorded(saved, SavedField::MapPaperSize, options, u"MapPaperSize", saved.mapPaperSize);
+  PutRecorded(saved, SavedField::PrintReverse, options, u"PrintReverse", saved.printReverse);
   const com::Dispatch view = Child(Child(document, u"ActiveWindow"), u"View");
-  PutWhenDifferent(view, u"Type", saved.viewType);
-  PutWhenDifferent(view, u"Draft", saved.draft);
-  PutWhenDifferent(options, u"PrintFieldCodes", saved.printFieldCodes);
-  PutWhenDifferent(view, u"ShowFieldCodes", saved.showFieldCodes);
-  if (com::FromVariant<int32_t>(saved.showXmlMarkup.ConvertedTo(com::VT_I4)) != 0)
+  PutRecorded(saved, SavedField::ViewType, view, u"Type", saved.viewType);
+  PutRecorded(saved, SavedField::Draft, view, u"Draft", saved.draft);
+  PutRecorded(saved, SavedField::PrintFieldCodes, options, u"PrintFieldCodes", saved.printFieldCodes);
+  PutRecorded(saved, SavedField::ShowFieldCodes, view, u"ShowFieldCodes", saved.showFieldCodes);
+  if (saved.Has(SavedField::ShowXmlMarkup) &&
+      com::FromVariant<int32_t>(saved.showXmlMarkup.ConvertedTo(com::VT_I4)) != 0)
     PutLateBound(view, u"ShowXMLMarkup", saved.showXmlMarkup);
-  PutWhenDifferent(view, u"ShowHiddenText", saved.showHiddenText);
-  PutWhenDifferent(view, u"ShowTabs", saved.showTabs);
-  PutWhenDifferent(view, u"ShowSpaces", saved.showSpaces);
-  PutWhenDifferent(view, u"ShowParagraphs", saved.showParagraphs);
-  PutWhenDifferent(view, u"ShowHyphens", saved.showHyphens);
-  PutWhenDifferent(view, u"ShowAll", saved.showAll);
-  PutWhenDifferent(Child(word, u"Browser"), u"Target", saved.browserTarget);
-  PutWhenDifferent(options, u"UpdateFieldsAtPrint", saved.updateFieldsAtPrint);
-  PutWhenDifferent(view, u"SeekView", saved.seekView);
-  PutWhenDifferent(options, u"Pagination", saved.pagination);
+  PutRecorded(saved, SavedField::ShowHiddenText, view, u"ShowHiddenText", saved.showHiddenText);
+  PutRecorded(saved, SavedField::ShowTabs, view, u"ShowTabs", saved.showTabs);
+  PutRecorded(saved, SavedField::ShowSpaces, view, u"ShowSpaces", saved.showSpaces);
+  PutRecorded(saved, SavedField::ShowParagraphs, view, u"ShowParagraphs", saved.showParagraphs);
+  PutRecorded(saved, SavedField::ShowHyphens, view, u"ShowHyphens", saved.showHyphens);
+  PutRecorded(saved, SavedField::ShowAll, view, u"ShowAll", saved.showAll);
+  if (saved.Has(SavedField::BrowserTarget))
+    PutWhenDifferent(Child(word, u"Browser"), u"Target", saved.browserTarget);
+  PutRecorded(saved, SavedField::UpdateFieldsAtPrint, options, u"UpdateFieldsAtPrint",
+              saved.updateFieldsAtPrint);
+  PutRecorded(saved, SavedField::SeekView, view, u"SeekView", saved.seekView);
+  PutRecorded(saved, SavedField::Pagination, options, u"Pagination", saved.pagination);
   if (!DialogRecordOn()) word.Call(u"Activate");
 }
 
-void RestoreRevisionsAndAlerts(const SavedWordSettings& saved, const com::Dispatch& document) {
-  document.Put(u"TrackRevisions",
-               com::FromVariant<int16_t>(saved.trackRevisions.ConvertedTo(com::VT_I2)) != 0);
+void RestoreRevisionViews(const SavedWordSettings& saved, const com::Dispatch& document) {
+  if (saved.Has(SavedField::TrackRevisions)) {
+    document.Put(u"TrackRevisions",
+                 com::FromVariant<int16_t>(saved.trackRevisions.ConvertedTo(com::VT_I2)) != 0);
+  }
+  if (!saved.Has(SavedField::RevisionViews)) return;
   PutLateBound(Child(Child(document, u"ActiveWindow"), u"View"), u"ShowComments", saved.showComments);
   PutLateBound(Child(Child(document, u"ActiveWindow"), u"View"), u"ShowRevisionsAndComments",
                saved.showRevisionsAndComments);
   PutLateBound(Child(Child(document, u"ActiveWindow"), u"View"), u"RevisionsView", saved.revisionsView);
-  PutWhenDifferent(Child(Child(document, u"ActiveWindow"), u"View"), u"Type", saved.viewType);
-  com::Dispatch(g_spWordApp).Put(u"DisplayAlerts", saved.displayAlerts);
+}
+
+void RestoreRevisionsAndAlerts(const SavedWordSettings& saved, const com::Dispatch& document) {
+  RestoreRevisionViews(saved, document);
+  PutRecorded(saved, SavedField::ViewType, Child(Child(document, u"ActiveWindow"), u"View"), u"Type",
+              saved.viewType);
+  if (saved.Has(SavedField::DisplayAlerts))
+    com::Dispatch(g_spWordApp).Put(u"DisplayAlerts", saved.displayAlerts);
+  if (!saved.Has(SavedField::FollowedHyperlinkColor)) return;
   const com::Dispatch style(
       Child(document, u"Styles")
           .Get<com::Ptr<com::IDispatch>>(u"Item", std::u16string(u"FollowedHyperlink")));
@@ -163,7 +187,7 @@ void RestoreDocState(bool reopenAllowed) {
   // Only a document whose file holds what the user had can be discarded and opened again.
   if (reopenAllowed && g_bRestoreByReopen && !g_bPasswordXmlDocument && g_bDocumentSavedAtStart)
     CloseAndReopen();
-  if (!g_spActiveDocument || !g_SavedWordSettings.recorded) return;
+  if (!g_spActiveDocument || !g_SavedWordSettings.AnyRecorded()) return;
   if (!DialogRecordOn()) RestoreWindow(g_SavedWordSettings);
   WriteBackSettings(g_SavedWordSettings);
   com::Dispatch(g_spActiveDocument).Put(u"Saved", true);

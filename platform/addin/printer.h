@@ -17,7 +17,10 @@ class IAddinPrinter : public com::IDispatch {
 
 namespace printer {
 
-/// Method: the name of the PDF printer (BSTR).
+/// The PDF printer's own name, the argument of PrinterName.
+inline constexpr char16_t kPdfPrinterName[] = u"Orvel PDF";
+/// Method: the name under which Word lists the printer of a name (BSTR) -> BSTR, empty when
+/// that printer is not installed.
 inline constexpr Method PrinterName{10};
 /// Method: whether a conversion may start, given the text setting 0x12 (BSTR) -> VT_BOOL.
 inline constexpr Method Check{0x12};

@@ -43,8 +43,16 @@ inline constexpr StringId ConvertingStatus = 3004;
 inline constexpr StringId BookmarkCountStatus = 3010;
 /// The word beside the percentage of the link and note marking's status lines.
 inline constexpr StringId PercentWord = 3014;
+/// The title of the root bookmark over the Word document's own bookmarks.
+inline constexpr StringId WordBookmarksRoot = 0x808f;
+/// The hyperlink marking's status line, after the percentage.
+inline constexpr StringId LinkStatusSuffix = 3174;
+/// The field-code marking's status line, before the percentage.
+inline constexpr StringId FieldStatus = 3018;
 /// The note marking's status line, before the percentage.
 inline constexpr StringId NoteStatus = 3019;
+/// No PDF printer is installed; a format string with one %s (an error number).
+inline constexpr StringId PdfPrinterMissing = 3093;
 inline constexpr StringId PrinterCheckFailed = 3133;
 inline constexpr StringId SaveQuestion = 3135;
 inline constexpr StringId TaggingStatus = 164;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/com/dispatch_client.h"
+#include "platform/com/guid.h"
 #include "platform/word/constants.h"
 #include "platform/word/forward.h"
 
@@ -13,6 +14,15 @@ namespace word {
 
 /// The ProgID that Word's application is created by.
 inline constexpr char16_t kApplicationProgId[] = u"Word.Application";
+
+/// Word's Application interface, as an add-in asks a handed-over object for it.
+class IApplication : public com::IDispatch {
+ public:
+  static constexpr com::IID Iid = com::GuidFromText("{00020970-0000-0000-C000-000000000046}");
+
+ protected:
+  ~IApplication() = default;
+};
 
 /// Word's application.
 class Application : public com::Dispatch {
@@ -30,6 +40,8 @@ class Application : public com::Dispatch {
   int32_t DisplayAlerts() const { return Get<int32_t>(u"DisplayAlerts"); }
   void SetDisplayAlerts(int32_t value) const { Put(u"DisplayAlerts", value); }
   std::u16string ActivePrinter() const { return Get<std::u16string>(u"ActivePrinter"); }
+  /// Makes an installed printer Word's active printer; fails for a name Word does not list.
+  void SetActivePrinter(std::u16string_view printer) const { Put(u"ActivePrinter", std::u16string(printer)); }
   void Quit() const { Call(u"Quit"); }
 
   word::Documents Documents() const;

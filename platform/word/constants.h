@@ -33,6 +33,7 @@ enum class WdInformation : int32_t {
   StartOfRangeColumnNumber = 16,
   EndOfRangeColumnNumber = 17,
   MaximumNumberOfColumns = 18,
+  InCommentPane = 26,
   InHeaderFooter = 28,
   AtEndOfRowMarker = 31,
   HeaderFooterType = 33,

@@ -40,4 +40,10 @@ word::DocumentProperty DocumentProperties::Item(std::u16string_view name) const 
   return Call<word::DocumentProperty>(u"Item", name);
 }
 
+void Document::PrintOut() const {
+  const com::Variant o = com::Variant::Omitted();
+  const int32_t background = 0, printToFile = 0;
+  Call(u"PrintOut", background, o, o, o, o, o, o, o, o, o, printToFile, o, o, o, o, o, o, o);
+}
+
 }  // namespace word

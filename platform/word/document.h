@@ -22,6 +22,10 @@ class Document : public com::Dispatch {
   bool Saved() const { return Get<bool>(u"Saved"); }
   void SetSaved(bool value) const { Put(u"Saved", value); }
   bool ReadOnly() const { return Get<bool>(u"ReadOnly"); }
+  /// Prints the whole document to Word's active printer in the foreground: Background and
+  /// PrintToFile 0 (VT_I4), the other sixteen arguments omitted. Returns when Word has handed
+  /// the job to the printer.
+  void PrintOut() const;
   bool TrackRevisions() const { return Get<bool>(u"TrackRevisions"); }
   void SetTrackRevisions(bool value) const { Put(u"TrackRevisions", value); }
   WdProtectionType ProtectionType() const { return Get<WdProtectionType>(u"ProtectionType"); }

@@ -53,6 +53,7 @@ class Hyperlink : public com::Dispatch {
  public:
   using Dispatch::Dispatch;
   std::u16string Address() const { return Get<std::u16string>(u"Address"); }
+  void SetAddress(std::u16string_view address) const { Put(u"Address", address); }
   std::u16string SubAddress() const { return Get<std::u16string>(u"SubAddress"); }
   std::u16string TextToDisplay() const { return Get<std::u16string>(u"TextToDisplay"); }
   std::u16string ScreenTip() const { return Get<std::u16string>(u"ScreenTip"); }
@@ -78,6 +79,8 @@ class TableOfContents : public com::Dispatch {
  public:
   using Dispatch::Dispatch;
   bool UseHyperlinks() const { return Get<bool>(u"UseHyperlinks"); }
+  /// Brings the page numbers of the entries up to date.
+  void UpdatePageNumbers() const { Call(u"UpdatePageNumbers"); }
   word::Range Range() const;
 };
 

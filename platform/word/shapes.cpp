@@ -29,6 +29,7 @@ word::FillFormat InlineShape::Fill() const { return Get<word::FillFormat>(u"Fill
 word::OLEFormat InlineShape::OLEFormat() const { return Get<word::OLEFormat>(u"OLEFormat"); }
 word::Hyperlink InlineShape::Hyperlink() const { return Get<word::Hyperlink>(u"Hyperlink"); }
 word::Range TextFrame::TextRange() const { return Get<word::Range>(u"TextRange"); }
+word::Shape TextFrame::Parent() const { return Get<word::Shape>(u"Parent"); }
 word::Range TextFrame::ContainingRange() const { return Get<word::Range>(u"ContainingRange"); }
 word::TextFrame TextFrame::Next() const { return Call<word::TextFrame>(u"Next"); }
 word::TextFrame TextFrame::Previous() const { return Call<word::TextFrame>(u"Previous"); }

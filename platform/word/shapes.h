@@ -110,6 +110,8 @@ class TextFrame : public com::Dispatch {
   bool HasText() const { return Get<int32_t>(u"HasText") != 0; }
   WdTextOrientation Orientation() const { return Get<WdTextOrientation>(u"Orientation"); }
   word::Range TextRange() const;
+  /// The shape that owns the frame.
+  word::Shape Parent() const;
   word::Range ContainingRange() const;
   /// The linked text frames; null when the frame is not linked.
   word::TextFrame Next() const;

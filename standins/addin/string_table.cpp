@@ -31,6 +31,7 @@ std::optional<std::u16string_view> AddinText(int32_t id) {
       {ids::PercentWord, u"percent"},
       {ids::NoteStatus, u"Marking notes:"},
       {ids::TaggingStatus, u"Building the document structure"},
+      {ids::PdfPrinterMissing, u"The PDF printer is not installed (error %s). Repair the installation."},
       {ids::PrinterCheckFailed, u"The PDF converter is not ready."},
       {ids::SaveQuestion, u"The document must be saved before it is converted. Save it now?"},
       {ids::Creator, u"Vellumix for Word"},

@@ -1,8 +1,12 @@
 #include "standins/addin/word_object.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/addin/mail_merge.h"
 #include "platform/addin/share_mail.h"
 #include "platform/com/member_binding.h"
+#include "platform/win/printers.h"
 #include "standins/addin/mail_client.h"
 #include "standins/addin/mail_merge_options.h"
 #include "standins/addin/media_dialog.h"
@@ -119,6 +123,12 @@ const com::MemberTable& PrinterObject::Members() {
           M::Method(u"Check", ::addin::printer::Check.id, &PrinterObject::Check),
       });
   return table;
+}
+
+std::u16string PrinterObject::PrinterName(std::optional<std::u16string> name) {
+  const std::u16string wanted = name.value_or(std::u16string(::addin::printer::kPdfPrinterName));
+  const std::vector<std::u16string> installed = win::EnumPrinterNames();
+  return std::find(installed.begin(), installed.end(), wanted) != installed.end() ? wanted : std::u16string();
 }
 
 bool PrinterObject::Check(std::u16string text) {

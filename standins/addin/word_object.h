@@ -1,6 +1,7 @@
 // The add-in's Word object (IAddinWord) and the small objects it gives out.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/addin/application_info.h"
@@ -43,12 +44,14 @@ class WordObject : public com::DispatchObject<WordObject, ::addin::IAddinWord> {
   bool EndMergeMail() { return true; }
 };
 
-/// The PDF printer as the add-in sees it; always ready, as no printer is needed on this road.
+/// The PDF printer as the add-in sees it; its check always passes.
 class PrinterObject : public com::DispatchObject<PrinterObject, ::addin::IAddinPrinter> {
  public:
   static const com::MemberTable& Members();
 
-  std::u16string PrinterName() { return u"Orvel PDF"; }
+  /// The name under which Word lists the installed printer called `name`; empty when no such
+  /// printer is installed.
+  std::u16string PrinterName(std::optional<std::u16string> name);
   bool Check(std::u16string text);
 };
 

@@ -22,6 +22,12 @@ std::u16string PdfaExtensionSchemas() {
 <pdfaProperty:category>internal</pdfaProperty:category>
 <pdfaProperty:description>Optional PDF/UA amendment identifier</pdfaProperty:description>
 </rdf:li>
+<rdf:li rdf:parseType="Resource">
+<pdfaProperty:name>conformance</pdfaProperty:name>
+<pdfaProperty:valueType>Text</pdfaProperty:valueType>
+<pdfaProperty:category>internal</pdfaProperty:category>
+<pdfaProperty:description>Conformance level of ISO 14289 standard</pdfaProperty:description>
+</rdf:li>
 </rdf:Seq></pdfaSchema:property>
 </rdf:li>
 <rdf:li rdf:parseType="Resource">

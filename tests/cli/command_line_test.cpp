@@ -9,37 +9,14 @@
 #include <fstream>
 #include <string>
 
+#include "tests/cli/run_vellumix.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string errors;
-};
-
-// The command line in the build tree: beside its sources' folder, or where the preset puts
-// every program.
-std::string VellumixBinary() {
-  const char* build = std::getenv("VLMX_BUILD_DIR");
-  const fs::path root = build ? build : ".";
-  return fs::exists(root / "cli" / "vellumix") ? (root / "cli" / "vellumix").string()
-                                               : (root / "vellumix").string();
-}
-
-// Runs vellumix with `arguments`, stdin and stdout closed to a pipe, stderr captured.
-Outcome RunVellumix(const std::string& arguments) {
-  const std::string binary = VellumixBinary();
-  const std::string command = "'" + binary + "' " + arguments + " 2>&1 >/dev/null </dev/null";
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.errors += buffer;
-  const int raw = pclose(pipe);
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return outcome;
-}
+using cli_test::Outcome;
+using cli_test::RunVellumix;
+using cli_test::VellumixBinary;
 
 class CommandLine : public ::testing::Test {
  protected:
@@ -113,6 +90,38 @@ TEST_F(CommandLine, NoWordMeansNothingIsConvertedAndTheSourceIsUntouched) {
   EXPECT_NE(outcome.errors.find(source), std::string::npos);
   EXPECT_FALSE(fs::exists(folder / "report.pdf"));
   EXPECT_EQ(fs::last_write_time(source), before);
+}
+
+// The module converts whatever it is asked for; the command line stops what a standard forbids.
+TEST_F(CommandLine, CombinationsAStandardForbidsAreWrongUsage) {
+  const fs::path password = folder / "password.txt";
+  std::ofstream(password) << "secret\n";
+  const std::string pw = " --open-password-file '" + password.string() + "'";
+  const std::string owner = " --permissions-password-file '" + password.string() + "'";
+  struct Case {
+    std::string options;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {"--pdfa 2b" + pw, "PDF/A forbids encryption"},
+      {"--pdfa 1b --no-copying" + owner, "PDF/A forbids encryption"},
+      {"--pdfa 1b --attach-source", "PDF/A-1b may not embed the Word document"},
+      {"--pdfa 2a --attach-source", "PDF/A-2a may not embed the Word document"},
+      {"--pdfa 2a --no-tags", "PDF/A-2a needs a tagged PDF"},
+      {"--pdfua --no-tags", "PDF/UA needs a tagged PDF"},
+      {"--pdfua --no-accessibility" + owner, "PDF/UA forbids keeping the text from assistive technology"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunVellumix("convert '" + source + "' " + c.options);
+    EXPECT_EQ(outcome.status, 2) << c.options;
+    EXPECT_NE(outcome.errors.find(c.cause), std::string::npos) << c.options << ": " << outcome.errors;
+    EXPECT_FALSE(fs::exists(folder / "report.pdf")) << c.options;
+  }
+  // Allowed together: the work starts, and stops only at the fake document.
+  for (const std::string& options :
+       {std::string("--pdfa 3b --attach-source"), std::string("--pdfa 2b --no-tags"), "--pdfua" + pw}) {
+    EXPECT_EQ(RunVellumix("convert '" + source + "' " + options).status, 1) << options;
+  }
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ bool AsksForConformance() {
 pdf::Element NewInlineElement(const CCallbackHandler& listener, pdf::Atom type) {
   pdf::Element element;
   CreateStructElement(listener.m_pdfDocument, &element, type, IsDynamicCreation());
-  if (AsksForConformance()) WriteStructElemTypeKey(element, g_pConversionContext->pdfObjDocument);
+  // While the engine draws, only the listener knows the PdfObj document of the PDF.
+  if (AsksForConformance()) WriteStructElemTypeKey(element, listener.m_pdfObjDocument);
   return element;
 }
 

@@ -1,5 +1,6 @@
 #include "standins/document/model/story_objects.h"
 
+#include <algorithm>
 #include <map>
 
 #include "standins/document/model/objects.h"
@@ -75,6 +76,21 @@ std::vector<Shape*> ShapesOf(const Story& story) {
   std::vector<Shape*> shapes;
   for (int32_t i = 0; i < story.ParagraphCount(); ++i) {
     for (const Inline& item : story.ParagraphAt(i)->items) {
+      if (item.kind == InlineKind::Shape) shapes.push_back(static_cast<Shape*>(item.object));
+    }
+  }
+  return shapes;
+}
+
+std::vector<Shape*> ShapesNear(const Story& story, int32_t start, int32_t end) {
+  std::vector<Shape*> shapes;
+  const Location first = story.Locate(start);
+  if (first.paragraph == nullptr) return shapes;
+  const int32_t stop = std::max(end, std::max(0, start) + 1);
+  for (int32_t i = story.IndexOf(*first.paragraph); i < story.ParagraphCount(); ++i) {
+    const Paragraph& paragraph = *story.ParagraphAt(i);
+    if (story.StartOf(paragraph) >= stop) break;
+    for (const Inline& item : paragraph.items) {
       if (item.kind == InlineKind::Shape) shapes.push_back(static_cast<Shape*>(item.object));
     }
   }

@@ -35,6 +35,10 @@ int32_t PositionOf(const Paragraph& home, const InlineObject* object, InlineKind
 std::pair<int32_t, int32_t> BookmarkRange(const Bookmark& bookmark);
 /// The shapes of a story in document order (members of groups not included).
 std::vector<Shape*> ShapesOf(const Story& story);
+/// The shapes held by the paragraphs that overlap [start, end) (the paragraph at `start` when the
+/// span is empty), in document order: the candidates of a range's shapes, found without walking the
+/// whole story.
+std::vector<Shape*> ShapesNear(const Story& story, int32_t start, int32_t end);
 /// Text positions of marker runs in `paragraph` before `offset`; the layout, which gives marker runs
 /// no room, maps offsets through it.
 int32_t MarkerUnitsBefore(const Paragraph& paragraph, int32_t offset);

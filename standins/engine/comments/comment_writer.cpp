@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/pdf/annotation_flags.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/positions.h"
 #include "standins/document/model/block_walk.h"
@@ -31,6 +32,21 @@ std::u16string CommentText(const document::Comment& comment) {
   return text;
 }
 
+/// A pale yellow square with a fold, drawn in the icon's own space.
+constexpr char kNoteIcon[] =
+    "1 0.95 0.6 rg 0.5 0.45 0.2 RG 1 w\n0.5 0.5 15 15 re B\n3 11 m 13 11 l 3 7.5 m 13 7.5 l 3 4 m 9 4 l S\n";
+
+/// The normal appearance that PDF/A asks of every annotation that shows on the page.
+void GiveNoteAppearance(const PdfObjects& objects, pdf::Annotation note) {
+  const pdf::Object form = objects.Dictionary();
+  objects.Put(form, "Type", objects.Name("XObject"));
+  objects.Put(form, "Subtype", objects.Name("Form"));
+  objects.Put(form, "BBox", objects.Numbers({0, 0, kIconSize, kIconSize}));
+  const pdf::Object appearance = objects.Dictionary();
+  objects.Put(appearance, "N", objects.Stream(kNoteIcon, form, "FlateDecode"));
+  objects.Put(Tables().Call(pdf::DocModel::AnnotationDictionary, note), "AP", appearance);
+}
+
 int32_t PlaceOf(const document::Comment& comment) {
   if (comment.startHome != nullptr)
     return document::PositionOf(*comment.startHome, &comment, document::InlineKind::CommentStart);
@@ -57,6 +73,11 @@ void WriteComment(const DrawContext& context, const document::Comment& comment) 
   const std::string contents = PdfTextBytes(CommentText(comment));
   Tables().Call(pdf::DocModel::SetAnnotationContents, note, contents.data(),
                 static_cast<int32_t>(contents.size()));
+  // A note prints as its icon and keeps its size and direction, as readers show notes.
+  Tables().Call(
+      pdf::DocModel::SetAnnotationFlags, note,
+      pdf::annotation_flags::Print | pdf::annotation_flags::NoZoom | pdf::annotation_flags::NoRotate);
+  GiveNoteAppearance(context.objects, note);
   const std::string author = PdfTextBytes(comment.author);
   Tables().Call(pdf::DocModel::SetAnnotationTitle, note, author.data(), static_cast<int32_t>(author.size()));
 }

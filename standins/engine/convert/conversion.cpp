@@ -16,18 +16,22 @@
 #include "platform/pdf/positions.h"
 #include "platform/pdf/records.h"
 #include "standins/document/model/document.h"
+#include "standins/document/model/shape.h"
 #include "standins/engine/comments/comment_writer.h"
+#include "standins/engine/convert/conversion_notices.h"
 #include "standins/engine/convert/font_recording.h"
 #include "standins/engine/convert/page_output.h"
 #include "standins/engine/convert/page_selection.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/fonts/font_catalog.h"
+#include "standins/engine/forms/form_fields.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/host_error_frame.h"
 #include "standins/engine/host/pdf_objects.h"
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/links/destinations.h"
 #include "standins/engine/links/link_index.h"
+#include "standins/engine/metadata/document_language.h"
 #include "standins/engine/metadata/document_metadata.h"
 #include "standins/engine/metadata/output_intent.h"
 #include "standins/engine/outline/outline_writer.h"
@@ -106,9 +110,24 @@ PageMap CreatePages(pdf::Document document, const layout::LayoutResult& laidOut,
   return map;
 }
 
+/// Charts and diagrams that are left as empty frames. Embedded objects are not counted: they
+/// hold the media and 3D players that the module places over their frames.
+void NoteUndrawnObjects(const layout::LayoutResult& laidOut, const PageSpan& span, const ShapeIndex& shapes) {
+  for (const layout::UndrawnObject& object : laidOut.undrawn) {
+    if (object.page < span.first || object.page > span.last) continue;
+    const document::Shape* shape = shapes.Find(object.id);
+    if (shape == nullptr) continue;
+    if (shape->kind == document::ShapeKind::Chart) NoteUndrawnObject(object.page + 1, UndrawnKind::Chart);
+    if (shape->kind == document::ShapeKind::Diagram) NoteUndrawnObject(object.page + 1, UndrawnKind::Diagram);
+  }
+}
+
+/// PDF/A-1a and -1b, conformance codes 1 and 2.
+bool IsPdfA1(const EngineOptions& options) { return options.pdfA != 0 && options.conformance <= 2; }
+
 void FillResult(const EngineOptions& options, const DynamicView& view, EngineResult& result) {
   result.saveFlags = pdf::kSaveFull;
-  const bool pdfA1 = options.pdfA != 0 && options.conformance <= 2;
+  const bool pdfA1 = IsPdfA1(options);
   result.majorVersion = 1;
   result.minorVersion = pdfA1 ? 4 : 7;
   // A dynamic view that was asked for and could not be made fails, and the caller tags the plain
@@ -117,11 +136,17 @@ void FillResult(const EngineOptions& options, const DynamicView& view, EngineRes
   result.engineObject = view.Handle().Value();
 }
 
+/// Form fields need a printed copy, whose widgets the caller takes over page by page: only a
+/// conversion of every page pairs its pages with the printed ones.
+bool NeedsPrintedCopy(const document::Document& model, const PageSpan& span, int32_t pageCount) {
+  return span.first == 0 && span.last == pageCount - 1 && !FormFieldsOf(model).empty();
+}
+
 class Conversion {
  public:
   Conversion(const EngineOptions& options, const EngineEnvironment& environment,
-             IEngineDocumentSource& source)
-      : options_(options), environment_(environment), source_(source) {}
+             IEngineDocumentSource& source, DrawingMode mode)
+      : options_(options), environment_(environment), source_(source), mode_(mode) {}
 
   int32_t Run(pdf::Document* out, EngineResult* result);
 
@@ -133,6 +158,7 @@ class Conversion {
   const EngineOptions& options_;
   const EngineEnvironment& environment_;
   IEngineDocumentSource& source_;
+  DrawingMode mode_;
 };
 
 bool Conversion::ReportProgress(int32_t done, int32_t total) const {
@@ -162,18 +188,22 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const PdfObjects objects(closer.Get());
 
   FontCatalog fonts;
+  fonts.ListGlyphSets(IsPdfA1(options_));
   const double bodySize = RecordFonts(laidOut, span, fonts);
   PageMap pageMap = CreatePages(objects.GetDocument(), laidOut, span);
   const PagesGuard pagesGuard(pageMap);
   ImageStore images(*model, objects);
+  images.UseHardMasks(IsPdfA1(options_));
   const PageResources resources{fonts.Write(objects), images.Resources()};
   const bool tagging = options_.tagging != 0;
   const DynamicView view(objects.GetDocument(), tagging && ::engine::WantsDynamicView(options_));
   const StructureWriter structure(objects, tagging, view);
   const LinkIndex links(*model);
   const ShapeIndex shapes(*model);
+  NoteUndrawnObjects(laidOut, span, shapes);
   ParagraphChain paragraphs;
   DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap, paragraphs};
+  context.mode = mode_;
   const Destinations destinations(context, objects.GetDocument());
   // Only the dynamic view lets notes, figures and text boxes stand between the halves of a cut
   // element.
@@ -202,8 +232,10 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   WriteOutline(context, destinations, headings);
   if (options_.comments != 0) WriteCommentAnnotations(context);
   WriteXmp(objects, *model);
+  WriteDocumentLanguage(objects, *model);
   WriteOutputIntent(objects, options_.conformance);
   FillResult(options_, view, *result);
+  result->printerRoute = NeedsPrintedCopy(*model, span, static_cast<int32_t>(laidOut.pages.size())) ? 1 : 0;
   *out = closer.Release();
   return ::engine::kConvertSucceeded;
 }
@@ -211,11 +243,11 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
 }  // namespace
 
 int32_t Convert(const EngineOptions& options, const EngineEnvironment& environment, pdf::Document* document,
-                EngineResult* result) {
+                EngineResult* result, DrawingMode mode) {
   const com::Ptr<IEngineDocumentSource> source =
       com::Ptr<IEngineDocumentSource>::Adopt(QuerySource(environment.document));
   if (!source) return ::engine::kConvertBadArguments;
-  return Conversion(options, environment, *source).Run(document, result);
+  return Conversion(options, environment, *source, mode).Run(document, result);
 }
 
 }  // namespace standins::engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/pdf/handles.h"
+#include "standins/engine/pages/draw_context.h"
 
 namespace engine {
 struct EngineEnvironment;
@@ -15,8 +16,10 @@ struct EngineResult;
 
 namespace standins::engine {
 
-/// Runs a conversion; returns one of the engine's conversion results.
+/// Runs a conversion; returns one of the engine's conversion results. `mode` Printer draws the
+/// pages as the PDF printer prints them.
 int32_t Convert(const ::engine::EngineOptions& options, const ::engine::EngineEnvironment& environment,
-                pdf::Document* document, ::engine::EngineResult* result);
+                pdf::Document* document, ::engine::EngineResult* result,
+                DrawingMode mode = DrawingMode::Engine);
 
 }  // namespace standins::engine

@@ -130,7 +130,7 @@ pdf::Object WidthArray(const PdfObjects& objects, const std::map<uint32_t, doubl
 }
 
 pdf::Object Descriptor(const PdfObjects& objects, const layout::FontFace& face, const std::string& name,
-                       const FontSubset& subset) {
+                       const FontSubset& subset, bool listGlyphs) {
   const pdf::Object descriptor = objects.Dictionary(true);
   const double ascent = face.Metrics().ascent * 1000.0;
   const double descent = -face.Metrics().descent * 1000.0;
@@ -147,6 +147,8 @@ pdf::Object Descriptor(const PdfObjects& objects, const layout::FontFace& face, 
   if (subset.cff) objects.Put(file, "Subtype", objects.Name("OpenType"));
   objects.Put(descriptor, subset.cff ? "FontFile3" : "FontFile2",
               objects.Stream(subset.program, file, "FlateDecode"));
+  if (listGlyphs)
+    objects.Put(descriptor, "CIDSet", objects.Stream(subset.glyphSet, pdf::Object(), "FlateDecode"));
   return descriptor;
 }
 
@@ -171,7 +173,7 @@ pdf::Object FontCatalog::WriteFace(const PdfObjects& objects, const Face& face) 
   objects.Put(cidFont, "Subtype", objects.Name(subset.cff ? "CIDFontType0" : "CIDFontType2"));
   objects.Put(cidFont, "BaseFont", objects.Name(name.c_str()));
   objects.Put(cidFont, "CIDSystemInfo", CidSystemInfo(objects));
-  objects.Put(cidFont, "FontDescriptor", Descriptor(objects, *face.face, name, subset));
+  objects.Put(cidFont, "FontDescriptor", Descriptor(objects, *face.face, name, subset, listGlyphSets_));
   objects.Put(cidFont, "DW", objects.Integer(0));
   objects.Put(cidFont, "W", WidthArray(objects, face.widths));
   if (!subset.cff) objects.Put(cidFont, "CIDToGIDMap", objects.Name("Identity"));

@@ -53,6 +53,8 @@ class FontCatalog {
 
   /// Writes every font and returns the /Font resource dictionary that all pages share.
   pdf::Object Write(const PdfObjects& objects);
+  /// Whether each font names the glyphs its program holds (a CIDSet), as PDF/A-1 asks.
+  void ListGlyphSets(bool on) { listGlyphSets_ = on; }
 
  private:
   struct Face;
@@ -64,6 +66,7 @@ class FontCatalog {
   std::map<const layout::FontFace*, std::unique_ptr<Face>> faces_;
   std::map<uint32_t, std::u16string> markerCodes_;
   Space space_;
+  bool listGlyphSets_ = false;
 };
 
 /// The single-byte code of a marker character.

@@ -47,6 +47,46 @@ Input SubsetInput(const std::set<uint32_t>& glyphs) {
   return input;
 }
 
+uint32_t ReadBigEndian(const char* data, int bytes) {
+  uint32_t value = 0;
+  for (int i = 0; i < bytes; ++i) value = (value << 8) | static_cast<uint8_t>(data[i]);
+  return value;
+}
+
+/// The glyphs of a TrueType program that have outline data, from its 'loca' table: composite
+/// glyphs bring their parts into the subset.
+std::set<uint32_t> GlyphsWithOutlines(hb_face_t* face, uint32_t glyphCount) {
+  std::set<uint32_t> present;
+  const Blob head(hb_face_reference_table(face, HB_TAG('h', 'e', 'a', 'd')));
+  const Blob loca(hb_face_reference_table(face, HB_TAG('l', 'o', 'c', 'a')));
+  unsigned int headLength = 0, locaLength = 0;
+  const char* headData = hb_blob_get_data(head.get(), &headLength);
+  const char* locaData = hb_blob_get_data(loca.get(), &locaLength);
+  constexpr unsigned int kIndexToLocFormat = 50;
+  if (headLength < kIndexToLocFormat + 2 || locaData == nullptr) return present;
+  const int entry = ReadBigEndian(headData + kIndexToLocFormat, 2) == 0 ? 2 : 4;
+  for (uint32_t glyph = 0; glyph < glyphCount && (glyph + 2) * entry <= locaLength; ++glyph) {
+    const uint32_t start = ReadBigEndian(locaData + glyph * entry, entry);
+    const uint32_t end = ReadBigEndian(locaData + (glyph + 1) * entry, entry);
+    if (end > start) present.insert(glyph);
+  }
+  return present;
+}
+
+/// The glyph ids the subset holds, one bit each: glyph 0, every glyph asked for and, in a
+/// TrueType program, every glyph with an outline.
+std::string GlyphSetBits(hb_face_t* subset, const std::set<uint32_t>& glyphs) {
+  const uint32_t glyphCount = hb_face_get_glyph_count(subset);
+  std::string bits((glyphCount + 7) / 8, '\0');
+  const auto mark = [&](uint32_t glyph) {
+    if (glyph < glyphCount) bits[glyph / 8] = static_cast<char>(bits[glyph / 8] | (0x80 >> (glyph % 8)));
+  };
+  mark(0);
+  for (uint32_t glyph : glyphs) mark(glyph);
+  for (uint32_t glyph : GlyphsWithOutlines(subset, glyphCount)) mark(glyph);
+  return bits;
+}
+
 }  // namespace
 
 FontSubset SubsetFont(const std::string& path, uint32_t index, const std::set<uint32_t>& glyphs) {
@@ -64,6 +104,7 @@ FontSubset SubsetFont(const std::string& path, uint32_t index, const std::set<ui
   const Blob cff(hb_face_reference_table(subset.get(), HB_TAG('C', 'F', 'F', ' ')));
   result.cff = hb_blob_get_length(cff.get()) > 0;
   result.postScriptName = PostScriptName(face.get());
+  result.glyphSet = GlyphSetBits(subset.get(), glyphs);
   return result;
 }
 

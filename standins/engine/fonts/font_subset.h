@@ -14,6 +14,9 @@ struct FontSubset {
   bool cff = false;
   /// The PostScript name of the face.
   std::string postScriptName;
+  /// One bit per glyph id, highest bit first, for every glyph the program holds: the CIDSet of
+  /// a CID font whose CIDs are glyph ids.
+  std::string glyphSet;
 };
 
 /// Subsets face `index` of the file at `path` to `glyphs`; throws std::runtime_error when the

@@ -3,6 +3,7 @@
 #include "standins/document/model/document.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/host/pdf_objects.h"
+#include "standins/engine/images/hard_mask.h"
 #include "standins/engine/images/image_decoding.h"
 
 namespace standins::engine {
@@ -25,11 +26,28 @@ pdf::Object ImageDictionary(const PdfObjects& objects, const PdfImage& image, in
   return dictionary;
 }
 
-pdf::Object WriteImage(const PdfObjects& objects, const PdfImage& image) {
+/// An explicit mask: its set bits hide the image's pixels.
+pdf::Object WriteHardMask(const PdfObjects& objects, const PdfImage& image, const std::string& bits) {
+  const pdf::Object dictionary = objects.Dictionary();
+  objects.Put(dictionary, "Type", objects.Name("XObject"));
+  objects.Put(dictionary, "Subtype", objects.Name("Image"));
+  objects.Put(dictionary, "Width", objects.Integer(image.width));
+  objects.Put(dictionary, "Height", objects.Integer(image.height));
+  objects.Put(dictionary, "ImageMask", objects.Boolean(true));
+  objects.Put(dictionary, "BitsPerComponent", objects.Integer(1));
+  return objects.Stream(bits, dictionary, "FlateDecode");
+}
+
+pdf::Object WriteImage(const PdfObjects& objects, const PdfImage& image, bool hardMasks) {
   const pdf::Object dictionary = ImageDictionary(objects, image, image.components);
   if (image.filter != nullptr) {
     objects.Put(dictionary, "Filter", objects.Name(image.filter));
     return objects.EncodedStream(image.data, dictionary);
+  }
+  if (!image.alpha.empty() && hardMasks) {
+    const HardMask mask = ToHardMask(image);
+    objects.Put(dictionary, "Mask", WriteHardMask(objects, image, mask.bits));
+    return objects.Stream(mask.data, dictionary, "FlateDecode");
   }
   if (!image.alpha.empty()) {
     const pdf::Object mask = ImageDictionary(objects, image, 1);
@@ -58,7 +76,7 @@ std::string ImageStore::Store(const std::string& imagePart) {
   const std::optional<PdfImage> image = ReadImage(data->bytes);
   if (!image) return {};
   const std::string name = "Im" + std::to_string(names_.size() + 1);
-  objects_.Put(resources_, name.c_str(), WriteImage(objects_, *image));
+  objects_.Put(resources_, name.c_str(), WriteImage(objects_, *image, hardMasks_));
   return name;
 }
 

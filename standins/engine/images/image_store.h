@@ -25,6 +25,9 @@ class ImageStore {
   std::string ResourceOf(const std::string& imagePart);
   /// The /XObject resource dictionary that all pages share.
   pdf::Object Resources() const { return resources_; }
+  /// Whether transparent pixels are cut out by a one-bit mask instead of a soft mask, for files
+  /// that may hold no soft masks.
+  void UseHardMasks(bool on) { hardMasks_ = on; }
 
  private:
   std::string Store(const std::string& imagePart);
@@ -33,6 +36,7 @@ class ImageStore {
   const PdfObjects& objects_;
   pdf::Object resources_;
   std::map<std::string, std::string> names_;
+  bool hardMasks_ = false;
 };
 
 }  // namespace standins::engine

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "standins/document/model/document.h"
+#include "standins/document/model/inline.h"
 #include "standins/document/model/objects.h"
+#include "standins/document/model/paragraph.h"
+#include "standins/document/model/story.h"
 #include "standins/document/model/story_objects.h"
 
 namespace standins::engine {
@@ -61,10 +64,40 @@ std::pair<std::u16string, std::u16string> HyperlinkCodeTargets(std::u16string_vi
   return {address, bookmark};
 }
 
+/// Appends the part of a text item that lies in [start, end) of the story; `itemStart` is the
+/// item's position. Tabs read as spaces, other control characters as nothing.
+void AppendShownPart(const document::Inline& item, int32_t itemStart, int32_t start, int32_t end,
+                     std::u16string& text) {
+  const int32_t from = std::max(start, itemStart) - itemStart;
+  const int32_t to = std::min(end, itemStart + item.Length()) - itemStart;
+  for (int32_t i = from; i < to && i < static_cast<int32_t>(item.text.size()); ++i) {
+    const char16_t c = item.text[static_cast<size_t>(i)];
+    if (c == u'\t')
+      text += u' ';
+    else if (c >= 0x20)
+      text += c;
+  }
+}
+
+bool IsShownText(const document::Inline& item) {
+  return item.kind == document::InlineKind::Text && !item.fieldCode && !item.IsMarker();
+}
+
+/// What a reader sees of [start, end): the text of field results, without the codes of nested
+/// fields and without the marker runs typed into the document for its conversion.
 std::u16string VisibleText(const document::Story& story, int32_t start, int32_t end) {
   std::u16string text;
-  for (char16_t c : story.Text(start, end)) {
-    if (c >= 0x20 || c == u'\t') text += c;
+  for (const document::Paragraph* paragraph = story.Locate(start).paragraph; paragraph != nullptr;
+       paragraph = story.Next(*paragraph)) {
+    int32_t itemStart = story.StartOf(*paragraph);
+    if (itemStart >= end) break;
+    if (!text.empty()) text += u' ';
+    for (const document::Inline& item : paragraph->items) {
+      if (itemStart >= end) break;
+      if (IsShownText(item) && itemStart + item.Length() > start)
+        AppendShownPart(item, itemStart, start, end, text);
+      itemStart += item.Length();
+    }
   }
   return text;
 }

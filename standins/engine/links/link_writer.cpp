@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/pdf/annotation_flags.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/records.h"
@@ -65,6 +66,7 @@ void WriteLinkAnnotations(const DrawContext& context, const Destinations& destin
         Tables().Call(pdf::DocModel::CreateAnnotation, page, pdf::kAfterLast, Tables().Atom("Link"), &rect);
     const pdf::AnnotationBorder noBorder;
     Tables().Call(pdf::DocModel::SetAnnotationBorder, annotation, &noBorder);
+    Tables().Call(pdf::DocModel::SetAnnotationFlags, annotation, pdf::annotation_flags::Print);
     const pdf::Action action = ActionOf(context, destinations, link);
     if (action != pdf::Action()) Tables().Call(pdf::DocModel::SetAnnotationAction, annotation, action);
     const std::string contents = PdfTextBytes(link.text.empty() ? link.address : link.text);

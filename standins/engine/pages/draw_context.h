@@ -34,6 +34,11 @@ struct PageMap {
   }
 };
 
+/// Whose pages are drawn: the engine's output, or a printer's print of the same layout, which
+/// puts the pagination before the body and prints a marker character by character in its
+/// colour.
+enum class DrawingMode : uint8_t { Engine, Printer };
+
 /// The services and options of a conversion.
 struct DrawContext {
   document::Document& model;
@@ -46,6 +51,7 @@ struct DrawContext {
   const ShapeIndex& shapes;
   const PageMap& pageMap;
   ParagraphChain& paragraphs;
+  DrawingMode mode = DrawingMode::Engine;
 };
 
 }  // namespace standins::engine

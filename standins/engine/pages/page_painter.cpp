@@ -48,12 +48,14 @@ PagePainter::PagePainter(DrawContext& context, const layout::Page& page)
     : context_(context), page_(page), floatDrawn_(page.floats.size(), false) {}
 
 PageDrawing PagePainter::Paint() {
+  const bool printing = context_.mode == DrawingMode::Printer;
   PaintPagination(page_.header, "Header", true);
+  if (printing) PaintPagination(page_.footer, "Footer", false);
   PaintBody();
   PaintRemainingFloats();
   PaintNotes();
   PaintRules();
-  PaintPagination(page_.footer, "Footer", false);
+  if (!printing) PaintPagination(page_.footer, "Footer", false);
   Close();
   return std::move(drawing_);
 }

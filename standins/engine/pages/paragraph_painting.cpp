@@ -214,12 +214,20 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
 
 void PagePainter::PaintMarker(const layout::ParagraphFragment& fragment, size_t line,
                               const layout::GlyphRun& run) {
-  // A marker is one single-byte run of its own: invisible, without advance, at its true place.
+  // A marker is single-byte text without advance at its true place: the engine draws it as one
+  // invisible run, a printer character by character in the run's colour.
   const layout::TextStyle& style = StyleOf(fragment, run);
-  SetTextState(kMarkerResource, style.EffectiveSize(), kInvisible, Rgb{});
+  const bool printing = context_.mode == DrawingMode::Printer;
+  SetTextState(kMarkerResource, style.EffectiveSize(), printing ? kFill : kInvisible,
+               printing ? RgbOf(style.color) : Rgb{});
   drawing_.stream.SetTextMatrix(1, 0, fragment.x + run.x, PdfY(BaselineOf(fragment, line)));
   std::vector<ShownCode> codes;
-  for (char16_t character : run.text) codes.push_back({MarkerCode(character), 0});
+  for (char16_t character : run.text) {
+    codes.push_back({MarkerCode(character), 0});
+    if (!printing) continue;
+    drawing_.stream.Show(codes, 1);
+    codes.clear();
+  }
   if (!codes.empty()) drawing_.stream.Show(codes, 1);
 }
 

@@ -2,6 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "platform/win/text.h"
 #include "standins/layout/fonts/font_aliases.h"
 
@@ -33,6 +37,18 @@ PatternPtr PatternFor(FcConfig* config, const FontRequest& request) {
   FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   return pattern;
+}
+
+std::string FamilyOf(FcPattern* pattern) {
+  FcChar8* family = nullptr;
+  if (FcPatternGetString(pattern, FC_FAMILY, 0, &family) != FcResultMatch) return {};
+  return reinterpret_cast<const char*>(family);
+}
+
+bool SameFamily(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 int IntegerOf(FcPattern* pattern, const char* object, int fallback) {
@@ -73,6 +89,13 @@ ResolvedFace FontResolver::ForCharacter(const FontRequest& request, char32_t cod
   return fallback;
 }
 
+std::vector<FontSubstitution> FontResolver::Substitutions() {
+  std::lock_guard lock(mutex_);
+  std::vector<FontSubstitution> all;
+  for (const auto& [requested, used] : substitutions_) all.push_back({requested, used});
+  return all;
+}
+
 ResolvedFace FontResolver::PrimaryLocked(const FontRequest& request) {
   auto found = primaries_.find(request);
   if (found != primaries_.end()) return found->second;
@@ -89,6 +112,11 @@ ResolvedFace FontResolver::MatchLocked(const FontRequest& request) {
   if (match == nullptr) return {};
   FcChar8* file = nullptr;
   if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
+  const std::string family = FamilyOf(match.get());
+  // A metric-compatible face stands in on purpose and lays the text out the same way.
+  if (!request.family.empty() && !SameFamily(win::Utf16ToUtf8(request.family), family) &&
+      !SameFamily(win::Utf16ToUtf8(MetricCompatibleFamily(request.family)), family))
+    substitutions_.emplace(request.family, family);
   ResolvedFace resolved;
   resolved.face = faces_.Get(reinterpret_cast<const char*>(file), IntegerOf(match.get(), FC_INDEX, 0));
   resolved.syntheticBold =

@@ -2,10 +2,13 @@
 // requested one lacks.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "standins/layout/fonts/face_cache.h"
 #include "standins/layout/fonts/font_face.h"
@@ -25,6 +28,13 @@ struct ResolvedFace {
   bool operator==(const ResolvedFace& other) const { return face == other.face; }
 };
 
+/// A family the document asks for that is drawn with another installed one, which is not its
+/// metric-compatible stand-in.
+struct FontSubstitution {
+  std::u16string requested;
+  std::string used;
+};
+
 /// Font resolution through fontconfig, with caches; safe to share between threads.
 class FontResolver {
  public:
@@ -41,6 +51,9 @@ class FontResolver {
   /// The face that draws `codepoint` for `request`: the primary face when it covers it, else the
   /// nearest installed face that does, else the primary face (which then shows its missing glyph).
   ResolvedFace ForCharacter(const FontRequest& request, char32_t codepoint);
+  /// Every requested family that this resolver matched with a face of another family, so far;
+  /// metric-compatible stand-ins are not counted.
+  std::vector<FontSubstitution> Substitutions();
 
  private:
   struct Candidates;
@@ -62,6 +75,7 @@ class FontResolver {
   std::unordered_map<FontRequest, ResolvedFace, FontRequestHash> primaries_;
   std::unordered_map<FontRequest, std::unique_ptr<Candidates>, FontRequestHash> candidates_;
   std::unordered_map<CharacterKey, ResolvedFace, CharacterKeyHash> fallbacks_;
+  std::map<std::u16string, std::string> substitutions_;
 };
 
 }  // namespace standins::layout

@@ -48,7 +48,7 @@ ContentId ContentCache::PageContent(NodeId page) {
   pages_[page] = content;
   RegisterContainers(content, page);
   ResourceNamer names(objects, page);
-  written_[page] = WriteContentStream({*this, objects, names, nullptr}, content);
+  written_[page] = DigestOf(WriteContentStream({*this, objects, names, nullptr}, content));
   return content;
 }
 
@@ -154,7 +154,7 @@ void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
 
 void ContentCache::NoteFormParsed(NodeId form, ContentId content) {
   ResourceNamer names(document_.Objects(), form);
-  written_[form] = WriteContentStream({*this, document_.Objects(), names, nullptr}, content);
+  written_[form] = DigestOf(WriteContentStream({*this, document_.Objects(), names, nullptr}, content));
 }
 
 void ContentCache::WriteForms() {
@@ -162,10 +162,11 @@ void ContentCache::WriteForms() {
   for (const auto& [form, content] : forms_) {
     ResourceNamer names(objects, form);
     std::string bytes = WriteContentStream({*this, objects, names, nullptr}, content);
-    std::string& written = written_[form];
-    if (bytes == written) continue;
+    ContentDigest& written = written_[form];
+    const ContentDigest digest = DigestOf(bytes);
+    if (digest == written) continue;
     objects.SetData(form, bytes);
-    written = std::move(bytes);
+    written = digest;
   }
 }
 
@@ -175,12 +176,13 @@ void ContentCache::WritePage(NodeId page, const OwnedMarkedContent* owned) {
   ObjectStore& objects = document_.Objects();
   ResourceNamer names(objects, page);
   std::string bytes = WriteContentStream({*this, objects, names, owned}, found->second);
-  std::string& written = written_[page];
-  if (bytes == written) return;
+  ContentDigest& written = written_[page];
+  const ContentDigest digest = DigestOf(bytes);
+  if (digest == written) return;
   const NodeId stream = objects.NewStream(bytes);
   objects.MakeIndirect(stream);
   objects.Put(page, "Contents", stream);
-  written = std::move(bytes);
+  written = digest;
 }
 
 }  // namespace standins::pdflib

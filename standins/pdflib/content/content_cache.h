@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "standins/pdflib/content/content_digest.h"
 #include "standins/pdflib/content/page_object.h"
 #include "standins/pdflib/fonts/font_metrics.h"
 
@@ -88,7 +89,7 @@ class ContentCache {
   std::map<NodeId, ContentId> forms_;
   /// What the content streams of pages and forms hold, as the writer renders it; a write-back
   /// that renders the same bytes leaves the page or form alone.
-  std::map<NodeId, std::string> written_;
+  std::map<NodeId, ContentDigest> written_;
   std::map<std::pair<NodeId, int32_t>, PageObjectId> containersByMcid_;
   std::map<NodeId, int32_t> nextMcid_;
   std::map<NodeId, FontMetrics> metrics_;

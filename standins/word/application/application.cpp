@@ -1,7 +1,10 @@
 #include "standins/word/application/application.h"
 
+#include <algorithm>
+
 #include "platform/com/ascii_case.h"
 #include "platform/com/value_conversion.h"
+#include "platform/win/printers.h"
 #include "standins/word/application/application_state.h"
 #include "standins/word/application/language_settings.h"
 #include "standins/word/core/errors.h"
@@ -57,6 +60,9 @@ const com::MemberTable& Application::Members() {
           M::Get(u"Selection", &A::Selection),
           M::Get(u"Options", &A::Options),
           M::Get(u"LanguageSettings", &A::LanguageSettings),
+          M::Property(u"Height", &A::Height, &A::SetHeight),
+          M::Property(u"Width", &A::Width, &A::SetWidth),
+          M::Get(u"Browser", &A::Browser),
           M::Method(u"Activate", &A::Activate),
           M::Method(u"Quit", &A::Quit),
       }));
@@ -73,7 +79,27 @@ void Application::SetDisplayAlerts(int32_t value) { state_->displayAlerts = valu
 int32_t Application::AutomationSecurity() { return state_->automationSecurity; }
 void Application::SetAutomationSecurity(int32_t value) { state_->automationSecurity = value; }
 std::u16string Application::ActivePrinter() { return state_->activePrinter; }
-void Application::SetActivePrinter(const std::u16string& printer) { state_->activePrinter = printer; }
+void Application::SetActivePrinter(const std::u16string& printer) {
+  const std::vector<std::u16string> installed = win::EnumPrinterNames();
+  if (std::find(installed.begin(), installed.end(), printer) == installed.end())
+    Fail(kCommandFailed, "no printer of that name is installed");
+  state_->activePrinter = printer;
+}
+int32_t Application::Height() { return state_->height; }
+void Application::SetHeight(int32_t value) { state_->height = value; }
+int32_t Application::Width() { return state_->width; }
+void Application::SetWidth(int32_t value) { state_->width = value; }
+com::Ptr<com::IDispatch> Application::Browser() { return com::Make<class Browser>(state_); }
+
+const com::MemberTable& Browser::Members() {
+  using M = com::Member<Browser>;
+  static const com::MemberTable table(
+      u"Browser", EitherWay({M::Property(u"Target", &Browser::Target, &Browser::SetTarget)}));
+  return table;
+}
+
+int32_t Browser::Target() { return state_->browserTarget; }
+void Browser::SetTarget(int32_t target) { state_->browserTarget = target; }
 
 com::Ptr<com::IDispatch> Application::Documents() { return com::Make<class Documents>(state_); }
 

@@ -8,13 +8,14 @@
 
 #include "platform/com/dispatch_object.h"
 #include "platform/com/variant.h"
+#include "platform/word/application.h"
 
 namespace standins::word {
 
 class ApplicationState;
 
 /// Word's Application object.
-class Application : public com::DispatchObject<Application> {
+class Application : public com::DispatchObject<Application, ::word::IApplication> {
  public:
   explicit Application(std::shared_ptr<ApplicationState> state);
   static const com::MemberTable& Members();
@@ -40,6 +41,12 @@ class Application : public com::DispatchObject<Application> {
   com::Ptr<com::IDispatch> Selection();
   com::Ptr<com::IDispatch> Options();
   com::Ptr<com::IDispatch> LanguageSettings();
+  /// The size of Word's main window, in points.
+  int32_t Height();
+  void SetHeight(int32_t value);
+  int32_t Width();
+  void SetWidth(int32_t value);
+  com::Ptr<com::IDispatch> Browser();
   void Activate() {}
   /// Closes every document without saving.
   void Quit(std::optional<com::Variant> saveChanges, std::optional<com::Variant> originalFormat,
@@ -62,6 +69,19 @@ class Documents : public com::DispatchObject<Documents> {
                                 std::optional<com::Variant> confirmConversions, std::optional<bool> readOnly,
                                 std::optional<com::Variant> addToRecentFiles,
                                 std::optional<com::Variant> passwordDocument);
+
+ private:
+  std::shared_ptr<ApplicationState> state_;
+};
+
+/// The browse object of the vertical scroll bar: what "next" and "previous" jump to.
+class Browser : public com::DispatchObject<Browser> {
+ public:
+  explicit Browser(std::shared_ptr<ApplicationState> state) : state_(std::move(state)) {}
+  static const com::MemberTable& Members();
+  /// A WdBrowseTarget.
+  int32_t Target();
+  void SetTarget(int32_t target);
 
  private:
   std::shared_ptr<ApplicationState> state_;

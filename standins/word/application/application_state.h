@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "standins/word/application/main_window.h"
+
 namespace standins::word {
 
 class DocumentState;
@@ -35,8 +37,15 @@ class ApplicationState : public std::enable_shared_from_this<ApplicationState> {
   int32_t displayAlerts = -1;
   /// msoAutomationSecurityLow: what an application started by automation has.
   int32_t automationSecurity = 1;
-  std::u16string activePrinter = u"Vellumix Printer";
+  /// Follows the system default printer while the main window's messages are dispatched.
+  std::u16string activePrinter = DefaultPrinterOrFallback();
+  /// The main window's size in points.
+  int32_t height = 600;
+  int32_t width = 800;
+  /// wdBrowsePage.
+  int32_t browserTarget = 1;
   OptionsState options;
+  MainWindow mainWindow{[this](const std::u16string& printer) { activePrinter = printer; }};
 
   /// Opens a .docx file given by a Windows path; throws com::Error with a one-line reason.
   std::shared_ptr<DocumentState> Open(std::u16string_view windowsPath);

@@ -17,6 +17,7 @@
 #include "standins/word/document/document_properties.h"
 #include "standins/word/document/engine_source.h"
 #include "standins/word/document/page_background.h"
+#include "standins/word/document/print_out.h"
 #include "standins/word/export/filtered_html.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
@@ -100,6 +101,7 @@ const com::MemberTable& Document::Members() {
                        M::Method(u"SaveAs2", &D::SaveAs2),
                        M::Method(u"SaveAs", &D::SaveAs),
                        M::Method(u"Close", &D::Close),
+                       PrintOutMember(),
                        M::Method(u"UndoClear", &D::UndoClear),
                        M::Method(u"Undo", &D::Undo),
                        M::Method(u"ComputeStatistics", &D::ComputeStatistics),

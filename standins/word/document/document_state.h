@@ -9,6 +9,7 @@
 #include "standins/document/edit/editor.h"
 #include "standins/word/document/undo_log.h"
 #include "standins/word/fields/field_places.h"
+#include "standins/word/lists/list_label_cache.h"
 #include "standins/word/window/window_state.h"
 
 namespace standins::document {
@@ -48,6 +49,8 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   FieldOrder& Fields() { return fields_; }
   /// The fields whose codes are shown instead of their results.
   std::set<const document::Field*>& FieldsShowingCodes() { return codesShown_; }
+  /// The list labels of each story, so that asking for one label does not count a whole story.
+  ListLabelCache& ListLabels() { return listLabels_; }
   /// Whether Bookmarks counts and walks hidden bookmarks.
   bool showHiddenBookmarks = false;
   bool trackRevisions = false;
@@ -80,6 +83,7 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   UndoLog undo_;
   FieldOrder fields_;
   std::set<const document::Field*> codesShown_;
+  ListLabelCache listLabels_;
   std::u16string fullName_;
   int32_t saveFormat_;
   bool closed_ = false;

@@ -67,7 +67,7 @@ int32_t ListFormat::ListType() {
 
 std::u16string ListFormat::ListString() {
   const document::Document& model = Model();
-  return document::ListLabels(model, *paragraph_.GetStory()).LabelOf(paragraph_);
+  return State().ListLabels().Of(model, *paragraph_.GetStory()).LabelOf(paragraph_);
 }
 
 int32_t ListFormat::ListLevelNumber() {

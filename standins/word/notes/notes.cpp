@@ -6,6 +6,7 @@
 #include "standins/document/model/block.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/objects.h"
+#include "standins/document/model/paragraph.h"
 #include "standins/document/model/story.h"
 #include "standins/document/model/story_objects.h"
 #include "standins/word/core/errors.h"
@@ -64,6 +65,32 @@ std::vector<T*> SortedByPlace(std::vector<std::pair<MarkPlace, T*>> placed) {
   std::vector<T*> sorted;
   for (const auto& [place, object] : placed) sorted.push_back(object);
   return sorted;
+}
+
+std::vector<document::Note*> AllNotes(const document::Document& model) {
+  std::vector<document::Note*> notes;
+  for (const auto& note : model.Notes()) notes.push_back(note.get());
+  return notes;
+}
+
+/// The notes whose references stand in the paragraphs of `story` that overlap [start, end): the
+/// candidates of a span's notes, found without measuring every note of the document.
+std::vector<document::Note*> NotesNear(const document::Story& story, int32_t start, int32_t end) {
+  std::vector<document::Note*> notes;
+  const document::Location first = story.Locate(start);
+  if (first.paragraph == nullptr) return notes;
+  for (int32_t i = story.IndexOf(*first.paragraph); i < story.ParagraphCount(); ++i) {
+    const document::Paragraph& paragraph = *story.ParagraphAt(i);
+    if (story.StartOf(paragraph) >= end) break;
+    for (const document::Inline& item : paragraph.items) {
+      if (item.kind != document::InlineKind::NoteReference) continue;
+      auto* note = static_cast<document::Note*>(item.object);
+      if (note->referenceHome == &paragraph) notes.push_back(note);
+    }
+  }
+  std::sort(notes.begin(), notes.end());
+  notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+  return notes;
 }
 
 }  // namespace
@@ -197,10 +224,11 @@ com::Ptr<com::IDispatch> NewNotes(const std::shared_ptr<DocumentState>& document
                                   const document::Story* story, int32_t start, int32_t end) {
   const document::NoteKind kind = endnotes ? document::NoteKind::Endnote : document::NoteKind::Footnote;
   std::vector<std::pair<MarkPlace, document::Note*>> placed;
-  for (const auto& note : document->Model().Notes()) {
+  for (document::Note* note :
+       story == nullptr ? AllNotes(document->Model()) : NotesNear(*story, start, end)) {
     if (note->kind != kind || note->content == nullptr) continue;
-    const MarkPlace place = PlaceOfMark(note->referenceHome, note.get(), document::InlineKind::NoteReference);
-    if (Within(place, story, start, end)) placed.emplace_back(place, note.get());
+    const MarkPlace place = PlaceOfMark(note->referenceHome, note, document::InlineKind::NoteReference);
+    if (Within(place, story, start, end)) placed.emplace_back(place, note);
   }
   return com::Make<Notes>(document, endnotes, SortedByPlace(std::move(placed)));
 }

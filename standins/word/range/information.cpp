@@ -196,6 +196,8 @@ com::Variant InformationOf(DocumentState& document, const Span& span, int32_t ki
       return MaximumColumns(span);
     case WdInformation::AtEndOfRowMarker:
       return com::Variant(ParagraphAt(span, span.Start()).RowOfMark() != nullptr);
+    case WdInformation::InCommentPane:
+      return com::Variant(span.Story().Kind() == document::StoryKind::Comments);
     case WdInformation::InHeaderFooter:
       return com::Variant(InHeaderFooter(span));
     case WdInformation::InFieldCode:

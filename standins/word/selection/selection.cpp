@@ -127,18 +127,18 @@ int32_t Selection::EndKey(std::optional<int32_t> unit, std::optional<int32_t> ex
   return std::abs(end - before);
 }
 
-int32_t Selection::Step(int32_t unit, int32_t count, bool extend) {
+int32_t Selection::Step(int32_t unit, int32_t count, bool extend, bool collapseIsFree) {
   DocumentState& document = State();
   Span& span = Target();
   Moved();
   if (!extend && !span.Collapsed()) {
-    // The first unit collapses the selection towards the move.
+    // The selection collapses towards the move; sideways that costs the first unit.
     const int32_t at = count < 0 ? span.Start() : span.End();
     span.Set(at, at);
-    const int32_t rest = count < 0 ? count + 1 : count - 1;
+    const int32_t rest = collapseIsFree ? count : count < 0 ? count + 1 : count - 1;
     const UnitMove move = MoveByUnits(document, span.Story(), at, unit, rest);
     span.Set(move.position, move.position);
-    return (count < 0 ? -1 : 1) + move.moved;
+    return (collapseIsFree ? 0 : count < 0 ? -1 : 1) + move.moved;
   }
   const int32_t from = count < 0 ? span.Start() : span.End();
   const UnitMove move = MoveByUnits(document, span.Story(), from, unit, count);
@@ -167,13 +167,13 @@ int32_t Selection::MoveRight(std::optional<int32_t> unit, std::optional<int32_t>
 int32_t Selection::MoveDown(std::optional<int32_t> unit, std::optional<int32_t> count,
                             std::optional<int32_t> extend) {
   return Step(unit.value_or(static_cast<int32_t>(WdUnits::Line)), count.value_or(1),
-              extend.value_or(0) == kExtend);
+              extend.value_or(0) == kExtend, true);
 }
 
 int32_t Selection::MoveUp(std::optional<int32_t> unit, std::optional<int32_t> count,
                           std::optional<int32_t> extend) {
   return -Step(unit.value_or(static_cast<int32_t>(WdUnits::Line)), -count.value_or(1),
-               extend.value_or(0) == kExtend);
+               extend.value_or(0) == kExtend, true);
 }
 
 com::Ptr<com::IDispatch> Selection::GoTo(std::optional<int32_t> what, std::optional<int32_t> which,

@@ -44,8 +44,10 @@ class Selection : public com::DispatchObject<Selection>, public SpanObject {
 
  private:
   SelectionState& Selected();
-  /// Moves the active end by `count` units; collapsed first unless `extend`.
-  int32_t Step(int32_t unit, int32_t count, bool extend);
+  /// Moves the active end by `count` units, collapsed first unless `extend`. Left and right
+  /// spend the first unit on collapsing a selected span; up and down (`collapseIsFree`) collapse
+  /// it and still move the whole count.
+  int32_t Step(int32_t unit, int32_t count, bool extend, bool collapseIsFree = false);
 };
 
 /// The Selection object of a document's window.

@@ -367,8 +367,9 @@ com::Ptr<com::IDispatch> NewShapes(const std::shared_ptr<DocumentState>& documen
 
 com::Ptr<com::IDispatch> NewShapeRange(const std::shared_ptr<DocumentState>& document,
                                        const document::Story& story, int32_t start, int32_t end) {
-  std::vector<document::Shape*> shapes = FloatingShapesOf(story);
+  std::vector<document::Shape*> shapes = document::ShapesNear(story, start, end);
   std::erase_if(shapes, [&](const document::Shape* shape) {
+    if (shape->isInline) return true;
     const int32_t position = ShapePosition(*shape);
     return position < start || position >= std::max(end, start + 1);
   });
@@ -377,8 +378,9 @@ com::Ptr<com::IDispatch> NewShapeRange(const std::shared_ptr<DocumentState>& doc
 
 com::Ptr<com::IDispatch> NewInlineShapes(const std::shared_ptr<DocumentState>& document,
                                          document::Story& story, int32_t start, int32_t end) {
-  std::vector<document::Shape*> shapes = document::ShapesOf(story);
   const bool whole = start <= 0 && end >= story.Length();
+  std::vector<document::Shape*> shapes =
+      whole ? document::ShapesOf(story) : document::ShapesNear(story, start, end);
   std::erase_if(shapes, [&](const document::Shape* shape) {
     if (!shape->isInline) return true;
     if (whole) return false;

@@ -19,6 +19,24 @@ size_t IndexOfRow(const document::Row& row) {
   return static_cast<size_t>(found - rows.begin());
 }
 
+bool InRange(int64_t index, size_t size) { return index >= 0 && index < static_cast<int64_t>(size); }
+
+int64_t IndexInRow(const document::Cell& cell) {
+  const auto& cells = cell.GetRow()->cells;
+  const auto found = std::find_if(cells.begin(), cells.end(),
+                                  [&](const auto& candidate) { return candidate.get() == &cell; });
+  return static_cast<int64_t>(found - cells.begin());
+}
+
+/// The first cell of `cells` that no merge covers, from index `from` on in the direction of `step`.
+document::Cell* FirstUncovered(const std::vector<std::unique_ptr<document::Cell>>& cells, int64_t from,
+                               int64_t step) {
+  for (int64_t i = from; InRange(i, cells.size()); i += step) {
+    if (!cells[static_cast<size_t>(i)]->Covered()) return cells[static_cast<size_t>(i)].get();
+  }
+  return nullptr;
+}
+
 /// The cell of `row` that covers grid column `column`, or null.
 const document::Cell* CellAtColumn(const document::Row& row, int32_t column) {
   for (const auto& cell : row.cells) {
@@ -73,6 +91,21 @@ std::vector<document::Cell*> CellsOf(const document::Table& table) {
     }
   }
   return cells;
+}
+
+document::Cell* AdjacentCell(const document::Cell& cell, bool forward) {
+  if (cell.Covered()) return nullptr;
+  const auto& rows = cell.GetRow()->GetTable()->rows;
+  const int64_t step = forward ? 1 : -1;
+  int64_t from = IndexInRow(cell) + step;
+  for (auto row = static_cast<int64_t>(IndexOfRow(*cell.GetRow())); InRange(row, rows.size()); row += step) {
+    if (document::Cell* found = FirstUncovered(rows[static_cast<size_t>(row)]->cells, from, step))
+      return found;
+    if (InRange(row + step, rows.size())) {
+      from = forward ? 0 : static_cast<int64_t>(rows[static_cast<size_t>(row + step)]->cells.size()) - 1;
+    }
+  }
+  return nullptr;
 }
 
 int32_t RowNumber(const document::Row& row) { return static_cast<int32_t>(IndexOfRow(row)) + 1; }

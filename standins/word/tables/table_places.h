@@ -32,6 +32,9 @@ document::Table* EnclosingTable(const document::Table& table);
 
 /// The cells of a table row by row, covered ones left out (those of nested tables too).
 std::vector<document::Cell*> CellsOf(const document::Table& table);
+/// The cell one place after (`forward`) or before `cell` among CellsOf its table, or null at either
+/// end and for a covered cell. Walks from `cell`, so stepping through a table is linear.
+document::Cell* AdjacentCell(const document::Cell& cell, bool forward);
 /// The 1-based number of the row in its table.
 int32_t RowNumber(const document::Row& row);
 /// The 1-based column of a cell: its place among the cells of its row.

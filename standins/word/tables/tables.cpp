@@ -28,6 +28,21 @@ bool Overlaps(std::pair<int32_t, int32_t> extent, int32_t start, int32_t end) {
   return extent.first < std::max(end, start + 1) && extent.second > start;
 }
 
+/// The tables among `tables` (one container's, in document order, so their extents follow each other)
+/// that overlap [start, end): a run found by bisection, so a look-up does not measure every table.
+std::vector<document::Table*> Overlapping(const document::Story& story,
+                                          const std::vector<document::Table*>& tables, int32_t start,
+                                          int32_t end) {
+  const auto first = std::partition_point(tables.begin(), tables.end(), [&](const document::Table* table) {
+    return TableExtent(story, *table).second <= start;
+  });
+  std::vector<document::Table*> overlapping;
+  for (auto table = first; table != tables.end() && Overlaps(TableExtent(story, **table), start, end);
+       ++table)
+    overlapping.push_back(*table);
+  return overlapping;
+}
+
 /// The cell of `table` (not of a nested one) whose extent holds [start, end).
 const document::Cell* CellHolding(const document::Story& story, const document::Table& table, int32_t start,
                                   int32_t end) {
@@ -64,18 +79,14 @@ std::vector<document::Table*> TablesIn(const document::BlockContainer& container
 std::vector<document::Table*> TablesBetween(const document::Story& story, int32_t start, int32_t end) {
   std::vector<document::Table*> tables;
   for (const auto& segment : story.Segments()) {
-    for (document::Table* table : TablesIn(*segment)) {
-      if (Overlaps(TableExtent(story, *table), start, end)) tables.push_back(table);
-    }
+    const std::vector<document::Table*> overlapping = Overlapping(story, TablesIn(*segment), start, end);
+    tables.insert(tables.end(), overlapping.begin(), overlapping.end());
   }
   // A span inside one cell is in that cell's tables, if it is in any.
   while (tables.size() == 1) {
     const document::Cell* cell = CellHolding(story, *tables.front(), start, end);
     if (cell == nullptr) break;
-    std::vector<document::Table*> nested;
-    for (document::Table* table : TablesIn(cell->content)) {
-      if (Overlaps(TableExtent(story, *table), start, end)) nested.push_back(table);
-    }
+    std::vector<document::Table*> nested = Overlapping(story, TablesIn(cell->content), start, end);
     if (nested.empty()) break;
     tables = std::move(nested);
   }
@@ -362,18 +373,16 @@ com::Ptr<com::IDispatch> Cell::Range() {
   return NewRange(Shared(), story_, start, end);
 }
 
-com::Ptr<com::IDispatch> Cell::Neighbour(int32_t step) {
+com::Ptr<com::IDispatch> Cell::Neighbour(bool forward) {
   State();
-  const std::vector<document::Cell*> cells = CellsOf(*cell_.GetRow()->GetTable());
-  const auto found = std::find(cells.begin(), cells.end(), &cell_);
-  const auto index = static_cast<int64_t>(found - cells.begin()) + step;
-  if (found == cells.end() || index < 0 || index >= static_cast<int64_t>(cells.size())) return nullptr;
-  return com::Make<Cell>(Shared(), story_, *cells[static_cast<size_t>(index)]);
+  document::Cell* neighbour = AdjacentCell(cell_, forward);
+  if (neighbour == nullptr) return nullptr;
+  return com::Make<Cell>(Shared(), story_, *neighbour);
 }
 
-com::Ptr<com::IDispatch> Cell::Next() { return Neighbour(1); }
+com::Ptr<com::IDispatch> Cell::Next() { return Neighbour(true); }
 
-com::Ptr<com::IDispatch> Cell::Previous() { return Neighbour(-1); }
+com::Ptr<com::IDispatch> Cell::Previous() { return Neighbour(false); }
 
 com::Ptr<com::IDispatch> Cell::Row() {
   return (State(), com::Make<class Row>(Shared(), story_, *cell_.GetRow()));

@@ -150,7 +150,7 @@ class Cell : public com::DispatchObject<Cell>, public DocumentBound {
   void Select();
 
  private:
-  com::Ptr<com::IDispatch> Neighbour(int32_t step);
+  com::Ptr<com::IDispatch> Neighbour(bool forward);
 
   document::Story& story_;
   document::Cell& cell_;

@@ -141,6 +141,10 @@ const com::MemberTable& View::Members() {
                    M::Property(u"Draft", &V::Draft, &V::SetDraft),
                    M::Property(u"SplitSpecial", &V::SplitSpecial, &V::SetSplitSpecial),
                    M::Property(u"ShowXMLMarkup", &V::ShowXMLMarkup, &V::SetShowXMLMarkup),
+                   M::Property(u"ShowRevisionsAndComments", &V::ShowRevisionsAndComments,
+                               &V::SetShowRevisionsAndComments),
+                   M::Property(u"RevisionsView", &V::RevisionsView, &V::SetRevisionsView),
+                   M::Property(u"ShowComments", &V::ShowComments, &V::SetShowComments),
                }));
   return table;
 }
@@ -180,5 +184,11 @@ bool View::Draft() { return State().Window().view.draft; }
 void View::SetDraft(bool value) { State().Window().view.draft = value; }
 int32_t View::SplitSpecial() { return State().Window().view.splitSpecial; }
 void View::SetSplitSpecial(int32_t value) { State().Window().view.splitSpecial = value; }
+bool View::ShowRevisionsAndComments() { return State().Window().view.showRevisionsAndComments; }
+void View::SetShowRevisionsAndComments(bool value) { State().Window().view.showRevisionsAndComments = value; }
+int32_t View::RevisionsView() { return State().Window().view.revisionsView; }
+void View::SetRevisionsView(int32_t value) { State().Window().view.revisionsView = value; }
+bool View::ShowComments() { return State().Window().view.showComments; }
+void View::SetShowComments(bool value) { State().Window().view.showComments = value; }
 
 }  // namespace standins::word

@@ -76,6 +76,12 @@ class View : public com::DispatchObject<View>, public DocumentBound {
   void SetShowXMLMarkup(int32_t value);
   int32_t SplitSpecial();
   void SetSplitSpecial(int32_t value);
+  bool ShowRevisionsAndComments();
+  void SetShowRevisionsAndComments(bool value);
+  int32_t RevisionsView();
+  void SetRevisionsView(int32_t value);
+  bool ShowComments();
+  void SetShowComments(bool value);
 };
 
 }  // namespace standins::word

@@ -25,6 +25,10 @@ struct ViewState {
   int32_t splitSpecial = 0;
   /// Whether the tags of custom XML are shown (0 or 1).
   int32_t showXmlMarkup = 0;
+  /// Markup shown in the final view, with comments, as Word opens a document.
+  bool showRevisionsAndComments = true;
+  int32_t revisionsView = 0;
+  bool showComments = true;
 };
 
 /// A document's window.

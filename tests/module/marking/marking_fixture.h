@@ -86,6 +86,7 @@ class MarkingTest : public ::testing::Test {
   /// Opens the document `builder` makes as the request's document.
   word::Document Open(const DocxBuilder& builder) {
     static std::atomic<int> counter{0};
+    if (file_) std::filesystem::remove(file_->path);
     file_ = std::make_unique<File>();
     file_->path = std::filesystem::temp_directory_path() /
                   ("vlmx-marking-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".docx");

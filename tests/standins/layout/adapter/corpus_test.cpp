@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/support/thread_clock.h"
 
@@ -102,7 +103,8 @@ std::shared_ptr<const document::CharacterProperties> MarkerFont() {
 TEST(Corpus, LargeReportTakesMarkersBeforeEveryParagraphWithoutLayingOutAgain) {
   const fs::path tool = SharedDir() / "tools" / "make-report";
   if (!fs::exists(tool)) GTEST_SKIP() << "no report tool";
-  const fs::path out = fs::temp_directory_path() / "vlmx_layout_report.docx";
+  const fs::path out =
+      fs::temp_directory_path() / ("vlmx_layout_report-" + std::to_string(::getpid()) + ".docx");
   std::ostringstream command;
   command << std::quoted(tool.string(), '\'') << " 1000 " << std::quoted(out.string(), '\'')
           << " > /dev/null 2>&1";

@@ -79,6 +79,17 @@ TEST_F(TablesTest, MergesHideCoveredCellsAndSpanRowsInInformation) {
   EXPECT_TRUE(com::FromVariant<bool>(selection.Information(word::WdInformation::WithInTable)));
 }
 
+// Steps cross row ends in both directions and pass over the cell a vertical merge covers.
+TEST_F(TablesTest, NextAndPreviousSkipCoveredCellsAcrossRows) {
+  word::Table table = document.Tables().Item(2);
+  std::u16string forward, backward;
+  word::Cell cell = table.Cell(1, 1);
+  for (; cell; cell = cell.Next()) forward += cell.Range().Text().substr(0, 1);
+  for (cell = table.Cell(2, 2); cell; cell = cell.Previous()) backward += cell.Range().Text().substr(0, 1);
+  EXPECT_EQ(forward, u"mbd");
+  EXPECT_EQ(backward, u"dbm");
+}
+
 TEST_F(TablesTest, ACursorMovesByCellsOutOfTheTableAndByParagraphs) {
   word::Selection selection = Selection();
   const word::Range first = document.Tables().Item(1).Cell(1, 1).Range();

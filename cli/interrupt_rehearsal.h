@@ -1,0 +1,23 @@
+// A rehearsal of Ctrl-C for tests: with VELLUMIX_INTERRUPT_AT=P in the environment, the command
+// line sends itself SIGINT once the conversion's progress reaches P percent, so the real signal
+// handler and the module's own cancel run as they do for a user.
+#pragma once
+
+namespace cli {
+
+/// The variable that asks for the rehearsal.
+inline constexpr char kInterruptAtVariable[] = "VELLUMIX_INTERRUPT_AT";
+
+/// Watches the progress while it lives, when the environment asks for it.
+class InterruptRehearsal {
+ public:
+  InterruptRehearsal();
+  ~InterruptRehearsal();
+  InterruptRehearsal(const InterruptRehearsal&) = delete;
+  InterruptRehearsal& operator=(const InterruptRehearsal&) = delete;
+
+ private:
+  bool watching_ = false;
+};
+
+}  // namespace cli

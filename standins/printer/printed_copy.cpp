@@ -1,0 +1,92 @@
+#include "standins/printer/printed_copy.h"
+
+#include "platform/com/ptr.h"
+#include "platform/engine/environment.h"
+#include "platform/engine/exports.h"
+#include "platform/engine/options.h"
+#include "platform/engine/result.h"
+#include "platform/pdf/doc_model.h"
+#include "platform/pdf/pend_support.h"
+#include "platform/pdf/records.h"
+#include "standins/engine/convert/conversion.h"
+#include "standins/engine/host/engine_tables.h"
+#include "standins/engine/source/document_source.h"
+#include "standins/printer/form_widgets.h"
+#include "standins/printer/printer_tables.h"
+
+namespace standins::printer {
+namespace {
+
+using engine::Tables;
+
+/// Closes the printed document on every path.
+class PrintedDocument {
+ public:
+  explicit PrintedDocument(pdf::Document document) : document_(document) {}
+  ~PrintedDocument() {
+    if (document_ != pdf::Document()) Tables().Call(pdf::DocModel::Close, document_);
+  }
+  PrintedDocument(const PrintedDocument&) = delete;
+  PrintedDocument& operator=(const PrintedDocument&) = delete;
+  pdf::Document Get() const { return document_; }
+
+ private:
+  pdf::Document document_;
+};
+
+/// A plain print: every page, no structure, no outline, no dynamic view.
+::engine::EngineOptions PlainPrintOptions() {
+  ::engine::EngineOptions options;
+  options.tagging = 0;
+  options.dynamicViewOff = 1;
+  options.bookmarkPlacement = ::engine::BookmarkPlacement::None;
+  return options;
+}
+
+pdf::Document DrawPlainly(com::IDispatch* document) {
+  const ::engine::EngineOptions options = PlainPrintOptions();
+  ::engine::EngineEnvironment environment;
+  environment.windowMode = ::engine::kWindowModeSilent;
+  environment.document = document;
+  pdf::Document printed;
+  ::engine::EngineResult result;
+  if (engine::Convert(options, environment, &printed, &result, engine::DrawingMode::Printer) !=
+          ::engine::kConvertSucceeded ||
+      printed == pdf::Document())
+    throw PrintFailed("the document could not be drawn");
+  return printed;
+}
+
+void AddWidgets(com::IDispatch* document, pdf::Document printed) {
+  const com::Ptr<engine::IEngineDocumentSource> source =
+      com::Ptr<engine::IEngineDocumentSource>::Adopt(engine::QuerySource(document));
+  if (!source || source->Model() == nullptr || source->Layout() == nullptr)
+    throw PrintFailed("the document offers nothing to print");
+  AddFormWidgets(printed, *source->Model(), *source->Layout());
+}
+
+void Save(pdf::Document printed, const std::u16string& windowsPath) {
+  const pdf::FileSystem files = Tables().Call(pdf::PendSupport::DefaultFileSystem);
+  pdf::SaveParams params;
+  params.flags = pdf::kSaveFull;
+  params.target = Tables().Call(pdf::PendSupport::PathFromString, files, Tables().Atom("WinUnicodePath"),
+                                windowsPath.c_str(), pdf::HostPath());
+  if (params.target == pdf::HostPath()) throw PrintFailed("the output path is not a file path");
+  struct PathRelease {
+    pdf::FileSystem files;
+    pdf::HostPath path;
+    ~PathRelease() { Tables().Call(pdf::PendSupport::ReleasePath, files, path); }
+  } release{files, params.target};
+  Tables().Call(pdf::DocModel::Save, printed, &params);
+}
+
+}  // namespace
+
+void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPath) {
+  const PrinterTables tables;
+  const PrintedDocument printed(DrawPlainly(document));
+  AddWidgets(document, printed.Get());
+  Save(printed.Get(), windowsPath);
+}
+
+}  // namespace standins::printer

@@ -1,0 +1,24 @@
+// A printed copy: the document drawn as the engine draws it, untagged, with its form fields as
+// widgets, written to a PDF file.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace com {
+class IDispatch;
+}
+
+namespace standins::printer {
+
+/// A print that could not be made; says why.
+class PrintFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Prints the Word document (which answers the engine's document source) into `windowsPath`;
+/// throws PrintFailed, or the library's error, when no file could be written.
+void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPath);
+
+}  // namespace standins::printer

@@ -1,0 +1,43 @@
+// Runs the command line of the build tree as a user does, and captures what it says.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace cli_test {
+
+struct Outcome {
+  int status = -1;
+  std::string errors;
+};
+
+// The command line in the build tree: beside its sources' folder, or where the preset puts
+// every program.
+inline std::string VellumixBinary() {
+  namespace fs = std::filesystem;
+  const char* build = std::getenv("VLMX_BUILD_DIR");
+  const fs::path root = build ? build : ".";
+  return fs::exists(root / "cli" / "vellumix") ? (root / "cli" / "vellumix").string()
+                                               : (root / "vellumix").string();
+}
+
+// Runs vellumix with `arguments` after `environment` ("NAME=value ..."), stdin and stdout closed
+// to a pipe, stderr captured.
+inline Outcome RunVellumix(const std::string& arguments, const std::string& environment = "") {
+  const std::string command =
+      environment + " '" + VellumixBinary() + "' " + arguments + " 2>&1 >/dev/null </dev/null";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return outcome;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.errors += buffer;
+  const int raw = pclose(pipe);
+  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return outcome;
+}
+
+}  // namespace cli_test
