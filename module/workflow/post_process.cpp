@@ -18,10 +18,12 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/xmp_source_info.h"
 #include "module/styling/document_root.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/styling/table_style_step.h"
 #include "module/tagging/rework_steps/link_destinations.h"
 #include "module/tagging/rework_steps/structure_fixups.h"
 #include "module/tagging/rework_steps/structured_destination_builder.h"
+#include "module/tagging/tagging_context.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/engine_settings.h"
 #include "module/workflow/follow_up_actions.h"
@@ -76,10 +78,22 @@ void EnsureWordObjects(CConversionContext& context) {
   context.docPrep->sourceName = com::Bstr(document.Get<std::u16string>(u"Name"));
 }
 
+/// The styler's passes over the finished tree: destinations, list nesting and continued
+/// elements when it builds destinations, and in any case its queued figures.
+void RunStylerPostPasses(TaggingContext& taggingContext) {
+  CDynamicViewStyler& styler = *taggingContext.m_styler;
+  if (StructuredDestinationBuilder* builder = StructuredDestinationBuilderOf(taggingContext)) {
+    AddStructuredDestinations(builder);
+    styler.NestListsByLevel();
+    styler.MergeContinuedElements();
+  }
+  styler.GroupPendingFigures();
+}
+
 void RunDynamicViewWorkflow(const CConversionContext& context, TaggingContext* taggingContext) {
   if (!IsDynamicPDFCreationActive(context)) return;
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Create Dynamic PDF workflow has started.");
-  if (taggingContext != nullptr) AddStructuredDestinations(StructuredDestinationBuilderOf(*taggingContext));
+  if (taggingContext != nullptr && taggingContext->m_styler) RunStylerPostPasses(*taggingContext);
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Create Dynamic PDF workflow has Ended.");
 }
 

@@ -67,6 +67,13 @@ bool IsBackgroundPathArtifact(pdf::Element artifact, bool& foundPath) {
   return (paint & (pdf::PageEditRead::kPaintFill | pdf::PageEditRead::kPaintEvenOdd)) != 0;
 }
 
+/// The cell's paragraph at a 1-based index; none past its last one, where a part continues the
+/// cell's last paragraph from the page before and has no paragraph of its own to start from.
+com::Dispatch ParagraphFromIndex(const com::Dispatch& paragraphs, int32_t index) {
+  if (index > paragraphs.Get<int32_t>(u"Count")) return {};
+  return ItemOf(paragraphs, index);
+}
+
 /// One walk of a cell part's content.
 class CellContentWalk {
  public:
@@ -95,7 +102,7 @@ class CellContentWalk {
     const com::Dispatch paragraphs = Required(Child(range, u"Paragraphs"), "no cell paragraphs");
     dynamic_ = IsDynamicRoute();
     if (*dynamic_) {
-      paragraph_ = ItemOf(paragraphs, paragraphIndex);
+      paragraph_ = ParagraphFromIndex(paragraphs, paragraphIndex);
       if (paragraphIndex > kFirstParagraph) {
         const com::Dispatch previous = Required(ItemOf(paragraphs, paragraphIndex - 1), "no paragraph");
         if (RunsOverPageEnd(previous) && crossesPage_ != nullptr) *crossesPage_ = 1;

@@ -41,7 +41,8 @@ void StoryIndex::Add(const PageItem& item, int32_t page, bool repeated) {
   if (const ParagraphFragment* fragment = item.Paragraph()) return Add(*fragment, page, repeated);
   const TableFragment& table = *item.Table();
   for (const RowFragment& row : table.rows) {
-    if (!row.repeatedHeading && !row.continued && !repeated) {
+    // A row cut by a page break ends, with its mark, on the page of its last piece.
+    if (!row.repeatedHeading && !row.continues && !repeated) {
       // The pages are the layout's own; the index keeps each row's mark position current.
       auto* piece = const_cast<RowFragment*>(&row);
       stories_[table.story].rowMarks.push_back(

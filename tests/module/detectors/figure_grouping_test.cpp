@@ -2,6 +2,7 @@
 // the rasterizer proposes.
 #include "module/detectors/figure_grouping.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/tagging/rework/structure_tree_creation.h"
+#include "module/tagging/tagging_context.h"
 #include "platform/com/error_observer.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/struct_read.h"
@@ -158,11 +160,14 @@ TEST(FigureAlternates, ATextBoxThatTheTextBoxStylingKeepsAsTextIsNotRasterized) 
   ASSERT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
   for (const com::ErrorReport& report : errors.Reports())
     ADD_FAILURE() << report.place << ": " << report.message;
-  EXPECT_EQ(conversion.Tree(),
-            "Sect\n  P \"Before\"\n  TextBox\n    Figure\n    P \"Boxed words\"\n  P \"after\"\n");
+  // The box has neither line nor fill, so the scan drew it a transparent border: that frame is
+  // no content and leaves the tree.
+  EXPECT_EQ(conversion.Tree(), "Sect\n  P \"Before\"\n  TextBox\n    P \"Boxed words\"\n  P \"after\"\n");
+  const pdf::Element box = conversion.Find("TextBox", 0);
+  EXPECT_THAT(conversion.Context().m_textBoxExclusions, ::testing::ElementsAre(box))
+      << "the text-box styling keeps it as text";
   vlmx::HostFrame frame;
-  EXPECT_EQ(FirstAssociatedFile(conversion.Find("TextBox", 0)).subtype, "")
-      << "no picture stands for its text";
+  EXPECT_EQ(FirstAssociatedFile(box).subtype, "") << "no picture stands for its text";
 }
 
 }  // namespace

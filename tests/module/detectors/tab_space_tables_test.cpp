@@ -10,6 +10,10 @@
 
 #include "module/detectors/line_columns.h"
 #include "module/detectors/tab_space_blocks.h"
+#include "module/include/host_frame.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/structmodel/struct_kid.h"
+#include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/structure_tree_creation.h"
 #include "platform/com/error_observer.h"
 #include "standins/document/builder/docx_builder.h"
@@ -78,6 +82,17 @@ TEST(TabSpaceBlocks, RunsOfShortLines) {
   EXPECT_FALSE(vlmx::FindTabSpaceBlocks(records, &blocks)) << "tall paragraphs open no block";
 }
 
+/// The kinds of an element's kids in order: "MC" for marked content, else the element's type.
+std::string KidKinds(pdf::Element element) {
+  std::string kinds;
+  for (int32_t i = 0; i < vlmx::KidCountOf(element); ++i) {
+    const vlmx::StructKid kid = vlmx::ReadStructKid(element, i);
+    if (!kinds.empty()) kinds += ' ';
+    kinds += kid.IsElement() ? vlmx::AtomText(vlmx::TypeOf(kid.element)) : "MC";
+  }
+  return kinds;
+}
+
 TEST(TabSpaceTables, TabAlignedLinesOfThreeColumnsAreGrouped) {
   std::string body;
   for (int i = 0; i < 12; ++i) body += "Running text of the report. ";
@@ -93,10 +108,16 @@ TEST(TabSpaceTables, TabAlignedLinesOfThreeColumnsAreGrouped) {
   ASSERT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
   for (const com::ErrorReport& report : errors.Reports())
     ADD_FAILURE() << report.place << ": " << report.message;
+  // Each run of tabs after a row's first word is a padded Span between the words.
   const std::string tree = conversion.Tree();
-  EXPECT_THAT(tree, ::testing::HasSubstr("  Figure\n    P \"Name Age City\"\n    P \"Ann 31 Oslo\"\n"
-                                         "    P \"Bob 42 Rome\"\n    P \"Cid 27 Lima\"\n"))
+  EXPECT_THAT(tree,
+              ::testing::HasSubstr("  Figure\n    P \"NameAgeCity\"\n      Span \" \"\n      Span \" \"\n"
+                                   "    P \"Ann31Oslo\"\n      Span \" \"\n      Span \" \"\n"
+                                   "    P \"Bob42Rome\"\n      Span \" \"\n      Span \" \"\n"
+                                   "    P \"Cid27Lima\"\n"))
       << tree;
+  vlmx::HostFrame frame;
+  EXPECT_EQ(KidKinds(conversion.Find("P", 1)), "MC Span MC Span MC");
 }
 
 }  // namespace

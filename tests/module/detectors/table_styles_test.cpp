@@ -93,12 +93,14 @@ class TableStyles : public ::testing::Test {
 
 TEST_F(TableStyles, ASpanningShadedCellGetsItsSpanAndColour) {
   StyleTables(DocxBuilder().Paragraph("Before the table").RawBlock(SpanningTable()).Paragraph("after"));
-  const pdf::Element heading = conversion_.Find("TD", 0);
-  ASSERT_FALSE(heading.IsNone()) << conversion_.Tree();
+  // Word's default table look has heading rows and a first column: "Heading" and "left" are TH.
+  const pdf::Element heading = conversion_.Find("TH", 0);
+  const pdf::Element right = conversion_.Find("TD", 0);
+  ASSERT_FALSE(heading.IsNone() || right.IsNone()) << conversion_.Tree();
   EXPECT_EQ(Property(heading, "background-color"), "#D9D9D9");
   EXPECT_EQ(Property(heading, "ColSpan"), "(set)");
-  EXPECT_EQ(Property(conversion_.Find("TD", 1), "ColSpan"), "");
-  EXPECT_EQ(Property(conversion_.Find("TD", 1), "border-top-style"), "solid");
+  EXPECT_EQ(Property(right, "ColSpan"), "");
+  EXPECT_EQ(Property(right, "border-top-style"), "solid");
   EXPECT_EQ(Property(conversion_.Find("Table"), "width"), "(set)");
   EXPECT_FALSE(vlmx::g_pConversionContext->dynamicViewFailed);
 }

@@ -157,6 +157,22 @@ TEST(DynamicWalk, KeepsTablesApartAfterAList) {
   EXPECT_EQ(conversion.Count("TR"), 3);
 }
 
+TEST(DynamicWalk, MakesOneTableOfATableWhoseLastRowAPageBreakCut) {
+  ReworkedConversion conversion;
+  DocxBuilder builder;
+  builder.Paragraph(Words("filler", 280));
+  builder.Table({{"first", "short"}, {Words("long", 500), "beside"}}).Paragraph("after");
+  ASSERT_TRUE(conversion.Convert(builder.Bytes(), true));
+  ASSERT_GE(Occurrences(conversion.Tree(), "  Table\n"), 2) << "the engine cuts the table at the page";
+  const com::ErrorRecorder errors;
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+  EXPECT_EQ(conversion.Count("Table"), 1) << conversion.Tree();
+  EXPECT_EQ(conversion.Count("TR"), 2) << "Word's number of rows";
+  EXPECT_FALSE(vlmx::g_pConversionContext->dynamicViewFailed) << "the second part is no table of its own";
+}
+
 TEST(DynamicWalk, DropsTheRepeatedHeadingRows) {
   ReworkedConversion conversion;
   std::vector<std::vector<std::string>> rows{{"name", "value"}};

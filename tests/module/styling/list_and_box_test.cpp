@@ -135,23 +135,46 @@ TEST_F(NestingByLevel, AnItemThatIsAlreadyInItsListStaysInPlace) {
   EXPECT_EQ(Shape(list_), "A B C ");
 }
 
-/// A text box element of a converted document, and the styles of its Word text box.
+/// A text box element of a converted document, styled by the structure pass from its Word text
+/// box, and a paragraph that the pass gave no box styles, to style by hand.
 class TextBoxStyling : public ::testing::Test {
  protected:
   void SetUp() override {
     styled_ = std::make_unique<StyledConversion>(
         WithHeader().Paragraph("Before", build::TextBox("Boxed text")).Paragraph("After").Bytes());
     box_ = styled_->Conversion().Find("TextBox");
-    ASSERT_FALSE(box_.IsNone());
+    plain_ = styled_->Conversion().Find("P", 0);
+    ASSERT_FALSE(box_.IsNone() || plain_.IsNone());
   }
 
   vlmx::TaggingContext& Context() { return styled_->Conversion().Context(); }
 
+  /// The line of the styled tree that starts with `start` after its indent.
+  std::string LineOf(const std::string& start) const {
+    const std::string tree = styled_->Tree();
+    const size_t at = tree.find(start);
+    if (at == std::string::npos) return "";
+    return tree.substr(at, tree.find('\n', at) - at);
+  }
+
   std::unique_ptr<StyledConversion> styled_;
   pdf::Element box_;
+  pdf::Element plain_;
 };
 
-TEST_F(TextBoxStyling, ATextBoxTakesItsWordBoxAndStaysText) {
+TEST_F(TextBoxStyling, TheStructurePassGivesTheBoxItsWordStylesAndKeepsItAsText) {
+  ASSERT_EQ(Context().m_mapTextBoxStyles.count("P1TB1bA"), 1u)
+      << "the capture records the text box under its key";
+  // The builder's text box: white fill, no visible outline, Word's default insets.
+  EXPECT_THAT(LineOf("TextBox"),
+              HasSubstr("{size 11, weight normal} [TBNotRasterized] <background-color=rgb(255,255,255) "
+                        "padding-left=7.2 padding-top=3.6 padding-right=7.2 padding-bottom=3.6 "
+                        "border-left-style=solid border-left-color=rgb(0,0,0) border-left-width=0"));
+  EXPECT_THAT(LineOf("TextBox"), HasSubstr("width=23.529411 word-wrap=break-word>"));
+  EXPECT_THAT(Context().m_textBoxExclusions, ::testing::ElementsAre(box_));
+}
+
+TEST_F(TextBoxStyling, ARecordGivesItsBoxAndAnAutomaticFillNoColour) {
   vlmx::TextBoxStyleRecord record;
   record.widthPercent = 40.0f;
   record.borderColor = 0x00FF0000;
@@ -164,32 +187,21 @@ TEST_F(TextBoxStyling, ATextBoxTakesItsWordBoxAndStaysText) {
   record.marginBottom = 3.6f;
   record.sectionNumber = 1;
   Context().m_mapTextBoxStyles.emplace("made", record);
-  EXPECT_EQ(Context().m_styler->StyleTextBox(box_, "made"), com::S_OK);
-  const std::string tree = styled_->Tree();
-  EXPECT_THAT(tree, HasSubstr("{size 11, weight normal} [TBNotRasterized] <padding-left=7.2 padding-top=3.6 "
-                              "padding-right=7.2 padding-bottom=3.6 border-left-style=dashed "
+  EXPECT_EQ(Context().m_styler->StyleTextBox(plain_, "made"), com::S_OK);
+  const std::string line = LineOf("P \"Before\"");
+  EXPECT_THAT(line, HasSubstr("{size 11, weight normal} [TBNotRasterized] <text-align=left padding-left=7.2 "
+                              "padding-top=3.6 padding-right=7.2 padding-bottom=3.6 border-left-style=dashed "
                               "border-left-color=rgb(0,0,255) border-left-width=0.75"));
-  EXPECT_THAT(tree, HasSubstr("border-bottom-width=0.75 width=40 word-wrap=break-word>"));
-  EXPECT_THAT(tree, Not(HasSubstr("background-color"))) << "an automatic fill is no colour";
+  EXPECT_THAT(line, HasSubstr("border-bottom-width=0.75 width=40 word-wrap=break-word>"));
+  EXPECT_THAT(line, Not(HasSubstr("background-color"))) << "an automatic fill is no colour";
+  EXPECT_THAT(Context().m_textBoxExclusions, ::testing::ElementsAre(box_, plain_));
+}
+
+TEST_F(TextBoxStyling, AnElementWithoutWordStylesIsLeftAlone) {
+  const std::string before = LineOf("P \"Before\"");
+  EXPECT_EQ(Context().m_styler->StyleTextBox(plain_, "P9TB9"), com::S_OK);
+  EXPECT_EQ(LineOf("P \"Before\""), before);
   EXPECT_THAT(Context().m_textBoxExclusions, ::testing::ElementsAre(box_));
-}
-
-TEST_F(TextBoxStyling, TheWordCaptureGivesTheBoxItsStyles) {
-  ASSERT_EQ(Context().m_mapTextBoxStyles.count("P1TB1bA"), 1u)
-      << "the capture records the text box under its key";
-  EXPECT_EQ(Context().m_styler->StyleTextBox(box_, "P1TB1bA"), com::S_OK);
-  // The builder's text box: white fill, no visible outline, Word's default insets.
-  EXPECT_THAT(styled_->Tree(),
-              HasSubstr("{size 11, weight normal} [TBNotRasterized] <background-color=rgb(255,255,255) "
-                        "padding-left=7.2 padding-top=3.6 padding-right=7.2 padding-bottom=3.6 "
-                        "border-left-style=solid border-left-color=rgb(0,0,0) border-left-width=0"));
-  EXPECT_THAT(styled_->Tree(), HasSubstr("width=23.529411 word-wrap=break-word>\n"));
-}
-
-TEST_F(TextBoxStyling, ATextBoxWithoutWordStylesIsLeftAlone) {
-  EXPECT_EQ(Context().m_styler->StyleTextBox(box_, "P9TB9"), com::S_OK);
-  EXPECT_THAT(styled_->Tree(), HasSubstr("  TextBox {size 11, weight normal}\n"));
-  EXPECT_TRUE(Context().m_textBoxExclusions.empty());
 }
 
 TEST_F(TextBoxStyling, AFloatingBoxIsABlockAndAnInlineOneAlignsLikeItsParagraph) {
@@ -202,12 +214,12 @@ TEST_F(TextBoxStyling, AFloatingBoxIsABlockAndAnInlineOneAlignsLikeItsParagraph)
   shapes.emplace("floating", floating);
   shapes.emplace("inline", inlined);
   const pdf::Element text = styled_->Conversion().Find("P", 1);
-  Context().m_styler->SetTextBoxDisplay(shapes, "floating", box_);
+  Context().m_styler->SetTextBoxDisplay(shapes, "floating", plain_);
   Context().m_styler->SetTextBoxDisplay(shapes, "inline", text);
   Context().m_styler->SetTextBoxDisplay(shapes, "", text);
-  EXPECT_THAT(styled_->Tree(), HasSubstr("  TextBox {size 11, weight normal} <display=block>\n"
-                                         "    P \"Boxed text\" {size 11, weight normal} <text-align=center "
-                                         "display=inline-block>\n"));
+  EXPECT_EQ(LineOf("P \"Before\""), "P \"Before\" {size 11, weight normal} <text-align=left display=block>");
+  EXPECT_EQ(LineOf("P \"Boxed text\""),
+            "P \"Boxed text\" {size 11, weight normal} <text-align=center display=inline-block>");
 }
 
 }  // namespace

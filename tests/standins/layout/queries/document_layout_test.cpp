@@ -72,6 +72,14 @@ TEST(Queries, RowMarksAndCellsAnswerInTables) {
   EXPECT_GT(mark->y, 72);
 }
 
+TEST(Queries, TheMarkOfARowCutByAPageBreakIsOnThePageWhereTheRowEnds) {
+  const TableBlock table = layout_test::Table(0, 1, 1, 400, layout_test::Words(1500));
+  DocumentLayout layout([&] { return layout_test::OneSection({Block{table}}); });
+  ASSERT_GE(layout.PageCount(), 2);
+  EXPECT_EQ(layout.PageOf(kMainStory, table.rows[0].cells[0].blocks[0].Paragraph()->start), 0);
+  EXPECT_EQ(layout.PageOf(kMainStory, table.rows[0].markPosition), layout.PageCount() - 1);
+}
+
 TEST(Queries, TypingMarkersBeforeEveryParagraphMovesNothingAndLaysNothingOut) {
   DocumentInput input = Report(40, 50);
   DocumentLayout layout([&] { return input; });
