@@ -46,6 +46,12 @@ std::string VellumixBinary() {
                                                : (root / "vellumix").string();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 TEST(RepeatedConversions, GiveOneTreeWithoutGrowingMemory) {
   FaultRoute route;
   const std::string source = route.Folder() + "/everything.docx";
@@ -72,7 +78,11 @@ TEST(RepeatedConversions, GiveOneTreeWithoutGrowingMemory) {
       "%d conversions: resident size grew by %lld KiB after the first %d, %lld KiB of it in the second "
       "half\n",
       repeats, static_cast<long long>(growth), kWarmUp, static_cast<long long>(ResidentKiB() - halfway));
-  EXPECT_LT(growth, kAllowedGrowthKiB);
+  // The address sanitizer holds freed memory back in quarantine, so the resident size says
+  // nothing about leaks there; its own leak check covers them.
+  if (!kUnderAddressSanitizer) {
+    EXPECT_LT(growth, kAllowedGrowthKiB);
+  }
   for (const com::ErrorReport& gap : route.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
 }
 
