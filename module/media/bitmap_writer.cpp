@@ -12,8 +12,11 @@ namespace {
 constexpr uint32_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
 
+/// Writes `bytes` bytes of `value`, lowest first; bytes past the value's eight are zero.
 void PutLittle(std::string& out, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  constexpr int kValueBytes = 8;
+  for (int i = 0; i < bytes; ++i)
+    out.push_back(i < kValueBytes ? static_cast<char>((value >> (8 * i)) & 0xFF) : '\0');
 }
 
 /// Rows padded to 32 bits, bottom row first as the file stores them.

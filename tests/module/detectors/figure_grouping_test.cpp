@@ -19,6 +19,7 @@
 #include "module/tagging/tagging_context.h"
 #include "platform/com/error_observer.h"
 #include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/pend_support.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
 #include "standins/document/builder/docx_builder.h"
@@ -110,8 +111,9 @@ AssociatedFile FirstAssociatedFile(pdf::Element element) {
   const pdf::Object spec = vlmx::CallHost(pdf::PdfObj::ArrayGet, files, 0);
   const pdf::Object name = vlmx::CallHost(pdf::PdfObj::DictGet, spec, vlmx::MakeAtom("F"));
   int32_t length = 0;
-  const char* bytes = vlmx::CallHost(pdf::PdfObj::StringBytes, name, &length);
+  char* bytes = vlmx::CallHost(pdf::PdfObj::StringBytes, name, &length);
   file.name.assign(bytes, static_cast<size_t>(length));
+  vlmx::CallHost(pdf::PendSupport::Free, bytes);
   const pdf::Object ef = vlmx::CallHost(pdf::PdfObj::DictGet, spec, vlmx::MakeAtom("EF"));
   const pdf::Object stream = vlmx::CallHost(pdf::PdfObj::DictGet, ef, vlmx::MakeAtom("F"));
   file.subtype = vlmx::AtomText(vlmx::CallHost(

@@ -5,6 +5,7 @@
 #include "module/include/hft_table.h"
 #include "module/structmodel/struct_atoms.h"
 #include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/pend_support.h"
 #include "platform/pdf/struct_read.h"
 
 namespace print_tree_test {
@@ -71,8 +72,10 @@ std::string ValueText(pdf::Object value, int depth) {
       return std::string("/") + AtomText(CallHost(pdf::PdfObj::NameAtom, value));
     case pdf::ObjectType::String: {
       int32_t length = 0;
-      const char* bytes = CallHost(pdf::PdfObj::StringBytes, value, &length);
-      return "(" + std::string(bytes, static_cast<size_t>(length)) + ")";
+      char* bytes = CallHost(pdf::PdfObj::StringBytes, value, &length);
+      const std::string text(bytes, static_cast<size_t>(length));
+      CallHost(pdf::PendSupport::Free, bytes);
+      return "(" + text + ")";
     }
     case pdf::ObjectType::Array: {
       std::string text = "[";
