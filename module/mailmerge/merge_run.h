@@ -44,8 +44,9 @@ struct MergeRun {
   int32_t result = -1;
 };
 
-/// Steps 1 to 7 of the export: the checks and choices before the status dialog. 0 to go on,
-/// else the export's result.
+/// The checks and choices made before the status dialog opens: the add-in, the main document,
+/// its record count, the merge dialog, the record range and the e-mail field. 0 to go on, else
+/// the export's result.
 int32_t PrepareMerge(MergeRun& run);
 
 /// The work with the status dialog open: record scan, output place, batches, mails. The result.

@@ -8,7 +8,7 @@ namespace vlmx {
 /// A colour triple.
 class CColorCoder {
  public:
-  /// Black, step 10.
+  /// Black, with the record's increment of 10.
   CColorCoder() = default;
 
   /// Unpacks a packed colour id.

@@ -9,7 +9,7 @@
 
 namespace vlmx::marking {
 
-/// Asks the add-in whether the user cancelled (step 1, no progress, no text); on a cancel sets
+/// Asks the add-in whether the user cancelled (one progress unit, no bar movement, no text); on a cancel sets
 /// g_nLastError to -2 and returns true.
 bool PollCancel(const CConversionContext& context);
 
