@@ -1,4 +1,5 @@
 #include "tests/module/pagetag/engine_page_tagging.h"
+#include "tests/support/conversion_setup/conversion_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,13 @@ namespace pagetag_test {
 
 namespace {
 
+using conversion_setup::Child;
+using conversion_setup::CollectOfType;
+using conversion_setup::InstallModuleTables;
+using conversion_setup::StartEngine;
+using conversion_setup::TypeName;
+using conversion_setup::WithStructureStatusText;
+
 using standins::engine::IEngineDocumentSource;
 
 constexpr pdf::ContentClientId kReaderClient{};
@@ -42,31 +50,6 @@ constexpr pdf::ContentClientId kReaderClient{};
 using standins::engine::testing::OpenedDocument;
 
 using standins::engine::testing::LibraryTables;
-
-template <typename Function>
-Function* Export(std::string_view name) {
-  const win::HMODULE module = win::LoadLibraryW(engine::kEngineModuleName);
-  return win::ProcAs<Function>(win::GetProcAddress(module, name));
-}
-
-void StartEngine() {
-  static const bool started = [] {
-    standins::engine::Install();
-    const pdf::EngineHftSet tables = LibraryTables();
-    return Export<engine::InitLibsFunction>(engine::kInitLibsExport)(&tables) >= 0;
-  }();
-  ASSERT_TRUE(started);
-}
-
-void InstallModuleTables() {
-  vlmx::SetCoreHft(standins::pdflib::CoreTable());
-  pdf::TableSet& tables = vlmx::HostTables();
-  for (size_t i = 1; i < pdf::kTableCount; ++i) {
-    const auto table = static_cast<pdf::Table>(i);
-    const pdf::TableVersion version = standins::pdflib::OfferedVersion(table);
-    tables[table] = {standins::pdflib::FindTable(pdf::TableName(table), version), version};
-  }
-}
 
 bool IsMarkerRun(pdf::ContentObject text, int32_t run) {
   pdf::FontAttributes attributes;
@@ -88,22 +71,6 @@ int32_t MarkerRunsIn(pdf::Content content) {
       found += IsMarkerRun(object, run) ? 1 : 0;
   }
   return found;
-}
-
-std::string TypeName(pdf::Element element) {
-  const char* name = vlmx::AtomText(vlmx::CallHost(pdf::StructRead::Type, element));
-  return name == nullptr ? "" : name;
-}
-
-void CollectOfType(pdf::Element element, const std::string& type, std::vector<pdf::Element>& found) {
-  for (int32_t i = 0; i < vlmx::CallHost(pdf::StructRead::KidCount, element); ++i) {
-    pdf::Element kid;
-    if (vlmx::CallHost(pdf::StructRead::KidAt, element, i, &kid, nullptr, nullptr) !=
-        vlmx::GetStructElemAtom())
-      continue;
-    if (TypeName(kid) == type) found.push_back(kid);
-    CollectOfType(kid, type, found);
-  }
 }
 
 }  // namespace
@@ -150,7 +117,10 @@ TaggedConversion::~TaggedConversion() {
 }
 
 bool TaggedConversion::Convert(const std::string& docx, bool tagPages) {
-  StartEngine();
+  if (!StartEngine()) {
+    ADD_FAILURE() << "the engine did not start";
+    return false;
+  }
   std::unique_ptr<vlmx::DocPrepRunSources> marking;
   if (markingSources)
     marking = std::make_unique<vlmx::DocPrepRunSources>(*context.docPrep, mediaPages, nullptr);
@@ -169,8 +139,8 @@ bool TaggedConversion::Convert(const std::string& docx, bool tagPages) {
   environment.listener = &listener;
   environment.outputPath = u"Z:\\tmp\\pagetag.pdf";
   engine::EngineResult result;
-  const int32_t status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
-      engine::kConvertVersion, &options, &environment, &document, &result);
+  const int32_t status = conversion_setup::EngineConvertDoc()(engine::kConvertVersion, &options, &environment,
+                                                              &document, &result);
   if (status != engine::kConvertSucceeded) return false;
   listener.MapCustomTypesToSpan(document);
   context.pdfDocument = document;

@@ -1,4 +1,5 @@
 #include "tests/module/rework/reworked_conversion.h"
+#include "tests/support/conversion_setup/conversion_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -42,73 +43,14 @@ namespace rework_test {
 
 namespace {
 
+using conversion_setup::Child;
+using conversion_setup::CollectOfType;
+using conversion_setup::InstallModuleTables;
+using conversion_setup::StartEngine;
+using conversion_setup::TypeName;
+using conversion_setup::WithStructureStatusText;
+
 using standins::engine::testing::LibraryTables;
-
-template <typename Function>
-Function* Export(std::string_view name) {
-  const win::HMODULE module = win::LoadLibraryW(engine::kEngineModuleName);
-  return win::ProcAs<Function>(win::GetProcAddress(module, name));
-}
-
-bool StartEngine() {
-  static const bool started = [] {
-    standins::engine::Install();
-    const pdf::EngineHftSet tables = LibraryTables();
-    return Export<engine::InitLibsFunction>(engine::kInitLibsExport)(&tables) >= 0;
-  }();
-  return started;
-}
-
-void InstallModuleTables() {
-  vlmx::SetCoreHft(standins::pdflib::CoreTable());
-  pdf::TableSet& tables = vlmx::HostTables();
-  for (size_t i = 1; i < pdf::kTableCount; ++i) {
-    const auto table = static_cast<pdf::Table>(i);
-    const pdf::TableVersion version = standins::pdflib::OfferedVersion(table);
-    tables[table] = {standins::pdflib::FindTable(pdf::TableName(table), version), version};
-  }
-}
-
-std::string TypeName(pdf::Element element) {
-  const char* name = vlmx::AtomText(vlmx::CallHost(pdf::StructRead::Type, element));
-  return name == nullptr ? "" : name;
-}
-
-void CollectOfType(pdf::Element element, const std::string& type, std::vector<pdf::Element>& found) {
-  for (int32_t i = 0; i < vlmx::CallHost(pdf::StructRead::KidCount, element); ++i) {
-    pdf::Element kid;
-    if (vlmx::CallHost(pdf::StructRead::KidAt, element, i, &kid, nullptr, nullptr) !=
-        vlmx::GetStructElemAtom())
-      continue;
-    if (TypeName(kid) == type) found.push_back(kid);
-    CollectOfType(kid, type, found);
-  }
-}
-
-com::Dispatch Child(const com::Dispatch& parent, std::u16string_view name) {
-  return com::Dispatch(parent.Get<com::Ptr<com::IDispatch>>(name));
-}
-
-/// The add-in's texts, with the status text of the structure pass, which the add-in's own table
-/// does not hold yet.
-class AddinTexts : public com::DispatchObject<AddinTexts, addin::IAddinStrings> {
- public:
-  explicit AddinTexts(com::Ptr<addin::IAddinStrings> addin) : addin_(std::move(addin)) {}
-  static const com::MemberTable& Members() {
-    using M = com::Member<AddinTexts>;
-    static const com::MemberTable table(u"Strings", {M::Method(u"Text", kTextMethod, &AddinTexts::Text)});
-    return table;
-  }
-  std::u16string Text(int32_t number) {
-    if (number == kStructureStatus) return u"Structuring";
-    return com::Dispatch(com::Ptr<com::IDispatch>(addin_.Get())).Call<std::u16string>(kTextMethod, number);
-  }
-
- private:
-  static constexpr com::DISPID kTextMethod = 1;
-  static constexpr int32_t kStructureStatus = 26;
-  com::Ptr<addin::IAddinStrings> addin_;
-};
 
 }  // namespace
 
@@ -145,7 +87,7 @@ bool ReworkedConversion::Convert(const std::string& docx, bool dynamicView) {
   vlmx::InitEverything(true);
   vlmx::g_pConversionContext->settings.dynamicViewOff = dynamicView ? 0 : 1;
   vlmx::CConversionContext& request = *vlmx::g_pConversionContext;
-  request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
+  request.addinStrings = WithStructureStatusText(request.addinStrings);
   wordDocument_ = com::Dispatch(
       Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
   request.wordDocument = wordDocument_.Object();
@@ -163,8 +105,8 @@ bool ReworkedConversion::Convert(const std::string& docx, bool dynamicView) {
   const std::u16string output = win::FromNativePath(profile_.Home() + "/rework.pdf");
   environment.outputPath = output.c_str();
   engine::EngineResult result;
-  const int32_t status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
-      engine::kConvertVersion, &options, &environment, &document_, &result);
+  const int32_t status = conversion_setup::EngineConvertDoc()(engine::kConvertVersion, &options, &environment,
+                                                              &document_, &result);
   if (status != engine::kConvertSucceeded) {
     ADD_FAILURE() << "the engine answered " << status;
     return false;
@@ -222,7 +164,7 @@ bool ReworkedConversion::ConvertWithListenerContext(const std::string& docx) {
   vlmx::InitEverything(true);
   vlmx::CConversionContext& request = *vlmx::g_pConversionContext;
   request.settings.dynamicViewOff = 0;
-  request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
+  request.addinStrings = WithStructureStatusText(request.addinStrings);
   wordDocument_ = com::Dispatch(
       Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
   GiveParagraphsLocators(wordDocument_);
@@ -237,8 +179,8 @@ bool ReworkedConversion::ConvertWithListenerContext(const std::string& docx) {
   const std::u16string output = win::FromNativePath(profile_.Home() + "/rework.pdf");
   environment.outputPath = output.c_str();
   engine::EngineResult result;
-  const int32_t status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
-      engine::kConvertVersion, &options, &environment, &document_, &result);
+  const int32_t status = conversion_setup::EngineConvertDoc()(engine::kConvertVersion, &options, &environment,
+                                                              &document_, &result);
   if (status != engine::kConvertSucceeded) {
     ADD_FAILURE() << "the engine answered " << status;
     return false;

@@ -1,4 +1,5 @@
 #include "tests/module/rework_links/dynamic_conversion.h"
+#include "tests/support/conversion_setup/conversion_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -39,56 +40,14 @@ namespace links_test {
 
 namespace {
 
+using conversion_setup::Child;
+using conversion_setup::CollectOfType;
+using conversion_setup::InstallModuleTables;
+using conversion_setup::StartEngine;
+using conversion_setup::TypeName;
+using conversion_setup::WithStructureStatusText;
+
 using standins::engine::testing::LibraryTables;
-
-template <typename Function>
-Function* Export(std::string_view name) {
-  const win::HMODULE module = win::LoadLibraryW(engine::kEngineModuleName);
-  return win::ProcAs<Function>(win::GetProcAddress(module, name));
-}
-
-bool StartEngine() {
-  static const bool started = [] {
-    standins::engine::Install();
-    const pdf::EngineHftSet tables = LibraryTables();
-    return Export<engine::InitLibsFunction>(engine::kInitLibsExport)(&tables) >= 0;
-  }();
-  return started;
-}
-
-void InstallModuleTables() {
-  vlmx::SetCoreHft(standins::pdflib::CoreTable());
-  pdf::TableSet& tables = vlmx::HostTables();
-  for (size_t i = 1; i < pdf::kTableCount; ++i) {
-    const auto table = static_cast<pdf::Table>(i);
-    const pdf::TableVersion version = standins::pdflib::OfferedVersion(table);
-    tables[table] = {standins::pdflib::FindTable(pdf::TableName(table), version), version};
-  }
-}
-
-com::Dispatch Child(const com::Dispatch& parent, std::u16string_view name) {
-  return com::Dispatch(parent.Get<com::Ptr<com::IDispatch>>(name));
-}
-
-/// The add-in's texts, with the status text of the structure pass.
-class AddinTexts : public com::DispatchObject<AddinTexts, addin::IAddinStrings> {
- public:
-  explicit AddinTexts(com::Ptr<addin::IAddinStrings> addin) : addin_(std::move(addin)) {}
-  static const com::MemberTable& Members() {
-    using M = com::Member<AddinTexts>;
-    static const com::MemberTable table(u"Strings", {M::Method(u"Text", kTextMethod, &AddinTexts::Text)});
-    return table;
-  }
-  std::u16string Text(int32_t number) {
-    if (number == kStructureStatus) return u"Structuring";
-    return com::Dispatch(com::Ptr<com::IDispatch>(addin_.Get())).Call<std::u16string>(kTextMethod, number);
-  }
-
- private:
-  static constexpr com::DISPID kTextMethod = 1;
-  static constexpr int32_t kStructureStatus = 26;
-  com::Ptr<addin::IAddinStrings> addin_;
-};
 
 /// Gives every paragraph its locator, as the marking pass does before the print.
 void GiveParagraphsLocators(const com::Dispatch& document) {
@@ -139,7 +98,7 @@ bool DynamicConversion::Convert(const std::string& docx) {
   vlmx::InitEverything(true);
   vlmx::CConversionContext& request = *vlmx::g_pConversionContext;
   AskForLinksAndBookmarks(request);
-  request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
+  request.addinStrings = WithStructureStatusText(request.addinStrings);
   wordDocument_ = com::Dispatch(
       Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
   vlmx::CCallbackHandler listener(wordDocument_, nullptr, nullptr);
@@ -152,8 +111,8 @@ bool DynamicConversion::Convert(const std::string& docx) {
   const std::u16string output = win::FromNativePath(profile_.Home() + "/links.pdf");
   environment.outputPath = output.c_str();
   engine::EngineResult result;
-  const int32_t status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
-      engine::kConvertVersion, &options, &environment, &document_, &result);
+  const int32_t status = conversion_setup::EngineConvertDoc()(engine::kConvertVersion, &options, &environment,
+                                                              &document_, &result);
   if (status != engine::kConvertSucceeded || result.engineObject == 0) {
     ADD_FAILURE() << "the engine answered " << status
                   << " without a dynamic view: " << result.dynamicViewFailed;

@@ -1,4 +1,5 @@
 #include "tests/module/rework_shapes/scanned_conversion.h"
+#include "tests/support/conversion_setup/conversion_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -43,45 +44,12 @@ namespace shapes_test {
 
 namespace {
 
-template <typename Function>
-Function* Export(std::string_view name) {
-  const win::HMODULE module = win::LoadLibraryW(engine::kEngineModuleName);
-  return win::ProcAs<Function>(win::GetProcAddress(module, name));
-}
-
-bool StartEngine() {
-  static const bool started = [] {
-    standins::engine::Install();
-    const pdf::EngineHftSet tables = standins::engine::testing::LibraryTables();
-    return Export<engine::InitLibsFunction>(engine::kInitLibsExport)(&tables) >= 0;
-  }();
-  return started;
-}
-
-void InstallModuleTables() {
-  vlmx::SetCoreHft(standins::pdflib::CoreTable());
-  pdf::TableSet& tables = vlmx::HostTables();
-  for (size_t i = 1; i < pdf::kTableCount; ++i) {
-    const auto table = static_cast<pdf::Table>(i);
-    const pdf::TableVersion version = standins::pdflib::OfferedVersion(table);
-    tables[table] = {standins::pdflib::FindTable(pdf::TableName(table), version), version};
-  }
-}
-
-com::Dispatch Child(const com::Dispatch& parent, std::u16string_view name) {
-  return com::Dispatch(parent.Get<com::Ptr<com::IDispatch>>(name));
-}
-
-void CollectOfType(pdf::Element element, pdf::Atom type, std::vector<pdf::Element>& found) {
-  for (int32_t i = 0; i < vlmx::CallHost(pdf::StructRead::KidCount, element); ++i) {
-    pdf::Element kid;
-    if (vlmx::CallHost(pdf::StructRead::KidAt, element, i, &kid, nullptr, nullptr) !=
-        vlmx::GetStructElemAtom())
-      continue;
-    if (vlmx::CallHost(pdf::StructRead::Type, kid) == type) found.push_back(kid);
-    CollectOfType(kid, type, found);
-  }
-}
+using conversion_setup::Child;
+using conversion_setup::CollectOfType;
+using conversion_setup::InstallModuleTables;
+using conversion_setup::StartEngine;
+using conversion_setup::TypeName;
+using conversion_setup::WithStructureStatusText;
 
 /// Gives each paragraph the locator "P" + its number, as the marking does before the scan.
 void GiveParagraphLocators(const com::Dispatch& document) {
@@ -93,27 +61,6 @@ void GiveParagraphLocators(const com::Dispatch& document) {
         .Put(u"ID", std::u16string(locator.begin(), locator.end()));
   }
 }
-
-/// The add-in's texts, with the status text of the structure pass, which the add-in's own table
-/// does not hold yet.
-class AddinTexts : public com::DispatchObject<AddinTexts, addin::IAddinStrings> {
- public:
-  explicit AddinTexts(com::Ptr<addin::IAddinStrings> addin) : addin_(std::move(addin)) {}
-  static const com::MemberTable& Members() {
-    using M = com::Member<AddinTexts>;
-    static const com::MemberTable table(u"Strings", {M::Method(u"Text", kTextMethod, &AddinTexts::Text)});
-    return table;
-  }
-  std::u16string Text(int32_t number) {
-    if (number == kStructureStatus) return u"Structuring";
-    return com::Dispatch(com::Ptr<com::IDispatch>(addin_.Get())).Call<std::u16string>(kTextMethod, number);
-  }
-
- private:
-  static constexpr com::DISPID kTextMethod = 1;
-  static constexpr int32_t kStructureStatus = 26;
-  com::Ptr<addin::IAddinStrings> addin_;
-};
 
 }  // namespace
 
@@ -153,7 +100,7 @@ bool ScannedConversion::Convert(const std::string& docx, ConversionOptions optio
   request.wordApp = word_.Object();
   vlmx::InitEverything(true);
   request.settings.dynamicViewOff = options.dynamicView ? 0 : 1;
-  request.addinStrings = com::Make<AddinTexts>(request.addinStrings).template As<addin::IAddinStrings>();
+  request.addinStrings = WithStructureStatusText(request.addinStrings);
   wordDocument_ = com::Dispatch(
       Child(word_, u"Documents").Call<com::Ptr<com::IDispatch>>(u"Open", win::FromNativePath(path)));
   GiveParagraphLocators(wordDocument_);
@@ -169,8 +116,8 @@ bool ScannedConversion::Convert(const std::string& docx, ConversionOptions optio
   const std::u16string output = win::FromNativePath(profile_.Home() + "/shapes.pdf");
   environment.outputPath = output.c_str();
   engine::EngineResult result;
-  const int32_t status = Export<engine::ConvertDocFunction>(engine::kConvertDocExport)(
-      engine::kConvertVersion, &engineOptions, &environment, &document_, &result);
+  const int32_t status = conversion_setup::EngineConvertDoc()(engine::kConvertVersion, &engineOptions,
+                                                              &environment, &document_, &result);
   if (status != engine::kConvertSucceeded) {
     ADD_FAILURE() << "the engine answered " << status;
     return false;
@@ -197,7 +144,7 @@ pdf::Element ScannedConversion::Find(const char* type, int32_t skip) const {
   pdf::Element root;
   if (!vlmx::CallHost(pdf::StructRead::Root, document_, &root) || root.IsNone()) return {};
   std::vector<pdf::Element> found;
-  CollectOfType(root, vlmx::MakeAtom(type), found);
+  CollectOfType(root, type, found);
   return static_cast<size_t>(skip) < found.size() ? found[static_cast<size_t>(skip)] : pdf::Element();
 }
 
