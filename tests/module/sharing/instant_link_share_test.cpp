@@ -80,8 +80,11 @@ TEST_P(InstantLinkTiming, LinksMailsAndUploadsTheCopiedPdf) {
   FinishShares();
 
   Names events = ShareEvents();
+  // The link's and the upload's events come from other threads and may fall in between; the
+  // success is told only once the parcel has answered.
   const auto parcelEnd = std::find(events.begin(), events.end(), u"PARCEL_CALL_CB_0");
-  EXPECT_EQ(std::find(events.begin(), events.end(), u"ShareSuccessful"), parcelEnd + 1);
+  ASSERT_NE(parcelEnd, events.end());
+  EXPECT_GT(std::find(events.begin(), events.end(), u"ShareSuccessful"), parcelEnd);
   std::sort(events.begin(), events.end());
   Names expected = kWholeShare;
   std::sort(expected.begin(), expected.end());
