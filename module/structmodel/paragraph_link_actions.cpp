@@ -40,7 +40,7 @@ const CConversionContext& Request() {
 pdf::Page PageBeingTagged(const CConversionContext& request) {
   const DocPrepContext& prep = *request.docPrep;
   if (prep.currentPage == nullptr) throw com::Error(com::E_POINTER, "no page being tagged");
-  return prep.currentPage->page;
+  return prep.currentPage->m_page;
 }
 
 void RemoveFromPage(pdf::Page page, pdf::Annotation annotation) {

@@ -26,7 +26,7 @@ pdf::Page PageBeingTagged() {
   const CConversionContext* request = g_pConversionContext;
   if (request == nullptr || !request->docPrep || request->docPrep->currentPage == nullptr)
     throw com::Error(com::E_POINTER, "no page being tagged");
-  return request->docPrep->currentPage->page;
+  return request->docPrep->currentPage->m_page;
 }
 
 pdf::FixedRect ToFixed(const LinkRect& rect) {

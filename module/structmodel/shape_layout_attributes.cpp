@@ -71,9 +71,9 @@ void WriteAltText(const CShape& shape) {
 void MoveMediaAnnotations(CNonInlineShape& shape, const PageTagRecord& page) {
   const float* b = shape.m_box;
   const pdf::FixedRect rect{F(b[kLeft]), F(b[kTop]), F(b[kRight]), F(b[kBottom])};
-  const auto height = static_cast<float>(page.pageHeight);
-  if (shape.m_3dData) shape.m_3dData->UpdateAnnotRect(rect, page.page, height, kCheckSize);
-  if (shape.m_richMedia) shape.m_richMedia->UpdateAnnotRect(rect, page.page, height, kCheckSize);
+  const auto height = static_cast<float>(page.m_pageHeight);
+  if (shape.m_3dData) shape.m_3dData->UpdateAnnotRect(rect, page.m_page, height, kCheckSize);
+  if (shape.m_richMedia) shape.m_richMedia->UpdateAnnotRect(rect, page.m_page, height, kCheckSize);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void WriteLayoutAttributes(CNonInlineShape& shape, const PageTagRecord& page) {
   PutBBoxAndPlacement(layout, shape.m_box, "Block");
   Put(layout, "StartIndent", Number(F(shape.m_box[kLeft]) - shape.m_leftMarginOffset));
   Put(layout, "EndIndent",
-      Number(F(static_cast<float>(page.pageWidth) - shape.m_box[kRight]) - shape.m_rightMarginOffset));
+      Number(F(static_cast<float>(page.m_pageWidth) - shape.m_box[kRight]) - shape.m_rightMarginOffset));
 }
 
 }  // namespace vlmx

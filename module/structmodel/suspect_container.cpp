@@ -24,7 +24,7 @@ pdf::Content PageBeingTagged() {
   const CConversionContext* context = g_pConversionContext;
   if (context == nullptr || !context->docPrep || context->docPrep->currentPage == nullptr)
     throw com::Error(com::E_POINTER, "no page being tagged");
-  return context->docPrep->currentPage->content;
+  return context->docPrep->currentPage->m_pageContent;
 }
 
 pdf::Object OrderingProperties() {

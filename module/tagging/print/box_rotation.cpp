@@ -7,12 +7,12 @@
 namespace vlmx {
 
 void TransformBoxForRotation(const PageTagRecord& page, pdf::FixedRect& box) {
-  if (page.rotation != kQuarterTurnRotation) return;
+  if (page.m_rotation != kQuarterTurnRotation) return;
   const pdf::Fixed height = std::abs(box.top - box.bottom);
   const pdf::Fixed width = std::abs(box.right - box.left);
   const pdf::Fixed oldLeft = box.left;
   box.left = box.bottom;
-  box.top = page.pageWidth * pdf::kFixedOne - oldLeft;
+  box.top = page.m_pageWidth * pdf::kFixedOne - oldLeft;
   box.right = box.left + height;
   box.bottom = box.top - width;
 }

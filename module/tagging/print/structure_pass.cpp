@@ -38,7 +38,7 @@ class CurrentPage {
  public:
   CurrentPage(DocPrepContext& context, PrintedPageTagger& tagger, int32_t index)
       : context_(context), tagger_(tagger) {
-    record_.pageIndex = index;
+    record_.m_pageIndex = index;
     context_.currentPage = &record_;
   }
   ~CurrentPage() {

@@ -55,10 +55,10 @@ class LinkAnnotationsTest : public PrintTreeTest {
     link->m_rects.push_back({72, 712, 120, 700});
     return link;
   }
-  int32_t Annotations() { return CallHost(pdf::DocModel::AnnotationCount, pageRecord.page); }
+  int32_t Annotations() { return CallHost(pdf::DocModel::AnnotationCount, pageRecord.m_page); }
   /// The dictionary of the page's annotation at an index, as the dump writes it.
   std::string Annotation(int32_t index) {
-    const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationAt, pageRecord.page, index);
+    const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationAt, pageRecord.m_page, index);
     return DumpValue(CallHost(pdf::DocModel::AnnotationDictionary, annotation));
   }
   int32_t ReferencesOf(const vlmx::CHyperlink& link) {
@@ -70,11 +70,11 @@ class LinkAnnotationsTest : public PrintTreeTest {
 
 TEST_F(LinkAnnotationsTest, TocEntriesGetGoToAnnotationsPlainParagraphsNone) {
   const vlmx::CHyperlink* link = Link(vlmx::link_kind::Hyperlink, 0);
-  paragraph->CreateLinkAnnotations(pageRecord.page);
+  paragraph->CreateLinkAnnotations(pageRecord.m_page);
   EXPECT_EQ(Annotations(), 0);
   paragraph->SetTypeName(u"TOCI");
   Link(vlmx::link_kind::Hyperlink, 0);
-  paragraph->CreateLinkAnnotations(pageRecord.page);
+  paragraph->CreateLinkAnnotations(pageRecord.m_page);
   ASSERT_EQ(Annotations(), 1);
   EXPECT_NE(Annotation(0).find("S=/GoTo"), std::string::npos) << Annotation(0);
   EXPECT_TRUE(link->m_rects.empty());
@@ -83,7 +83,7 @@ TEST_F(LinkAnnotationsTest, TocEntriesGetGoToAnnotationsPlainParagraphsNone) {
 TEST_F(LinkAnnotationsTest, EqualRectanglesOfNoteLinksGiveOneAnnotation) {
   const vlmx::CHyperlink* first = Link(vlmx::link_kind::FootnoteReference, 0);
   const vlmx::CHyperlink* second = Link(vlmx::link_kind::FootnoteReference, 0);
-  paragraph->CreateLinkAnnotations(pageRecord.page);
+  paragraph->CreateLinkAnnotations(pageRecord.m_page);
   EXPECT_EQ(Annotations(), 1);
   EXPECT_EQ(ReferencesOf(*first), 1);
   EXPECT_EQ(ReferencesOf(*second), 0);
@@ -93,18 +93,18 @@ TEST_F(LinkAnnotationsTest, TargetsOutsideThePagesLoseTheirAction) {
   request->settings.firstPage = 1;
   request->settings.lastPage = 3;
   const vlmx::CHyperlink* outsideRange = Link(vlmx::link_kind::CrossReference, 4);
-  paragraph->CreateLinkAnnotations(pageRecord.page);
+  paragraph->CreateLinkAnnotations(pageRecord.m_page);
   EXPECT_EQ(Annotations(), 0);  // removed again, and not referenced from the tree
   EXPECT_EQ(ReferencesOf(*outsideRange), 0);
 
   request->settings.lastPage = -1;
   Link(vlmx::link_kind::CrossReference, 2);  // beyond the document's one page
-  paragraph->CreateLinkAnnotations(pageRecord.page);
+  paragraph->CreateLinkAnnotations(pageRecord.m_page);
   ASSERT_EQ(Annotations(), 1);
   EXPECT_EQ(Annotation(0).find(" A="), std::string::npos) << Annotation(0);
 
-  const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationAt, pageRecord.page, 0);
-  EXPECT_EQ(vlmx::SetGoToDestination(pageRecord.page, annotation, -1, *outsideRange),
+  const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationAt, pageRecord.m_page, 0);
+  EXPECT_EQ(vlmx::SetGoToDestination(pageRecord.m_page, annotation, -1, *outsideRange),
             vlmx::AnnotationFate::Kept);
   EXPECT_EQ(Annotation(0).find(" A="), std::string::npos) << Annotation(0);
 }
@@ -114,7 +114,7 @@ TEST_F(LinkAnnotationsTest, WebLinksGetAUriAndTheirElementUnderTheParagraph) {
   request->settings.linkHighlight = 7;
   vlmx::CHyperlink* link = Link(vlmx::link_kind::Hyperlink, -1, u"https://example.com/a b");
   link->m_isExternal = 1;
-  paragraph->CreateLinkAnnotations(pageRecord.page);
+  paragraph->CreateLinkAnnotations(pageRecord.m_page);
   ASSERT_EQ(Annotations(), 1);
   const std::string annotation = Annotation(0);
   EXPECT_NE(annotation.find("URI=(https://example.com/a%20b)"), std::string::npos) << annotation;
@@ -129,7 +129,7 @@ TEST_F(LinkAnnotationsTest, PdfAFileLinksAreTakenOffThePage) {
   request->settings.pdfAConformance = 1;
   vlmx::CHyperlink* link = Link(vlmx::link_kind::Hyperlink, -1, u"C:\\docs\\a.pdf");
   link->m_isExternal = 1;
-  paragraph->CreateLinkAnnotations(pageRecord.page);
+  paragraph->CreateLinkAnnotations(pageRecord.m_page);
   EXPECT_EQ(Annotations(), 0);
   EXPECT_EQ(ReferencesOf(*link), 0);
 }

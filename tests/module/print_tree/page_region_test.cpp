@@ -48,11 +48,11 @@ TEST(PageRegions, MergeTakesObjectsAndTheUnionBox) {
 
 TEST(PageRegions, QuarterTurnedPagesTurnTheBox) {
   vlmx::PageTagRecord page;
-  page.pageWidth = 600;
+  page.m_pageWidth = 600;
   pdf::FixedRect box{Pt(100), Pt(300), Pt(150), Pt(280)};
   vlmx::TransformBoxForRotation(page, box);
   EXPECT_EQ(box, (pdf::FixedRect{Pt(100), Pt(300), Pt(150), Pt(280)}));
-  page.rotation = vlmx::kQuarterTurnRotation;
+  page.m_rotation = vlmx::kQuarterTurnRotation;
   vlmx::TransformBoxForRotation(page, box);
   EXPECT_EQ(box, (pdf::FixedRect{Pt(280), Pt(500), Pt(300), Pt(450)}));
 }
@@ -85,8 +85,8 @@ TEST_F(PrintTreeTest, OnlyBottomAttachedArtifactsAreFound) {
     PageRegion region(pdf::Element(), c.name);
     region.objects.push_back(TagPageWithText(c.content));
     EXPECT_EQ(vlmx::IsBottomAttachedArtifact(region), c.bottom) << c.content;
-    vlmx::CallHost(pdf::DocModel::ReleasePage, pageRecord.page);
-    pageRecord.page = {};
+    vlmx::CallHost(pdf::DocModel::ReleasePage, pageRecord.m_page);
+    pageRecord.m_page = {};
   }
   EXPECT_FALSE(vlmx::IsBottomAttachedArtifact(PageRegion(pdf::Element(), u"Artifact")));
 }

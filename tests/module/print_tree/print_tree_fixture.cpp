@@ -50,7 +50,7 @@ void PrintTreeTest::SetUp() {
 }
 
 void PrintTreeTest::TearDown() {
-  if (!pageRecord.page.IsNone()) CallHost(pdf::DocModel::ReleasePage, pageRecord.page);
+  if (!pageRecord.m_page.IsNone()) CallHost(pdf::DocModel::ReleasePage, pageRecord.m_page);
   request.reset();
   vlmx::g_pConversionContext = nullptr;
   standins::pdflib::CloseAllDocuments();
@@ -104,13 +104,13 @@ void GivePageContent(pdf::ObjDocument objects, pdf::Object page, const std::stri
 
 pdf::ContentObject PrintTreeTest::TagPageWithText(const std::string& contentText) {
   const pdf::FixedRect letter{0, 792 * pdf::kFixedOne, 612 * pdf::kFixedOne, 0};
-  pageRecord.page = CallHost(pdf::DocModel::NewPage, Pdf(), pdf::kAfterLast, &letter);
-  const pdf::Object dictionary = CallHost(pdf::DocModel::PageDictionary, pageRecord.page);
+  pageRecord.m_page = CallHost(pdf::DocModel::NewPage, Pdf(), pdf::kAfterLast, &letter);
+  const pdf::Object dictionary = CallHost(pdf::DocModel::PageDictionary, pageRecord.m_page);
   GivePageFont(request->pdfObjDocument, dictionary);
   GivePageContent(request->pdfObjDocument, dictionary, contentText);
-  pageRecord.content = CallHost(pdf::PageEditContent::Acquire, pageRecord.page, kClient, 0);
+  pageRecord.m_pageContent = CallHost(pdf::PageEditContent::Acquire, pageRecord.m_page, kClient, 0);
   request->docPrep->currentPage = &pageRecord;
-  return CallHost(pdf::PageEditRead::ObjectAt, pageRecord.content, 0);
+  return CallHost(pdf::PageEditRead::ObjectAt, pageRecord.m_pageContent, 0);
 }
 
 pdf::Element PrintTreeTest::RootSection() {

@@ -144,12 +144,12 @@ TEST_F(RunSpansTest, RubyGroupTextThenBase) {
 
 TEST_F(RunSpansTest, SuspectContainerOpensOnThePageAndCloses) {
   TagPageWithText(kBlueRun);
-  const int32_t before = CallHost(pdf::PageEditRead::ObjectCount, pageRecord.content);
+  const int32_t before = CallHost(pdf::PageEditRead::ObjectCount, pageRecord.m_pageContent);
   Run(u"Z");
   ASSERT_FALSE(paragraph->m_suspectContent.IsNone());
   EXPECT_TRUE(paragraph->m_container.IsNone());
-  ASSERT_EQ(CallHost(pdf::PageEditRead::ObjectCount, pageRecord.content), before + 1);
-  const pdf::ContentObject container = CallHost(pdf::PageEditRead::ObjectAt, pageRecord.content, before);
+  ASSERT_EQ(CallHost(pdf::PageEditRead::ObjectCount, pageRecord.m_pageContent), before + 1);
+  const pdf::ContentObject container = CallHost(pdf::PageEditRead::ObjectAt, pageRecord.m_pageContent, before);
   EXPECT_EQ(vlmx::AtomText(CallHost(pdf::PageEditRead::ContainerTag, container)), std::string("TagSuspect"));
   Run(u"Z");
   EXPECT_TRUE(paragraph->m_suspectContent.IsNone());

@@ -46,7 +46,7 @@ TEST_F(PrintTreeTest, LayoutOfShapesWithoutContentUsesTheUnsetBox) {
   floating.m_leftMarginOffset = 10 * pdf::kFixedOne;
   floating.m_rightMarginOffset = 20 * pdf::kFixedOne;
   vlmx::PageTagRecord page;
-  page.pageWidth = 612;
+  page.m_pageWidth = 612;
   vlmx::WriteLayoutAttributes(floating, page);
   floating.AttachAttributesAndClass();
   EXPECT_EQ(DumpElement(floating.m_element),

@@ -29,10 +29,10 @@ class ShapeLinkTest : public PrintTreeTest {
     shape.reset();
     PrintTreeTest::TearDown();
   }
-  int32_t Annotations() { return CallHost(pdf::DocModel::AnnotationCount, pageRecord.page); }
+  int32_t Annotations() { return CallHost(pdf::DocModel::AnnotationCount, pageRecord.m_page); }
   std::string Annotation() {
     return DumpValue(CallHost(pdf::DocModel::AnnotationDictionary,
-                              CallHost(pdf::DocModel::AnnotationAt, pageRecord.page, 0)));
+                              CallHost(pdf::DocModel::AnnotationAt, pageRecord.m_page, 0)));
   }
 
   std::unique_ptr<vlmx::CInlineShape> shape;
@@ -41,7 +41,7 @@ class ShapeLinkTest : public PrintTreeTest {
 TEST_F(ShapeLinkTest, WebLinkCoversTheBoxFromThePageTop) {
   shape->m_link.m_isExternal = 1;
   shape->m_link.m_target = u"https://example.com/";
-  shape->CreateLinkAnnotation(pageRecord.page, 792.0f);
+  shape->CreateLinkAnnotation(pageRecord.m_page, 792.0f);
   ASSERT_EQ(Annotations(), 1);
   const std::string annotation = Annotation();
   EXPECT_NE(annotation.find("Rect=[72 642 172 692]"), std::string::npos) << annotation;
@@ -52,34 +52,34 @@ TEST_F(ShapeLinkTest, WebLinkCoversTheBoxFromThePageTop) {
 TEST_F(ShapeLinkTest, FileLinksNeedFileLinksOn) {
   shape->m_link.m_isExternal = 1;
   shape->m_link.m_target = u"C:\\docs\\a.pdf";
-  shape->CreateLinkAnnotation(pageRecord.page, 792.0f);
+  shape->CreateLinkAnnotation(pageRecord.m_page, 792.0f);
   EXPECT_EQ(Annotations(), 0);
   request->settings.bookmarkOptionC = 1;
   request->settings.pdfAConformance = 1;
-  shape->CreateLinkAnnotation(pageRecord.page, 792.0f);
+  shape->CreateLinkAnnotation(pageRecord.m_page, 792.0f);
   ASSERT_EQ(Annotations(), 1);
   EXPECT_EQ(Annotation().find(" A="), std::string::npos) << Annotation();
 }
 
 TEST_F(ShapeLinkTest, BookmarkLinksOutsideThePagesLoseTheirAnnotationOrAction) {
   shape->m_link.m_destinationPage = 3;  // beyond the document's two pages
-  shape->CreateLinkAnnotation(pageRecord.page, 792.0f);
+  shape->CreateLinkAnnotation(pageRecord.m_page, 792.0f);
   ASSERT_EQ(Annotations(), 1);
   EXPECT_EQ(Annotation().find(" A="), std::string::npos) << Annotation();
 
   request->settings.firstPage = 1;
   request->settings.lastPage = 1;
   shape->m_link.m_destinationPage = 2;  // outside the converted range: taken off the page
-  shape->CreateLinkAnnotation(pageRecord.page, 792.0f);
+  shape->CreateLinkAnnotation(pageRecord.m_page, 792.0f);
   EXPECT_EQ(Annotations(), 1);
   EXPECT_TRUE(shape->m_link.m_annotation.IsNone());
 
   request->settings.lastPage = -1;
   shape->m_link.m_destinationPage = 1;
-  shape->CreateLinkAnnotation(pageRecord.page, 792.0f);
+  shape->CreateLinkAnnotation(pageRecord.m_page, 792.0f);
   ASSERT_EQ(Annotations(), 2);
   const std::string annotation = DumpValue(CallHost(
-      pdf::DocModel::AnnotationDictionary, CallHost(pdf::DocModel::AnnotationAt, pageRecord.page, 1)));
+      pdf::DocModel::AnnotationDictionary, CallHost(pdf::DocModel::AnnotationAt, pageRecord.m_page, 1)));
   EXPECT_NE(annotation.find("S=/GoTo"), std::string::npos) << annotation;
 }
 

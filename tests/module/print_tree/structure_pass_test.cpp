@@ -42,7 +42,7 @@ class RecordingTagger : public vlmx::PrintedPageTagger {
 
  private:
   void Step(const char* name, vlmx::PageTagRecord& page) {
-    const std::string step = name + std::to_string(page.pageIndex);
+    const std::string step = name + std::to_string(page.m_pageIndex);
     EXPECT_EQ(context->currentPage, &page) << step;
     steps += step + " ";
     if (step == failAt) throw std::runtime_error(step);
