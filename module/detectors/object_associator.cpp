@@ -1,16 +1,15 @@
 #include "module/detectors/object_associator.h"
 
 #include <algorithm>
-#include <list>
 #include <optional>
 
 #include "module/detectors/construct_candidate.h"
 #include "module/detectors/flowchart_detector.h"
+#include "module/detectors/object_groups.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/logging/feature_flag.h"
-#include "module/structmodel/element_overlap.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/whitespace_queries.h"
 #include "module/styling/struct_kid_index.h"
@@ -20,56 +19,8 @@ namespace vlmx {
 
 namespace {
 
-/// Two objects belong together when more than this share of either box lies inside the other.
-constexpr float kObjectShare = 0.15f;
-/// A paragraph belongs to an object when more than this share of its box lies inside the object.
-constexpr float kParagraphShare = 0.85f;
 /// A group needs more members than this.
 constexpr size_t kFewestMembers = 1;
-
-/// A member of a group with whether it counts as a paragraph.
-struct Member {
-  ElementBoxEntry entry;
-  bool paragraph = false;
-};
-
-using Group = std::vector<Member>;
-
-bool BelongTogether(const Member& o, const Member& m) {
-  if (o.paragraph && m.paragraph) return false;
-  if (o.paragraph) return RectOverlapRatioExceeds(o.entry.box, m.entry.box, kParagraphShare);
-  if (m.paragraph) return RectOverlapRatioExceeds(m.entry.box, o.entry.box, kParagraphShare);
-  return RectOverlapRatioExceeds(o.entry.box, m.entry.box, kObjectShare) ||
-         RectOverlapRatioExceeds(m.entry.box, o.entry.box, kObjectShare);
-}
-
-bool GroupBelongsWith(const Group& group, const Member& o) {
-  return std::any_of(group.begin(), group.end(), [&](const Member& m) { return BelongTogether(o, m); });
-}
-
-/// Groups the objects, taken from the top of the page down: an object that belongs with a group
-/// heads it; a further group that it belongs with joins the end of its chain.
-std::list<Group> GroupObjects(const std::vector<Member>& objects) {
-  std::list<Group> groups;
-  for (const Member& o : objects) {
-    std::optional<std::list<Group>::iterator> own;
-    for (auto group = groups.begin(); group != groups.end();) {
-      if (!GroupBelongsWith(*group, o)) {
-        ++group;
-        continue;
-      }
-      if (!own) {
-        group->insert(group->begin(), o);
-        own = group++;
-        continue;
-      }
-      (*own)->insert((*own)->end(), group->begin(), group->end());
-      group = groups.erase(group);
-    }
-    if (!own) groups.push_back({o});
-  }
-  return groups;
-}
 
 bool IsAssociableObject(const CHandcraftedObjectAssociator& associator, const ElementRecord& record) {
   if (record.taken) return false;
@@ -78,12 +29,12 @@ bool IsAssociableObject(const CHandcraftedObjectAssociator& associator, const El
   return associator.EnableParaOA != 0 && record.textElement && !record.blank;
 }
 
-AssociationRecord RecordOf(const Group& group, uint32_t page) {
+AssociationRecord RecordOf(const AssociableGroup& group, uint32_t page) {
   AssociationRecord record;
   record.page = page;
   record.first = group.front().entry.elementNumber;
   record.last = record.first;
-  for (const Member& member : group) {
+  for (const AssociableObject& member : group) {
     record.members.push_back(member.entry);
     record.first = std::min(record.first, member.entry.elementNumber);
     record.last = std::max(record.last, member.entry.elementNumber);
@@ -143,7 +94,7 @@ void CHandcraftedObjectAssociator::Process(int32_t start, int32_t end) {
 
 void CollectAssociatedObjectCandidates(CHandcraftedObjectAssociator& associator,
                                        std::vector<ElementRecord>& records, uint32_t pageIndex) {
-  std::vector<Member> objects;
+  std::vector<AssociableObject> objects;
   for (size_t i = 0; i < records.size(); ++i)
     TryHostStep("CollectAssociatedObjectCandidates", [&] {
       if (!IsAssociableObject(associator, records[i])) return;
@@ -151,9 +102,10 @@ void CollectAssociatedObjectCandidates(CHandcraftedObjectAssociator& associator,
       objects.push_back({BoxEntryOf(records, i), paragraph});
     });
   if (objects.empty()) return;
-  std::stable_sort(objects.begin(), objects.end(),
-                   [](const Member& a, const Member& b) { return a.entry.box.top > b.entry.box.top; });
-  for (const Group& group : GroupObjects(objects))
+  std::stable_sort(objects.begin(), objects.end(), [](const AssociableObject& a, const AssociableObject& b) {
+    return a.entry.box.top > b.entry.box.top;
+  });
+  for (const AssociableGroup& group : GroupAssociableObjects(objects))
     associator.AddAssociationCandidate(RecordOf(group, pageIndex), records);
 }
 

@@ -8,6 +8,7 @@
 
 #include "module/detectors/flowchart_detector.h"
 #include "module/detectors/object_associator.h"
+#include "module/detectors/object_groups.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
@@ -144,6 +145,39 @@ TEST(Flowcharts, FiveShapesMakeNoFlowchart) {
   rework_test::ReworkedConversion conversion;
   StructureTree(conversion, WithBody(builder));
   EXPECT_TRUE(conversion.Context().m_flowchartDetector->flowcharts.empty());
+}
+
+/// An object with a box given in points, named by its element number.
+vlmx::AssociableObject Object(int32_t number, int left, int top, int right, int bottom,
+                              bool paragraph = false) {
+  vlmx::AssociableObject object;
+  object.entry.box = {left << 16, top << 16, right << 16, bottom << 16};
+  object.entry.elementNumber = number;
+  object.paragraph = paragraph;
+  return object;
+}
+
+/// The groups as element numbers in chain order, "|" between groups.
+std::string Groups(const std::vector<vlmx::AssociableObject>& objects) {
+  std::string text;
+  for (const vlmx::AssociableGroup& group : vlmx::GroupAssociableObjects(objects)) {
+    if (!text.empty()) text += '|';
+    for (const vlmx::AssociableObject& member : group) text += std::to_string(member.entry.elementNumber);
+  }
+  return text;
+}
+
+TEST(AssociatedObjects, ObjectsBelongTogetherByHowMuchOfOneLiesInTheOther) {
+  EXPECT_EQ(Groups({Object(1, 0, 100, 100, 0), Object(2, 90, 100, 190, 0)}), "1|2") << "10 % each";
+  EXPECT_EQ(Groups({Object(1, 0, 100, 100, 0), Object(2, 80, 100, 180, 0)}), "21") << "20 %";
+  EXPECT_EQ(Groups({Object(1, 0, 100, 100, 0), Object(2, 10, 90, 50, 80, true)}), "21")
+      << "a line inside a box";
+  EXPECT_EQ(Groups({Object(1, 0, 100, 100, 0, true), Object(2, 0, 100, 100, 0, true)}), "1|2")
+      << "paragraphs never group";
+  // Top down B, C, A: A lies over both, so A heads B's group and C's group joins its chain.
+  EXPECT_EQ(
+      Groups({Object(2, 0, 300, 100, 200), Object(3, 200, 300, 300, 200), Object(1, 50, 250, 250, 150)}),
+      "123");
 }
 
 TEST(AssociatedObjects, OverlappingBoxesFormOneGroupAndSeparateOnesStayApart) {

@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "module/detectors/toc_detector.h"
 #include "module/detectors/toc_line_features.h"
 #include "module/detectors/toc_text_match.h"
+#include "module/include/hft_table.h"
+#include "module/include/host_frame.h"
 #include "module/tagging/rework/structure_tree_creation.h"
 #include "platform/com/error_observer.h"
+#include "platform/pdf/doc_model.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
 #include "standins/engine/testing/tag_tree_dump.h"
+#include "tests/module/detectors/styled_elements.h"
 #include "tests/module/rework/reworked_conversion.h"
 
 namespace detectors_test {
@@ -97,6 +102,33 @@ TEST(TocDetector, SearchesTheFirstQuarterOfLongerDocuments) {
   EXPECT_EQ(longer.stop, 0);
 }
 
+TEST(TocStructure, EverythingFromTheFirstToTheLastEntryBecomesAnEntryInTheBlocksPlace) {
+  StyledElements tree;
+  const pdf::Element section = tree.Add("Sect", {});
+  std::vector<pdf::Element> kids;
+  for (int i = 0; i < 10; ++i) kids.push_back(tree.AddKid(section, "P"));
+  vlmx::CHandCraftedTOCDetector detector(nullptr);
+  detector.pdfDocument = tree.Document();
+  // Entries at 5, 6 and 8: the plain paragraph at 7 lies inside the block too.
+  detector.firstNumber = 5;
+  detector.firstElement = kids[5];
+  detector.lastNumber = 8;
+  detector.lastElement = kids[8];
+  detector.Process(5, 8);
+  EXPECT_EQ(tree.Tree(section),
+            "Sect\n  P\n  P\n  P\n  P\n  P\n  TOC\n    TOCI\n    TOCI\n    TOCI\n    TOCI\n  P\n");
+  EXPECT_EQ(detector.elementBeforeToc, kids[4]);
+}
+
+TEST(TocStructure, ALinedEntryKeepsItsKidsInsideOneReference) {
+  StyledElements tree;
+  const pdf::Element line = tree.Add("TOCI", {});
+  tree.AddKid(line, "Span");
+  tree.AddKid(line, "Span");
+  vlmx::WrapLineInReference(tree.Document(), line);
+  EXPECT_EQ(tree.Tree(line), "TOCI\n  Reference\n    Span\n    Span\n");
+}
+
 /// A contents line: the title, a tab to a dotted right tab stop and the page number.
 const std::string kContentsStyle =
     "<w:style w:type=\"paragraph\" w:styleId=\"ContentsLine\"><w:name w:val=\"Contents Line\"/>"
@@ -118,6 +150,23 @@ std::string EightPageReport() {
     builder.Paragraph(body);
   }
   return builder.Bytes();
+}
+
+/// The page index that each link annotation of the first page leads to, in order.
+std::vector<int32_t> LinkedPages(pdf::Document document) {
+  vlmx::HostFrame frame;
+  const pdf::Page page = vlmx::CallHost(pdf::DocModel::AcquirePage, document, 0);
+  std::vector<int32_t> pages;
+  for (int32_t i = 0; i < vlmx::CallHost(pdf::DocModel::AnnotationCount, page); ++i) {
+    const pdf::Action action =
+        vlmx::CallHost(pdf::DocModel::AnnotationAction, vlmx::CallHost(pdf::DocModel::AnnotationAt, page, i));
+    int32_t target = -1;
+    vlmx::CallHost(pdf::DocModel::DestinationTarget, vlmx::CallHost(pdf::DocModel::ActionDestination, action),
+                   &target, nullptr, nullptr, nullptr);
+    pages.push_back(target);
+  }
+  vlmx::CallHost(pdf::DocModel::ReleasePage, page);
+  return pages;
 }
 
 TEST(TocDetector, TypedContentsBecomeATocLinkedToTheHeadings) {
@@ -142,6 +191,8 @@ TEST(TocDetector, TypedContentsBecomeATocLinkedToTheHeadings) {
   size_t links = 0;
   for (size_t at = tree.find(" OBJR\n"); at != std::string::npos; at = tree.find(" OBJR\n", at + 1)) ++links;
   EXPECT_EQ(links, 7u) << tree;
+  EXPECT_EQ(LinkedPages(conversion.Pdf()), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7}))
+      << "chapter n's heading stands on page n + 1";
 }
 
 }  // namespace
