@@ -101,5 +101,41 @@ TEST(CheckboxPaths, ABoxFirstInItsContainerBecomesARasterisedSpanInThatPlace) {
       << "the text and the bar stay in the paragraph";
 }
 
+TEST(CheckboxPaths, TwoBoxesOfOneContainerEachTakeTheirPlaceBetweenTheRest) {
+  rework_test::ReworkedConversion conversion;
+  ASSERT_TRUE(conversion.ConvertWithListenerContext(DocxBuilder().Paragraph("Yes or no").Bytes()));
+  ASSERT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  vlmx::HostFrame frame;
+  vlmx::CDynamicViewStyler& styler = *conversion.Context().m_styler;
+  const pdf::Element paragraph = conversion.Find("P");
+  const pdf::Content content =
+      vlmx::CallHost(pdf::PageEditRead::ContainerContent, vlmx::ReadStructKid(paragraph, 0).content);
+  ASSERT_EQ(vlmx::CallHost(pdf::PageEditRead::ObjectCount, content), 1);
+  // Objects 0 to 5: the text, a box, two bars, a box, a bar.
+  for (const char* path :
+       {"60 700 9 9 re", "72 690 200 2 re", "72 680 200 2 re", "300 700 9 9 re", "72 670 200 2 re"})
+    vlmx::CallHost(pdf::PageEditWrite::InsertObject, content, vlmx::kAppendKidIndex, NewPath(path));
+  styler.currentPageNumber = 0;
+  styler.currentPage = vlmx::FirstPageOf(paragraph);
+  const com::ErrorRecorder errors;
+  int32_t found = 0;
+  // The count is compared only after the container: both boxes are cut although one was wanted.
+  styler.IsolateCheckboxPaths(paragraph, &found, 1);
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+  EXPECT_EQ(found, 2);
+  EXPECT_EQ(KidKinds(paragraph), "MC Span MC Span MC") << conversion.Tree();
+  for (const int32_t group : {1, 3})
+    EXPECT_EQ(KidKinds(vlmx::ReadStructKid(paragraph, group).element), "Span");
+  const auto objectsOfKid = [&](int32_t kid) {
+    return vlmx::CallHost(
+        pdf::PageEditRead::ObjectCount,
+        vlmx::CallHost(pdf::PageEditRead::ContainerContent, vlmx::ReadStructKid(paragraph, kid).content));
+  };
+  EXPECT_EQ(objectsOfKid(0), 1) << "the text";
+  EXPECT_EQ(objectsOfKid(2), 2) << "the two bars between the boxes";
+  EXPECT_EQ(objectsOfKid(4), 1) << "the last bar";
+}
+
 }  // namespace
 }  // namespace detectors_test
