@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "module/detectors/construct_candidate.h"
+#include "module/detectors/element_list_removal.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "module/detectors/construct_candidate.h"
-#include "module/detectors/flowchart_detector.h"
+#include "module/detectors/element_list_removal.h"
 #include "module/detectors/object_groups.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"

@@ -126,7 +126,7 @@ class CheckboxSplitter {
   CheckboxSplitter(CDynamicViewStyler& styler, pdf::Element element, pdf::Page page, int32_t* found)
       : styler_(styler), element_(element), page_(page), found_(found) {}
 
-  /// Looks through kid `i` when it is marked content; true when a container was searched.
+  /// Cuts the check boxes out of kid `i` when it is marked content that lies on the page.
   void SearchKid(int32_t i, int32_t limit) {
     const StructKid kid = ReadStructKid(element_, i);
     if (!kid.IsMarkedContent()) return;
