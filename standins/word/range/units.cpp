@@ -59,33 +59,6 @@ std::pair<int32_t, int32_t> WordAround(const document::Story& story, int32_t pos
   return {paragraphStart + start, paragraphStart + std::min(end, at.paragraph->Length())};
 }
 
-/// The covered cell that holds `position`, or null: a merge shows such a cell as part of the cell
-/// above it, so the insertion point never rests in it.
-const document::Cell* CoveredCellAt(const document::Story& story, int32_t position) {
-  const document::Cell* cell = story.Locate(position).paragraph->ContainingCell();
-  return cell != nullptr && cell->Covered() ? cell : nullptr;
-}
-
-/// A character step forward lands after the covered cells it would enter.
-int32_t PastCoveredCells(const document::Story& story, int32_t position, int32_t limit) {
-  while (position < limit) {
-    const document::Cell* covered = CoveredCellAt(story, position);
-    if (covered == nullptr) break;
-    position = CellExtent(story, *covered).second;
-  }
-  return std::min(position, limit);
-}
-
-/// A character step back lands on the mark of the cell before the covered cells it would enter.
-int32_t BeforeCoveredCells(const document::Story& story, int32_t position) {
-  while (position > 0) {
-    const document::Cell* covered = CoveredCellAt(story, position);
-    if (covered == nullptr) break;
-    position = CellExtent(story, *covered).first - 1;
-  }
-  return std::max(position, 0);
-}
-
 Step NextCell(const document::Story& story, int32_t position) {
   const document::Paragraph& paragraph = *story.Locate(position).paragraph;
   const document::Table* table = InnermostTableOf(paragraph);
@@ -121,7 +94,7 @@ Step StepForward(DocumentState& document, const document::Story& story, int32_t 
   Step next;
   switch (static_cast<WdUnits>(unit)) {
     case WdUnits::Character:
-      next = PastCoveredCells(story, position + 1, limit);
+      next = position + 1;
       break;
     case WdUnits::Word:
       next = WordAround(story, position).second;
@@ -157,7 +130,7 @@ Step StepBack(DocumentState& document, const document::Story& story, int32_t pos
   if (position <= 0) return std::nullopt;
   switch (static_cast<WdUnits>(unit)) {
     case WdUnits::Character:
-      return BeforeCoveredCells(story, position - 1);
+      return position - 1;
     case WdUnits::Word:
       return WordAround(story, position - 1).first;
     case WdUnits::Line:

@@ -90,20 +90,6 @@ TEST_F(TablesTest, NextAndPreviousSkipCoveredCellsAcrossRows) {
   EXPECT_EQ(backward, u"dbm");
 }
 
-// The insertion point never rests in a covered cell: a character step passes over it, also when
-// it stands after a row mark.
-TEST_F(TablesTest, CharacterStepsPassOverACoveredCell) {
-  word::Table table = document.Tables().Item(2);
-  const int32_t lastCell = table.Cell(2, 2).Range().Start();
-  const int32_t rowMark = lastCell - 2;  // then the covered cell's mark, one character
-  word::Selection selection = Selection();
-  selection.SetRange(rowMark, rowMark);
-  EXPECT_EQ(selection.MoveRight(), 1);
-  EXPECT_EQ(selection.Start(), lastCell);
-  EXPECT_EQ(selection.MoveLeft(), 1);
-  EXPECT_EQ(selection.Start(), rowMark);
-}
-
 TEST_F(TablesTest, ACursorMovesByCellsOutOfTheTableAndByParagraphs) {
   word::Selection selection = Selection();
   const word::Range first = document.Tables().Item(1).Cell(1, 1).Range();
