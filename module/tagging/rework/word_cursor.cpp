@@ -167,6 +167,24 @@ void StepToNextCell(TaggingContext& context, int32_t cellEnd) {
   selection.Call<int32_t>(u"MoveRight", kUnitItem, 1);
 }
 
+/// On the dynamic route no cell element stands for a cell that a merge covers, so the step goes
+/// on over such cells' marks (table paragraphs without a cell locator) to the next cell, never past
+/// the table's end; a single unlocated mark, such as a row's end, is already behind it.
+void PassCoveredCellMarks(TaggingContext& context, std::u16string& locator) {
+  if (!OnDynamicRoute()) return;
+  const int32_t tableEnd = Child(context.m_table, u"Range").Get<int32_t>(u"End");
+  while (!locator.empty() && !IsTableLocator(locator) &&
+         static_cast<int32_t>(context.m_cellPosition) + 1 < tableEnd) {
+    CollapseAt(context, static_cast<int32_t>(context.m_cellPosition));
+    const com::Dispatch selection = Selection(context);
+    selection.Call<int32_t>(u"MoveRight", kUnitCharacter, 1);
+    const auto next = static_cast<uint32_t>(selection.Get<int32_t>(u"Start"));
+    if (next <= context.m_cellPosition) return;
+    context.m_cellPosition = next;
+    locator = ReadParagraphIdAt(context, static_cast<int32_t>(next));
+  }
+}
+
 void Advance(TaggingContext& context, bool isRetry) {
   if (!IsTableLocator(ReadParagraphIdAt(context, static_cast<int32_t>(context.m_cellPosition)))) return;
   context.m_currentCell =
@@ -180,6 +198,7 @@ void Advance(TaggingContext& context, bool isRetry) {
     context.m_cellPosition = static_cast<uint32_t>(selection.Get<int32_t>(u"Start"));
     locator = ReadParagraphIdAt(context, static_cast<int32_t>(context.m_cellPosition));
   }
+  PassCoveredCellMarks(context, locator);
   if (locator.empty() || !IsTableLocator(locator)) return;
   const uint32_t before = context.m_cellNumber;
   context.m_cellNumber = static_cast<uint32_t>(CellNumberOf(locator));

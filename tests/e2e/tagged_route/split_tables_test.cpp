@@ -39,6 +39,11 @@ std::vector<std::vector<std::string>> NumberedRows(int count, int columns) {
   return rows;
 }
 
+/// Text for several lines of a narrow cell, so that rows are cut at a page's foot.
+constexpr const char* kLongText =
+    " and words enough to fill a narrow cell for several lines, so that a page break falls inside"
+    " one of the rows and cuts it, with some more words after that for good measure";
+
 class SplitTables : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,6 +63,28 @@ TEST_F(SplitTables, TwoHeadingRowsAtThePageFootKeepTheView) {
     ASSERT_EQ(route_.Convert(builder.Bytes()), 0);
     EXPECT_EQ(RowsAndView(route_.Pdf()), "30 styled\n");
   }
+}
+
+// Two first columns merged over every three rows leave two covered cells in a row; the walk
+// passes over them to the row's own cell, whose lines a page break cuts.
+TEST_F(SplitTables, CoveredCellsOverSeveralPagesKeepTheView) {
+  std::string rows;
+  for (int i = 0; i < 30; ++i) {
+    const std::string merge = i % 3 == 0 ? "<w:vMerge w:val=\"restart\"/>" : "<w:vMerge/>";
+    const std::string first = i % 3 == 0 ? "<w:r><w:t>group</w:t></w:r>" : "";
+    const std::string merged = "<w:tc><w:tcPr>" + merge + "</w:tcPr><w:p>" + first + "</w:p></w:tc>";
+    rows += "<w:tr>" + merged + merged + "<w:tc><w:p><w:r><w:t>row " + std::to_string(i + 1) + kLongText +
+            "</w:t></w:r></w:p></w:tc></w:tr>";
+  }
+  DocxBuilder builder;
+  builder.Paragraph("before")
+      .RawBlock(
+          "<w:tbl><w:tblPr/><w:tblGrid><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/>"
+          "<w:gridCol w:w=\"2000\"/></w:tblGrid>" +
+          rows + "</w:tbl>")
+      .Paragraph("after");
+  ASSERT_EQ(route_.Convert(builder.Bytes()), 0);
+  EXPECT_EQ(RowsAndView(route_.Pdf()), "30 styled\n");
 }
 
 }  // namespace
