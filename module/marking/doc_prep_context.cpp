@@ -4,6 +4,7 @@
 #include "module/marking/media_records.h"
 #include "module/structmodel/comment_span.h"
 #include "module/structmodel/hyperlink.h"
+#include "module/structmodel/paragraph.h"
 #include "module/structmodel/section.h"
 #include "module/workflow/dispatch_helpers.h"
 #include "platform/com/dispatch_client.h"
