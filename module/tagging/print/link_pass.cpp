@@ -1,6 +1,8 @@
 #include "module/tagging/print/link_pass.h"
 
+#include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
+#include "module/include/host_frame.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/page_edit_write.h"
@@ -49,7 +51,37 @@ void HandleContainerText(PageTagRecord& record, pdf::ContentObject container) {
   }
 }
 
+/// An open page of the pass, written back and released when it goes.
+class LinkPassPage {
+ public:
+  explicit LinkPassPage(int32_t index) { record_.SetPageIndex(index); }
+  ~LinkPassPage() {
+    if (opened_) Swallow(ErrorKinds::Host, "RunLinkPass", [&] { record_.ClosePage(); });
+  }
+  LinkPassPage(const LinkPassPage&) = delete;
+  LinkPassPage& operator=(const LinkPassPage&) = delete;
+
+  void Tag() {
+    opened_ = true;
+    record_.OpenPage();
+    TagPageLinks(record_);
+  }
+
+ private:
+  PageTagRecord record_;
+  bool opened_ = false;
+};
+
 }  // namespace
+
+void RunLinkPass(int32_t pageCount) {
+  ResetLinkPassState();
+  ResetSectionCursor();
+  for (int32_t page = 0; page < pageCount; ++page) {
+    LinkPassPage open(page);
+    TryHostStep("RunLinkPass", [&] { open.Tag(); });
+  }
+}
 
 void TagPageLinks(PageTagRecord& record) {
   const int32_t count = CallHost(pdf::PageEditRead::ObjectCount, record.m_pageContent);

@@ -26,6 +26,11 @@ void TagPageLinks(PageTagRecord& record);
 /// into one-character runs when the record's m_runsChanged is set.
 bool HandleRunMarkers(PageTagRecord& record, pdf::ContentObject text, int32_t run, const pdf::FixedQuad& quad);
 
+/// The whole pass over the printed PDF of the request: the state reset, then each page opened,
+/// its links tagged, and its content written back and released. A host error ends only the
+/// page it happened on.
+void RunLinkPass(int32_t pageCount);
+
 /// Makes the annotations of the current link's rectangles collected so far; the link stays
 /// current, so that its text may go on on the next page.
 void FinishPendingLink(PageTagRecord& record);

@@ -36,7 +36,7 @@ void AppendKid(const CStructElem& parent, pdf::Element kid) {
 /// span on the page, a shape took an object or a run.
 bool HoldsContent(const CStructElem& element) {
   if (const auto* paragraph = dynamic_cast<const CParagraph*>(&element)) return paragraph->m_containerFlag == 0;
-  if (const auto* shape = dynamic_cast<const CShape*>(&element)) return shape->m_pending == 0;
+  if (const auto* shape = dynamic_cast<const CShape*>(&element)) return shape->m_empty == 0;
   return false;
 }
 
