@@ -71,12 +71,12 @@ void PaintRunIntoRaster(PageTagRecord& record, pdf::ContentObject text, int32_t 
   CallHost(pdf::PageEditRead::RunQuad, text, pdf::kByRun, run, &quad);
   const int32_t colour = RunColourId(text, run);
   FillRasterRect(record, ToRaster(record, quad.topLeft.h), ToRaster(record, quad.topLeft.v),
-                 ToRaster(record, quad.bottomRight.h), ToRaster(record, quad.bottomRight.v), ChannelOf(colour, 0),
-                 ChannelOf(colour, 8), ChannelOf(colour, 16));
+                 ToRaster(record, quad.bottomRight.h), ToRaster(record, quad.bottomRight.v),
+                 ChannelOf(colour, 0), ChannelOf(colour, 8), ChannelOf(colour, 16));
 }
 
-void FillRasterRect(PageTagRecord& record, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t r, uint8_t g,
-                    uint8_t b) {
+void FillRasterRect(PageTagRecord& record, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t r,
+                    uint8_t g, uint8_t b) {
   if (record.m_rasterRed == nullptr) return;
   const int32_t xs = std::max(std::min(x0, x1), 0);
   int64_t width = std::abs(static_cast<int64_t>(std::max(x0, x1)) - std::min(x0, x1)) + 1;
@@ -96,7 +96,8 @@ void FillRasterRect(PageTagRecord& record, int32_t x0, int32_t y0, int32_t x1, i
 }
 
 int32_t SampleRaster(const PageTagRecord& record, int32_t x, int32_t y) {
-  if (record.m_rasterRed == nullptr || x < 0 || x >= record.m_rasterWidth || y < 0 || y >= record.m_rasterHeight)
+  if (record.m_rasterRed == nullptr || x < 0 || x >= record.m_rasterWidth || y < 0 ||
+      y >= record.m_rasterHeight)
     return 0;
   return record.m_rasterRed[y][x] | record.m_rasterGreen[y][x] << 8 | record.m_rasterBlue[y][x] << 16;
 }

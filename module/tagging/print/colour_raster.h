@@ -15,8 +15,8 @@ void PaintRunIntoRaster(PageTagRecord& record, pdf::ContentObject text, int32_t 
 
 /// Fills the rectangle between two corners (raster samples, inclusive) with a colour; clipped
 /// to the raster, one sample short of its last column.
-void FillRasterRect(PageTagRecord& record, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t r, uint8_t g,
-                    uint8_t b);
+void FillRasterRect(PageTagRecord& record, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t r,
+                    uint8_t g, uint8_t b);
 
 /// The packed colour id at a sample; 0 outside the raster.
 int32_t SampleRaster(const PageTagRecord& record, int32_t x, int32_t y);

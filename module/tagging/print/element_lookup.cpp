@@ -79,7 +79,8 @@ bool IsElementColour(int32_t colour) {
   if (colour == 0) return false;
   const auto& tables = PrintPreparation().elementTables;
   for (const size_t t : kElementColourTables)
-    if (t < tables.size() && tables[t]->FirstColor() <= colour && colour <= tables[t]->LastColor()) return true;
+    if (t < tables.size() && tables[t]->FirstColor() <= colour && colour <= tables[t]->LastColor())
+      return true;
   return false;
 }
 

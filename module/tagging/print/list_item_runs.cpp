@@ -52,7 +52,8 @@ CParagraph& LabelParagraphOf(CParagraph& item) {
 
 }  // namespace
 
-void RouteListItemRun(PageTagRecord& record, CParagraph*& element, const std::optional<std::u16string>& runText) {
+void RouteListItemRun(PageTagRecord& record, CParagraph*& element,
+                      const std::optional<std::u16string>& runText) {
   CParagraph& item = *element;
   // A label of no characters is done before it starts.
   if (item.m_labelCharacters == 0) item.m_labelComplete = 1;
@@ -68,7 +69,8 @@ void RouteListItemRun(PageTagRecord& record, CParagraph*& element, const std::op
   }
   item.m_labelCharacters -= taken;
   CParagraph& label = LabelParagraphOf(item);
-  if (!runText->empty() && runText->front() == u' ' && taken == 1 && item.m_listType != kListKindCountingSpace)
+  if (!runText->empty() && runText->front() == u' ' && taken == 1 &&
+      item.m_listType != kListKindCountingSpace)
     ++item.m_labelCharacters;
   if (item.m_labelCharacters == 0) item.m_labelComplete = 1;
   element = &label;

@@ -1,6 +1,9 @@
 // The walk over one part of the output page (before, inside or after the body range): every
 // run goes to the paragraph tagger or an artifact step, every other object to the step that
 // takes it, or unchanged into the rebuilt page.
+#include <algorithm>
+#include <limits>
+
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
@@ -122,7 +125,8 @@ void ContentWalk::WalkText(pdf::ContentObject text, int32_t objectIndex, int32_t
 }
 
 void ContentWalk::TagUnplacedRun(pdf::ContentObject text, int32_t run, const TextRunInfo& info) {
-  const bool mayBeHeaderOrFooter = !elementSeen_ && (mode_ == kWalkBeforeBody || record_.m_floatingShapes == nullptr);
+  const bool mayBeHeaderOrFooter =
+      !elementSeen_ && (mode_ == kWalkBeforeBody || record_.m_floatingShapes == nullptr);
   if (!mayBeHeaderOrFooter) return steps_.TagPrintingArtifactRun(record_, text, run, true);
   if (state_ == WalkState::Body && record_.m_watermarkArtifact.IsNone())
     return steps_.TagPrintingArtifactRun(record_, text, run, false);
@@ -156,9 +160,10 @@ bool ContentWalk::TagOutlineObject(pdf::ContentObject object) {
 }
 
 bool ContentWalk::TagShapeObject(pdf::ContentObject object) {
-  const bool taken = mode_ == kWalkBody
-                         ? steps_.TagInlineShapeObject(record_, object) || steps_.TagFloatingShapeObject(record_, object)
-                         : steps_.TagFloatingShapeObject(record_, object) || steps_.TagInlineShapeObject(record_, object);
+  const bool taken =
+      mode_ == kWalkBody
+          ? steps_.TagInlineShapeObject(record_, object) || steps_.TagFloatingShapeObject(record_, object)
+          : steps_.TagFloatingShapeObject(record_, object) || steps_.TagInlineShapeObject(record_, object);
   if (!taken) return false;
   if (state_ == WalkState::HeaderOrFooter) state_ = WalkState::Body;
   elementSeen_ = true;
@@ -208,7 +213,8 @@ void PageContentWalker(const PageSteps& steps, PageTagRecord& record, int32_t fi
     const pdf::ContentObject object = ObjectAt(record.m_pageContent, o);
     if (CallHost(pdf::PageEditRead::Kind, object) == pdf::ContentKind::Text) {
       const int32_t runs = RunCount(object);
-      walk.WalkText(object, o, o == firstObject ? firstRun : 0, o == lastObject ? std::min(lastRun, runs) : runs);
+      walk.WalkText(object, o, o == firstObject ? firstRun : 0,
+                    o == lastObject ? std::min(lastRun, runs) : runs);
     } else if (o != lastObject || lastRun > 0) {
       // A walk whose bound ends before the first run of its last object does not reach it.
       o = walk.WalkObject(object, o);

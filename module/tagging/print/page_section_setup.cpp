@@ -59,7 +59,8 @@ std::optional<word::Range> FindPageSection(const word::Document& document, int32
 
 /// The page of the range's end once selected; the page itself when Word cannot tell.
 int32_t SelectedPageOr(const word::Document& document, const word::Range& range, int32_t fallback) {
-  return SwallowOr(ErrorKinds::Any, "PreparePage", fallback, [&] { return SelectedEndPage(document, range); });
+  return SwallowOr(ErrorKinds::Any, "PreparePage", fallback,
+                   [&] { return SelectedEndPage(document, range); });
 }
 
 }  // namespace

@@ -37,6 +37,37 @@ class PageSteps {
   virtual bool TagFloatingShapeObject(PageTagRecord& record, pdf::ContentObject object) const = 0;
   /// Gives a floating shape its box from an outline path of the comparison page.
   virtual void MatchFloatingShapeOutline(PageTagRecord& record, pdf::ContentObject comparePath) const = 0;
+
+  // The page passes after the walk.
+
+  /// Inserts the page's elements into the structure tree.
+  virtual void AttachPageElements(PageTagRecord& record) const = 0;
+  /// Reorders the page's content by reading-order regions.
+  virtual void OrderPageRegions(PageTagRecord& record) const = 0;
+};
+
+/// The steps for pages without artifact or shape tagging: no run lies in a header or footer
+/// band, no object is a header, footer, background, watermark or shape, and every run that no
+/// paragraph takes is kept as plain text of the rebuilt page. The page passes do nothing.
+class PlainPageSteps : public PageSteps {
+ public:
+  bool IsRunInTopMargin(const PageTagRecord&, const TextRunInfo&) const override { return false; }
+  bool IsRunInBottomMargin(const PageTagRecord&, const TextRunInfo&) const override { return false; }
+  bool TagHeaderFooterRun(PageTagRecord&, pdf::ContentObject, int32_t, const TextRunInfo&) const override {
+    return false;
+  }
+  bool TagHeaderFooterElement(PageTagRecord&, pdf::ContentObject) const override { return false; }
+  /// Appends the run to a plain text object of the rebuilt page, one per source text object.
+  void TagPrintingArtifactRun(PageTagRecord& record, pdf::ContentObject text, int32_t run,
+                              bool withType) const override;
+  bool TagBackgroundOrWatermark(PageTagRecord&, pdf::ContentObject, int32_t&, int32_t) const override {
+    return false;
+  }
+  bool TagInlineShapeObject(PageTagRecord&, pdf::ContentObject) const override { return false; }
+  bool TagFloatingShapeObject(PageTagRecord&, pdf::ContentObject) const override { return false; }
+  void MatchFloatingShapeOutline(PageTagRecord&, pdf::ContentObject) const override {}
+  void AttachPageElements(PageTagRecord&) const override {}
+  void OrderPageRegions(PageTagRecord&) const override {}
 };
 
 }  // namespace vlmx

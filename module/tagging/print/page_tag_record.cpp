@@ -1,5 +1,6 @@
 #include "module/tagging/print/page_tag_record.h"
 
+#include "module/capture/watermark_records.h"
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/include/page_content_client.h"
@@ -59,7 +60,8 @@ void PutStructureTabOrder(pdf::Page page) {
 
 template <typename Shape>
 Shape* ShapeListOf(const std::vector<Shape*>& pages, int32_t index) {
-  return index >= 0 && static_cast<size_t>(index) < pages.size() ? pages[static_cast<size_t>(index)] : nullptr;
+  return index >= 0 && static_cast<size_t>(index) < pages.size() ? pages[static_cast<size_t>(index)]
+                                                                 : nullptr;
 }
 
 void ScaleWidths(CShape* shape, float rx) {
@@ -80,7 +82,8 @@ void ScaleHeights(CShape* shape, float ry) {
 
 }  // namespace
 
-void ContentElementRef::Set(pdf::ContentObject text, int32_t run, float left, float top, float right, float bottom) {
+void ContentElementRef::Set(pdf::ContentObject text, int32_t run, float left, float top, float right,
+                            float bottom) {
   if (text.IsNone()) return Reset();
   object = text;
   index = run;
@@ -140,14 +143,15 @@ void PageTagRecord::ReadPageGeometry() {
 
 void PageTagRecord::TakePageShapes() {
   const DocPrepContext& preparation = PrintPreparation();
-  m_inlineShapes = ShapeListOf(preparation.pageInlineShapes, m_pageIndex);
-  m_floatingShapes = ShapeListOf(preparation.pageFloatingShapes, m_pageIndex);
-  m_watermarkInfo = preparation.watermarkInfo;
-  m_backgroundInfo = preparation.backgroundInfo;
+  m_inlineShapes = ShapeListOf(preparation.inlineShapePages, m_pageIndex);
+  m_floatingShapes = ShapeListOf(preparation.floatingShapePages, m_pageIndex);
+  m_watermarkInfo = preparation.watermarkInfo.get();
+  m_backgroundInfo = preparation.backgroundInfo.get();
 }
 
 void PageTagRecord::RescaleShapesForCustomPaper() {
-  if (m_wordPageHeight == -1 || m_wordPageWidth == -1 || m_wordPageHeight == 0 || m_wordPageWidth == 0) return;
+  if (m_wordPageHeight == -1 || m_wordPageWidth == -1 || m_wordPageHeight == 0 || m_wordPageWidth == 0)
+    return;
   const float ry = static_cast<float>(m_pageHeight) / static_cast<float>(m_wordPageHeight);
   const float rx = static_cast<float>(m_pageWidth) / static_cast<float>(m_wordPageWidth);
   if (m_pageHeight < m_wordPageHeight) {
@@ -202,7 +206,8 @@ void WriteArtifactBBox(pdf::ContentObject container) {
   const pdf::Object array = CallHost(pdf::PdfObj::NewArray, document, kDirect, 4);
   const pdf::Fixed sides[] = {box.left, box.bottom, box.right, box.top};
   for (int32_t i = 0; i < 4; ++i)
-    CallHost(pdf::PdfObj::ArrayInsert, array, i, CallHost(pdf::PdfObj::NewFixed, document, kDirect, sides[i]));
+    CallHost(pdf::PdfObj::ArrayInsert, array, i,
+             CallHost(pdf::PdfObj::NewFixed, document, kDirect, sides[i]));
   pdf::Object properties;
   if (!CallHost(pdf::PageEditRead::ContainerProperties, container, &properties, 0)) return;
   CallHost(pdf::PdfObj::DictPut, properties, MakeAtom("BBox"), array);

@@ -86,7 +86,8 @@ bool StartsBody(const PageSteps& steps, PageTagRecord& record, pdf::ContentObjec
 void SetBodyEnd(PageTagRecord& record, pdf::ContentObject outputText, pdf::ContentObject compareText,
                 int32_t outputIndex, int32_t compareIndex, int32_t run) {
   record.m_bodyEndObject = outputIndex;
-  record.m_bodyEndChar = FirstCharOf(compareText, run) + CallHost(pdf::PageEditRead::RunCharCount, compareText, run) - 1;
+  record.m_bodyEndChar =
+      FirstCharOf(compareText, run) + CallHost(pdf::PageEditRead::RunCharCount, compareText, run) - 1;
   record.m_bodyEndRun = RunHoldingCharacter(outputText, record.m_bodyEndChar);
   record.m_bodyEndCompareObject = compareIndex;
   record.m_bodyEndCompareRun = run;
@@ -113,7 +114,8 @@ void WalkPrintedPage(const PageSteps& steps, PageTagRecord& record) {
   if (!HasFloatingShapes(record)) {
     WalkBody(steps, record);
   } else {
-    PaintComparisonRuns(record, 0, 0, record.m_bodyStartObject, record.m_bodyStartCompareRun, kWalkBeforeBody);
+    PaintComparisonRuns(record, 0, 0, record.m_bodyStartObject, record.m_bodyStartCompareRun,
+                        kWalkBeforeBody);
     PageContentWalker(steps, record, 0, 0, record.m_bodyStartObject, record.m_bodyStartRun, kWalkBeforeBody);
     WalkBody(steps, record);
     const int32_t outputCount = ObjectCount(record.m_pageContent);
@@ -126,8 +128,8 @@ void WalkPrintedPage(const PageSteps& steps, PageTagRecord& record) {
     // The rest of the output page is walked even when the comparison page is empty: its
     // content is replaced below, so an object not walked would be lost.
     if (outputCount > 0)
-      PageContentWalker(steps, record, record.m_bodyEndObject, record.m_bodyEndRun, outputCount - 1, kWholeObject,
-                        kWalkAfterBody);
+      PageContentWalker(steps, record, record.m_bodyEndObject, record.m_bodyEndRun, outputCount - 1,
+                        kWholeObject, kWalkAfterBody);
   }
   record.WriteArtifactBBoxes();
   ReplacePageContent(record);
@@ -172,7 +174,8 @@ bool AlignPrintedContents(const PageSteps& steps, PageTagRecord& record) {
 }
 
 bool FindBodyRange(const PageSteps& steps, PageTagRecord& record, pdf::ContentObject outputText,
-                   pdf::ContentObject compareText, int32_t outputIndex, int32_t compareIndex, int32_t& found) {
+                   pdf::ContentObject compareText, int32_t outputIndex, int32_t compareIndex,
+                   int32_t& found) {
   const int32_t outputChars = CallHost(pdf::PageEditRead::CharCount, outputText);
   const int32_t compareChars = CallHost(pdf::PageEditRead::CharCount, compareText);
   int32_t limit = RunCount(outputText);
@@ -215,8 +218,9 @@ void PaintComparisonRuns(PageTagRecord& record, int32_t firstObject, int32_t fir
 }
 
 void WalkBody(const PageSteps& steps, PageTagRecord& record) {
-  const int32_t last = HasFloatingShapes(record) || record.m_watermarkInfo != nullptr ? record.m_bodyEndObject
-                                                                                       : record.m_bodyEndCompareObject;
+  const int32_t last = HasFloatingShapes(record) || record.m_watermarkInfo != nullptr
+                           ? record.m_bodyEndObject
+                           : record.m_bodyEndCompareObject;
   PaintComparisonRuns(record, record.m_bodyStartObject, record.m_bodyStartCompareRun, last,
                       record.m_bodyEndCompareRun, kWalkBody);
   PageContentWalker(steps, record, record.m_bodyStartObject, record.m_bodyStartRun, record.m_bodyEndObject,

@@ -28,8 +28,8 @@ bool AlignPrintedContents(const PageSteps& steps, PageTagRecord& record);
 /// Examines the runs that the two text objects share for the start or end of the body range;
 /// false stops the alignment. `found` says whether the start has been found and carries over
 /// from call to call.
-bool FindBodyRange(const PageSteps& steps, PageTagRecord& record, pdf::ContentObject outputText, pdf::ContentObject compareText,
-                   int32_t outputIndex, int32_t compareIndex, int32_t& found);
+bool FindBodyRange(const PageSteps& steps, PageTagRecord& record, pdf::ContentObject outputText,
+                   pdf::ContentObject compareText, int32_t outputIndex, int32_t compareIndex, int32_t& found);
 
 /// Paints the comparison runs from (firstObject, firstRun) to (lastObject, lastRun exclusive)
 /// into the raster; before the body of a page with floating shapes, every run first.
@@ -38,8 +38,8 @@ void PaintComparisonRuns(PageTagRecord& record, int32_t firstObject, int32_t fir
 
 /// Walks the output objects from (firstObject, firstRun) to (lastObject inclusive, lastRun
 /// exclusive) in one mode.
-void PageContentWalker(const PageSteps& steps, PageTagRecord& record, int32_t firstObject, int32_t firstRun, int32_t lastObject,
-                       int32_t lastRun, int32_t mode);
+void PageContentWalker(const PageSteps& steps, PageTagRecord& record, int32_t firstObject, int32_t firstRun,
+                       int32_t lastObject, int32_t lastRun, int32_t mode);
 
 /// Paints and walks the body range.
 void WalkBody(const PageSteps& steps, PageTagRecord& record);

@@ -112,9 +112,10 @@ CParagraph* FindByRunColour(const PageTagRecord& record, pdf::ContentObject text
 }
 
 bool LastShapeHoldsRun(const PageTagRecord& record, const TextRunInfo& info, int32_t walkMode) {
-  const CShape* shape = walkMode == kBodyWalkMode
-                            ? static_cast<const CShape*>(dynamic_cast<const CInlineShape*>(record.m_lastTaggedElement))
-                            : dynamic_cast<const CNonInlineShape*>(record.m_lastTaggedElement);
+  const CShape* shape =
+      walkMode == kBodyWalkMode
+          ? static_cast<const CShape*>(dynamic_cast<const CInlineShape*>(record.m_lastTaggedElement))
+          : dynamic_cast<const CNonInlineShape*>(record.m_lastTaggedElement);
   return shape != nullptr && ShapeHoldsRun(record, *shape, info);
 }
 
@@ -123,7 +124,8 @@ bool LastShapeHoldsRun(const PageTagRecord& record, const TextRunInfo& info, int
 bool OpenWholeParagraphLink(CParagraph& paragraph) {
   if (paragraph.LinkRefs().empty() || paragraph.m_currentSpan != nullptr) return false;
   CHyperlink* first = paragraph.LinkRefs().front();
-  if (first == nullptr || (first->m_linkKind != link_kind::FieldLink && !IsContentsEntry(paragraph))) return false;
+  if (first == nullptr || (first->m_linkKind != link_kind::FieldLink && !IsContentsEntry(paragraph)))
+    return false;
   first->m_parent = &paragraph;
   paragraph.m_currentSpan = first;
   return true;
@@ -132,7 +134,8 @@ bool OpenWholeParagraphLink(CParagraph& paragraph) {
 /// Reads a span code with the paragraph found; a code that belongs to no span of it is tried
 /// on the neighbouring element in the direction the lookup went.
 bool ReadSpanCode(PageTagRecord& record, CParagraph& paragraph, const std::u16string& text,
-                  pdf::ContentObject object, int32_t run, const RunGeometry& g, int32_t colour, int32_t direction) {
+                  pdf::ContentObject object, int32_t run, const RunGeometry& g, int32_t colour,
+                  int32_t direction) {
   CStructElem* span = nullptr;
   if (BuildRunSpans(paragraph, &span, text, record.m_pageIndex, object, run)) return true;
   if (direction < 0) colour -= kNextElementColour;
@@ -205,7 +208,8 @@ bool SameRunText(const ContentElementRef& last, pdf::ContentObject text, int32_t
   if (last.object != text || last.index < 0) return false;
   const std::u16string previous = RawRunText(text, last.index);
   const std::u16string current = RawRunText(text, run);
-  return previous == current && !IsSingleSpace(current) && RunFontName(text, last.index) == RunFontName(text, run);
+  return previous == current && !IsSingleSpace(current) &&
+         RunFontName(text, last.index) == RunFontName(text, run);
 }
 
 void SplitRunIntoCharacters(PageTagRecord&, pdf::ContentObject text, int32_t run) {

@@ -48,7 +48,8 @@ void SplitRunIntoCharacters(PageTagRecord& record, pdf::ContentObject text, int3
 /// body paragraph inside "LBody" (made on first use); `element` becomes that paragraph. Sets
 /// m_runsChanged when the run holds more than the label's rest and must be split first. A
 /// label run whose text could not be read leaves `element` as it is.
-void RouteListItemRun(PageTagRecord& record, CParagraph*& element, const std::optional<std::u16string>& runText);
+void RouteListItemRun(PageTagRecord& record, CParagraph*& element,
+                      const std::optional<std::u16string>& runText);
 
 /// Forgets a marker left pending by an earlier pass; called at the start of each pass.
 void ResetPendingMarker();

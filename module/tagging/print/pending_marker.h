@@ -11,9 +11,9 @@ namespace vlmx {
 
 /// What the marker parsing did with a marker run.
 enum class MarkerRunUse {
-  NotMarker,      ///< Not read here: the run is a span code or not a marker at all.
-  Consumed,       ///< Taken into the pending marker.
-  SingleSpace,    ///< A space in the marker font: the walker treats the run as untagged.
+  NotMarker,    ///< Not read here: the run is a span code or not a marker at all.
+  Consumed,     ///< Taken into the pending marker.
+  SingleSpace,  ///< A space in the marker font: the walker treats the run as untagged.
 };
 
 /// Places the pending element box, if one is complete, at the run that follows its marker; a

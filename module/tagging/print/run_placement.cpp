@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/drop_cap.h"
@@ -34,8 +35,8 @@ int32_t ObjectCount(pdf::Content content) { return CallHost(pdf::PageEditRead::O
 
 bool EndsWithText(pdf::Content content) {
   const int32_t count = ObjectCount(content);
-  return count > 0 && CallHost(pdf::PageEditRead::Kind, CallHost(pdf::PageEditRead::ObjectAt, content, count - 1)) ==
-                          pdf::ContentKind::Text;
+  return count > 0 && CallHost(pdf::PageEditRead::Kind, CallHost(pdf::PageEditRead::ObjectAt, content,
+                                                                 count - 1)) == pdf::ContentKind::Text;
 }
 
 /// A new "TagSuspect" wrapper with an empty content, appended to the page being rebuilt.
@@ -70,8 +71,8 @@ void ClearParagraphEmpty(CStructElem* element) {
 
 }  // namespace
 
-RunPlacement::RunPlacement(PageTagRecord& record, pdf::ContentObject text, int32_t run, const TextRunInfo& info,
-                           bool& walkFirstContent)
+RunPlacement::RunPlacement(PageTagRecord& record, pdf::ContentObject text, int32_t run,
+                           const TextRunInfo& info, bool& walkFirstContent)
     : record_(record), text_(text), run_(run), info_(info), walkFirstContent_(walkFirstContent) {}
 
 bool RunPlacement::HasClip() const { return !CallHost(pdf::PageEditRead::ClipOf, text_).IsNone(); }
@@ -163,7 +164,8 @@ bool RunPlacement::PlaceInParagraph(CParagraph& paragraph, int32_t colour, bool 
   walkFirstContent_ = false;
   OpenContainer(target);
   AppendRun();
-  if (target->m_containerFlag == 0) record_.m_paragraphStartIndex = static_cast<int32_t>(record_.m_lastParagraphIndex);
+  if (target->m_containerFlag == 0)
+    record_.m_paragraphStartIndex = static_cast<int32_t>(record_.m_lastParagraphIndex);
   return true;
 }
 
@@ -176,7 +178,8 @@ void RunPlacement::TargetShape(CShape& shape) {
     shape.m_sourceText = text_;
   }
   destination_ = shape.m_text;
-  if (dynamic_cast<CInlineShape*>(&shape) == nullptr || shape.m_attached != 0 || shape.m_parent == nullptr) return;
+  if (dynamic_cast<CInlineShape*>(&shape) == nullptr || shape.m_attached != 0 || shape.m_parent == nullptr)
+    return;
   // An inline shape enters the tree with its first run, with its link when it has one.
   CallHost(pdf::StructWrite::InsertKid, shape.m_parent->m_element, shape.m_element, pdf::kInsertLast);
   if (!shape.m_link.m_target.empty() && !shape.m_link.m_element.IsNone())
@@ -193,7 +196,8 @@ bool RunPlacement::PlaceInShape(int32_t walkMode) {
     shape = FindInlineShapeAtRun(record_, info_, inlineShape) ? static_cast<CShape*>(inlineShape) : nullptr;
     if (shape == nullptr && FindFloatingShapeAtRun(record_, info_, floatingShape)) shape = floatingShape;
   } else {
-    shape = FindFloatingShapeAtRun(record_, info_, floatingShape) ? static_cast<CShape*>(floatingShape) : nullptr;
+    shape =
+        FindFloatingShapeAtRun(record_, info_, floatingShape) ? static_cast<CShape*>(floatingShape) : nullptr;
     if (shape == nullptr && FindInlineShapeAtRun(record_, info_, inlineShape)) shape = inlineShape;
   }
   if (shape == nullptr) return false;
@@ -210,22 +214,25 @@ void RunPlacement::OpenContainer(CParagraph* paragraph) {
   record_.m_currentElement = {};
   record_.m_currentContainer = {};
   const pdf::Clip clip = CallHost(pdf::PageEditRead::ClipOf, text_);
-  if (!clip.IsNone()) CallHost(pdf::PageEditWrite::SetClip, destination_, CallHost(pdf::PageEditWrite::CopyClip, clip));
+  if (!clip.IsNone())
+    CallHost(pdf::PageEditWrite::SetClip, destination_, CallHost(pdf::PageEditWrite::CopyClip, clip));
   if (!newText_) return;
   const pdf::Content content = CallHost(pdf::PageEditWrite::NewContent);
   CallHost(pdf::PageEditWrite::InsertObject, content, pdf::kInsertLast, destination_);
   const pdf::ContentObject container =
       CallHost(pdf::PageEditWrite::NewContainer, MakeAtom(tag_), pdf::Object{}, kInlineProperties);
   CallHost(pdf::PageEditWrite::SetContainerContent, container, content);
-  CallHost(pdf::PageEditWrite::InsertObject, ContainerTarget(record_, paragraph), pdf::kInsertLast, container);
-  CallHost(pdf::StructWrite::InsertMarkedContentKid, owner_, CallHost(pdf::DocModel::PageDictionary, record_.m_page),
-           container, pdf::kInsertLast);
+  CallHost(pdf::PageEditWrite::InsertObject, ContainerTarget(record_, paragraph), pdf::kInsertLast,
+           container);
+  CallHost(pdf::StructWrite::InsertMarkedContentKid, owner_,
+           CallHost(pdf::DocModel::PageDictionary, record_.m_page), container, pdf::kInsertLast);
   CallHost(pdf::PageEditRead::Release, content);
   CallHost(pdf::PageEditRead::Release, container);
 }
 
 void RunPlacement::AppendRun() {
-  CallHost(pdf::PageEditWrite::AddRun, destination_, pdf::kInsertLast, CallHost(pdf::PageEditRead::RunAt, text_, run_));
+  CallHost(pdf::PageEditWrite::AddRun, destination_, pdf::kInsertLast,
+           CallHost(pdf::PageEditRead::RunAt, text_, run_));
 }
 
 }  // namespace vlmx

@@ -19,7 +19,9 @@ bool IsDeviceGray(pdf::Object colourSpace) {
 
 }  // namespace
 
-float FixedToPoints(pdf::Fixed value) { return static_cast<float>(static_cast<double>(value) * (1.0 / 65536.0)); }
+float FixedToPoints(pdf::Fixed value) {
+  return static_cast<float>(static_cast<double>(value) * (1.0 / 65536.0));
+}
 
 int32_t RunColourId(pdf::ContentObject text, int32_t run) {
   pdf::GraphicsState state;

@@ -1,0 +1,158 @@
+#include "tests/module/print_walk/print_walk_fixture.h"
+
+#include <stdio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "module/capture/paragraph_structure.h"
+#include "module/include/hft_table.h"
+#include "module/include/last_error.h"
+#include "module/marking/doc_prep_context.h"
+#include "module/marking/element_table.h"
+#include "module/structmodel/host_text.h"
+#include "module/structmodel/paragraph.h"
+#include "module/structmodel/section.h"
+#include "module/tagging/print/attach_chain.h"
+#include "module/tagging/print/print_page_tagger.h"
+#include "module/tagging/print/structure_pass.h"
+#include "platform/com/object.h"
+#include "platform/pdf/doc_model.h"
+#include "platform/pdf/pend_support.h"
+#include "platform/pdf/positions.h"
+#include "platform/pdf/records.h"
+#include "platform/pdf/struct_read.h"
+#include "platform/pdf/struct_write.h"
+#include "platform/win/paths.h"
+#include "standins/addin/install.h"
+#include "standins/addin/word_object.h"
+#include "standins/pdflib/documents/document_registry.h"
+#include "standins/pdflib/tables/library_tables.h"
+#include "standins/printer/printed_copy.h"
+#include "standins/word/install.h"
+
+namespace print_walk_test {
+
+using vlmx::CallHost;
+
+std::string Shell(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+void AttachingSteps::AttachPageElements(vlmx::PageTagRecord&) const {
+  for (const auto& table : vlmx::g_pConversionContext->docPrep->elementTables) {
+    for (int32_t e = 0, n = table->GetCount(); e < n; ++e) {
+      vlmx::CStructElem* element = nullptr;
+      table->GetElementAt(e, &element);
+      auto* paragraph = dynamic_cast<vlmx::CParagraph*>(element);
+      if (paragraph != nullptr && paragraph->m_containerFlag == 0 && paragraph->m_attached == 0)
+        vlmx::AttachParentChain(*paragraph);
+    }
+  }
+}
+
+void PrintWalkTest::SetUp() {
+  standins::word::Install();
+  standins::addin::Install();
+  application = word::Application::Create();
+  vlmx::SetCoreHft(standins::pdflib::CoreTable());
+  ASSERT_TRUE(vlmx::FetchHostHfts());
+  request = std::make_unique<vlmx::CConversionContext>();
+  vlmx::g_pConversionContext = request.get();
+  vlmx::g_nLastError = vlmx::last_error::Success;
+  request->wordApp = application.Object();
+  request->settings.wordMajorVersion = 16;
+  request->settings.tagging = 1;
+  request->pdfVersionMinor = 7;
+  request->docPrep = vlmx::MakeDocPrepContext(false);
+  status = com::Make<standins::addin::StatusDialog>();
+  request->progressSink = com::Ptr<addin::IAddinProgress>(status.Get());
+  request->addinStrings = com::Ptr<addin::IAddinStrings>(com::Make<standins::addin::StringsObject>().Get());
+}
+
+void PrintWalkTest::TearDown() {
+  request.reset();
+  vlmx::g_pConversionContext = nullptr;
+  standins::pdflib::CloseAllDocuments();
+  vlmx::ClearHostHfts();
+  for (const char* name : {"source.docx", "first.pdf", "second.pdf", "tagged.pdf"})
+    std::filesystem::remove(TempPath(name));
+  for (const com::ErrorReport& gap : recorder.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
+}
+
+std::string PrintWalkTest::TempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() /
+          ("vlmx-print-walk-" + std::to_string(::getpid()) + "-" + name))
+      .string();
+}
+
+namespace {
+
+pdf::Document OpenPdf(const std::string& path) {
+  const vlmx::ScopedHostPath host(win::FromNativePath(path));
+  return CallHost(pdf::DocModel::Open, host.Get(), CallHost(pdf::PendSupport::DefaultFileSystem), nullptr,
+                  false);
+}
+
+}  // namespace
+
+void PrintWalkTest::PrintTwice(const DocxBuilder& builder) {
+  std::ofstream(TempPath("source.docx"), std::ios::binary) << builder.Bytes();
+  document = application.Documents().Open(win::FromNativePath(TempPath("source.docx")));
+  request->wordDocument = document.Object();
+  vlmx::DocPrepContext& preparation = *request->docPrep;
+  preparation.document = document.Object();
+  standins::printer::WritePrintedCopy(document.Raw(), win::FromNativePath(TempPath("first.pdf")));
+  request->pdfDocument = OpenPdf(TempPath("first.pdf"));
+  request->pdfObjDocument = CallHost(pdf::DocModel::ObjDocumentOf, request->pdfDocument);
+  preparation.SetPageCount(CallHost(pdf::DocModel::PageCount, request->pdfDocument));
+  preparation.CreateElementTables();
+  ASSERT_TRUE(vlmx::ColorAndPopulateParagraphStructure(preparation));
+  standins::printer::WritePrintedCopy(document.Raw(), win::FromNativePath(TempPath("second.pdf")));
+  request->secondPdfDocument = OpenPdf(TempPath("second.pdf"));
+}
+
+void PrintWalkTest::BuildSections() {
+  pdf::Element root;
+  if (!CallHost(pdf::StructRead::Root, request->pdfDocument, &root))
+    CallHost(pdf::StructWrite::CreateRoot, request->pdfDocument, &root);
+  vlmx::DocPrepContext& preparation = *request->docPrep;
+  for (int32_t s = 1, n = document.Sections().Count(); s <= n; ++s) {
+    auto section = std::make_unique<vlmx::CSection>();
+    CallHost(pdf::StructWrite::InsertRootKid, root, section->m_element, pdf::kInsertLast);
+    section->m_attached = 1;
+    preparation.sections.push_back(std::move(section));
+  }
+  for (const auto& table : preparation.elementTables) {
+    for (int32_t e = 0, n = table->GetCount(); e < n; ++e) {
+      vlmx::CStructElem* element = nullptr;
+      table->GetElementAt(e, &element);
+      if (element != nullptr)
+        element->m_parent = preparation.sections.at(static_cast<size_t>(element->m_sectionIndex)).get();
+    }
+  }
+}
+
+void PrintWalkTest::TagPages() {
+  const auto tagger = vlmx::MakePrintedPageTagger(std::make_unique<AttachingSteps>());
+  vlmx::BuildStructureFromTree(*request->docPrep, *tagger);
+}
+
+std::string PrintWalkTest::StructText() {
+  const vlmx::ScopedHostPath host(win::FromNativePath(TempPath("tagged.pdf")));
+  pdf::SaveParams params;
+  params.flags = pdf::kSaveFull;
+  params.target = host.Get();
+  CallHost(pdf::DocModel::Save, request->pdfDocument, &params);
+  return Shell("pdfinfo -struct-text '" + TempPath("tagged.pdf") + "' 2>/dev/null");
+}
+
+}  // namespace print_walk_test
