@@ -14,6 +14,7 @@
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/shape_geometry.h"
 #include "module/structmodel/shapes.h"
+#include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/workflow/file_paths.h"
 #include "platform/com/error.h"
@@ -261,7 +262,7 @@ void MatchFloatingShapeOutline(PageTagRecord& record, pdf::ContentObject compare
   pdf::GraphicsState state;
   CallHost(pdf::PageEditRead::GraphicsStateOf, comparePath, &state);
   const bool yellow = state.strokeColor[0] >> 16 == 1 && state.strokeColor[1] >> 16 == 1 && state.strokeColor[2] >> 16 == 0;
-  if (!yellow || (CallHost(pdf::PageEditRead::PathPaintFlags, comparePath) & pdf::kPaintStroke) == 0) return;
+  if (!yellow || (CallHost(pdf::PageEditRead::PathPaintFlags, comparePath) & pdf::PageEditRead::kPaintStroke) == 0) return;
   const PageBox box = TopDown(record, fixed);
   for (CShape* s = record.m_floatingShapes; s != nullptr; s = s->m_nextShape) {
     auto& shape = static_cast<CNonInlineShape&>(*s);
