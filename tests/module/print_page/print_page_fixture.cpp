@@ -20,6 +20,7 @@
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/pend_support.h"
 #include "platform/pdf/positions.h"
+#include "platform/pdf/struct_read.h"
 #include "platform/win/code_pages.h"
 #include "platform/win/paths.h"
 #include "standins/pdflib/documents/document_registry.h"
@@ -156,6 +157,30 @@ std::string ObjectText(pdf::ContentObject object) {
 }
 
 }  // namespace
+
+std::string DumpElement(pdf::Element element) {
+  std::string text = vlmx::AtomText(CallHost(pdf::StructRead::Type, element));
+  std::string kids;
+  for (int32_t i = 0, n = CallHost(pdf::StructRead::KidCount, element); i < n; ++i) {
+    pdf::Element kid;
+    pdf::ContentObject content;
+    if (CallHost(pdf::StructRead::KidAt, element, i, &kid, &content, nullptr) != vlmx::GetStructElemAtom()) continue;
+    kids += (kids.empty() ? "" : " ") + DumpElement(kid);
+  }
+  return kids.empty() ? text : text + "[" + kids + "]";
+}
+
+std::string DumpTree(pdf::Document document) {
+  pdf::Element root;
+  if (!CallHost(pdf::StructRead::Root, document, &root)) return "";
+  std::string text;
+  for (int32_t i = 0, n = CallHost(pdf::StructRead::RootKidCount, root); i < n; ++i) {
+    pdf::Element kid;
+    CallHost(pdf::StructRead::RootKidAt, root, i, &kid);
+    text += (text.empty() ? "" : " ") + DumpElement(kid);
+  }
+  return text;
+}
 
 std::string DumpContent(pdf::Content content) {
   std::string text;

@@ -57,6 +57,12 @@ class PrintPageTest : public ::testing::Test {
 /// A PDF value as text: 3, 1.5, /Name, (bytes), [a b].
 std::string ValueText(pdf::Object value);
 
+/// The element types of the tree, kids in brackets: "Sect[P Table[TR[TD[P]]]]"; marked
+/// content and object references are left out.
+std::string DumpTree(pdf::Document document);
+/// The same below one element, the element included.
+std::string DumpElement(pdf::Element element);
+
 /// The objects of a content, one word each: "Text(a|b)" with the runs' texts, "Path", "Image",
 /// and containers as "Tag{Type=/X Subtype=/Y Attached=[/Top] BBox=[...]}[kids]" with those keys
 /// of their property list that are set.
