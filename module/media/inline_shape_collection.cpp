@@ -113,7 +113,8 @@ float ParagraphPageHeight(const word::Paragraph& paragraph) {
 }
 
 WordBox Unwidened(const WordBox& box) {
-  return {box.left + kSideWidening, box.top + kTopWidening, box.right - kSideWidening, box.bottom - kTopWidening};
+  return {box.left + kSideWidening, box.top + kTopWidening, box.right - kSideWidening,
+          box.bottom - kTopWidening};
 }
 
 void AppendToPageList(DocPrepContext& marking, CInlineShape& element, int32_t pageNumber) {
@@ -164,7 +165,8 @@ class ShapeCollector {
   }
 
  private:
-  std::unique_ptr<CInlineShape> MakeElement(const word::InlineShape& shape, float lineHeight, bool& pastPrintedPages) {
+  std::unique_ptr<CInlineShape> MakeElement(const word::InlineShape& shape, float lineHeight,
+                                            bool& pastPrintedPages) {
     auto element = std::make_unique<CInlineShape>();
     const word::Range range = shape.Range();
     const int32_t page = com::FromVariant<int32_t>(
@@ -176,24 +178,27 @@ class ShapeCollector {
     if (page < 1) return nullptr;
     MarkedDocument().Activate();
     shape.Select();
-    const float x = ShapePosition(range, word::WdInformation::HorizontalPositionRelativeToPage, storyType_, false);
+    const float x =
+        ShapePosition(range, word::WdInformation::HorizontalPositionRelativeToPage, storyType_, false);
     float y = ShapePosition(range, word::WdInformation::VerticalPositionRelativeToPage, storyType_, true);
     if (x == kNoPosition && y == kNoPosition && storyType_ != story_type::MainText) return nullptr;
     const auto height = static_cast<float>(shape.Height());
     y += lineHeight - height;
-    const WordBox box{x - kSideWidening, y - kTopWidening, x + static_cast<float>(shape.Width()) + kSideWidening,
-                      y + height + kTopWidening};
+    const WordBox box{x - kSideWidening, y - kTopWidening,
+                      x + static_cast<float>(shape.Width()) + kSideWidening, y + height + kTopWidening};
     element->m_box[0] = box.left;
     element->m_box[1] = box.top;
     element->m_box[2] = box.right;
     element->m_box[3] = box.bottom;
     element->m_parent = &paragraphElement_;
     const float pageHeight = ParagraphPageHeight(paragraph_);
-    if (AnyLinkOption(Request().settings)) ResolveInlineShapeLink(*element, shape, storyType_, page, pageHeight);
+    if (AnyLinkOption(Request().settings))
+      ResolveInlineShapeLink(*element, shape, storyType_, page, pageHeight);
     Swallow(ErrorKinds::Any, kWhere,
             [&] { ReadBack3DControl(shape, box, page, pageHeight, element->m_3dData); });
     Swallow(ErrorKinds::Any, kWhere, [&] {
-      ReadBackPlayerControl(shape, Unwidened(box), page, pageHeight, element->m_element, element->m_richMedia);
+      ReadBackPlayerControl(shape, Unwidened(box), page, pageHeight, element->m_element,
+                            element->m_richMedia);
     });
     ReadAltText(*element, shape);
     page_ = page;
@@ -228,7 +233,8 @@ std::u16string AnsiRoundTripAltText(const std::u16string& text) {
   return wide;
 }
 
-void CollectMediaAnd3DObjects(CParagraph& paragraphElement, const word::Paragraph& paragraph, int32_t storyType) {
+void CollectMediaAnd3DObjects(CParagraph& paragraphElement, const word::Paragraph& paragraph,
+                              int32_t storyType) {
   if (!paragraph) throw com::Error(com::E_POINTER, "no Word paragraph");
   const word::InlineShapes shapes = paragraph.Range().InlineShapes();
   const int32_t count = shapes.Count();

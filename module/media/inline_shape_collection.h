@@ -25,7 +25,8 @@ inline constexpr int32_t TextFrames = 5;
 /// ones ends the paragraph, one on no page is skipped, and one whose position Word cannot tell
 /// is kept (at the page's margins) only in the main text. Word's failures on the paragraph and
 /// on clearing the undo list pass to the caller; a failing shape is given up.
-void CollectMediaAnd3DObjects(CParagraph& paragraphElement, const word::Paragraph& paragraph, int32_t storyType);
+void CollectMediaAnd3DObjects(CParagraph& paragraphElement, const word::Paragraph& paragraph,
+                              int32_t storyType);
 
 /// The alternative text as the element's attributes write it: without the marking's marker at
 /// its start.

@@ -101,8 +101,8 @@ std::u16string QuotedFieldTarget(std::u16string_view code) {
   return std::u16string(code.substr(first + 1, second - first - 1));
 }
 
-void ResolveInlineShapeLink(CShape& element, const word::InlineShape& shape, int32_t storyType, int32_t pageNumber,
-                            float pageHeight) {
+void ResolveInlineShapeLink(CShape& element, const word::InlineShape& shape, int32_t storyType,
+                            int32_t pageNumber, float pageHeight) {
   CShapeLink& link = element.m_link;
   link.m_target.clear();
   const std::optional<word::Hyperlink> hyperlink = HyperlinkObject(shape, storyType);

@@ -21,7 +21,7 @@ std::u16string QuotedFieldTarget(std::u16string_view code);
 /// hyperlink object), resolves the target's page in the Word document, and makes the Link
 /// annotation when the shape's page (1-based) was printed. Failures of the Address read and of
 /// the annotation pass to the caller; the others only cut the step short as the rules say.
-void ResolveInlineShapeLink(CShape& element, const word::InlineShape& shape, int32_t storyType, int32_t pageNumber,
-                            float pageHeight);
+void ResolveInlineShapeLink(CShape& element, const word::InlineShape& shape, int32_t storyType,
+                            int32_t pageNumber, float pageHeight);
 
 }  // namespace vlmx

@@ -91,7 +91,8 @@ ShapeMediaFiles PlayerFilesOfLinkedSource(const std::u16string& source) {
 }
 
 void ReadBackPlayerControl(const word::InlineShape& shape, const WordBox& box, int32_t pageNumber,
-                           float pageHeight, pdf::Element shapeElement, std::unique_ptr<CRichMediaData>& record) {
+                           float pageHeight, pdf::Element shapeElement,
+                           std::unique_ptr<CRichMediaData>& record) {
   if (!MediaOptionOn()) return;
   const ShapeMediaFiles files = FilesOfShape(shape);
   if (files.player.empty()) return;

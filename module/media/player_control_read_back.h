@@ -38,6 +38,7 @@ ShapeMediaFiles PlayerFilesOfLinkedSource(const std::u16string& source);
 /// the record's "Annot" element as the last kid of `shapeElement`. Failures pass to the caller,
 /// which skips the rest of the step; a record made stays.
 void ReadBackPlayerControl(const word::InlineShape& shape, const WordBox& box, int32_t pageNumber,
-                           float pageHeight, pdf::Element shapeElement, std::unique_ptr<CRichMediaData>& record);
+                           float pageHeight, pdf::Element shapeElement,
+                           std::unique_ptr<CRichMediaData>& record);
 
 }  // namespace vlmx

@@ -17,7 +17,8 @@ PrintedPageHold::~PrintedPageHold() {
 
 bool IsPrintedPage(int32_t pageNumber) {
   const CConversionContext* request = g_pConversionContext;
-  return request != nullptr && request->docPrep && pageNumber >= 1 && pageNumber - 1 < request->docPrep->pageCount;
+  return request != nullptr && request->docPrep && pageNumber >= 1 &&
+         pageNumber - 1 < request->docPrep->pageCount;
 }
 
 }  // namespace vlmx

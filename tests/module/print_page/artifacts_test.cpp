@@ -30,8 +30,8 @@ std::string TextAt(int32_t x, int32_t y, const std::string& text) {
 }
 std::string LineAt(int32_t y) { return "72 " + std::to_string(y) + " m 540 " + std::to_string(y) + " l S\n"; }
 std::string SquareAt(int32_t x, int32_t y, int32_t size) {
-  return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(size) + " " + std::to_string(size) +
-         " re f\n";
+  return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(size) + " " +
+         std::to_string(size) + " re f\n";
 }
 std::string ImageAt(int32_t x, int32_t y, int32_t width, int32_t height) {
   return "q " + std::to_string(width) + " 0 0 " + std::to_string(height) + " " + std::to_string(x) + " " +
@@ -80,18 +80,24 @@ TEST_F(ArtifactsTest, HeaderAndFooterBecomePaginationArtifactsInOneGroup) {
        TextAt(72, 40, "Page 1"));
   OfferEveryObject();
   EXPECT_EQ(Output(),
-            "Artifact{Type=/Pagination Subtype=/Header Attached=[/Top]}[OC[Text(Header one) Path Text(Header two)]] "
+            "Artifact{Type=/Pagination Subtype=/Header Attached=[/Top]}[OC{Type=/OCMD}[Text(Header one) Path "
+            "Text(Header two)]] "
             "Artifact{Type=/Printing}[Text(Body)] "
-            "Artifact{Type=/Pagination Subtype=/Footer Attached=[/Bottom]}[OC[Text(Page 1)]]");
+            "Artifact{Type=/Pagination Subtype=/Footer Attached=[/Bottom]}[OC{Type=/OCMD}[Text(Page 1)]]");
   EXPECT_EQ(pageRecord.m_footerGraphics, 0);
   EXPECT_EQ(pageRecord.m_printingArtifacts, 1);
+  pageRecord.WriteArtifactBBoxes();  // at the end of the page walk
+  const std::string output = Output();
+  EXPECT_NE(output.find("Subtype=/Header Attached=[/Top] BBox=["), std::string::npos) << output;
+  EXPECT_NE(output.find("Subtype=/Footer Attached=[/Bottom] BBox=["), std::string::npos) << output;
   ASSERT_EQ(Groups(), 1);
   int32_t index = -1;
   EXPECT_TRUE(vlmx::FindOptionalContentGroup("HeaderFooter", index));
-  const pdf::Object usage = CallHost(pdf::PdfObj::DictGetByKey,
-                                     CallHost(pdf::DocModel::ContentGroupDictionary,
-                                              CallHost(pdf::DocModel::ContentGroupAt, request->pdfDocument, index)),
-                                     "Usage");
+  const pdf::Object usage =
+      CallHost(pdf::PdfObj::DictGetByKey,
+               CallHost(pdf::DocModel::ContentGroupDictionary,
+                        CallHost(pdf::DocModel::ContentGroupAt, request->pdfDocument, index)),
+               "Usage");
   EXPECT_EQ(ValueText(CallHost(pdf::PdfObj::DictGetByKey,
                                CallHost(pdf::PdfObj::DictGetByKey, usage, "PageElement"), "Subtype")),
             "/HF");
@@ -137,7 +143,8 @@ TEST_F(ArtifactsTest, ClippedAndUnclippedRunsOfOneBandGoIntoTwoHolders) {
   vlmx::g_lastHeaderFooterRunClipped = false;
   OfferEveryObject();
   EXPECT_EQ(Output(),
-            "Artifact{Type=/Pagination Subtype=/Header Attached=[/Top]}[OC[Text(plain) Text(clipped)]]");
+            "Artifact{Type=/Pagination Subtype=/Header Attached=[/Top]}[OC{Type=/OCMD}[Text(plain) "
+            "Text(clipped)]]");
   EXPECT_TRUE(vlmx::g_lastHeaderFooterRunClipped);
 }
 
@@ -185,8 +192,8 @@ TEST_F(BackgroundWatermarkTest, NoBackgroundAfterTheBody) {
 TEST_F(BackgroundWatermarkTest, PictureWatermarkIsAnImageOfItsAreaOutsideTheBands) {
   watermark.areaPercent = 20.0f;
   // 2.5 % of the page; a path of 8 %; an image of 5 % in the top band; one of 30 %.
-  Page(ImageAt(0, 500, 612, 20) + SquareAt(100, 100, 200) + ImageAt(0, 745, 612, 40) + ImageAt(0, 300, 612, 238) +
-       ImageAt(0, 200, 612, 238));
+  Page(ImageAt(0, 500, 612, 20) + SquareAt(100, 100, 200) + ImageAt(0, 745, 612, 40) +
+       ImageAt(0, 300, 612, 238) + ImageAt(0, 200, 612, 238));
   pageRecord.m_watermarkInfo = &watermark;
   for (int32_t declined : {0, 1, 2}) {
     int32_t index = declined;
@@ -196,7 +203,7 @@ TEST_F(BackgroundWatermarkTest, PictureWatermarkIsAnImageOfItsAreaOutsideTheBand
   EXPECT_TRUE(Offer(index));
   index = 4;
   EXPECT_FALSE(Offer(index));  // the watermark was taken
-  EXPECT_EQ(Output(), "Artifact{Type=/Pagination Subtype=/Watermark}[OC[Image]]");
+  EXPECT_EQ(Output(), "Artifact{Type=/Pagination Subtype=/Watermark}[OC{Type=/OCMD}[Image]]");
   int32_t group = -1;
   EXPECT_TRUE(vlmx::FindOptionalContentGroup("Background", group));
 }
@@ -211,7 +218,7 @@ TEST_F(BackgroundWatermarkTest, TextWatermarkTakesItsGlyphRunOrNothing) {
   index = 3;
   EXPECT_TRUE(Offer(index));
   EXPECT_EQ(index, 5);
-  EXPECT_EQ(Output(), "Artifact{Type=/Pagination Subtype=/Watermark}[OC[Path Path Path]]");
+  EXPECT_EQ(Output(), "Artifact{Type=/Pagination Subtype=/Watermark}[OC{Type=/OCMD}[Path Path Path]]");
 }
 
 TEST_F(BackgroundWatermarkTest, TextWatermarkBeyondTheContentIsNotTaken) {

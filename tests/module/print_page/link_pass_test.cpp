@@ -51,12 +51,12 @@ class LinkPassTest : public PrintPageTest {
     link.m_destinationPage = notePage;
     return link;
   }
-  /// Right edge of annotation `index`'s rectangle.
-  double RectRight(int32_t index) {
+  /// Width of annotation `index`'s rectangle.
+  double RectWidth(int32_t index) {
     const std::string rect = AnnotationEntry(index, "Rect");
     double left = 0, bottom = 0, right = 0;
     std::sscanf(rect.c_str(), "[%lf %lf %lf", &left, &bottom, &right);
-    return right;
+    return right - left;
   }
 };
 
@@ -69,7 +69,7 @@ TEST_F(LinkPassTest, WebLinkEndingInsideARunGetsAUriOverItsOwnCharacters) {
   EXPECT_EQ(AnnotationEntry(0, "Subtype"), "/Link");
   EXPECT_EQ(AnnotationEntry(0, "A/S"), "/URI");
   EXPECT_EQ(AnnotationEntry(0, "A/URI"), "(https://example.com/a)");
-  EXPECT_NEAR(RectRight(0), 72 + 12 * 2.166, 0.5);  // "Click" in Helvetica, not the whole run
+  EXPECT_NEAR(RectWidth(0), 12 * 2.166, 0.5) << AnnotationEntry(0, "Rect");  // "Click", not the run
 }
 
 TEST_F(LinkPassTest, LinkTextOverSeveralRunsMakesOneAnnotationPerLine) {
@@ -83,17 +83,19 @@ TEST_F(LinkPassTest, LinkTextOverSeveralRunsMakesOneAnnotationPerLine) {
 
 TEST_F(LinkPassTest, NoteReferenceSlightlyLongerThanItsTextIsTakenWhole) {
   NoteLink(0, u"iii", 1);
-  AddPage(Line(Marker("0F") + Text("iii)") + Text(" text")));
+  AddPage(Line(Marker("0F") + Text("iii]") + Text(" text")));
   AddBlankPage();
   vlmx::TagPageLinks(pageRecord);
-  EXPECT_EQ(RunTexts(), (std::vector<std::string>{"iii)", " text"}));
+  EXPECT_EQ(RunTexts(), (std::vector<std::string>{"iii]", " text"}));
   ASSERT_EQ(Annotations(), 1);
   EXPECT_EQ(AnnotationEntry(0, "A/S"), "/GoTo");
   EXPECT_EQ(AnnotationTargetPage(0), 1);
 }
 
 TEST_F(LinkPassTest, BookmarkLinkLeadsToTheBookmarksPage) {
-  Open(DocxBuilder().Paragraph("See there").Paragraph(build::PageBreak(), build::Bookmarked("Target", "here")));
+  Open(DocxBuilder()
+           .Paragraph("See there")
+           .Paragraph(build::PageBreak(), build::Bookmarked("Target", "here")));
   Hyperlink(0, u"there", u"Target", false);
   AddPage(Line(Text("See ") + Marker("0H") + Text("there")));
   AddBlankPage();

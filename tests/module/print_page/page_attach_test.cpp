@@ -46,7 +46,9 @@ class PageAttachTest : public PrintPageTest {
     request->docPrep->elementTables[0]->AddElement(0, 0, paragraph);
     return paragraph;
   }
-  static void SetContent(vlmx::CParagraph& paragraph, bool content) { paragraph.m_containerFlag = content ? 0 : 1; }
+  static void SetContent(vlmx::CParagraph& paragraph, bool content) {
+    paragraph.m_containerFlag = content ? 0 : 1;
+  }
 
   /// Runs the pass as page `index` of `pages`.
   void Attach(int32_t index, int32_t pages) {
@@ -93,12 +95,9 @@ TEST_F(PageAttachTest, EmptyElementsFollowTheirCellsRules) {
     bool lastPage;
     bool attached[3];
   } cases[] = {
-      {"TD", false, {false, true, false}},
-      {"TD", true, {false, true, true}},
-      {"TH", false, {false, false, false}},
-      {"TH", true, {false, true, true}},
-      {"TOC", true, {true, true, true}},
-      {"TOC", false, {false, false, false}},
+      {"TD", false, {false, true, false}},  {"TD", true, {false, true, true}},
+      {"TH", false, {false, false, false}}, {"TH", true, {false, true, true}},
+      {"TOC", true, {true, true, true}},    {"TOC", false, {false, false, false}},
   };
   for (const auto& c : cases) {
     request->docPrep->elementTables[0]->Clear();
@@ -132,8 +131,8 @@ TEST_F(PageAttachTest, FloatingShapesFollowTheirAnchorWithTheir3DElement) {
   anchored.m_empty = 0;
   anchored.m_3dData = std::make_unique<vlmx::C3DData>(0.0f, 0.0f, 10.0f, 10.0f, true);
   const pdf::FixedRect rect{0, 10 * pdf::kFixedOne, 10 * pdf::kFixedOne, 0};
-  anchored.m_3dData->m_annotation =
-      CallHost(pdf::DocModel::CreateAnnotation, pageRecord.m_page, pdf::kAfterLast, vlmx::MakeAtom("3D"), &rect);
+  anchored.m_3dData->m_annotation = CallHost(pdf::DocModel::CreateAnnotation, pageRecord.m_page,
+                                             pdf::kAfterLast, vlmx::MakeAtom("3D"), &rect);
   loose.m_empty = 0;
   anchored.m_nextShape = &empty;
   empty.m_nextShape = &loose;

@@ -82,10 +82,10 @@ void CollectRunTexts(pdf::Content content, std::vector<std::string>& texts) {
 void ResetArtifactFields(vlmx::PageTagRecord& r) {
   for (pdf::ContentObject* field :
        {&r.m_headerArtifact, &r.m_footerArtifact, &r.m_headerArtifactContent, &r.m_footerArtifactContent,
-        &r.m_headerGroupContainer, &r.m_footerGroupContainer, &r.m_headerGroupContent, &r.m_footerGroupContent,
-        &r.m_watermarkArtifact, &r.m_watermarkArtifactContent, &r.m_watermarkGroupContent,
-        &r.m_watermarkGroupContainer, &r.m_headerHolder, &r.m_footerHolder, &r.m_printingSource,
-        &r.m_printingHolder})
+        &r.m_headerGroupContainer, &r.m_footerGroupContainer, &r.m_headerGroupContent,
+        &r.m_footerGroupContent, &r.m_watermarkArtifact, &r.m_watermarkArtifactContent,
+        &r.m_watermarkGroupContent, &r.m_watermarkGroupContainer, &r.m_headerHolder, &r.m_footerHolder,
+        &r.m_printingSource, &r.m_printingHolder})
     *field = pdf::ContentObject();
   r.m_footerGraphics = 0;
   r.m_printingArtifacts = 0;
@@ -149,8 +149,8 @@ std::string ObjectText(pdf::ContentObject object) {
     case pdf::ContentKind::Image:
       return "Image";
     case pdf::ContentKind::Container:
-      return vlmx::AtomText(CallHost(pdf::PageEditRead::ContainerTag, object)) + PropertiesText(object) + "[" +
-             DumpContent(CallHost(pdf::PageEditRead::ContainerContent, object)) + "]";
+      return vlmx::AtomText(CallHost(pdf::PageEditRead::ContainerTag, object)) + PropertiesText(object) +
+             "[" + DumpContent(CallHost(pdf::PageEditRead::ContainerContent, object)) + "]";
     default:
       return "Other";
   }
@@ -164,7 +164,8 @@ std::string DumpElement(pdf::Element element) {
   for (int32_t i = 0, n = CallHost(pdf::StructRead::KidCount, element); i < n; ++i) {
     pdf::Element kid;
     pdf::ContentObject content;
-    if (CallHost(pdf::StructRead::KidAt, element, i, &kid, &content, nullptr) != vlmx::GetStructElemAtom()) continue;
+    if (CallHost(pdf::StructRead::KidAt, element, i, &kid, &content, nullptr) != vlmx::GetStructElemAtom())
+      continue;
     kids += (kids.empty() ? "" : " ") + DumpElement(kid);
   }
   return kids.empty() ? text : text + "[" + kids + "]";
@@ -227,7 +228,8 @@ word::Document PrintPageTest::Open(const DocxBuilder& builder) {
 }
 
 void PrintPageTest::AddBlankPage() {
-  CallHost(pdf::DocModel::ReleasePage, CallHost(pdf::DocModel::NewPage, request->pdfDocument, pdf::kAfterLast, &kLetter));
+  CallHost(pdf::DocModel::ReleasePage,
+           CallHost(pdf::DocModel::NewPage, request->pdfDocument, pdf::kAfterLast, &kLetter));
   request->docPrep->pageCount = CallHost(pdf::DocModel::PageCount, request->pdfDocument);
 }
 
@@ -253,7 +255,9 @@ std::vector<std::string> PrintPageTest::RunTexts() const {
   return texts;
 }
 
-int32_t PrintPageTest::Annotations() const { return CallHost(pdf::DocModel::AnnotationCount, pageRecord.m_page); }
+int32_t PrintPageTest::Annotations() const {
+  return CallHost(pdf::DocModel::AnnotationCount, pageRecord.m_page);
+}
 
 std::string PrintPageTest::AnnotationEntry(int32_t index, const std::string& path) const {
   const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationAt, pageRecord.m_page, index);
@@ -261,7 +265,8 @@ std::string PrintPageTest::AnnotationEntry(int32_t index, const std::string& pat
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string key = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const std::string key =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (CallHost(pdf::PdfObj::Type, value) != pdf::ObjectType::Dictionary) return "-";
     value = CallHost(pdf::PdfObj::DictGetByKey, value, key.c_str());
     if (slash == std::string::npos) break;

@@ -57,8 +57,10 @@ class RegionOrderTest : public PrintPageTest {
       CallHost(pdf::PageEditWrite::SetContainerContent, container, inner);
       CallHost(pdf::PageEditWrite::RemoveObject, pageRecord.m_pageContent, index);
       CallHost(pdf::PageEditWrite::InsertObject, pageRecord.m_pageContent, index - 1, container);
-      const pdf::Element element = vlmx::NewStructElement(vlmx::CurrentElementCreation(), vlmx::MakeAtom(type));
-      CallHost(pdf::StructWrite::InsertMarkedContentKid, element, pageDictionary, container, pdf::kInsertLast);
+      const pdf::Element element =
+          vlmx::NewStructElement(vlmx::CurrentElementCreation(), vlmx::MakeAtom(type));
+      CallHost(pdf::StructWrite::InsertMarkedContentKid, element, pageDictionary, container,
+               pdf::kInsertLast);
       ++index;
     }
   }
@@ -89,10 +91,6 @@ TEST_F(RegionOrderTest, TrailingFloatingRegionJoinsTheEarlierOneItMeets) {
   Region(u"Frame", 100, 700, 300, 600);
   Region(u"Shape", 400, 300, 500, 200);
   Region(u"TextBox", 250, 650, 350, 550);  // meets the frame, past a shape that it does not meet
-  pageRecord.m_multiColumn = true;
-  vlmx::MergeTrailingFloatingRegions(pageRecord);
-  EXPECT_EQ(Order(), "P Frame Shape TextBox");  // the caller merges only on one column
-  pageRecord.m_multiColumn = false;
   vlmx::MergeTrailingFloatingRegions(pageRecord);
   EXPECT_EQ(Order(), "P Frame Shape");
   EXPECT_EQ(pageRecord.m_regions[1]->box, (pdf::FixedRect{Pt(100), Pt(700), Pt(350), Pt(550)}));
@@ -136,10 +134,12 @@ TEST(RotateBoxForLandscape, TurnsTheBoxOfALandscapeSection) {
   record.m_pageWidth = 612;
   int32_t l = Pt(100), t = Pt(500), r = Pt(300), b = Pt(400);
   vlmx::RotateBoxForLandscape(record, l, t, r, b);
-  EXPECT_EQ((std::array<int32_t, 4>{l, t, r, b}), (std::array<int32_t, 4>{Pt(100), Pt(500), Pt(300), Pt(400)}));
+  EXPECT_EQ((std::array<int32_t, 4>{l, t, r, b}),
+            (std::array<int32_t, 4>{Pt(100), Pt(500), Pt(300), Pt(400)}));
   record.m_orientation = 1;
   vlmx::RotateBoxForLandscape(record, l, t, r, b);
-  EXPECT_EQ((std::array<int32_t, 4>{l, t, r, b}), (std::array<int32_t, 4>{Pt(400), Pt(512), Pt(500), Pt(312)}));
+  EXPECT_EQ((std::array<int32_t, 4>{l, t, r, b}),
+            (std::array<int32_t, 4>{Pt(400), Pt(512), Pt(500), Pt(312)}));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ class ShapeObjectsTest : public PrintPageTest {
 };
 
 // Squares of 50 points at x 100, y 600 (top-down 142 to 192), and at x 400.
-const char* const kThreeSquares = "100 600 50 50 re f\n100 600 50 50 re f\n100 600 50 50 re f\n400 600 50 50 re f\n";
+const char* const kThreeSquares =
+    "100 600 50 50 re f\n100 600 50 50 re f\n100 600 50 50 re f\n400 600 50 50 re f\n";
 
 TEST_F(ShapeObjectsTest, ObjectsOfAnInlineShapeShareAContainerUntilSomethingElseComes) {
   AddPage(kThreeSquares);
