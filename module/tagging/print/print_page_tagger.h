@@ -4,11 +4,10 @@
 
 #include <memory>
 
+#include "module/tagging/print/page_steps.h"
 #include "module/tagging/print/printed_page_tagger.h"
 
 namespace vlmx {
-
-class PageSteps;
 
 /// The tagger with the artifact, shape and page-pass steps given; without steps, the pages are
 /// tagged with PlainPageSteps.

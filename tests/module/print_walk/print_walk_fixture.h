@@ -12,6 +12,7 @@
 #include "module/tagging/print/page_steps.h"
 #include "platform/com/error_observer.h"
 #include "platform/com/ptr.h"
+#include "platform/pdf/handles.h"
 #include "platform/word/all.h"
 #include "standins/addin/status_dialog.h"
 #include "standins/document/builder/docx_builder.h"
@@ -41,6 +42,11 @@ class PrintWalkTest : public ::testing::Test {
   void TagPages();
   /// Saves the output and returns its structure tree as pdfinfo prints it with its text.
   std::string StructText();
+  /// A document of one letter page whose content stream is `content` (Helvetica as /F1).
+  pdf::Document MakePdf(const std::string& content);
+  /// The text of a content's runs in order, containers included; other objects as "[path]"
+  /// and "[image]".
+  std::string ContentText(pdf::Content content);
   /// A path in the temporary folder for this test.
   std::string TempPath(const std::string& name);
 

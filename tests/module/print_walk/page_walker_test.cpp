@@ -1,0 +1,102 @@
+// The page walker on small hand-made prints: an output page with floating shapes keeps every
+// object when the comparison page is empty, and a run split before the body range is placed
+// once.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "module/include/hft_table.h"
+#include "module/marking/color_ids.h"
+#include "module/marking/doc_prep_context.h"
+#include "module/marking/element_table.h"
+#include "module/structmodel/paragraph.h"
+#include "module/structmodel/shapes.h"
+#include "module/tagging/print/page_steps.h"
+#include "module/tagging/print/page_tag_record.h"
+#include "module/tagging/print/page_walker.h"
+#include "platform/pdf/doc_model.h"
+#include "tests/module/print_walk/print_walk_fixture.h"
+
+namespace print_walk_test {
+namespace {
+
+/// The fill operator of a colour id.
+std::string Fill(int32_t colour) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6f %.6f %.6f rg ", (colour & 0xFF) / 255.0,
+                (colour >> 8 & 0xFF) / 255.0, (colour >> 16 & 0xFF) / 255.0);
+  return text;
+}
+
+class PageWalkerTest : public PrintWalkTest {
+ protected:
+  void SetUp() override {
+    PrintWalkTest::SetUp();
+    request->settings.wordMajorVersion = 8;  // no undo list to clear: there is no Word document
+    vlmx::DocPrepContext& preparation = *request->docPrep;
+    preparation.SetPageCount(1);
+    preparation.CreateElementTables();
+    for (const auto& table : preparation.elementTables) table->AppendPageChunk(0);
+  }
+  void TearDown() override {
+    record.reset();
+    PrintWalkTest::TearDown();
+  }
+
+  /// Makes the two prints; a floating shape far from their text asks for the three-part walk.
+  void MakePrints(const std::string& output, const std::string& comparison) {
+    request->pdfDocument = MakePdf(output);
+    request->pdfObjDocument = vlmx::CallHost(pdf::DocModel::ObjDocumentOf, request->pdfDocument);
+    request->secondPdfDocument = MakePdf(comparison);
+    shape = std::make_unique<vlmx::CNonInlineShape>();
+    shape->m_box[0] = 500;
+    shape->m_box[1] = 20;
+    shape->m_box[2] = 600;
+    shape->m_box[3] = 60;
+    request->docPrep->floatingShapePages = {shape.get()};
+  }
+
+  /// Opens the prints' first pages in a record, walks them and gives the rebuilt page's text.
+  std::string Walk() {
+    record = std::make_unique<vlmx::PageTagRecord>();
+    record->SetPageIndex(0);
+    request->docPrep->currentPage = record.get();
+    record->PreparePage();
+    vlmx::WalkPrintedPage(vlmx::PlainPageSteps(), *record);
+    const std::string text = ContentText(record->m_pageContent);
+    request->docPrep->currentPage = nullptr;
+    record->ReleasePage();
+    return text;
+  }
+
+  std::unique_ptr<vlmx::CNonInlineShape> shape;
+  std::unique_ptr<vlmx::PageTagRecord> record;
+};
+
+TEST_F(PageWalkerTest, AnEmptyComparisonPageLosesNoObjectOfTheOutput) {
+  MakePrints("BT /F1 12 Tf 72 700 Td (Hello) Tj ET 0 0 1 rg 100 100 50 50 re f", "");
+  EXPECT_EQ(Walk(), "Hello[path]");
+}
+
+TEST_F(PageWalkerTest, ARunSplitBeforeTheBodyIsPlacedOnce) {
+  const int32_t paragraph = vlmx::ColorFromIndex(1);
+  const int32_t frameText = vlmx::ColorFromIndex(2501);
+  const int32_t otherFrameText = vlmx::ColorFromIndex(2502);
+  // The comparison's first run lies on two colours (the next run covers its second half), so
+  // the walk before the body splits it; the body starts two runs later, in the same object,
+  // and ends in the next object.
+  const std::string comparison =
+      "BT /F1 12 Tf 1 0 0 1 72 700 Tm " + Fill(frameText) + "(AB) Tj 1 0 0 1 80 700 Tm " +
+      Fill(otherFrameText) + "(B) Tj 1 0 0 1 89 700 Tm " + Fill(paragraph) +
+      "(CD) Tj ET BT /F1 12 Tf 72 680 Td " + Fill(paragraph) + "(EF) Tj (GH) Tj ET";
+  const std::string output =
+      "BT /F1 12 Tf 1 0 0 1 72 700 Tm (AB) Tj 1 0 0 1 80 700 Tm (B) Tj 1 0 0 1 89 700 Tm (CD) Tj ET "
+      "BT /F1 12 Tf 72 680 Td (EF) Tj (GH) Tj ET";
+  MakePrints(output, comparison);
+  request->docPrep->elementTables.front()->AddElement(paragraph, 0, new vlmx::CParagraph());
+  EXPECT_EQ(Walk(), "ABBCDEFGH");
+}
+
+}  // namespace
+}  // namespace print_walk_test
