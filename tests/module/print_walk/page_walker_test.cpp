@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 #include "module/include/hft_table.h"
 #include "module/marking/color_ids.h"
@@ -12,10 +13,12 @@
 #include "module/marking/element_table.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/shapes.h"
+#include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/page_steps.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/page_walker.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/pdf_obj.h"
 #include "tests/module/print_walk/print_walk_fixture.h"
 
 namespace print_walk_test {
@@ -73,6 +76,27 @@ class PageWalkerTest : public PrintWalkTest {
   std::unique_ptr<vlmx::CNonInlineShape> shape;
   std::unique_ptr<vlmx::PageTagRecord> record;
 };
+
+std::string TabOrder(pdf::Page page) {
+  const pdf::Object tabs = vlmx::CallHost(
+      pdf::PdfObj::DictGet, vlmx::CallHost(pdf::DocModel::PageDictionary, page), vlmx::MakeAtom("Tabs"));
+  if (vlmx::CallHost(pdf::PdfObj::Type, tabs) != pdf::ObjectType::Name) return "none";
+  return vlmx::AtomText(vlmx::CallHost(pdf::PdfObj::NameAtom, tabs));
+}
+
+TEST_F(PageWalkerTest, PagesGetTheStructureTabOrderFromVersionOneFiveOn) {
+  for (const auto& [major, minor, expected] :
+       {std::tuple{1, 4, "none"}, std::tuple{1, 5, "S"}, std::tuple{1, 7, "S"}, std::tuple{2, 0, "none"}}) {
+    request->pdfVersionMajor = static_cast<uint16_t>(major);
+    request->pdfVersionMinor = static_cast<uint16_t>(minor);
+    MakePrints("BT /F1 12 Tf 72 700 Td (Hello) Tj ET", "");
+    vlmx::PageTagRecord page;
+    page.SetPageIndex(0);
+    page.PreparePage();
+    EXPECT_EQ(TabOrder(page.m_page), expected) << major << "." << minor;
+    page.ReleasePage();
+  }
+}
 
 TEST_F(PageWalkerTest, AnEmptyComparisonPageLosesNoObjectOfTheOutput) {
   MakePrints("BT /F1 12 Tf 72 700 Td (Hello) Tj ET 0 0 1 rg 100 100 50 50 re f", "");
