@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "module/include/hft_table.h"
 #include "module/marking/color_ids.h"
@@ -120,6 +121,28 @@ TEST_F(PageWalkerTest, ARunSplitBeforeTheBodyIsPlacedOnce) {
   MakePrints(output, comparison);
   request->docPrep->elementTables.front()->AddElement(paragraph, 0, new vlmx::CParagraph());
   EXPECT_EQ(Walk(), "ABBCDEFGH");
+}
+
+TEST_F(PageWalkerTest, AListItemSplitsIntoItsLabelAndItsBody) {
+  const int32_t item = vlmx::ColorFromIndex(1);
+  const std::string runs = "1 0 0 1 72 700 Tm (1.) Tj 1 0 0 1 90 700 Tm (Item) Tj ET";
+  // A label of no characters (its count never set) is done before it starts.
+  for (const auto& [labelCharacters, expected] :
+       {std::pair<uint64_t, const char*>{2, "LI(Lbl(1.) LBody(P(Item)))"}, {0, "LI(LBody(P(1.Item)))"}}) {
+    MakePrints("BT /F1 12 Tf " + runs, "BT /F1 12 Tf 0 0 0 rg " + runs.substr(0, runs.find("1 0 0 1 90")) +
+                                           Fill(item) + runs.substr(runs.find("1 0 0 1 90")));
+    auto* listItem = new vlmx::CParagraph();
+    listItem->SetTypeName(u"LI");
+    listItem->m_labelCharacters = labelCharacters;
+    listItem->m_bodyTypeName = u"P";
+    vlmx::CElementTable& paragraphs = *request->docPrep->elementTables.front();
+    paragraphs.Clear();
+    if (paragraphs.PageChunkCount() == 0) paragraphs.AppendPageChunk(0);
+    paragraphs.AddElement(item, 0, listItem);
+    request->docPrep->floatingShapePages.clear();
+    Walk();
+    EXPECT_EQ(ElementDump(listItem->m_element), expected) << labelCharacters;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "module/capture/paragraph_structure.h"
 #include "module/include/hft_table.h"
 #include "module/include/last_error.h"
+#include "module/include/page_content_client.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/element_table.h"
 #include "module/structmodel/host_text.h"
@@ -21,6 +22,7 @@
 #include "module/tagging/print/structure_pass.h"
 #include "platform/com/object.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/page_edit_content.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/pend_support.h"
@@ -163,6 +165,45 @@ std::string PrintWalkTest::ContentText(pdf::Content content) {
     }
   }
   return text;
+}
+
+std::string PrintWalkTest::MarkedContent(pdf::Content content) {
+  std::string text;
+  for (int32_t o = 0, n = CallHost(pdf::PageEditRead::ObjectCount, content); o < n; ++o) {
+    const pdf::ContentObject object = CallHost(pdf::PageEditRead::ObjectAt, content, o);
+    if (CallHost(pdf::PageEditRead::Kind, object) != pdf::ContentKind::Container) continue;
+    if (!text.empty()) text += " ";
+    const std::string inner = MarkedContent(CallHost(pdf::PageEditRead::ContainerContent, object));
+    text += std::string(vlmx::AtomText(CallHost(pdf::PageEditRead::ContainerTag, object))) + "(" +
+            (inner.empty() ? ContentText(CallHost(pdf::PageEditRead::ContainerContent, object)) : inner) +
+            ")";
+  }
+  return text;
+}
+
+std::string PrintWalkTest::PageMarkedContent(int32_t index) {
+  const pdf::Page page = CallHost(pdf::DocModel::AcquirePage, request->pdfDocument, index);
+  const std::string text =
+      MarkedContent(CallHost(pdf::PageEditContent::Acquire, page, vlmx::g_pageContentClientId, 0));
+  CallHost(pdf::PageEditContent::Release, page, vlmx::g_pageContentClientId, 0);
+  CallHost(pdf::DocModel::ReleasePage, page);
+  return text;
+}
+
+std::string PrintWalkTest::ElementDump(pdf::Element element) {
+  std::string text = std::string(vlmx::AtomText(CallHost(pdf::StructRead::Type, element))) + "(";
+  for (int32_t k = 0, n = CallHost(pdf::StructRead::KidCount, element); k < n; ++k) {
+    pdf::Element kid;
+    pdf::ContentObject content;
+    const std::string kind =
+        vlmx::AtomText(CallHost(pdf::StructRead::KidAt, element, k, &kid, &content, nullptr));
+    if (k > 0) text += " ";
+    if (kind == "StructElem")
+      text += ElementDump(kid);
+    else if (kind == "MC")
+      text += ContentText(CallHost(pdf::PageEditRead::ContainerContent, content));
+  }
+  return text + ")";
 }
 
 void PrintWalkTest::PrintTwice(const DocxBuilder& builder) {

@@ -47,6 +47,12 @@ class PrintWalkTest : public ::testing::Test {
   /// The text of a content's runs in order, containers included; other objects as "[path]"
   /// and "[image]".
   std::string ContentText(pdf::Content content);
+  /// The marked content of a content as nested tags with their text: "TagSuspect(P(text))".
+  std::string MarkedContent(pdf::Content content);
+  /// The marked content of page `index` of the output.
+  std::string PageMarkedContent(int32_t index);
+  /// An element with its kids: "LI(Lbl(1.) LBody(P(Item)))", marked content as its text.
+  std::string ElementDump(pdf::Element element);
   /// A path in the temporary folder for this test.
   std::string TempPath(const std::string& name);
 
