@@ -12,6 +12,7 @@
 #include "module/marking/color_ids.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/element_table.h"
+#include "module/marking/transparency_record.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/struct_atoms.h"
@@ -19,7 +20,9 @@
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/page_walker.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/pdf_obj.h"
+#include "platform/pdf/records.h"
 #include "tests/module/print_walk/print_walk_fixture.h"
 
 namespace print_walk_test {
@@ -142,6 +145,42 @@ TEST_F(PageWalkerTest, AListItemSplitsIntoItsLabelAndItsBody) {
     request->docPrep->floatingShapePages.clear();
     Walk();
     EXPECT_EQ(ElementDump(listItem->m_element), expected) << labelCharacters;
+  }
+}
+
+/// The fill opacity (/ca) of the first path of a content; -1 when it has none.
+double FirstPathOpacity(pdf::Content content) {
+  for (int32_t o = 0, n = vlmx::CallHost(pdf::PageEditRead::ObjectCount, content); o < n; ++o) {
+    const pdf::ContentObject object = vlmx::CallHost(pdf::PageEditRead::ObjectAt, content, o);
+    if (vlmx::CallHost(pdf::PageEditRead::Kind, object) != pdf::ContentKind::Path) continue;
+    pdf::GraphicsState state;
+    vlmx::CallHost(pdf::PageEditRead::GraphicsStateOf, object, &state);
+    if (state.extGState.IsNone()) return -1.0;
+    const pdf::Object opacity = vlmx::CallHost(pdf::PdfObj::DictGet, state.extGState, vlmx::MakeAtom("ca"));
+    return vlmx::CallHost(pdf::PdfObj::RealValue, opacity);
+  }
+  return -1.0;
+}
+
+TEST_F(PageWalkerTest, AMarkedShapeGetsTheTransparencyOfItsRecord) {
+  const std::string path = "1 0 0 rg 100 100 50 50 re f";
+  const std::string marked = "0.501961 0.501961 0 rg 100 100 50 50 re f";  // the first floating-shape marker
+  for (const auto& [page, opacity] : {std::pair{0, 0.75}, std::pair{3, 0.5}}) {
+    auto shapeRecord = std::make_unique<vlmx::TransparencyRecord>();
+    shapeRecord->fillTransparency = 0.25;
+    shapeRecord->pageIndex = page;
+    request->docPrep->shapeTransparencyList.clear();
+    request->docPrep->shapeTransparencyList.push_back(std::move(shapeRecord));
+    request->docPrep->shapeTransparencyCursor = -1;
+    MakePrints(path, marked);
+    record = std::make_unique<vlmx::PageTagRecord>();
+    record->SetPageIndex(0);
+    request->docPrep->currentPage = record.get();
+    record->PreparePage();
+    vlmx::WalkPrintedPage(vlmx::PlainPageSteps(), *record);
+    EXPECT_NEAR(FirstPathOpacity(record->m_pageContent), opacity, 0.001) << "a record of page " << page;
+    request->docPrep->currentPage = nullptr;
+    record->ReleasePage();
   }
 }
 
