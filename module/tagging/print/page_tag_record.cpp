@@ -118,7 +118,9 @@ void PageTagRecord::AcquireComparisonPage() {
   AcquirePageOf(PrintRequest().secondPdfDocument, m_pageIndex, m_comparePage, m_compareContent);
 }
 
-void PageTagRecord::AcquireOutputPage() { AcquirePageOf(PrintRequest().pdfDocument, m_pageIndex, m_page, m_pageContent); }
+void PageTagRecord::AcquireOutputPage() {
+  AcquirePageOf(PrintRequest().pdfDocument, m_pageIndex, m_page, m_pageContent);
+}
 
 void PageTagRecord::ReadPageGeometry() {
   m_rotation = static_cast<uint16_t>(CallHost(pdf::DocModel::Rotation, m_page));

@@ -17,7 +17,6 @@
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/section.h"
 #include "module/structmodel/struct_atoms.h"
-#include "module/tagging/print/attach_chain.h"
 #include "module/tagging/print/print_page_tagger.h"
 #include "module/tagging/print/structure_pass.h"
 #include "platform/com/object.h"
@@ -50,18 +49,6 @@ std::string Shell(const std::string& command) {
     ::pclose(pipe);
   }
   return output;
-}
-
-void AttachingSteps::AttachPageElements(vlmx::PageTagRecord&) const {
-  for (const auto& table : vlmx::g_pConversionContext->docPrep->elementTables) {
-    for (int32_t e = 0, n = table->GetCount(); e < n; ++e) {
-      vlmx::CStructElem* element = nullptr;
-      table->GetElementAt(e, &element);
-      auto* paragraph = dynamic_cast<vlmx::CParagraph*>(element);
-      if (paragraph != nullptr && paragraph->m_containerFlag == 0 && paragraph->m_attached == 0)
-        vlmx::AttachParentChain(*paragraph);
-    }
-  }
 }
 
 void PrintWalkTest::SetUp() {
@@ -244,7 +231,7 @@ void PrintWalkTest::BuildSections() {
 }
 
 void PrintWalkTest::TagPages() {
-  const auto tagger = vlmx::MakePrintedPageTagger(std::make_unique<AttachingSteps>());
+  const auto tagger = vlmx::MakePrintedPageTagger();
   vlmx::BuildStructureFromTree(*request->docPrep, *tagger);
 }
 

@@ -21,13 +21,6 @@ namespace print_walk_test {
 
 using standins::document::build::DocxBuilder;
 
-/// Plain steps whose attach pass puts every paragraph that received content on the page under
-/// its section, as the page attach pass does for paragraphs outside tables and lists.
-class AttachingSteps : public vlmx::PlainPageSteps {
- public:
-  void AttachPageElements(vlmx::PageTagRecord& record) const override;
-};
-
 class PrintWalkTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -38,14 +31,14 @@ class PrintWalkTest : public ::testing::Test {
   void PrintTwice(const DocxBuilder& builder);
   /// One "Sect" per Word section under the tree root, each paragraph's parent its section's.
   void BuildSections();
-  /// The structure pass with the page tagger over the open prints.
+  /// The structure pass with the print route's page tagger over the open prints.
   void TagPages();
   /// Saves the output and returns its structure tree as pdfinfo prints it with its text.
   std::string StructText();
   /// A document of one letter page whose content stream is `content` (Helvetica as /F1).
   pdf::Document MakePdf(const std::string& content);
-  /// The text of a content's runs in order, containers included; other objects as "[path]"
-  /// and "[image]".
+  /// The text of a content's runs in order (their bytes up to the first zero: a one-byte
+  /// font's text), containers included; other objects as "[path]" and "[image]".
   std::string ContentText(pdf::Content content);
   /// The marked content of a content as nested tags with their text: "TagSuspect(P(text))".
   std::string MarkedContent(pdf::Content content);
