@@ -60,8 +60,7 @@ pdf::Object UsageDictionary(const char* pageElementSubtype) {
 pdf::ContentGroup DocumentGroup(const char* groupName, const char* pageElementSubtype) {
   const pdf::Document document = Request().pdfDocument;
   int32_t index = 0;
-  if (FindOptionalContentGroup(groupName, index))
-    return CallHost(pdf::DocModel::ContentGroupAt, document, index);
+  if (FindOptionalContentGroup(groupName, index)) return CallHost(pdf::DocModel::ContentGroupAt, document, index);
   const ScopedHostText name = ScopedHostText::FromUtf8(groupName);
   const pdf::ContentGroup group = CallHost(pdf::DocModel::NewContentGroup, document, name.Get());
   CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::DocModel::ContentGroupDictionary, group), "Usage",
@@ -99,8 +98,7 @@ bool FindOptionalContentGroup(const char* name, int32_t& index) {
   const int32_t count = CallHost(pdf::DocModel::ContentGroupCount, document);
   for (int32_t i = 0; i < count; ++i) {
     const ScopedHostText text(CallHost(pdf::BaseExtra::NewText));
-    CallHost(pdf::DocModel::ContentGroupNameInto, CallHost(pdf::DocModel::ContentGroupAt, document, i),
-             text.Get());
+    CallHost(pdf::DocModel::ContentGroupNameInto, CallHost(pdf::DocModel::ContentGroupAt, document, i), text.Get());
     char* copy = static_cast<char*>(CallHost(pdf::BaseExtra::CopyAs, text.Get(), kNarrowCopy));
     const bool equal = copy != nullptr && std::strcmp(copy, name) == 0;
     if (copy != nullptr) CallHost(pdf::PendSupport::Free, copy);
@@ -120,8 +118,7 @@ pdf::ContentObject OpenArtifactGroupContainer(const char* groupName, const char*
       CallHost(pdf::DocModel::NewContentMembership, Request().pdfDocument, groups, kVisibleWhenAnyOn);
   if (membership.IsNone()) return PlainContainer(fallbackTag);
   const pdf::Object properties = CallHost(pdf::DocModel::ContentMembershipDictionary, membership);
-  const pdf::ContentObject container =
-      CallHost(pdf::PageEditWrite::NewContainer, MakeAtom("OC"), properties, false);
+  const pdf::ContentObject container = CallHost(pdf::PageEditWrite::NewContainer, MakeAtom("OC"), properties, false);
   return container;
 }
 

@@ -100,8 +100,7 @@ bool FollowingGlyphsFit(const PageTagRecord& record, int32_t first, size_t glyph
   for (size_t k = 1; k < glyphs; ++k) {
     const int64_t index = static_cast<int64_t>(first) + static_cast<int64_t>(k);
     if (index >= count) return false;
-    const pdf::ContentObject glyph =
-        CallHost(pdf::PageEditRead::ObjectAt, record.m_pageContent, static_cast<int32_t>(index));
+    const pdf::ContentObject glyph = CallHost(pdf::PageEditRead::ObjectAt, record.m_pageContent, static_cast<int32_t>(index));
     if (glyph.IsNone() || KindOf(glyph) != glyphKind) return false;
   }
   return true;
@@ -131,15 +130,13 @@ bool TagWatermark(PageTagRecord& record, pdf::ContentObject element, int32_t& el
 
 bool TagBackgroundOrWatermark(PageTagRecord& record, pdf::ContentObject element, int32_t& elementIndex,
                               int32_t walkMode) {
-  if (record.m_backgroundInfo != nullptr && walkMode != kAfterBody && TagBackground(record, element))
-    return true;
+  if (record.m_backgroundInfo != nullptr && walkMode != kAfterBody && TagBackground(record, element)) return true;
   if (record.m_watermarkInfo == nullptr) return false;
   return TagWatermark(record, element, elementIndex);
 }
 
 void AddWatermarkElement(PageTagRecord& record, pdf::ContentObject element) {
-  if (record.m_watermarkGroupContent.IsNone())
-    record.m_watermarkGroupContent = CallHost(pdf::PageEditWrite::NewContent);
+  if (record.m_watermarkGroupContent.IsNone()) record.m_watermarkGroupContent = CallHost(pdf::PageEditWrite::NewContent);
   Append(record.m_watermarkGroupContent, element);
   if (record.m_watermarkGroupContainer.IsNone()) {
     record.m_watermarkGroupContainer = OpenArtifactGroupContainer("Background", "BG", "Watermark");
@@ -151,8 +148,7 @@ void AddWatermarkElement(PageTagRecord& record, pdf::ContentObject element) {
     Append(record.m_watermarkArtifactContent, record.m_watermarkGroupContainer);
   }
   if (record.m_watermarkArtifact.IsNone()) {
-    record.m_watermarkArtifact =
-        NewArtifactContainer(WatermarkProperties(), record.m_watermarkArtifactContent);
+    record.m_watermarkArtifact = NewArtifactContainer(WatermarkProperties(), record.m_watermarkArtifactContent);
     Append(record.m_outputContent, record.m_watermarkArtifact);
   }
 }

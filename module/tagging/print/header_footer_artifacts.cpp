@@ -32,23 +32,13 @@ struct Band {
 };
 
 Band HeaderBand(PageTagRecord& r) {
-  return {r.m_headerArtifact,
-          r.m_headerArtifactContent,
-          r.m_headerGroupContainer,
-          r.m_headerGroupContent,
-          r.m_headerHolder,
-          "Header",
-          "Top"};
+  return {r.m_headerArtifact, r.m_headerArtifactContent, r.m_headerGroupContainer, r.m_headerGroupContent,
+          r.m_headerHolder, "Header", "Top"};
 }
 
 Band FooterBand(PageTagRecord& r) {
-  return {r.m_footerArtifact,
-          r.m_footerArtifactContent,
-          r.m_footerGroupContainer,
-          r.m_footerGroupContent,
-          r.m_footerHolder,
-          "Footer",
-          "Bottom"};
+  return {r.m_footerArtifact, r.m_footerArtifactContent, r.m_footerGroupContainer, r.m_footerGroupContent,
+          r.m_footerHolder, "Footer", "Bottom"};
 }
 
 void Append(pdf::Content content, pdf::ContentObject object) {
@@ -101,8 +91,7 @@ std::optional<Band> RunBand(PageTagRecord& record, const TextRunInfo& run) {
 
 }  // namespace
 
-bool TagHeaderFooterRun(PageTagRecord& record, pdf::ContentObject source, int32_t runIndex,
-                        const TextRunInfo& run) {
+bool TagHeaderFooterRun(PageTagRecord& record, pdf::ContentObject source, int32_t runIndex, const TextRunInfo& run) {
   if (record.m_printingSource == source && record.m_headerHolder.IsNone() && record.m_footerHolder.IsNone())
     return false;
   const bool clipped = !CallHost(pdf::PageEditRead::ClipOf, source).IsNone();

@@ -19,8 +19,7 @@ extern bool g_lastHeaderFooterRunClipped;
 /// Copies run `runIndex` of `source`, with the source's clip, into the header or footer holder
 /// when the run lies in that band; false when it lies in neither, or when the rest of this text
 /// object already belongs to a printing artifact.
-bool TagHeaderFooterRun(PageTagRecord& record, pdf::ContentObject source, int32_t runIndex,
-                        const TextRunInfo& run);
+bool TagHeaderFooterRun(PageTagRecord& record, pdf::ContentObject source, int32_t runIndex, const TextRunInfo& run);
 
 /// Moves a non-text element of the top or bottom band into the header or footer artifact,
 /// after the band's open holder (later runs start a new one); false outside both bands.

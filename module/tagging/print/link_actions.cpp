@@ -103,14 +103,12 @@ bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 char16_t FoldCase(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 bool SameName(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
-           return FoldCase(x) == FoldCase(y);
-         });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
 }
 
 bool IsAbsolutePath(std::u16string_view path) {
-  return (path.size() >= 2 && path[1] == u':') ||
-         (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]));
+  return (path.size() >= 2 && path[1] == u':') || (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]));
 }
 
 /// The path's parts without "." and with each ".." taking the part before it away; the first
@@ -153,11 +151,9 @@ std::u16string FolderOf(std::u16string_view path) {
 /// The file's path seen from the folder; the full path when they lie on different drives.
 std::u16string RelativeTo(const std::vector<std::u16string>& file, const std::vector<std::u16string>& folder,
                           bool unc) {
-  if (file.empty() || folder.empty() || !SameName(file.front(), folder.front()))
-    return JoinParts(file, 0, unc);
+  if (file.empty() || folder.empty() || !SameName(file.front(), folder.front())) return JoinParts(file, 0, unc);
   size_t common = 1;
-  while (common < folder.size() && common < file.size() - 1 && SameName(file[common], folder[common]))
-    ++common;
+  while (common < folder.size() && common < file.size() - 1 && SameName(file[common], folder[common])) ++common;
   std::u16string relative;
   for (size_t i = common; i < folder.size(); ++i) relative += u"..\\";
   relative += JoinParts(file, common, false);
@@ -181,15 +177,14 @@ void MakeLinkAction(PageTagRecord&, pdf::Annotation annotation, const CHyperlink
   const CConversionContext& request = Request();
   if (IsUrlTarget(link.m_targetText)) return PutUriAction(annotation, link.m_targetText);
   if (request.settings.conformance != 0 || request.settings.bookmarkOptionC == 0) return;
-  const std::u16string path = FileLinkPath(link.m_targetText, link.m_hasFragment != 0,
-                                           DocumentFolder(request), request.settings.outputPath.View());
+  const std::u16string path = FileLinkPath(link.m_targetText, link.m_hasFragment != 0, DocumentFolder(request),
+                                           request.settings.outputPath.View());
   TryHostStep("MakeLinkAction", [&] { SetFileLaunchAction(annotation, path); });
 }
 
-void GoToBookmarkPage(PageTagRecord& record, pdf::Page page, pdf::Annotation annotation,
-                      std::u16string_view target, const CHyperlink& link) {
-  const int32_t pageIndex =
-      link.m_destinationPage != kNoPage ? link.m_destinationPage : BookmarkPageIndex(target);
+void GoToBookmarkPage(PageTagRecord& record, pdf::Page page, pdf::Annotation annotation, std::u16string_view target,
+                      const CHyperlink& link) {
+  const int32_t pageIndex = link.m_destinationPage != kNoPage ? link.m_destinationPage : BookmarkPageIndex(target);
   MakeGoToAction(record, page, annotation, pageIndex, link);
 }
 

@@ -23,8 +23,8 @@ void FinishLink(PageTagRecord& record, CHyperlink& link);
 void MakeLinkAction(PageTagRecord& record, pdf::Annotation annotation, const CHyperlink& link);
 
 /// A GoTo action to the link's page, or to the page of the Word bookmark its target names.
-void GoToBookmarkPage(PageTagRecord& record, pdf::Page page, pdf::Annotation annotation,
-                      std::u16string_view target, const CHyperlink& link);
+void GoToBookmarkPage(PageTagRecord& record, pdf::Page page, pdf::Annotation annotation, std::u16string_view target,
+                      const CHyperlink& link);
 
 /// A GoTo action to a 0-based page: outside the requested page range the annotation is taken off
 /// the page; -1 or a page past the document's end leads to the last page.

@@ -76,9 +76,7 @@ RunFacts ReadRun(pdf::ContentObject text, int32_t run, const pdf::FixedQuad& qua
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-bool LettersAre(const std::u16string& letters, char16_t code) {
-  return letters.size() == 1 && Upper(letters[0]) == code;
-}
+bool LettersAre(const std::u16string& letters, char16_t code) { return letters.size() == 1 && Upper(letters[0]) == code; }
 bool IsPageMarker(const std::u16string& letters) { return !letters.empty() && Upper(letters[0]) == u'R'; }
 
 int32_t DigitsValue(const std::u16string& digits) {
@@ -119,8 +117,7 @@ bool IsNoteLink(const CHyperlink& link) {
 
 /// A paragraph's "<n>B" marker is complete: its element gets the page and this run's box.
 void CompleteParagraphMarker(PageTagRecord& record, LinkPassState& state, const RunFacts& run) {
-  if (!run.marker && std::fabs(state.markerBaseline - run.baseline) < kSameLineBaseline)
-    state.markerBaseline = 0.0f;
+  if (!run.marker && std::fabs(state.markerBaseline - run.baseline) < kSameLineBaseline) state.markerBaseline = 0.0f;
   MarkedElementBoxes boxes;
   boxes.SetElementPageBox(DigitsValue(state.digits), run.quad, record.m_pageIndex);
   ClearMarker(state);
@@ -219,8 +216,7 @@ void ResetLinkPassState() {
   g_vRecordPageLengths.clear();
 }
 
-bool HandleRunMarkers(PageTagRecord& record, pdf::ContentObject text, int32_t run,
-                      const pdf::FixedQuad& quad) {
+bool HandleRunMarkers(PageTagRecord& record, pdf::ContentObject text, int32_t run, const pdf::FixedQuad& quad) {
   LinkPassState& state = State();
   const RunFacts facts = ReadRun(text, run, quad);
   record.m_runsChanged = false;

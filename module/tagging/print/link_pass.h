@@ -24,8 +24,7 @@ void TagPageLinks(PageTagRecord& record);
 
 /// Examines one run (its quad in page space): true when the caller must remove it, or split it
 /// into one-character runs when the record's m_runsChanged is set.
-bool HandleRunMarkers(PageTagRecord& record, pdf::ContentObject text, int32_t run,
-                      const pdf::FixedQuad& quad);
+bool HandleRunMarkers(PageTagRecord& record, pdf::ContentObject text, int32_t run, const pdf::FixedQuad& quad);
 
 /// The whole pass over the printed PDF of the request: the state reset, then each page opened,
 /// its links tagged, and its content written back and released. A host error ends only the

@@ -35,8 +35,7 @@ void AppendKid(const CStructElem& parent, pdf::Element kid) {
 /// Whether the page tagging put content into the element: a paragraph opened a container or
 /// span on the page, a shape took an object or a run.
 bool HoldsContent(const CStructElem& element) {
-  if (const auto* paragraph = dynamic_cast<const CParagraph*>(&element))
-    return paragraph->m_containerFlag == 0;
+  if (const auto* paragraph = dynamic_cast<const CParagraph*>(&element)) return paragraph->m_containerFlag == 0;
   if (const auto* shape = dynamic_cast<const CShape*>(&element)) return shape->m_empty == 0;
   return false;
 }
@@ -52,8 +51,8 @@ bool IsLastPage(const DocPrepContext& marking, const PageTagRecord& record) {
 
 /// Whether an element without content goes into the tree on this page: only under a parent not
 /// yet inserted, and then by the parent's type and the paragraph index that took a run last.
-bool EmptyElementGoesOn(const DocPrepContext& marking, const PageTagRecord& record,
-                        const CStructElem& element, int32_t index) {
+bool EmptyElementGoesOn(const DocPrepContext& marking, const PageTagRecord& record, const CStructElem& element,
+                        int32_t index) {
   const CStructElem* parent = element.m_parent;
   if (parent == nullptr || parent->m_attached != 0) return false;
   const pdf::Atom type = CallHost(pdf::StructRead::Type, parent->m_element);
@@ -109,8 +108,7 @@ void AttachFloatingShape(const DocPrepContext& marking, CNonInlineShape& shape) 
 
 bool IsPlaceable(const CNonInlineShape& shape) { return shape.m_attached == 0 && HoldsContent(shape); }
 
-void AttachAnchoredShapes(const DocPrepContext& marking, const PageTagRecord& record,
-                          const CStructElem& anchor) {
+void AttachAnchoredShapes(const DocPrepContext& marking, const PageTagRecord& record, const CStructElem& anchor) {
   for (CShape* s = record.m_floatingShapes; s != nullptr; s = s->m_nextShape) {
     auto* shape = static_cast<CNonInlineShape*>(s);
     if (IsPlaceable(*shape) && shape->m_anchorParagraph == &anchor) AttachFloatingShape(marking, *shape);
@@ -126,8 +124,7 @@ void AttachElement(DocPrepContext& marking, PageTagRecord& record, CStructElem& 
     AppendKid(*element.m_parent, element.m_element);
     element.m_attached = 1;
   }
-  if (paragraph != nullptr && paragraph->HasAnchoredShape() != 0)
-    AttachAnchoredShapes(marking, record, element);
+  if (paragraph != nullptr && paragraph->HasAnchoredShape() != 0) AttachAnchoredShapes(marking, record, element);
 }
 
 /// Whether the table's element holds a "TR" without kids: the empty row given before.
@@ -155,8 +152,7 @@ void GiveEmptyRows(const DocPrepContext& marking) {
 void EnsureStructureRoot() {
   const pdf::Document document = g_pConversionContext->pdfDocument;
   pdf::Element root;
-  if (!CallHost(pdf::StructRead::Root, document, &root))
-    CallHost(pdf::StructWrite::CreateRoot, document, &root);
+  if (!CallHost(pdf::StructRead::Root, document, &root)) CallHost(pdf::StructWrite::CreateRoot, document, &root);
 }
 
 }  // namespace

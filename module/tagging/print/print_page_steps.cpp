@@ -30,8 +30,8 @@ void PrintPageSteps::TagPrintingArtifactRun(PageTagRecord& record, pdf::ContentO
   vlmx::TagPrintingArtifactRun(record, text, run, withType);
 }
 
-bool PrintPageSteps::TagBackgroundOrWatermark(PageTagRecord& record, pdf::ContentObject object,
-                                              int32_t& index, int32_t mode) const {
+bool PrintPageSteps::TagBackgroundOrWatermark(PageTagRecord& record, pdf::ContentObject object, int32_t& index,
+                                              int32_t mode) const {
   return vlmx::TagBackgroundOrWatermark(record, object, index, mode);
 }
 

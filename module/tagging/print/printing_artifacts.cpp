@@ -17,8 +17,7 @@ namespace {
 void OpenPrintingArtifact(PageTagRecord& record, pdf::ContentObject source, bool withType) {
   if (!record.m_printingHolder.IsNone()) CallHost(pdf::PageEditRead::Release, record.m_printingHolder);
   record.m_printingHolder = CallHost(pdf::PageEditWrite::NewText);
-  const pdf::Object properties =
-      CallHost(pdf::PdfObj::NewDictionary, g_pConversionContext->pdfObjDocument, false, 1);
+  const pdf::Object properties = CallHost(pdf::PdfObj::NewDictionary, g_pConversionContext->pdfObjDocument, false, 1);
   if (withType) CallHost(pdf::PdfObj::DictPutByKey, properties, "Type", NewNameObject("Printing"));
   const pdf::Content content = CallHost(pdf::PageEditWrite::NewContent);
   const pdf::ContentObject container = NewArtifactContainer(properties, content);
@@ -29,8 +28,7 @@ void OpenPrintingArtifact(PageTagRecord& record, pdf::ContentObject source, bool
 
 }  // namespace
 
-void TagPrintingArtifactRun(PageTagRecord& record, pdf::ContentObject source, int32_t runIndex,
-                            bool withType) {
+void TagPrintingArtifactRun(PageTagRecord& record, pdf::ContentObject source, int32_t runIndex, bool withType) {
   if (!(record.m_printingSource == source && !record.m_printingHolder.IsNone()))
     OpenPrintingArtifact(record, source, withType);
   CopyTextRunWithClip(source, runIndex, record.m_printingHolder);

@@ -13,7 +13,6 @@ struct PageTagRecord;
 /// Copies run `runIndex` of `source` (with its clip) into the printing artifact of that text
 /// object, which is made, and appended to the rebuilt page, when the source changes; with
 /// `withType` the new artifact says "Type" "Printing". Sets the record's printing flag.
-void TagPrintingArtifactRun(PageTagRecord& record, pdf::ContentObject source, int32_t runIndex,
-                            bool withType);
+void TagPrintingArtifactRun(PageTagRecord& record, pdf::ContentObject source, int32_t runIndex, bool withType);
 
 }  // namespace vlmx

@@ -43,8 +43,7 @@ bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) 
 }
 
 bool IsShapeLike(const PageRegion& region) {
-  return region.name.empty() || region.name == u"Shape" || region.name == u"TextBox" ||
-         region.name == u"Frame";
+  return region.name.empty() || region.name == u"Shape" || region.name == u"TextBox" || region.name == u"Frame";
 }
 
 std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
@@ -118,8 +117,7 @@ class RegionGrouping {
 
   void Place(int32_t index, int32_t count) {
     const pdf::ContentObject object = ObjectAt(index);
-    if (IsContainer(object) && IsArtifactWithProperties(object))
-      return AddToNewRegion(lastOwner_, u"Artifact", object);
+    if (IsContainer(object) && IsArtifactWithProperties(object)) return AddToNewRegion(lastOwner_, u"Artifact", object);
     if (IsContainer(object) && !IsArtifactWithoutProperties(object)) return PlaceContainer(object);
     PlaceLooseObject(object, index, count);
   }
@@ -174,8 +172,7 @@ void RewriteContent(PageTagRecord& record) {
   for (const PageRegion* region : record.m_regions) {
     for (const pdf::ContentObject copy : region->objects) {
       CallHost(pdf::PageEditWrite::RemoveObject, record.m_pageContent, k);
-      CallHost(pdf::PageEditWrite::InsertObject, record.m_pageContent, k == 0 ? pdf::kInsertFirst : k - 1,
-               copy);
+      CallHost(pdf::PageEditWrite::InsertObject, record.m_pageContent, k == 0 ? pdf::kInsertFirst : k - 1, copy);
       ++k;
     }
   }
@@ -185,8 +182,7 @@ void RewriteContent(PageTagRecord& record) {
 std::vector<void*>& Predecessors(PageRegion& region) { return region.kids; }
 
 void MoveRegion(std::vector<PageRegion*>& regions, size_t from, size_t to) {
-  std::rotate(regions.begin() + static_cast<std::ptrdiff_t>(to),
-              regions.begin() + static_cast<std::ptrdiff_t>(from),
+  std::rotate(regions.begin() + static_cast<std::ptrdiff_t>(to), regions.begin() + static_cast<std::ptrdiff_t>(from),
               regions.begin() + static_cast<std::ptrdiff_t>(from) + 1);
 }
 
@@ -300,8 +296,7 @@ void SortRegions(PageTagRecord& record) {
 }
 
 void OrderPageRegions(PageTagRecord& record) {
-  if ((record.m_footerGraphics != 0 && record.m_printingArtifacts != 0) || record.m_pageContent.IsNone())
-    return;
+  if ((record.m_footerGraphics != 0 && record.m_printingArtifacts != 0) || record.m_pageContent.IsNone()) return;
   const RegionSet regions(record);
   TryHostStep("OrderPageRegions", [&] {
     RegionGrouping(record).Group();

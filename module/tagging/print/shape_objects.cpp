@@ -24,8 +24,8 @@
 #include "platform/pdf/positions.h"
 #include "platform/pdf/records.h"
 #include "platform/pdf/struct_write.h"
-#include "platform/word/document.h"
 #include "platform/word/notes.h"
+#include "platform/word/document.h"
 
 namespace vlmx {
 
@@ -78,8 +78,7 @@ template <typename Fits>
 CShape* FindShape(CShape* first, const PageBox& box, Fits&& fits) {
   for (const bool anyCorner : {false, true})
     for (CShape* shape = first; shape != nullptr; shape = shape->m_nextShape)
-      if (fits(*shape) && RectOverlapsBox(*shape, box.left, box.top, box.right, box.bottom, anyCorner))
-        return shape;
+      if (fits(*shape) && RectOverlapsBox(*shape, box.left, box.top, box.right, box.bottom, anyCorner)) return shape;
   return nullptr;
 }
 
@@ -91,12 +90,10 @@ bool LinkAnnotated(const CShape& shape) {
 }
 
 void AppendMarkedContent(const PageTagRecord& record, pdf::Element element, pdf::ContentObject container) {
-  CallHost(pdf::StructWrite::InsertMarkedContentKid, element, PageDictionary(record), container,
-           pdf::kInsertLast);
+  CallHost(pdf::StructWrite::InsertMarkedContentKid, element, PageDictionary(record), container, pdf::kInsertLast);
 }
 
-void AppendAnnotationReference(const PageTagRecord& record, pdf::Element element,
-                               pdf::Annotation annotation) {
+void AppendAnnotationReference(const PageTagRecord& record, pdf::Element element, pdf::Annotation annotation) {
   CallHost(pdf::StructWrite::InsertObjectReferenceKid, element, PageDictionary(record),
            CallHost(pdf::DocModel::AnnotationDictionary, annotation), pdf::kInsertLast);
 }
@@ -125,8 +122,7 @@ enum class InlineKind { Plain, ThreeD, Media };
 
 /// The first object of an inline shape on the page: its element goes under the paragraph, with
 /// its Link, 3D or media kids. The annotation rectangle is the matched printed object's box.
-void AttachInlineShape(PageTagRecord& record, CShape& shape, InlineKind kind,
-                       const pdf::FixedRect& objectBox) {
+void AttachInlineShape(PageTagRecord& record, CShape& shape, InlineKind kind, const pdf::FixedRect& objectBox) {
   CallHost(pdf::StructWrite::InsertKid, shape.m_parent->m_element, shape.m_element, pdf::kInsertLast);
   if (LinkAnnotated(shape)) {
     CallHost(pdf::StructWrite::InsertKid, shape.m_element, shape.m_link.m_element, pdf::kInsertLast);
@@ -173,8 +169,7 @@ bool PlaceMediaAnnotation(PageTagRecord& record, CNonInlineShape& shape) {
   ComputeAnnotPlacement(media, texts[media_text::Player], texts[media_text::Media], texts[media_text::Skin],
                         texts[media_text::Poster], shape.m_pageHeight);
   BuildRichMediaAnnot(media);
-  if (shape.m_deletePoster != 0 && !texts[media_text::Poster].empty())
-    DeleteFileIfExists(texts[media_text::Poster]);
+  if (shape.m_deletePoster != 0 && !texts[media_text::Poster].empty()) DeleteFileIfExists(texts[media_text::Poster]);
   if (media.m_annotation.IsNone()) return false;
   AppendAnnotationReference(record, media.m_element, media.m_annotation);
   return true;
@@ -243,7 +238,7 @@ bool TagFloatingShapeObject(PageTagRecord& record, pdf::ContentObject object) {
   } else {
     const pdf::Content content = CallHost(pdf::PageEditWrite::NewContent);
     container = NewShapeContainer("Shape", content);
-    const bool annotated = shape.m_3dData != nullptr ? Place3DAnnotation(record, shape)
+    const bool annotated = shape.m_3dData != nullptr    ? Place3DAnnotation(record, shape)
                            : shape.m_richMediaFlag != 0 && shape.m_richMedia != nullptr
                                ? PlaceMediaAnnotation(record, shape)
                                : false;
@@ -266,18 +261,14 @@ void MatchFloatingShapeOutline(PageTagRecord& record, pdf::ContentObject compare
   const double height = std::fabs(measured.top - measured.bottom);
   pdf::GraphicsState state;
   CallHost(pdf::PageEditRead::GraphicsStateOf, comparePath, &state);
-  const bool yellow =
-      state.strokeColor[0] >> 16 == 1 && state.strokeColor[1] >> 16 == 1 && state.strokeColor[2] >> 16 == 0;
-  if (!yellow ||
-      (CallHost(pdf::PageEditRead::PathPaintFlags, comparePath) & pdf::PageEditRead::kPaintStroke) == 0)
-    return;
+  const bool yellow = state.strokeColor[0] >> 16 == 1 && state.strokeColor[1] >> 16 == 1 && state.strokeColor[2] >> 16 == 0;
+  if (!yellow || (CallHost(pdf::PageEditRead::PathPaintFlags, comparePath) & pdf::PageEditRead::kPaintStroke) == 0) return;
   const PageBox box = TopDown(record, fixed);
   for (CShape* s = record.m_floatingShapes; s != nullptr; s = s->m_nextShape) {
     auto& shape = static_cast<CNonInlineShape&>(*s);
     if (shape.m_taggingPassFlag == 0) {
-      const bool fits =
-          shape.m_width - kOutlineShortfall <= width && width <= shape.m_width + kOutlineExcess &&
-          shape.m_height - kOutlineShortfall <= height && height <= shape.m_height + kOutlineExcess;
+      const bool fits = shape.m_width - kOutlineShortfall <= width && width <= shape.m_width + kOutlineExcess &&
+                        shape.m_height - kOutlineShortfall <= height && height <= shape.m_height + kOutlineExcess;
       if (!fits) continue;
       shape.m_box[0] = box.left - kOutlineGrowth;
       shape.m_box[1] = box.top - kOutlineGrowth;
