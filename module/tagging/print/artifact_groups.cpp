@@ -86,7 +86,8 @@ pdf::Object NameArray(const char* name) {
 }
 
 pdf::ContentObject NewArtifactContainer(pdf::Object properties, pdf::Content content) {
-  // Made with its property list, so that the container lives in the list's document.
+  // The properties go in at creation: the library files a new container under the document of
+  // its property dictionary, and a container made without one refuses that document's objects.
   const pdf::ContentObject container =
       CallHost(pdf::PageEditWrite::NewContainer, MakeAtom("Artifact"), properties, kInline);
   CallHost(pdf::PageEditWrite::SetContainerContent, container, content);

@@ -37,18 +37,11 @@ class PageSteps {
   virtual bool TagFloatingShapeObject(PageTagRecord& record, pdf::ContentObject object) const = 0;
   /// Gives a floating shape its box from an outline path of the comparison page.
   virtual void MatchFloatingShapeOutline(PageTagRecord& record, pdf::ContentObject comparePath) const = 0;
-
-  // The page passes after the walk.
-
-  /// Inserts the page's elements into the structure tree.
-  virtual void AttachPageElements(PageTagRecord& record) const = 0;
-  /// Reorders the page's content by reading-order regions.
-  virtual void OrderPageRegions(PageTagRecord& record) const = 0;
 };
 
 /// The steps for pages without artifact or shape tagging: no run lies in a header or footer
 /// band, no object is a header, footer, background, watermark or shape, and every run that no
-/// paragraph takes is kept as plain text of the rebuilt page. The page passes do nothing.
+/// paragraph takes is kept as plain text of the rebuilt page.
 class PlainPageSteps : public PageSteps {
  public:
   bool IsRunInTopMargin(const PageTagRecord&, const TextRunInfo&) const override { return false; }
@@ -66,8 +59,6 @@ class PlainPageSteps : public PageSteps {
   bool TagInlineShapeObject(PageTagRecord&, pdf::ContentObject) const override { return false; }
   bool TagFloatingShapeObject(PageTagRecord&, pdf::ContentObject) const override { return false; }
   void MatchFloatingShapeOutline(PageTagRecord&, pdf::ContentObject) const override {}
-  void AttachPageElements(PageTagRecord&) const override {}
-  void OrderPageRegions(PageTagRecord&) const override {}
 };
 
 }  // namespace vlmx

@@ -27,16 +27,11 @@ constexpr uint16_t kLandscapeRotation = 90;
 constexpr int32_t kLandscapeOrientation = 1;
 constexpr bool kDirect = false;
 
-struct AcquiredPage {
-  pdf::Page page;
-  pdf::Content content;
-};
-
-AcquiredPage AcquirePageOf(pdf::Document document, int32_t index) {
-  AcquiredPage acquired;
-  acquired.page = CallHost(pdf::DocModel::AcquirePage, document, index);
-  acquired.content = CallHost(pdf::PageEditContent::Acquire, acquired.page, g_pageContentClientId, 0);
-  return acquired;
+/// Acquires a page and its content; the page is kept in `page` before the content is asked
+/// for, so that a failure there still lets the release find it.
+void AcquirePageOf(pdf::Document document, int32_t index, pdf::Page& page, pdf::Content& content) {
+  page = CallHost(pdf::DocModel::AcquirePage, document, index);
+  content = CallHost(pdf::PageEditContent::Acquire, page, g_pageContentClientId, 0);
 }
 
 /// Lets go of a page and its content; the content is written back first when asked.
@@ -120,15 +115,11 @@ void PageTagRecord::PreparePage() {
 }
 
 void PageTagRecord::AcquireComparisonPage() {
-  const AcquiredPage compare = AcquirePageOf(PrintRequest().secondPdfDocument, m_pageIndex);
-  m_comparePage = compare.page;
-  m_compareContent = compare.content;
+  AcquirePageOf(PrintRequest().secondPdfDocument, m_pageIndex, m_comparePage, m_compareContent);
 }
 
 void PageTagRecord::AcquireOutputPage() {
-  const AcquiredPage output = AcquirePageOf(PrintRequest().pdfDocument, m_pageIndex);
-  m_page = output.page;
-  m_pageContent = output.content;
+  AcquirePageOf(PrintRequest().pdfDocument, m_pageIndex, m_page, m_pageContent);
 }
 
 void PageTagRecord::ReadPageGeometry() {

@@ -5,11 +5,15 @@
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/shape_geometry.h"
 #include "module/structmodel/shapes.h"
+#include "module/tagging/print/link_pass.h"
+#include "module/tagging/print/page_attach.h"
 #include "module/tagging/print/page_steps.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/page_walker.h"
 #include "module/tagging/print/paragraph_runs.h"
+#include "module/tagging/print/print_page_steps.h"
 #include "module/tagging/print/print_request.h"
+#include "module/tagging/print/region_order.h"
 
 namespace vlmx {
 
@@ -31,7 +35,7 @@ class PrintPageTagger final : public PrintedPageTagger {
     page.FinishPage();
   }
 
-  void TagPageTables(PageTagRecord& page) override { steps_->AttachPageElements(page); }
+  void TagPageTables(PageTagRecord& page) override { AttachPageElements(page); }
 
   void WriteShapeLayoutAttributes(PageTagRecord& page) override {
     for (CShape* shape = page.m_inlineShapes; shape != nullptr; shape = shape->m_nextShape) {
@@ -53,7 +57,7 @@ class PrintPageTagger final : public PrintedPageTagger {
     return asked && page.ShouldRunRegionPass();
   }
 
-  void TagPageShapesAndArtifacts(PageTagRecord& page) override { steps_->OrderPageRegions(page); }
+  void TagPageShapesAndArtifacts(PageTagRecord& page) override { OrderPageRegions(page); }
 
   void ReleaseStructurePage(PageTagRecord& page) override {
     page.ReleasePage();
@@ -71,11 +75,12 @@ class PrintPageTagger final : public PrintedPageTagger {
 
 void ResetPrintedPageMarkers() {
   ResetPendingMarker();
+  ResetLinkPassState();
   ResetSectionCursor();
 }
 
 std::unique_ptr<PrintedPageTagger> MakePrintedPageTagger(std::unique_ptr<PageSteps> steps) {
-  if (!steps) steps = std::make_unique<PlainPageSteps>();
+  if (!steps) steps = std::make_unique<PrintPageSteps>();
   return std::make_unique<PrintPageTagger>(std::move(steps));
 }
 

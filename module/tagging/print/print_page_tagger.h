@@ -4,17 +4,18 @@
 
 #include <memory>
 
+#include "module/tagging/print/page_steps.h"
 #include "module/tagging/print/printed_page_tagger.h"
 
 namespace vlmx {
 
-class PageSteps;
-
-/// The tagger with the artifact, shape and page-pass steps given; without steps, the pages are
-/// tagged with PlainPageSteps.
+/// The tagger with the artifact and shape steps given; without steps, those of a tagged page
+/// (PrintPageSteps). After each walk the page's elements are attached and, where the page asks
+/// for it, its regions ordered.
 std::unique_ptr<PrintedPageTagger> MakePrintedPageTagger(std::unique_ptr<PageSteps> steps = nullptr);
 
-/// Forgets what an earlier pass left: the pending marker and the section cursor.
+/// Forgets what an earlier pass left: the pending markers of the paragraph tagger and of the
+/// link pass, and the section cursor.
 void ResetPrintedPageMarkers();
 
 }  // namespace vlmx

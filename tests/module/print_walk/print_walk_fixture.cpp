@@ -10,16 +10,20 @@
 #include "module/capture/paragraph_structure.h"
 #include "module/include/hft_table.h"
 #include "module/include/last_error.h"
+#include "module/include/page_content_client.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/element_table.h"
 #include "module/structmodel/host_text.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/section.h"
-#include "module/tagging/print/attach_chain.h"
+#include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/print_page_tagger.h"
 #include "module/tagging/print/structure_pass.h"
 #include "platform/com/object.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/page_edit_content.h"
+#include "platform/pdf/page_edit_read.h"
+#include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/pend_support.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/records.h"
@@ -45,18 +49,6 @@ std::string Shell(const std::string& command) {
     ::pclose(pipe);
   }
   return output;
-}
-
-void AttachingSteps::AttachPageElements(vlmx::PageTagRecord&) const {
-  for (const auto& table : vlmx::g_pConversionContext->docPrep->elementTables) {
-    for (int32_t e = 0, n = table->GetCount(); e < n; ++e) {
-      vlmx::CStructElem* element = nullptr;
-      table->GetElementAt(e, &element);
-      auto* paragraph = dynamic_cast<vlmx::CParagraph*>(element);
-      if (paragraph != nullptr && paragraph->m_containerFlag == 0 && paragraph->m_attached == 0)
-        vlmx::AttachParentChain(*paragraph);
-    }
-  }
 }
 
 void PrintWalkTest::SetUp() {
@@ -102,7 +94,104 @@ pdf::Document OpenPdf(const std::string& path) {
                   false);
 }
 
+pdf::Object Name(pdf::ObjDocument objects, const char* name) {
+  return CallHost(pdf::PdfObj::NewName, objects, false, vlmx::MakeAtom(name));
+}
+
+void GiveHelvetica(pdf::ObjDocument objects, pdf::Object page) {
+  const pdf::Object font = CallHost(pdf::PdfObj::NewDictionary, objects, true, 4);
+  CallHost(pdf::PdfObj::DictPutByKey, font, "Type", Name(objects, "Font"));
+  CallHost(pdf::PdfObj::DictPutByKey, font, "Subtype", Name(objects, "Type1"));
+  CallHost(pdf::PdfObj::DictPutByKey, font, "BaseFont", Name(objects, "Helvetica"));
+  const pdf::Object fonts = CallHost(pdf::PdfObj::NewDictionary, objects, false, 1);
+  CallHost(pdf::PdfObj::DictPutByKey, fonts, "F1", font);
+  CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::PdfObj::DictGetByKey, page, "Resources"), "Font", fonts);
+}
+
 }  // namespace
+
+pdf::Document PrintWalkTest::MakePdf(const std::string& content) {
+  const pdf::Document pdf = CallHost(pdf::DocModel::Create);
+  const pdf::ObjDocument objects = CallHost(pdf::DocModel::ObjDocumentOf, pdf);
+  const pdf::FixedRect letter{0, 792 * pdf::kFixedOne, 612 * pdf::kFixedOne, 0};
+  const pdf::Page page = CallHost(pdf::DocModel::NewPage, pdf, pdf::kAfterLast, &letter);
+  const pdf::Object dictionary = CallHost(pdf::DocModel::PageDictionary, page);
+  GiveHelvetica(objects, dictionary);
+  const pdf::HostStream source =
+      CallHost(pdf::PendSupport::NewMemoryReadStream, content.data(), static_cast<int64_t>(content.size()));
+  const pdf::Object stream = CallHost(pdf::PdfObj::NewStream, objects, true, source, int64_t{0}, true,
+                                      pdf::Object(), pdf::Object(), int64_t{-1});
+  CallHost(pdf::PendSupport::CloseStream, source);
+  CallHost(pdf::PdfObj::DictPutByKey, dictionary, "Contents", stream);
+  CallHost(pdf::DocModel::ReleasePage, page);
+  return pdf;
+}
+
+std::string PrintWalkTest::ContentText(pdf::Content content) {
+  std::string text;
+  for (int32_t o = 0, n = CallHost(pdf::PageEditRead::ObjectCount, content); o < n; ++o) {
+    const pdf::ContentObject object = CallHost(pdf::PageEditRead::ObjectAt, content, o);
+    switch (CallHost(pdf::PageEditRead::Kind, object)) {
+      case pdf::ContentKind::Text:
+        for (int32_t r = 0, runs = CallHost(pdf::PageEditRead::RunCount, object); r < runs; ++r) {
+          std::string bytes(
+              static_cast<size_t>(CallHost(pdf::PageEditRead::RunByteCount, object, pdf::kByRun, r)) + 1,
+              '\0');
+          CallHost(pdf::PageEditRead::RunBytes, object, pdf::kByRun, r, bytes.data());
+          text += bytes.c_str();
+        }
+        break;
+      case pdf::ContentKind::Container:
+        text += ContentText(CallHost(pdf::PageEditRead::ContainerContent, object));
+        break;
+      case pdf::ContentKind::Image:
+        text += "[image]";
+        break;
+      default:
+        text += "[path]";
+    }
+  }
+  return text;
+}
+
+std::string PrintWalkTest::MarkedContent(pdf::Content content) {
+  std::string text;
+  for (int32_t o = 0, n = CallHost(pdf::PageEditRead::ObjectCount, content); o < n; ++o) {
+    const pdf::ContentObject object = CallHost(pdf::PageEditRead::ObjectAt, content, o);
+    if (CallHost(pdf::PageEditRead::Kind, object) != pdf::ContentKind::Container) continue;
+    if (!text.empty()) text += " ";
+    const std::string inner = MarkedContent(CallHost(pdf::PageEditRead::ContainerContent, object));
+    text += std::string(vlmx::AtomText(CallHost(pdf::PageEditRead::ContainerTag, object))) + "(" +
+            (inner.empty() ? ContentText(CallHost(pdf::PageEditRead::ContainerContent, object)) : inner) +
+            ")";
+  }
+  return text;
+}
+
+std::string PrintWalkTest::PageMarkedContent(int32_t index) {
+  const pdf::Page page = CallHost(pdf::DocModel::AcquirePage, request->pdfDocument, index);
+  const std::string text =
+      MarkedContent(CallHost(pdf::PageEditContent::Acquire, page, vlmx::g_pageContentClientId, 0));
+  CallHost(pdf::PageEditContent::Release, page, vlmx::g_pageContentClientId, 0);
+  CallHost(pdf::DocModel::ReleasePage, page);
+  return text;
+}
+
+std::string PrintWalkTest::ElementDump(pdf::Element element) {
+  std::string text = std::string(vlmx::AtomText(CallHost(pdf::StructRead::Type, element))) + "(";
+  for (int32_t k = 0, n = CallHost(pdf::StructRead::KidCount, element); k < n; ++k) {
+    pdf::Element kid;
+    pdf::ContentObject content;
+    const std::string kind =
+        vlmx::AtomText(CallHost(pdf::StructRead::KidAt, element, k, &kid, &content, nullptr));
+    if (k > 0) text += " ";
+    if (kind == "StructElem")
+      text += ElementDump(kid);
+    else if (kind == "MC")
+      text += ContentText(CallHost(pdf::PageEditRead::ContainerContent, content));
+  }
+  return text + ")";
+}
 
 void PrintWalkTest::PrintTwice(const DocxBuilder& builder) {
   std::ofstream(TempPath("source.docx"), std::ios::binary) << builder.Bytes();
@@ -142,7 +231,7 @@ void PrintWalkTest::BuildSections() {
 }
 
 void PrintWalkTest::TagPages() {
-  const auto tagger = vlmx::MakePrintedPageTagger(std::make_unique<AttachingSteps>());
+  const auto tagger = vlmx::MakePrintedPageTagger();
   vlmx::BuildStructureFromTree(*request->docPrep, *tagger);
 }
 
@@ -152,7 +241,9 @@ std::string PrintWalkTest::StructText() {
   params.flags = pdf::kSaveFull;
   params.target = host.Get();
   CallHost(pdf::DocModel::Save, request->pdfDocument, &params);
-  return Shell("pdfinfo -struct-text '" + TempPath("tagged.pdf") + "' 2>/dev/null");
+  // The tree's root holds the sections directly, which pdfinfo warns of.
+  return Shell("pdfinfo -struct-text '" + TempPath("tagged.pdf") +
+               "' 2>/dev/null | grep -v '^Syntax Warning'");
 }
 
 }  // namespace print_walk_test

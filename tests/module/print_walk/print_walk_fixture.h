@@ -12,6 +12,7 @@
 #include "module/tagging/print/page_steps.h"
 #include "platform/com/error_observer.h"
 #include "platform/com/ptr.h"
+#include "platform/pdf/handles.h"
 #include "platform/word/all.h"
 #include "standins/addin/status_dialog.h"
 #include "standins/document/builder/docx_builder.h"
@@ -19,13 +20,6 @@
 namespace print_walk_test {
 
 using standins::document::build::DocxBuilder;
-
-/// Plain steps whose attach pass puts every paragraph that received content on the page under
-/// its section, as the page attach pass does for paragraphs outside tables and lists.
-class AttachingSteps : public vlmx::PlainPageSteps {
- public:
-  void AttachPageElements(vlmx::PageTagRecord& record) const override;
-};
 
 class PrintWalkTest : public ::testing::Test {
  protected:
@@ -37,10 +31,21 @@ class PrintWalkTest : public ::testing::Test {
   void PrintTwice(const DocxBuilder& builder);
   /// One "Sect" per Word section under the tree root, each paragraph's parent its section's.
   void BuildSections();
-  /// The structure pass with the page tagger over the open prints.
+  /// The structure pass with the print route's page tagger over the open prints.
   void TagPages();
   /// Saves the output and returns its structure tree as pdfinfo prints it with its text.
   std::string StructText();
+  /// A document of one letter page whose content stream is `content` (Helvetica as /F1).
+  pdf::Document MakePdf(const std::string& content);
+  /// The text of a content's runs in order (their bytes up to the first zero: a one-byte
+  /// font's text), containers included; other objects as "[path]" and "[image]".
+  std::string ContentText(pdf::Content content);
+  /// The marked content of a content as nested tags with their text: "TagSuspect(P(text))".
+  std::string MarkedContent(pdf::Content content);
+  /// The marked content of page `index` of the output.
+  std::string PageMarkedContent(int32_t index);
+  /// An element with its kids: "LI(Lbl(1.) LBody(P(Item)))", marked content as its text.
+  std::string ElementDump(pdf::Element element);
   /// A path in the temporary folder for this test.
   std::string TempPath(const std::string& name);
 

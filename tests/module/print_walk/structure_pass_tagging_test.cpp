@@ -34,5 +34,14 @@ TEST_F(PrintWalkTest, EachParagraphBecomesOnePUnderItsSectInOrder) {
             "    \"Only paragraph of two.\"\n");
 }
 
+TEST_F(PrintWalkTest, AHebrewParagraphLiesInTagSuspect) {
+  DocxBuilder builder;
+  builder.Paragraph("Plain text.").Paragraph("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");
+  PrintTwice(builder);
+  BuildSections();
+  TagPages();
+  EXPECT_THAT(PageMarkedContent(0), ::testing::MatchesRegex("P\\([^()]*\\) TagSuspect\\(P\\([^()]*\\)\\)"));
+}
+
 }  // namespace
 }  // namespace print_walk_test
