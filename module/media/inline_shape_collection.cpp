@@ -180,12 +180,12 @@ class ShapeCollector {
     shape.Select();
     const float x =
         ShapePosition(range, word::WdInformation::HorizontalPositionRelativeToPage, storyType_, false);
-    float y = ShapePosition(range, word::WdInformation::VerticalPositionRelativeToPage, storyType_, true);
-    if (x == kNoPosition && y == kNoPosition && storyType_ != story_type::MainText) return nullptr;
-    const auto height = static_cast<float>(shape.Height());
-    y += lineHeight - height;
-    const WordBox box{x - kSideWidening, y - kTopWidening,
-                      x + static_cast<float>(shape.Width()) + kSideWidening, y + height + kTopWidening};
+    const float y =
+        ShapePosition(range, word::WdInformation::VerticalPositionRelativeToPage, storyType_, true);
+    const std::optional<WordBox> placed = InlineShapeBox(
+        x, y, static_cast<float>(shape.Width()), static_cast<float>(shape.Height()), lineHeight, storyType_);
+    if (!placed) return nullptr;
+    const WordBox& box = *placed;
     element->m_box[0] = box.left;
     element->m_box[1] = box.top;
     element->m_box[2] = box.right;
@@ -222,6 +222,16 @@ class ShapeCollector {
 };
 
 }  // namespace
+
+std::optional<WordBox> InlineShapeBox(float x, float y, float width, float height, float lineHeight,
+                                      int32_t storyType) {
+  // Tested before the line's offset is added: a shape Word cannot place must not land at the
+  // page's corner.
+  if (x == kNoPosition && y == kNoPosition && storyType != story_type::MainText) return std::nullopt;
+  const float top = y + (lineHeight - height);
+  return WordBox{x - kSideWidening, top - kTopWidening, x + width + kSideWidening,
+                 top + height + kTopWidening};
+}
 
 std::u16string AltTextWithoutMarker(const std::u16string& text) {
   return text.starts_with(kShapeAltTextMarker) ? text.substr(kShapeAltTextMarker.size()) : text;

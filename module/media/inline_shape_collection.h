@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "module/media/media_geometry.h"
 #include "platform/word/forward.h"
 
 namespace vlmx {
@@ -27,6 +29,11 @@ inline constexpr int32_t TextFrames = 5;
 /// on clearing the undo list pass to the caller; a failing shape is given up.
 void CollectMediaAnd3DObjects(CParagraph& paragraphElement, const word::Paragraph& paragraph,
                               int32_t storyType);
+
+/// The widened box of a shape at Word's position (x, y) of its size, standing on the bottom of a
+/// line as tall as `lineHeight`; none when Word told neither position outside the main text.
+std::optional<WordBox> InlineShapeBox(float x, float y, float width, float height, float lineHeight,
+                                      int32_t storyType);
 
 /// The alternative text as the element's attributes write it: without the marking's marker at
 /// its start.

@@ -9,6 +9,7 @@
 #include "module/tagging/print/link_actions.h"
 #include "module/tagging/print/link_pass.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/page_edit_content.h"
 #include "standins/document/builder/fragment.h"
 #include "tests/module/print_page/print_page_fixture.h"
 
@@ -16,6 +17,7 @@ namespace print_page_test {
 namespace {
 
 namespace build = standins::document::build;
+using vlmx::CallHost;
 
 /// Marker runs are shown one character per show operator, in the marker font.
 std::string Marker(const std::string& text) {
@@ -169,6 +171,24 @@ TEST_F(LinkPassTest, LettersOnlyMarkerIsDroppedAndPageMarkersCount) {
   EXPECT_EQ(AnnotationEntry(0, "A/URI"), "(http://one)");
   EXPECT_EQ(AnnotationEntry(1, "A/URI"), "(http://two)");
   EXPECT_EQ(vlmx::g_vRecordPageLengths, std::vector<int32_t>{-1});
+}
+
+TEST_F(LinkPassTest, TheWholePassTagsEveryPageAndWritesItBack) {
+  Hyperlink(0, u"one", u"http://one", true);
+  Hyperlink(1, u"two", u"http://two", true);
+  AddPage(Line(Marker("0H") + Text("one")));
+  AddPage(Line(Marker("1H") + Text("two")));
+  CallHost(pdf::DocModel::ReleasePage, pageRecord.m_page);
+  pageRecord.m_page = {};
+  vlmx::RunLinkPass(2);
+  for (int32_t page = 0; page < 2; ++page) {
+    pageRecord.m_page = CallHost(pdf::DocModel::AcquirePage, request->pdfDocument, page);
+    pageRecord.m_pageContent = CallHost(pdf::PageEditContent::Acquire, pageRecord.m_page, 7, 0);
+    EXPECT_EQ(Annotations(), 1) << page;
+    EXPECT_EQ(RunTexts(), (std::vector<std::string>{page == 0 ? "one" : "two"}));
+    CallHost(pdf::DocModel::ReleasePage, pageRecord.m_page);
+    pageRecord.m_page = {};
+  }
 }
 
 TEST_F(LinkPassTest, AMarkerLeftPendingByAnEarlierPassIsForgotten) {
