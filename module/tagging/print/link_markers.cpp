@@ -241,10 +241,11 @@ bool HandleRunMarkers(PageTagRecord& record, pdf::ContentObject text, int32_t ru
       state.current = nullptr;
       return facts.marker && StartMarker(state, facts);
     }
-    if (link != nullptr && !link->m_secondText.empty()) state.current = link;
+    // A record without text has nothing to follow; the run is not given to another link.
+    const bool follows = link != nullptr && !link->m_secondText.empty();
+    if (follows) state.current = link;
     if (facts.marker) return StartMarker(state, facts);
-    if (link == nullptr) return false;
-    return StartLinkText(record, state, facts);
+    return follows && StartLinkText(record, state, facts);
   }
   if (state.letters.empty() && state.current != nullptr && state.consumed <= TextLength(*state.current))
     return ContinueLinkText(record, state, facts);
