@@ -35,6 +35,7 @@ word::TextFrame TextFrame::Next() const { return Call<word::TextFrame>(u"Next");
 word::TextFrame TextFrame::Previous() const { return Call<word::TextFrame>(u"Previous"); }
 word::ColorFormat FillFormat::ForeColor() const { return Get<word::ColorFormat>(u"ForeColor"); }
 word::ColorFormat LineFormat::ForeColor() const { return Get<word::ColorFormat>(u"ForeColor"); }
+word::ColorFormat LineFormat::BackColor() const { return Get<word::ColorFormat>(u"BackColor"); }
 word::Frame Frames::Item(int32_t index) const { return Call<word::Frame>(u"Item", index); }
 word::Range Frame::Range() const { return Call<word::Range>(u"Range"); }
 

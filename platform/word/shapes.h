@@ -139,6 +139,8 @@ class ShadowFormat : public com::Dispatch {
  public:
   using Dispatch::Dispatch;
   int32_t Visible() const { return Get<int32_t>(u"Visible"); }
+  double Transparency() const { return Get<double>(u"Transparency"); }
+  void SetTransparency(double transparency) const { Put(u"Transparency", transparency); }
 };
 
 /// Whether a shape is drawn in three dimensions.
@@ -174,6 +176,7 @@ class ColorFormat : public com::Dispatch {
  public:
   using Dispatch::Dispatch;
   int32_t RGB() const { return Get<int32_t>(u"RGB"); }
+  void SetRGB(int32_t rgb) const { Put(u"RGB", rgb); }
 };
 
 /// The fill of a shape.
@@ -183,6 +186,9 @@ class FillFormat : public com::Dispatch {
   int32_t Visible() const { return Get<int32_t>(u"Visible"); }
   MsoFillType Type() const { return Get<MsoFillType>(u"Type"); }
   double Transparency() const { return Get<double>(u"Transparency"); }
+  void SetTransparency(double transparency) const { Put(u"Transparency", transparency); }
+  /// Makes the fill a visible solid colour.
+  void Solid() const { Call(u"Solid"); }
   word::ColorFormat ForeColor() const;
 };
 
@@ -198,7 +204,10 @@ class LineFormat : public com::Dispatch {
   double Transparency() const { return Get<double>(u"Transparency"); }
   void SetVisible(int32_t visible) const { Put(u"Visible", visible); }
   void SetTransparency(double transparency) const { Put(u"Transparency", transparency); }
+  void SetWeight(double weight) const { Put(u"Weight", weight); }
   word::ColorFormat ForeColor() const;
+  /// The second colour of a patterned line.
+  word::ColorFormat BackColor() const;
 };
 
 /// How text flows around a shape.
@@ -206,6 +215,7 @@ class WrapFormat : public com::Dispatch {
  public:
   using Dispatch::Dispatch;
   WdWrapType Type() const { return Get<WdWrapType>(u"Type"); }
+  void SetType(WdWrapType type) const { Put(u"Type", type); }
 };
 
 /// An embedded object.

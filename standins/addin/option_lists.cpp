@@ -76,6 +76,9 @@ const com::MemberTable& CommentOptions::Members() {
       u"CommentOptions", {
                              M::Method(u"AddComment", co::AddComment.id, &CommentOptions::AddComment),
                              M::Method(u"NewList", co::NewList.id, &CommentOptions::NewList),
+                             M::Get(u"AuthorConverted", co::AuthorConverted.id, &CommentOptions::AuthorConverted),
+                             M::Get(u"AuthorColor", co::AuthorColor.id, &CommentOptions::AuthorColor),
+                             M::Get(u"AuthorOpen", co::AuthorOpen.id, &CommentOptions::AuthorOpen),
                          });
   return table;
 }
