@@ -15,6 +15,7 @@
 #include "module/marking/range_geometry.h"
 #include "module/marking/shape_walk.h"
 #include "module/structmodel/hyperlink.h"
+#include "module/marking/field_link_marking.h"
 #include "module/tagging/marker_constants.h"
 #include "platform/word/all.h"
 
@@ -176,6 +177,7 @@ void MarkHyperlinks(DocPrepContext& context) {
       MarkHyperlinksInRange(context, links);
     }
   }
+  if (!marking::MarksSelectionOnly(request)) MarkFieldLinks(context);
   word::Application(request.wordApp).SetScreenUpdating(true);
 }
 

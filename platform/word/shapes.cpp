@@ -28,6 +28,7 @@ word::Range InlineShape::Range() const { return Call<word::Range>(u"Range"); }
 word::FillFormat InlineShape::Fill() const { return Get<word::FillFormat>(u"Fill"); }
 word::OLEFormat InlineShape::OLEFormat() const { return Get<word::OLEFormat>(u"OLEFormat"); }
 word::Hyperlink InlineShape::Hyperlink() const { return Get<word::Hyperlink>(u"Hyperlink"); }
+word::Field InlineShape::Field() const { return Get<word::Field>(u"Field"); }
 word::Range TextFrame::TextRange() const { return Get<word::Range>(u"TextRange"); }
 word::Shape TextFrame::Parent() const { return Get<word::Shape>(u"Parent"); }
 word::Range TextFrame::ContainingRange() const { return Get<word::Range>(u"ContainingRange"); }

@@ -98,6 +98,8 @@ class InlineShape : public com::Dispatch {
   word::FillFormat Fill() const;
   word::OLEFormat OLEFormat() const;
   word::Hyperlink Hyperlink() const;
+  /// The field that shows the shape (INCLUDEPICTURE, say); null for a shape of its own.
+  word::Field Field() const;
   void Select() const { Call(u"Select"); }
   /// Removes the shape, as one undo step.
   void Delete() const { Call(u"Delete"); }

@@ -289,6 +289,7 @@ com::Ptr<com::IDispatch> ShapeFace::LinkFormat() {
 com::Ptr<com::IDispatch> ShapeFace::TextEffect() { return com::Make<TextEffectFormat>(Live().textPath); }
 
 com::Ptr<com::IDispatch> ShapeFace::Hyperlink() { return (Live(), nullptr); }
+com::Ptr<com::IDispatch> ShapeFace::Field() { return (Live(), nullptr); }
 
 void ShapeFace::Select() {
   document::Shape& shape = Live();
@@ -338,6 +339,7 @@ std::vector<com::MemberEntry> ShapeMembers(bool floating) {
     entries.push_back(M::Property(u"Width", &S::Width, &S::SetWidth));
     entries.push_back(M::Property(u"Height", &S::Height, &S::SetHeight));
     entries.push_back(M::Property(u"LockAspectRatio", &S::LockAspectRatio, &S::SetLockAspectRatio));
+    entries.push_back(M::Get(u"Field", &S::Field));
     return entries;
   }
   entries.push_back(M::Get(u"Width", &S::Width));
