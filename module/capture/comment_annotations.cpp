@@ -35,10 +35,10 @@ constexpr float kAnnotationSize = 20.0f;
 /// The opacity of an annotation, and of one under PDF/A or PDF/X, in 16.16.
 constexpr pdf::Fixed kOpacity = 0x4CCD;
 constexpr pdf::Fixed kConformingOpacity = pdf::kFixedOne;
-constexpr int32_t kConformingSet = pdf::annotation_flags::Print | pdf::annotation_flags::NoZoom |
-                                   pdf::annotation_flags::NoRotate;
-constexpr int32_t kConformingClear = pdf::annotation_flags::Invisible | pdf::annotation_flags::Hidden |
-                                     pdf::annotation_flags::NoView;
+constexpr int32_t kConformingSet =
+    pdf::annotation_flags::Print | pdf::annotation_flags::NoZoom | pdf::annotation_flags::NoRotate;
+constexpr int32_t kConformingClear =
+    pdf::annotation_flags::Invisible | pdf::annotation_flags::Hidden | pdf::annotation_flags::NoView;
 constexpr int32_t kWord97 = 8;
 
 /// The annotation colours of the add-in's colour indices, red, green and blue each 0 or 1.
@@ -54,7 +54,8 @@ constexpr std::array<std::array<bool, 3>, 8> kColours = {{{false, false, false},
 pdf::AnnotationColor ColourOfIndex(int32_t index) {
   pdf::AnnotationColor colour;
   if (index < 0 || index >= static_cast<int32_t>(kColours.size())) return colour;
-  for (size_t c = 0; c < 3; ++c) colour.components[c] = kColours[static_cast<size_t>(index)][c] ? pdf::kFixedOne : 0;
+  for (size_t c = 0; c < 3; ++c)
+    colour.components[c] = kColours[static_cast<size_t>(index)][c] ? pdf::kFixedOne : 0;
   return colour;
 }
 
@@ -131,13 +132,15 @@ void FillAnnotationDictionary(const CConversionContext& request, const CComment&
   const pdf::ObjDocument objects = request.pdfObjDocument;
   const pdf::Object dictionary = CallHost(pdf::DocModel::AnnotationDictionary, annotation);
   const bool conforming = request.settings.conformance != 0;
-  PutEntry(dictionary, "CA", CallHost(pdf::PdfObj::NewFixed, objects, false, conforming ? kConformingOpacity : kOpacity));
+  PutEntry(dictionary, "CA",
+           CallHost(pdf::PdfObj::NewFixed, objects, false, conforming ? kConformingOpacity : kOpacity));
   PutEntry(dictionary, "Open", CallHost(pdf::PdfObj::NewBoolean, objects, false, comment.m_open != 0));
   PutEntry(dictionary, "Contents", MakeCosTextString(objects, false, comment.m_commentText.c_str()));
   const std::string zone = CommentZoneText(win::GetTimeZoneBias());
   if (comment.m_date.Type() != com::VT_EMPTY) {
     const CommentTime date = FromOleDate(com::FromVariant<double>(comment.m_date.ConvertedTo(com::VT_R8)));
-    if (date.year != kEmptyDateYear) PutEntry(dictionary, "M", DateString(objects, CommentDateText(date, zone)));
+    if (date.year != kEmptyDateYear)
+      PutEntry(dictionary, "M", DateString(objects, CommentDateText(date, zone)));
   }
   PutEntry(dictionary, "CreationDate", DateString(objects, NowText(zone)));
 }
@@ -147,7 +150,8 @@ pdf::FixedRect FixedBox(const CComment& comment) {
           pdf::FloatToFixed(comment.m_box[2]), pdf::FloatToFixed(comment.m_box[3])};
 }
 
-void AnnotateComment(const DocPrepContext& context, const CConversionContext& request, const CComment& comment) {
+void AnnotateComment(const DocPrepContext& context, const CConversionContext& request,
+                     const CComment& comment) {
   const AcquiredPage page(request.pdfDocument, comment.m_page - 1);
   const pdf::FixedRect box = FixedBox(comment);
   const pdf::Annotation annotation =
@@ -157,7 +161,8 @@ void AnnotateComment(const DocPrepContext& context, const CConversionContext& re
     ModifyAnnotFlags(annotation, kConformingSet, kConformingClear);
   else
     CallHost(pdf::DocModel::SetAnnotationFlags, annotation, pdf::annotation_flags::Print);
-  if (marking::TaggingOption(request) && marking::WordVersion(request) > kWord97 && !comment.m_element.IsNone())
+  if (marking::TaggingOption(request) && marking::WordVersion(request) > kWord97 &&
+      !comment.m_element.IsNone())
     CallHost(pdf::StructWrite::InsertObjectReferenceKid, comment.m_element,
              CallHost(pdf::DocModel::PageDictionary, page.Get()),
              CallHost(pdf::DocModel::AnnotationDictionary, annotation), pdf::kInsertLast);

@@ -43,8 +43,8 @@ CommentTime FromOleDate(double days) {
 }
 
 std::string CommentDateText(const CommentTime& time, const std::string& zone) {
-  std::string text = fmt::format("D:{:04}{:02}{:02}{:02}{:02}{:02}{}", time.year, time.month, time.day, time.hour,
-                                 time.minute, time.second, zone);
+  std::string text = fmt::format("D:{:04}{:02}{:02}{:02}{:02}{:02}{}", time.year, time.month, time.day,
+                                 time.hour, time.minute, time.second, zone);
   if (text.size() > kMaxDateText) text.resize(kMaxDateText);
   return text;
 }

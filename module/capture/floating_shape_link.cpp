@@ -47,7 +47,8 @@ void ReadInternalTarget(const DocPrepContext& context, const word::Shape& shape,
 
 std::u16string JoinShapeLinkBase(std::u16string_view base, std::u16string_view address) {
   const char16_t separator = IsUrlTarget(base) ? u'/' : u'\\';
-  const bool joined = (!base.empty() && base.back() == separator) || (!address.empty() && address.front() == separator);
+  const bool joined =
+      (!base.empty() && base.back() == separator) || (!address.empty() && address.front() == separator);
   std::u16string target(base);
   if (!joined) target += separator;
   return target.append(address);

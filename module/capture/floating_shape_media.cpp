@@ -31,8 +31,9 @@ constexpr std::u16string_view kDefaultSkin = u"ControlBarBasic.swf";
 std::u16string LowerExtension(const std::u16string& path) {
   const size_t dot = path.rfind(u'.');
   std::u16string extension = dot == std::u16string::npos ? path : path.substr(dot + 1);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; });
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+  });
   return extension;
 }
 
@@ -102,7 +103,8 @@ void AcquireFloatingShape3D(DocPrepContext& /*context*/, const word::Shape& shap
     const com::Ptr<controls::I3DControl> control = ole.Object().TryAs<controls::I3DControl>();
     if (!control) throw com::Error(com::E_NOINTERFACE, "not the 3D control");
     const float* box = element.m_box;
-    element.m_3dData = std::make_unique<C3DData>(box[0] + kInset, box[1] + kInset, box[2] - kInset, box[3] - kInset, true);
+    element.m_3dData =
+        std::make_unique<C3DData>(box[0] + kInset, box[1] + kInset, box[2] - kInset, box[3] - kInset, true);
     const com::Ptr<com::IDispatch> dispatch = control.TryAs<com::IDispatch>();
     element.m_3dControl = com::Ptr<com::IUnknown>(dispatch.Get());
     C3DData& data = *element.m_3dData;
@@ -112,7 +114,8 @@ void AcquireFloatingShape3D(DocPrepContext& /*context*/, const word::Shape& shap
   });
 }
 
-void AcquireFloatingShapeMedia(DocPrepContext& /*context*/, const word::Shape& shape, CNonInlineShape& element) {
+void AcquireFloatingShapeMedia(DocPrepContext& /*context*/, const word::Shape& shape,
+                               CNonInlineShape& element) {
   Swallow(ErrorKinds::Any, "AcquireFloatingShape", [&] {
     SetMediaText(element, media_text::Media, std::u16string());
     SetMediaText(element, media_text::Player, std::u16string());
@@ -120,7 +123,8 @@ void AcquireFloatingShapeMedia(DocPrepContext& /*context*/, const word::Shape& s
     if (!FindPlayableMedia(shape, element)) return;
     element.m_richMediaFlag = 1;
     const float* box = element.m_box;
-    element.m_richMedia = std::make_unique<CRichMediaData>(box[0] + kInset, box[1] + kInset, box[2] - kInset, box[3] - kInset);
+    element.m_richMedia =
+        std::make_unique<CRichMediaData>(box[0] + kInset, box[1] + kInset, box[2] - kInset, box[3] - kInset);
     element.m_richMedia->m_makeElement = 1;
   });
 }

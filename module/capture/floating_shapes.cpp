@@ -27,7 +27,8 @@ constexpr int32_t kOutlineColor = 0x00FFFF;
 constexpr int32_t kOutlineSkipAboveVersion = 9;
 
 int32_t PageOf(const word::Range& range) {
-  return com::FromVariant<int32_t>(range.Information(word::WdInformation::ActiveEndPageNumber).ConvertedTo(com::VT_I4));
+  return com::FromVariant<int32_t>(
+      range.Information(word::WdInformation::ActiveEndPageNumber).ConvertedTo(com::VT_I4));
 }
 
 bool HasText(const word::Shape& shape) {

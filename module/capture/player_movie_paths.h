@@ -10,9 +10,9 @@ namespace vlmx {
 /// The files of a movie address, their escapes undone.
 struct PlayerMoviePaths {
   std::u16string player;
-  std::u16string media;  ///< Empty when the player is the clip itself.
-  std::u16string skin;   ///< May be empty.
-  bool usable = true;    ///< False for a query without any "=".
+  std::u16string media;   ///< Empty when the player is the clip itself.
+  std::u16string skin;    ///< May be empty.
+  bool usable = true;     ///< False for a query without any "=".
   bool hasQuery = false;  ///< The address names a clip: it must exist too.
 };
 

@@ -41,7 +41,8 @@ class FieldLinkMarker {
 
   void MarkField(const word::Field& field) {
     std::u16string text;
-    if (!Swallow(ErrorKinds::Com, "MarkFieldLinks", [&] { text = field.Result().Text(); }) || text.empty()) return;
+    if (!Swallow(ErrorKinds::Com, "MarkFieldLinks", [&] { text = field.Result().Text(); }) || text.empty())
+      return;
     bool isToc = false;
     const std::u16string target = ParseXRefField(document_, field, &isToc);
     if (target.empty()) return;

@@ -48,9 +48,8 @@ float ShapePosition(const word::Selection& selection, const word::Range& range, 
 }
 
 float SectionPageHeight(const word::Range& range) {
-  return SwallowOr(ErrorKinds::Com, "LinkInlineShapes", kDefaultPageHeight, [&] {
-    return static_cast<float>(range.Sections().Item(1).PageSetup().PageHeight());
-  });
+  return SwallowOr(ErrorKinds::Com, "LinkInlineShapes", kDefaultPageHeight,
+                   [&] { return static_cast<float>(range.Sections().Item(1).PageSetup().PageHeight()); });
 }
 
 /// The target between the first two double quotes of a HYPERLINK field code; empty without.
@@ -96,9 +95,12 @@ class InlineShapeLinker {
     document_.Activate();
     shape.Select();
     const word::Selection selection = document_.ActiveWindow().Selection();
-    const float left = ShapePosition(selection, range, word::WdInformation::HorizontalPositionRelativeToPage, true);
-    const float top = ShapePosition(selection, range, word::WdInformation::VerticalPositionRelativeToPage, false);
-    if (left == kUnknownPosition && top == kUnknownPosition && range.StoryType() != word::WdStoryType::MainText)
+    const float left =
+        ShapePosition(selection, range, word::WdInformation::HorizontalPositionRelativeToPage, true);
+    const float top =
+        ShapePosition(selection, range, word::WdInformation::VerticalPositionRelativeToPage, false);
+    if (left == kUnknownPosition && top == kUnknownPosition &&
+        range.StoryType() != word::WdStoryType::MainText)
       return;
     const float box[4] = {left - kSideMargin, top - kTopMargin,
                           left + static_cast<float>(shape.Width()) + kSideMargin,
@@ -124,7 +126,8 @@ class InlineShapeLinker {
     if (link.m_target.empty()) {
       Swallow(ErrorKinds::Com, "LinkInlineShapes", [&] {
         const word::Field field = shape.Field();
-        if (field && field.Type() == word::WdFieldType::Hyperlink) link.m_target = QuotedTarget(field.Code().Text());
+        if (field && field.Type() == word::WdFieldType::Hyperlink)
+          link.m_target = QuotedTarget(field.Code().Text());
       });
       fromField = !link.m_target.empty();
     }
@@ -142,14 +145,15 @@ class InlineShapeLinker {
       if (IsUrlTarget(link.m_target) || IsFilePath(link.m_target)) return;
       shape.Hyperlink().Follow();
       const word::Range destination = document_.ActiveWindow().Selection().Range();
-      link.m_destinationPage = InformationAsInt(destination.Information(word::WdInformation::ActiveEndPageNumber));
+      link.m_destinationPage =
+          InformationAsInt(destination.Information(word::WdInformation::ActiveEndPageNumber));
       LinkGeometry geometry;
       GetRangeGeometry(geometry, destination);
       std::copy(std::begin(geometry.values), std::end(geometry.values), std::begin(link.m_destination));
       return;
     }
-    link.m_destinationPage =
-        InformationAsInt(bookmarks.Item(link.m_target).Range().Information(word::WdInformation::ActiveEndPageNumber));
+    link.m_destinationPage = InformationAsInt(
+        bookmarks.Item(link.m_target).Range().Information(word::WdInformation::ActiveEndPageNumber));
   }
 
   CConversionContext& request_;

@@ -26,9 +26,13 @@ bool AllowsTransparency(const CConversionContext& request) {
   return request.settings.conformance != kPdfA1a && request.settings.conformance != kPdfA1b;
 }
 
-bool IsMarked(std::u16string_view alternativeText) { return alternativeText.starts_with(kTransparencyMarkerText); }
+bool IsMarked(std::u16string_view alternativeText) {
+  return alternativeText.starts_with(kTransparencyMarkerText);
+}
 
-std::u16string MarkedText(std::u16string_view old) { return std::u16string(kTransparencyMarkerText).append(old); }
+std::u16string MarkedText(std::u16string_view old) {
+  return std::u16string(kTransparencyMarkerText).append(old);
+}
 
 /// The 0-based page Word reports for the selection after selecting an object.
 int32_t SelectedPageIndex(const word::Document& document) {
@@ -43,7 +47,8 @@ bool IsCanvasOrDiagram(word::MsoShapeType type) {
 
 /// A visible 3-D effect keeps the shape out; a shape whose 3-D look cannot be read passes.
 bool HasVisibleThreeD(const word::Shape& shape) {
-  return SwallowOr(ErrorKinds::Com, "MarkTransparentShape", false, [&] { return shape.ThreeD().Visible() != 0; });
+  return SwallowOr(ErrorKinds::Com, "MarkTransparentShape", false,
+                   [&] { return shape.ThreeD().Visible() != 0; });
 }
 
 /// Whether an inline shape is one that Word before 2002 leaves to itself: an embedded object, or
@@ -79,7 +84,8 @@ void MarkFillAndShadow(DocPrepContext& context, const word::Shape& shape, int32_
   if (shadowVisible) shadow.SetTransparency(0.0);
 }
 
-void MarkInlineShape(DocPrepContext& context, const word::Document& document, const word::InlineShape& shape) {
+void MarkInlineShape(DocPrepContext& context, const word::Document& document,
+                     const word::InlineShape& shape) {
   shape.Select();
   const int32_t pageIndex = SelectedPageIndex(document);
   const word::FillFormat fill = shape.Fill();
@@ -88,8 +94,8 @@ void MarkInlineShape(DocPrepContext& context, const word::Document& document, co
   if (transparency > 0.0) {
     auto record = std::make_unique<TransparencyRecord>();
     record->fillTransparency = transparency;
-    record->alternativeText =
-        SwallowOr(ErrorKinds::Com, "MarkTransparentShapes", std::u16string(), [&] { return shape.AlternativeText(); });
+    record->alternativeText = SwallowOr(ErrorKinds::Com, "MarkTransparentShapes", std::u16string(),
+                                        [&] { return shape.AlternativeText(); });
     record->pageIndex = pageIndex;
     shape.SetAlternativeText(MarkedText(record->alternativeText));
     context.inlineTransparencyList.push_back(std::move(record));
@@ -97,7 +103,8 @@ void MarkInlineShape(DocPrepContext& context, const word::Document& document, co
   if (fill.Visible() != 0) fill.SetTransparency(0.0);
 }
 
-void MarkFloatingShapes(DocPrepContext& context, const CConversionContext& request, const word::Document& document) {
+void MarkFloatingShapes(DocPrepContext& context, const CConversionContext& request,
+                        const word::Document& document) {
   const word::Shapes shapes = document.Shapes();
   for (int32_t i = 1, n = shapes.Count(); i <= n; ++i) {
     if (marking::WordVersion(request) >= marking::kWord2000) document.UndoClear();
@@ -112,7 +119,8 @@ void MarkFloatingShapes(DocPrepContext& context, const CConversionContext& reque
   }
 }
 
-void MarkInlineShapes(DocPrepContext& context, const CConversionContext& request, const word::Document& document) {
+void MarkInlineShapes(DocPrepContext& context, const CConversionContext& request,
+                      const word::Document& document) {
   const word::InlineShapes shapes = document.InlineShapes();
   for (int32_t i = 1, n = shapes.Count(); i <= n; ++i) {
     if (marking::WordVersion(request) >= marking::kWord2000) document.UndoClear();
@@ -147,8 +155,8 @@ void ColorShapeFill(DocPrepContext& context, const word::Shape& shape) {
 void ColorInlineShapeFill(DocPrepContext& context, const CConversionContext& request,
                           const word::InlineShape& shape) {
   if (IsLeftOutInline(request, shape)) return;
-  const std::u16string text =
-      SwallowOr(ErrorKinds::Com, "ColorShapeFills", std::u16string(), [&] { return shape.AlternativeText(); });
+  const std::u16string text = SwallowOr(ErrorKinds::Com, "ColorShapeFills", std::u16string(),
+                                        [&] { return shape.AlternativeText(); });
   const word::FillFormat fill = shape.Fill();
   if (IsMarked(text)) {
     fill.Solid();

@@ -23,9 +23,9 @@ com::Ptr<com::IDispatch> ColorOf(const StatedColor& color, uint32_t fallback, Co
 
 const com::MemberTable& ColorFormat::Members() {
   using M = com::Member<ColorFormat>;
-  static const com::MemberTable table(u"ColorFormat",
-                                      EitherWay({M::Property(u"RGB", com::DISPID_VALUE, &ColorFormat::RGB,
-                                                                 &ColorFormat::SetRGB)}));
+  static const com::MemberTable table(
+      u"ColorFormat",
+      EitherWay({M::Property(u"RGB", com::DISPID_VALUE, &ColorFormat::RGB, &ColorFormat::SetRGB)}));
   return table;
 }
 
@@ -40,14 +40,15 @@ FillFormat::FillFormat(std::shared_ptr<DocumentState> document, document::Shape&
 
 const com::MemberTable& FillFormat::Members() {
   using M = com::Member<FillFormat>;
-  static const com::MemberTable table(u"FillFormat", EitherWay({
-                                                         M::Get(u"Visible", &FillFormat::Visible),
-                                                         M::Get(u"Type", &FillFormat::Type),
-                                                         M::Property(u"Transparency", &FillFormat::Transparency,
-                                                                     &FillFormat::SetTransparency),
-                                                         M::Method(u"Solid", &FillFormat::Solid),
-                                                         M::Get(u"ForeColor", &FillFormat::ForeColor),
-                                                     }));
+  static const com::MemberTable table(
+      u"FillFormat",
+      EitherWay({
+          M::Get(u"Visible", &FillFormat::Visible),
+          M::Get(u"Type", &FillFormat::Type),
+          M::Property(u"Transparency", &FillFormat::Transparency, &FillFormat::SetTransparency),
+          M::Method(u"Solid", &FillFormat::Solid),
+          M::Get(u"ForeColor", &FillFormat::ForeColor),
+      }));
   return table;
 }
 
@@ -77,7 +78,10 @@ void FillFormat::Solid() {
 
 com::Ptr<com::IDispatch> FillFormat::ForeColor() {
   return ColorOf(Read().color, kDefaultFillRgb, [self = com::Ptr<FillFormat>(this)](int32_t rgb) {
+    // As in Word, giving the fill a colour shows it as a solid fill.
     ShapeFill fill = self->Read();
+    fill.visible = true;
+    fill.type = kFillSolid;
     fill.color.rgb = RgbOfWordColor(rgb);
     self->Write(fill);
   });
@@ -138,14 +142,17 @@ void LineFormat::SetWeight(double weight) {
 
 com::Ptr<com::IDispatch> LineFormat::ForeColor() {
   return ColorOf(Read().color, kDefaultLineRgb, [self = com::Ptr<LineFormat>(this)](int32_t rgb) {
+    // As in Word, giving the line a colour shows it.
     ShapeLine line = self->Read();
+    line.visible = true;
     line.color.rgb = RgbOfWordColor(rgb);
     self->Write(line);
   });
 }
 
 com::Ptr<com::IDispatch> LineFormat::BackColor() {
-  return ColorOf(Read().color, kDefaultLineRgb, [self = com::Ptr<LineFormat>(this)](int32_t) { self->State(); });
+  return ColorOf(Read().color, kDefaultLineRgb,
+                 [self = com::Ptr<LineFormat>(this)](int32_t) { self->State(); });
 }
 
 }  // namespace standins::word

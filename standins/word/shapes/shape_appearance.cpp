@@ -137,7 +137,8 @@ ShapeEffects DrawingEffects(const pugi::xml_node& properties) {
   const pugi::xml_node list = properties.child("a:effectLst");
   effects.shadow = list.child("a:outerShdw") || list.child("a:innerShdw") || list.child("a:prstShdw");
   for (const char* kind : {"a:outerShdw", "a:innerShdw", "a:prstShdw"})
-    if (const pugi::xml_node shadow = list.child(kind)) effects.shadowTransparency = DrawingColorIn(shadow).transparency;
+    if (const pugi::xml_node shadow = list.child(kind))
+      effects.shadowTransparency = DrawingColorIn(shadow).transparency;
   effects.reflection = list.child("a:reflection");
   effects.glowRadius = list.child("a:glow").attribute("rad").as_double() / kEmuPerPoint;
   effects.softEdgeRadius = list.child("a:softEdge").attribute("rad").as_double() / kEmuPerPoint;
@@ -339,12 +340,13 @@ void AppendDrawingColor(pugi::xml_node holder, const StatedColor& stated) {
   pugi::xml_node color = holder.append_child("a:srgbClr");
   color.append_attribute("val") = HexOf(stated.rgb.value_or(0)).c_str();
   const auto alpha = static_cast<long long>((1.0 - stated.transparency) * kPercentUnit + 0.5);
-  if (alpha < static_cast<long long>(kPercentUnit)) color.append_child("a:alpha").append_attribute("val") = alpha;
+  if (alpha < static_cast<long long>(kPercentUnit))
+    color.append_child("a:alpha").append_attribute("val") = alpha;
 }
 
 /// The shape properties' fill, replaced: it stands after the geometry, before the line.
 void WriteDrawingFill(const pugi::xml_node& source, const ShapeFill& fill) {
-  const pugi::xml_node properties = EnsureDrawingProperties(source);
+  pugi::xml_node properties = EnsureDrawingProperties(source);
   if (!properties) return;
   for (const char* name : {"a:noFill", "a:solidFill", "a:gradFill", "a:blipFill", "a:pattFill", "a:grpFill"})
     properties.remove_child(name);
@@ -403,7 +405,7 @@ void WriteShadowTransparency(document::Shape& shape, double transparency) {
   }
   const pugi::xml_node list = DrawingProperties(source).child("a:effectLst");
   for (const char* kind : {"a:outerShdw", "a:innerShdw", "a:prstShdw"}) {
-    const pugi::xml_node shadow = list.child(kind);
+    pugi::xml_node shadow = list.child(kind);
     if (!shadow) continue;
     StatedColor color = DrawingColorIn(shadow);
     color.transparency = transparency;
