@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "module/include/errors/swallow.h"
 #include "module/capture/paragraph_flags.h"
+#include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marker_runs.h"
 #include "module/marking/marking_progress.h"

@@ -7,6 +7,7 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/field_link_marking.h"
 #include "module/marking/link_targets.h"
 #include "module/marking/marker_runs.h"
 #include "module/marking/marking_progress.h"
@@ -15,7 +16,6 @@
 #include "module/marking/range_geometry.h"
 #include "module/marking/shape_walk.h"
 #include "module/structmodel/hyperlink.h"
-#include "module/marking/field_link_marking.h"
 #include "module/tagging/marker_constants.h"
 #include "platform/word/all.h"
 

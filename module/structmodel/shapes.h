@@ -45,11 +45,11 @@ class CShape : public COtherStory {
   std::unique_ptr<C3DData> m_3dData;
   com::Ptr<com::IUnknown> m_3dControl;
   std::unique_ptr<CRichMediaData> m_richMedia;
-  CShape* m_nextShape = nullptr;   ///< The next shape of the same page; not owned.
-  uint8_t m_richMediaFlag = 0;     ///< A media annotation replaces the printed content.
-  uint8_t m_deletePoster = 0;      ///< The poster file goes once the annotation is written.
+  CShape* m_nextShape = nullptr;                   ///< The next shape of the same page; not owned.
+  uint8_t m_richMediaFlag = 0;                     ///< A media annotation replaces the printed content.
+  uint8_t m_deletePoster = 0;                      ///< The poster file goes once the annotation is written.
   std::u16string m_mediaTexts[media_text::Count];  ///< Indexed by media_text; the poster is a temporary file.
-  uint8_t m_pending = 1;           ///< Cleared once the shape's content is placed.
+  uint8_t m_pending = 1;                           ///< Cleared once the shape's content is placed.
 
  protected:
   /// No parent; the subclass names the element.

@@ -28,9 +28,11 @@ constexpr double kSecondsPerDay = 86400.0;
 double OleDateOf(const std::u16string& text) {
   const std::string narrow(text.begin(), text.end());
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (std::sscanf(narrow.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) < 3)
+  if (std::sscanf(narrow.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) <
+      3)
     return 0.0;
-  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+  const std::chrono::year_month_day date{std::chrono::year{year},
+                                         std::chrono::month{static_cast<unsigned>(month)},
                                          std::chrono::day{static_cast<unsigned>(day)}};
   if (!date.ok()) return 0.0;
   const double days = static_cast<double>((std::chrono::sys_days{date} - kOleEpoch).count());

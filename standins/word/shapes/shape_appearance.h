@@ -36,7 +36,7 @@ struct ShapeLine {
 /// The effects that a tagged text box cannot keep.
 struct ShapeEffects {
   bool shadow = false, reflection = false, threeD = false;
-  double shadowTransparency = 0.0;  ///< 0 (opaque) to 1, from the shadow's colour
+  double shadowTransparency = 0.0;                ///< 0 (opaque) to 1, from the shadow's colour
   double glowRadius = 0.0, softEdgeRadius = 0.0;  ///< points
 };
 

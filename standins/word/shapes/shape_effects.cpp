@@ -6,10 +6,10 @@
 namespace standins::word {
 const com::MemberTable& ShadowFormat::Members() {
   using M = com::Member<ShadowFormat>;
-  static const com::MemberTable table(u"ShadowFormat",
-                                      EitherWay({M::Get(u"Visible", &ShadowFormat::Visible),
-                                                 M::Property(u"Transparency", &ShadowFormat::Transparency,
-                                                             &ShadowFormat::SetTransparency)}));
+  static const com::MemberTable table(
+      u"ShadowFormat",
+      EitherWay({M::Get(u"Visible", &ShadowFormat::Visible),
+                 M::Property(u"Transparency", &ShadowFormat::Transparency, &ShadowFormat::SetTransparency)}));
   return table;
 }
 

@@ -84,8 +84,8 @@ com::Ptr<com::IDispatch> TextFrame::ContainingRange() {
 
 const com::MemberTable& WrapFormat::Members() {
   using M = com::Member<WrapFormat>;
-  static const com::MemberTable table(u"WrapFormat",
-                                      EitherWay({M::Property(u"Type", &WrapFormat::Type, &WrapFormat::SetType)}));
+  static const com::MemberTable table(
+      u"WrapFormat", EitherWay({M::Property(u"Type", &WrapFormat::Type, &WrapFormat::SetType)}));
   return table;
 }
 

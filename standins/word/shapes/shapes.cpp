@@ -75,11 +75,16 @@ WdInlineShapeType InlineTypeOf(const document::Shape& shape) {
 /// The file's name of a wrapping that can be set, or null.
 const char* WrapNameOf(int32_t type) {
   switch (static_cast<WdWrapType>(type)) {
-    case WdWrapType::Square: return "square";
-    case WdWrapType::Tight: return "tight";
-    case WdWrapType::Through: return "through";
-    case WdWrapType::TopBottom: return "topAndBottom";
-    default: return nullptr;
+    case WdWrapType::Square:
+      return "square";
+    case WdWrapType::Tight:
+      return "tight";
+    case WdWrapType::Through:
+      return "through";
+    case WdWrapType::TopBottom:
+      return "topAndBottom";
+    default:
+      return nullptr;
   }
 }
 

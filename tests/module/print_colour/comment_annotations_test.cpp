@@ -3,8 +3,8 @@
 
 #include "module/capture/comment_dates.h"
 #include "module/capture/paragraph_structure.h"
-#include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/comment_span.h"
+#include "module/structmodel/struct_atoms.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/pdf_obj.h"
 #include "standins/addin/option_lists.h"
@@ -68,7 +68,8 @@ TEST_F(CommentAnnotationsTest, ACommentBecomesATextAnnotationUnderItsAnnotElemen
     EXPECT_EQ(CallHost(pdf::PdfObj::Type, CallHost(pdf::PdfObj::DictGetByKey, annotation, key)),
               pdf::ObjectType::String)
         << key;
-  EXPECT_EQ(CallHost(pdf::PdfObj::Type, CallHost(pdf::PdfObj::DictGetByKey, annotation, "M")), pdf::ObjectType::Null)
+  EXPECT_EQ(CallHost(pdf::PdfObj::Type, CallHost(pdf::PdfObj::DictGetByKey, annotation, "M")),
+            pdf::ObjectType::Null)
       << "the builder's comment has no date";
   EXPECT_EQ(prep.comments[0]->m_commentText, u"Check the figure");
   EXPECT_EQ(prep.comments[0]->m_author, u"Reviewer");

@@ -43,8 +43,9 @@ TEST(FloatingShapeLinkTest, ARelativeAddressJoinsTheBaseWithOneSeparatorAdded) {
 class FloatingShapesTest : public PrintColourTest {};
 
 TEST_F(FloatingShapesTest, ShapesAndTextBoxesAreFiledOnTheirPage) {
-  vlmx::DocPrepContext& prep =
-      Open(DocxBuilder().Paragraph("Picture here", FloatingPicture("Logo")).Paragraph("Box", TextBox("Inside")), 2);
+  vlmx::DocPrepContext& prep = Open(
+      DocxBuilder().Paragraph("Picture here", FloatingPicture("Logo")).Paragraph("Box", TextBox("Inside")),
+      2);
   ASSERT_TRUE(vlmx::ColorAndPopulateParagraphStructure(prep));
   vlmx::AcquireNonInlineShapesInfo(prep, document, *prep.elementTables[1]);
 
@@ -60,7 +61,8 @@ TEST_F(FloatingShapesTest, ShapesAndTextBoxesAreFiledOnTheirPage) {
   EXPECT_EQ(second->m_nextShape, nullptr);
   EXPECT_EQ(prep.floatingShapePages[1], nullptr);
   EXPECT_EQ(prep.floatingShapes.size(), 2u);
-  EXPECT_EQ(first->m_leftMarginOffset, pdf::FloatToFixed(static_cast<float>(document.PageSetup().LeftMargin())));
+  EXPECT_EQ(first->m_leftMarginOffset,
+            pdf::FloatToFixed(static_cast<float>(document.PageSetup().LeftMargin())));
   EXPECT_FLOAT_EQ(first->m_pageWidth, 612.0f);
   EXPECT_EQ(first->m_parent, first);
 }

@@ -19,12 +19,9 @@ class ParagraphFlagsTest : public PrintColourTest {};
 
 TEST_F(ParagraphFlagsTest, AFlagJoinsARunOfFlagsAndReplacesAnyOtherId) {
   const FlagCase cases[] = {
-      {u"", 64, true, Flags(64)},
-      {Flags(64), 256, true, Flags(320)},
-      {Flags(64), 64, false, Flags(64)},
-      {Flags(320), 256, false, Flags(320)},
-      {u"abc", 128, true, Flags(128)},
-      {u"abcd", 64, true, Flags(64)},
+      {u"", 64, true, Flags(64)},        {Flags(64), 256, true, Flags(320)},
+      {Flags(64), 64, false, Flags(64)}, {Flags(320), 256, false, Flags(320)},
+      {u"abc", 128, true, Flags(128)},   {u"abcd", 64, true, Flags(64)},
       {u"P12", 256, true, Flags(256)},
   };
   vlmx::DocPrepContext& prep = Open(DocxBuilder().Paragraph("Text"));
@@ -46,11 +43,12 @@ TEST_F(ParagraphFlagsTest, TheFlagTestLooksAtTheLengthOnly) {
 
 TEST_F(ParagraphFlagsTest, OutlineTextAndCommentScopesFlagTheirParagraphs) {
   using standins::document::build::Commented;
-    vlmx::DocPrepContext& prep = Open(DocxBuilder()
-                                        .Paragraph("Plain")
-                                        .Paragraph(standins::document::build::Run("hollow", "<w:outline/>"), " and ",
-                                                   standins::document::build::Run("more", "<w:outline/>"))
-                                        .Paragraph("See ", Commented("Why?", "this")));
+  vlmx::DocPrepContext& prep =
+      Open(DocxBuilder()
+               .Paragraph("Plain")
+               .Paragraph(standins::document::build::Run("hollow", "<w:outline/>"), " and ",
+                          standins::document::build::Run("more", "<w:outline/>"))
+               .Paragraph("See ", Commented("Why?", "this")));
   vlmx::MarkOutlineTextParagraphs(prep);
   EXPECT_EQ(document.Paragraphs().Item(1).ID(), u"");
   EXPECT_EQ(document.Paragraphs().Item(2).ID(), Flags(256));

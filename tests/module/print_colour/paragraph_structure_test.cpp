@@ -114,10 +114,11 @@ TEST_F(ParagraphStructureTest, AColourWordRefusesLeavesTheElementAllTheSame) {
 }
 
 TEST_F(ParagraphStructureTest, OutlineRunsAndCommentsBecomeChildrenOfTheirParagraph) {
-  vlmx::DocPrepContext& prep = Open(DocxBuilder()
-                                        .Paragraph("Plain")
-                                        .Paragraph("A ", standins::document::build::Run("hollow", "<w:outline/>"), " word")
-                                        .Paragraph("See ", Commented("Check this", "here")));
+  vlmx::DocPrepContext& prep =
+      Open(DocxBuilder()
+               .Paragraph("Plain")
+               .Paragraph("A ", standins::document::build::Run("hollow", "<w:outline/>"), " word")
+               .Paragraph("See ", Commented("Check this", "here")));
   ASSERT_TRUE(vlmx::ColorAndPopulateParagraphStructure(prep));
 
   const vlmx::CParagraph* outlined = ElementAt(prep, 0, 1);

@@ -11,16 +11,18 @@ namespace {
 using standins::document::build::RawInline;
 
 /// A floating rectangle with a solid fill of the given colour and alpha (100000 is opaque).
-std::string FilledShape(int id, const std::string& rgb, int alpha, const std::string& wrap = "<wp:wrapNone/>") {
+std::string FilledShape(int id, const std::string& rgb, int alpha,
+                        const std::string& wrap = "<wp:wrapNone/>") {
   const std::string n = std::to_string(id);
   return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"" + n +
          "\"><wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
          "<wp:positionV relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionV>"
          "<wp:extent cx=\"914400\" cy=\"914400\"/>" +
          wrap + "<wp:docPr id=\"" + n + "\" name=\"Rectangle " + n + "\" descr=\"Box " + n +
-         "\"/><a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
-         "<wps:wsp><wps:spPr><a:prstGeom prst=\"rect\"/><a:solidFill><a:srgbClr val=\"" + rgb +
-         "\"><a:alpha val=\"" + std::to_string(alpha) +
+         "\"/><a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+         "<wps:wsp><wps:spPr><a:prstGeom prst=\"rect\"/><a:solidFill><a:srgbClr val=\"" +
+         rgb + "\"><a:alpha val=\"" + std::to_string(alpha) +
          "\"/></a:srgbClr></a:solidFill></wps:spPr><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic>"
          "</wp:anchor></w:drawing></w:r>";
 }

@@ -27,7 +27,8 @@ TEST_F(WatermarkTest, AVisiblePageColourGivesTheBackgroundRecord) {
 }
 
 TEST_F(WatermarkTest, TheFirstWatermarkAmongThreeHeaderShapesIsRecorded) {
-  const std::string header = VmlShapeXml("Logo1", "Logo") + VmlShapeXml("PowerPlusWaterMarkObject357", "DO NOT COPY") +
+  const std::string header = VmlShapeXml("Logo1", "Logo") +
+                             VmlShapeXml("PowerPlusWaterMarkObject357", "DO NOT COPY") +
                              VmlShapeXml("WordPictureWatermark2", "");
   vlmx::DocPrepContext& prep = Open(DocxBuilder().Paragraph("Body").Header(RawInline(header)));
   vlmx::CollectWatermarkShapes(prep, document);
