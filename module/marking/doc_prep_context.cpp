@@ -6,6 +6,7 @@
 #include "module/marking/transparency_record.h"
 #include "module/structmodel/comment_span.h"
 #include "module/structmodel/hyperlink.h"
+#include "module/structmodel/paragraph.h"
 #include "module/structmodel/section.h"
 #include "module/structmodel/shapes.h"
 #include "module/workflow/dispatch_helpers.h"

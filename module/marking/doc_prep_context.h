@@ -18,6 +18,7 @@
 namespace vlmx {
 
 class CFootnoteEndnoteLink;
+class CParagraph;
 class CXRefLink;
 class CHyperlink;
 class CComment;
@@ -109,6 +110,13 @@ class DocPrepContext {
   std::vector<CTable*> tablesWithoutBodyRows;
   /// The page the page tagging is working on; null between pages.
   PageTagRecord* currentPage = nullptr;
+  /// Whether the page set-up looks for text columns in the sections on each page.
+  bool multiColumnCheck = false;
+  /// The paragraph that received a run last on the print route's page tagging.
+  CParagraph* lastTaggedParagraph = nullptr;
+  /// The "Lbl", "LBody" and body paragraphs that the page tagging makes for list items; not in
+  /// the element tables, kept here so that their parents stay valid to the request's end.
+  std::vector<std::unique_ptr<CParagraph>> listItemParts;
   /// The media, 3D and linked-object records of the media scan, sorted by id.
   std::vector<std::unique_ptr<MediaAnnotParams>> mediaList;
   /// The document's hyperlink base without a trailing separator; empty when it has none.

@@ -50,6 +50,11 @@ class CShape : public COtherStory {
   uint8_t m_deletePoster = 0;                      ///< The poster file goes once the annotation is written.
   std::u16string m_mediaTexts[media_text::Count];  ///< Indexed by media_text; the poster is a temporary file.
   uint8_t m_pending = 1;                           ///< Cleared once the shape's content is placed.
+  /// The print route's page tagging: the page's text object whose runs the shape receives now,
+  /// and the text object (inside the shape's "P" container) that collects them.
+  pdf::ContentObject m_sourceText;
+  pdf::ContentObject m_text;
+  uint8_t m_empty = 1;  ///< Cleared once a run of the page was placed in the shape.
 
  protected:
   /// No parent; the subclass names the element.

@@ -97,6 +97,8 @@ class InlineShape : public com::Dispatch {
   word::Range Range() const;
   word::FillFormat Fill() const;
   word::OLEFormat OLEFormat() const;
+  /// The link of a linked OLE object or picture.
+  word::LinkFormat LinkFormat() const;
   word::Hyperlink Hyperlink() const;
   /// The field that shows the shape (INCLUDEPICTURE, say); null for a shape of its own.
   word::Field Field() const;
