@@ -9,7 +9,7 @@ namespace {
 class ListLevelFontsTest : public PrintColourTest {};
 
 TEST_F(ListLevelFontsTest, ALevelWithItsOwnColourIsResetButKeepsItsFontName) {
-  vlmx::DocPrepContext& prep = Open(DocxBuilder().ListParagraph(2, 0, "Numbered").Paragraph("Body"));
+  vlmx::DocPrepContext& prep = Open(DocxBuilder().ListItem(2, 0, "Numbered").Paragraph("Body"));
   const word::ListTemplates templates = document.ListTemplates();
   ASSERT_GE(templates.Count(), 1);
   const word::ListLevels levels = templates.Item(1).ListLevels();
