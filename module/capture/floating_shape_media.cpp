@@ -108,8 +108,10 @@ void AcquireFloatingShape3D(DocPrepContext& /*context*/, const word::Shape& shap
     const com::Ptr<com::IDispatch> dispatch = control.TryAs<com::IDispatch>();
     element.m_3dControl = com::Ptr<com::IUnknown>(dispatch.Get());
     C3DData& data = *element.m_3dData;
-    if (Swallow(ErrorKinds::Any, "AcquireFloatingShape", [&] { Read3DModelData(data, dispatch.Get()); }))
-      Swallow(ErrorKinds::Any, "AcquireFloatingShape", [&] { Read3DDefaultView(data, dispatch.Get()); });
+    // The default view belongs to the content: a control without a model gives neither.
+    Swallow(ErrorKinds::Any, "AcquireFloatingShape", [&] {
+      if (Read3DModelData(data, dispatch.Get())) Read3DDefaultView(data, dispatch.Get());
+    });
     Swallow(ErrorKinds::Any, "AcquireFloatingShape", [&] { Read3DScriptData(data, dispatch.Get()); });
   });
 }
