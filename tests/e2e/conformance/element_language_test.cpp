@@ -67,6 +67,20 @@ TEST_P(ElementLanguage, AParagraphInAnotherLanguageNamesItOnItsElement) {
   EXPECT_EQ(checked.status, 0) << checked.output;
 }
 
+TEST_F(ElementLanguage, ALanguageWithoutATagKeepsTheOneTheTextNames) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf or lxml is missing";
+  // "en" alone is Word's neutral English, which has no tag of its own.
+  const std::string docx = build::DocxBuilder().Paragraph(InLanguage("en", "Plain English.")).Bytes();
+  const fs::path source = folder_ / "neutral.docx";
+  const fs::path pdf = folder_ / "neutral.pdf";
+  std::ofstream(source, std::ios::binary) << docx;
+  ASSERT_EQ(Shell(Quoted(VellumixBinary()) + " convert " + Quoted(source.string()) + " -o " +
+                  Quoted(pdf.string()) + " --pdfua")
+                .status,
+            0);
+  EXPECT_EQ(Python(pdf.string(), kLanguagesScript).output, "catalog en\nP -\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, ElementLanguage,
                          ::testing::Values("", "--no-dynamic-view", "--pdfua", "--pdfa 2a"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
