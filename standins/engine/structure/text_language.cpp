@@ -12,9 +12,10 @@
 namespace standins::engine {
 namespace {
 
-/// Whether an item is text a reader hears: markers are invisible and empty runs say nothing.
+/// Whether an item is text a reader hears: markers are invisible, field codes are not shown and
+/// empty runs say nothing.
 bool IsReadText(const document::Inline& item) {
-  return item.kind == document::InlineKind::Text && !item.IsMarker() && !item.text.empty();
+  return item.kind == document::InlineKind::Text && !item.IsMarker() && !item.fieldCode && !item.text.empty();
 }
 
 std::optional<std::string> FirstRunLanguage(const document::Story& story) {
