@@ -12,6 +12,9 @@
 namespace standins::engine {
 namespace {
 
+/// Word's tag for text in no language (not to be proofed), which names no language to a reader.
+constexpr char kNoLanguage[] = "x-none";
+
 /// Whether an item is text a reader hears: markers are invisible, field codes are not shown and
 /// empty runs say nothing.
 bool IsReadText(const document::Inline& item) {
@@ -59,7 +62,7 @@ std::optional<std::string> ParagraphLanguage(const document::Document& document,
     if (!IsReadText(item)) continue;
     const std::optional<std::string> language =
         document::ResolvedRunProperties(document, paragraph, item.properties.get()).language;
-    if (!language || language->empty()) continue;
+    if (!language || language->empty() || SameLanguage(*language, kNoLanguage)) continue;
     auto& [count, spelling] = characters[Folded(*language)];
     if (spelling.empty()) spelling = *language;
     count += item.text.size();

@@ -52,6 +52,7 @@ TEST_P(ElementLanguage, AParagraphInAnotherLanguageNamesItOnItsElement) {
           .Paragraph(InLanguage("fr-FR", "La séance commence à neuf heures."))
           .Paragraph(InLanguage("en-US", "Mostly English with "), InLanguage("fr-FR", "un mot"))
           .Paragraph(InLanguage("EN-us", "Spelt otherwise, still English."))
+          .Paragraph(InLanguage("x-none", "int main() { return 0; }"))
           .Bytes();
   const fs::path source = folder_ / "minutes.docx";
   const fs::path pdf = folder_ / "minutes.pdf";
@@ -59,7 +60,7 @@ TEST_P(ElementLanguage, AParagraphInAnotherLanguageNamesItOnItsElement) {
   const CommandResult converted = Shell(Quoted(VellumixBinary()) + " convert " + Quoted(source.string()) +
                                         " -o " + Quoted(pdf.string()) + " " + GetParam());
   ASSERT_EQ(converted.status, 0) << converted.output;
-  EXPECT_EQ(Python(pdf.string(), kLanguagesScript).output, "catalog en-US\nP -\nP fr-FR\nP -\nP -\n");
+  EXPECT_EQ(Python(pdf.string(), kLanguagesScript).output, "catalog en-US\nP -\nP fr-FR\nP -\nP -\nP -\n");
   const CommandResult checked =
       Shell("/usr/bin/python3 " +
             Quoted(std::string(VLMX_SOURCE_DIR) + "/tests/e2e/conformance/check_conformance.py") + " " +
