@@ -110,8 +110,6 @@ class DocPrepContext {
   std::vector<CTable*> tablesWithoutBodyRows;
   /// The page the page tagging is working on; null between pages.
   PageTagRecord* currentPage = nullptr;
-  /// Whether the page set-up looks for text columns in the sections on each page.
-  bool multiColumnCheck = false;
   /// The paragraph that received a run last on the print route's page tagging.
   CParagraph* lastTaggedParagraph = nullptr;
   /// The "Lbl", "LBody" and body paragraphs that the page tagging makes for list items; not in

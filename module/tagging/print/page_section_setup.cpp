@@ -81,7 +81,8 @@ void PageTagRecord::ReadSectionPageSetup() {
     }
   });
   m_multiColumn = false;
-  if (!PrintPreparation().multiColumnCheck || !section) return;
+  // A section with text columns anywhere in the document asks for the scan on every page.
+  if (!PrintPreparation().hasColumns || !section) return;
   if (!Swallow(ErrorKinds::Any, "PreparePage", [&] { ScanForTextColumns(*section); })) m_multiColumn = false;
 }
 

@@ -78,5 +78,21 @@ TEST_F(PageSetupTest, APageWithinTheCurrentSectionLooksUpNoNewSection) {
   EXPECT_EQ(next.m_rotation, 90);
 }
 
+TEST_F(PageSetupTest, APageWithASectionOfTextColumnsIsMultiColumn) {
+  DocxBuilder builder;
+  builder.Paragraph("One column.")
+      .SectionBreak()
+      .Paragraph("Two columns.")
+      .SectionBreak("<w:cols w:num=\"2\"/>");
+  PrintTwice(builder);
+  BuildSections();
+  request->docPrep->hasColumns = true;
+  tagger->ResetRunningMarkers();
+  EXPECT_FALSE(SetUpPage(0).m_multiColumn);
+  EXPECT_TRUE(SetUpPage(1).m_multiColumn);
+  request->docPrep->hasColumns = false;
+  EXPECT_FALSE(SetUpPage(1).m_multiColumn) << "the scan runs only when some section has columns";
+}
+
 }  // namespace
 }  // namespace print_walk_test

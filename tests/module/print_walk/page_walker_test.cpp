@@ -13,6 +13,7 @@
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/element_table.h"
 #include "module/marking/transparency_record.h"
+#include "module/structmodel/hyperlink.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/struct_atoms.h"
@@ -182,6 +183,34 @@ TEST_F(PageWalkerTest, AMarkedShapeGetsTheTransparencyOfItsRecord) {
     request->docPrep->currentPage = nullptr;
     record->ReleasePage();
   }
+}
+
+TEST_F(PageWalkerTest, ADropCapTakesItsInitialAndTheParagraphTheTextBesideIt) {
+  const int32_t colour = vlmx::ColorFromIndex(1);
+  const std::string runs = "/F1 30 Tf 1 0 0 1 72 690 Tm (T) Tj /F1 12 Tf 1 0 0 1 92 700 Tm (he text) Tj ET";
+  MakePrints("BT " + runs, "BT " + Fill(colour) + runs);
+  request->docPrep->floatingShapePages.clear();
+  auto* paragraph = new vlmx::CParagraph();
+  paragraph->SetDropCap(colour, 14, 0);
+  request->docPrep->elementTables.front()->AddElement(colour, 0, paragraph);
+  Walk();
+  EXPECT_EQ(ElementDump(paragraph->m_element), "P(DropCap(T) he text)");
+}
+
+TEST_F(PageWalkerTest, AContentsEntryGoesIntoItsLinkWithTheLinkRectangles) {
+  const int32_t colour = vlmx::ColorFromIndex(1);
+  const std::string runs = "1 0 0 1 72 700 Tm (Chapter) Tj 1 0 0 1 130 700 Tm (7) Tj ET";
+  MakePrints("BT /F1 12 Tf " + runs, "BT /F1 12 Tf " + Fill(colour) + runs);
+  request->docPrep->floatingShapePages.clear();
+  auto* entry = new vlmx::CParagraph();
+  entry->SetTypeName(u"TOCI");
+  vlmx::CHyperlink source(false);
+  source.m_destinationPage = 2;
+  vlmx::CHyperlink* link = entry->AddHyperlinkCopy(source);
+  request->docPrep->elementTables.front()->AddElement(colour, 0, entry);
+  Walk();
+  EXPECT_EQ(ElementDump(entry->m_element), "TOCI(Link(Chapter7))");
+  EXPECT_EQ(link->m_rects.size(), 1u) << "both runs on one line";
 }
 
 }  // namespace
