@@ -54,9 +54,9 @@ constexpr int32_t kFilteredHtml = static_cast<int32_t>(WdSaveFormat::FilteredHtm
 /// wdFormatXMLDocument and wdFormatDocumentDefault: both save a .docx.
 constexpr int32_t kXmlDocument = 12;
 
+// Format 0, the Word 97-2003 binary document, is refused: this Word writes .docx files only.
 bool WritesDocx(int32_t format) {
-  return format == kXmlDocument || format == static_cast<int32_t>(WdSaveFormat::DocumentDefault) ||
-         format == static_cast<int32_t>(WdSaveFormat::Document);
+  return format == kXmlDocument || format == static_cast<int32_t>(WdSaveFormat::DocumentDefault);
 }
 
 int32_t ProtectionOf(const std::string& type) {

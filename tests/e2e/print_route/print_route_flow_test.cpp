@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "module/capture/temp_doc_copy.h"
 #include "module/include/conversion_context.h"
 #include "module/include/exports.h"
 #include "module/include/hft_table.h"
@@ -30,6 +31,7 @@
 #include "platform/win/module_table.h"
 #include "platform/win/paths.h"
 #include "platform/win/scoped_user_profile.h"
+#include "platform/win/temp_folder.h"
 #include "platform/word/all.h"
 #include "standins/addin/install.h"
 #include "standins/addin/session_hooks.h"
@@ -206,6 +208,30 @@ TEST_F(PrintRouteFlowTest, WithTagsTheFirstPrintStaysOpenWithOneSectionElementPe
   ASSERT_TRUE(CallHost(pdf::StructRead::Root, g_pConversionContext->pdfDocument, &root));
   EXPECT_EQ(CallHost(pdf::StructRead::RootKidCount, root), 2);
   EXPECT_EQ(Bytes(first_), printed_) << "nothing is saved before the structure step";
+}
+
+/// The temporary Word 97-2003 copies left in the process's temporary folder.
+int32_t TemporaryCopies() {
+  int32_t copies = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(*win::ToNativePath(win::GetTempPathW())))
+    copies += entry.path().filename().string().rfind("Pnd", 0) == 0 && entry.path().extension() == ".doc";
+  return copies;
+}
+
+TEST_F(PrintRouteFlowTest, WordWritesNoWord97CopySoTheCheckEndsWithoutOne) {
+  Start(build::DocxBuilder().Paragraph("Field notes"), true);
+  PrintFirst();
+  ASSERT_NE(g_pConversionContext, nullptr);
+  EXPECT_TRUE(g_pConversionContext->settings.tempCopyPath.Empty());
+  EXPECT_EQ(TemporaryCopies(), 0);
+  // Through Word's Save As, which refuses the format: a failed check, not a failed route.
+  const int32_t savedView = g_nSavedViewType;
+  g_nSavedViewType = 3;
+  EXPECT_TRUE(CheckTempDocCopy(*g_pConversionContext->docPrep, true));
+  g_nSavedViewType = savedView;
+  EXPECT_TRUE(g_pConversionContext->settings.tempCopyPath.Empty());
+  EXPECT_EQ(TemporaryCopies(), 0);
+  EXPECT_EQ(word_.Documents().Count(), 1);
 }
 
 TEST_F(PrintRouteFlowTest, TheStructureStepSavesTheTaggedFirstPrintAndEndsTheRequest) {
