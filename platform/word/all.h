@@ -6,6 +6,7 @@
 #include "platform/word/constants.h"
 #include "platform/word/document.h"
 #include "platform/word/fields.h"
+#include "platform/word/list_templates.h"
 #include "platform/word/find.h"
 #include "platform/word/font.h"
 #include "platform/word/notes.h"
