@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "module/capture/drop_caps.h"
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/section.h"
+#include "platform/pdf/positions.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
 #include "platform/word/document.h"
@@ -18,7 +20,6 @@ namespace {
 /// The media setting's value under which a document with a 3D control has its section
 /// attributes read in forms design.
 constexpr int32_t kFormsDesignMediaSetting = 3;
-constexpr int32_t kAtTheEnd = 0x7FFFFFFE;
 
 CConversionContext& Request() {
   if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
@@ -70,12 +71,14 @@ void CreateObjsTree(DocPrepContext& context, const word::Document& document) {
     auto section = std::make_unique<CSection>();
     CSection& element = *section;
     context.sections.push_back(std::move(section));
-    CallHost(pdf::StructWrite::InsertRootKid, root, element.m_element, kAtTheEnd);
+    CallHost(pdf::StructWrite::InsertRootKid, root, element.m_element, pdf::kInsertLast);
+    element.m_attached = 1;
     const word::Section wordSection = sections.Item(index);
     const SectionFormsDesign formsDesign(request, document);
     element.SetLanguage(wordSection);
     WriteSectionColumnAttributes(element, wordSection);
   }
+  AttachDropCaps(context, document);
 }
 
 }  // namespace vlmx

@@ -1,5 +1,6 @@
 #include "module/workflow/after_first_print.h"
 
+#include "module/capture/comment_annotations.h"
 #include "module/capture/source_attachment.h"
 #include "module/capture/temp_doc_copy.h"
 #include "module/include/conversion_context.h"
@@ -10,11 +11,14 @@
 #include "module/include/host_library_loader.h"
 #include "module/include/last_error.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/inline_shape_links.h"
 #include "module/marking/marked_element.h"
 #include "module/structmodel/bookmarks.h"
 #include "module/structmodel/doc_info.h"
 #include "module/structmodel/page_range_selection.h"
 #include "module/structmodel/save_pdf.h"
+#include "module/tagging/print/link_pass.h"
+#include "module/tagging/print/printed_page_scan.h"
 #include "module/workflow/after_print_capture.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/password_security.h"
@@ -90,9 +94,11 @@ void WriteDocumentInformation(CConversionContext& context) {
 }
 
 /// Comments, the source attachment, the document information and the page layout.
-void AddToPrintedPdf(CConversionContext& context) {
+void AddToPrintedPdf(CConversionContext& context, const std::u16string& path) {
   const HostFrame frame;
   DocPrepContext& docPrep = *context.docPrep;
+  if (context.settings.comments != 0)
+    Timed(u"PrepareAfterFirstPrint: Comments Conversion:\t", [&] { ConvertCommentsToAnnots(docPrep, path); });
   if (context.settings.attachSource != 0)
     Timed(u"PrepareAfterFirstPrint: Attach Source File:\t", [&] { AttachSourceDocument(docPrep); });
   Timed(u"PrepareAfterFirstPrint: Bookmarks:\t", [] {});
@@ -122,6 +128,7 @@ void WriteBookmarksOfUntaggedPdf(CConversionContext& context) {
   if (!AnyBookmarkOption(context.settings)) return;
   const word::Application word(context.wordApp);
   word.SetScreenUpdating(false);
+  ScanPrintedPages(*context.docPrep, true, {&TagPageLinks, &LinkInlineShapes});
   if (!PrimaryElementTable.empty() || !SecondaryElementTable.empty()) WriteBookmarks(context);
   word.SetScreenUpdating(true);
 }
@@ -149,10 +156,10 @@ void PrepareAfterFirstPrint(std::u16string path) {
     g_nLastError = last_error::Cancelled;
     return;
   }
-  if (!StartAndCapture(context, std::move(path)) || g_pConversionContext == nullptr) return;
+  if (!StartAndCapture(context, path) || g_pConversionContext == nullptr) return;
   if (context.pdfDocument.IsNone()) return Fail();
   try {
-    AddToPrintedPdf(context);
+    AddToPrintedPdf(context, path);
   } catch (const _miExceptionInfo&) {
     SwallowCurrent(ErrorKinds::Host, "VellumixPrepareAfterFirstPrint recovery");
     return FinishAfterHostError(context);

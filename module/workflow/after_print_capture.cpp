@@ -1,12 +1,20 @@
 #include "module/workflow/after_print_capture.h"
 
+#include "module/capture/after_print_links.h"
+#include "module/capture/floating_shapes.h"
+#include "module/capture/list_level_fonts.h"
 #include "module/capture/objects_tree.h"
+#include "module/capture/paragraph_structure.h"
+#include "module/capture/text_frame_paragraph_marks.h"
+#include "module/capture/watermark_shapes.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_error.h"
 #include "module/include/host_frame.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/element_table.h"
+#include "module/marking/shape_transparency.h"
 #include "module/tagging/print/role_map.h"
 #include "module/workflow/performance_log.h"
 #include "module/workflow/printed_pdf.h"
@@ -82,13 +90,55 @@ void Timed(std::u16string_view label, Step&& step) {
   LogElapsedTime(label, start);
 }
 
+/// The two small passes before the colours; a kept Word 97-2003 copy carries its colours, and
+/// a failure of either pass leaves the colour pass to do without it.
+void PrepareForColours(DocPrepContext& docPrep, const CConversionContext& context) {
+  if (!context.settings.tempCopyPath.Empty()) return;
+  Swallow(ErrorKinds::Any, "ResetListLevelFonts", [&] { ResetListLevelFonts(docPrep); });
+  Swallow(ErrorKinds::Any, "AppendParagraphMarkToTextFrames",
+          [&] { AppendParagraphMarkToTextFrames(docPrep); });
+}
+
+/// A failed or cancelled colour pass ends the request; Word's screen updating stays off.
+void EndRequestAfterColourPass(CConversionContext& context) {
+  ClosePrintedPdf(context.pdfDocument);
+  DeleteConversionContext();
+}
+
+/// The links, fields, notes and cross-references under the paragraph elements.
+void AcquireLinks(DocPrepContext& docPrep, const word::Document& document) {
+  AttachHyperlinksToElements(docPrep);
+  Timed(u"PrepareAfterFirstPrint: AcquireFieldsInfo:\t", [&] { AcquireFieldsInfo(docPrep, document); });
+  Timed(u"PrepareAfterFirstPrint: AcquireFootnotesAndEndnotes:\t",
+        [&] { AcquireFootnotesAndEndnotes(docPrep); });
+  Timed(u"PrepareAfterFirstPrint: AcquireXRefLinks:\t", [&] { AcquireXRefLinks(docPrep); });
+  FlagFoundParagraphElements(docPrep);
+}
+
+void AcquireShapes(DocPrepContext& docPrep, const word::Document& document) {
+  Timed(u"PrepareAfterFirstPrint: AcquireNonInlineShapesInfo:\t",
+        [&] { AcquireNonInlineShapesInfo(docPrep, document, *docPrep.elementTables.at(1)); });
+  ColorShapeFills(docPrep);
+  CollectWatermarkShapes(docPrep, document);
+}
+
 void CaptureStructure(CConversionContext& context) {
   DocPrepContext& docPrep = *context.docPrep;
   const word::Document document = WordDocument(context);
   const word::Application word(context.wordApp);
+  SizeElementPageVectors(docPrep);
   word.SetScreenUpdating(false);
   BuildRoleMap(docPrep);
+  PrepareForColours(docPrep, context);
+  bool coloured = false;
+  Timed(
+      u"PrepareAfterFirstPrint: Time taken to color + populate paragraph structure with Inline elements "
+      u"info:\t",
+      [&] { coloured = ColorAndPopulateParagraphStructure(docPrep); });
+  if (!coloured) return EndRequestAfterColourPass(context);
   Timed(u"PrepareAfterFirstPrint: CreateObjsTree\t:", [&] { CreateObjsTree(docPrep, document); });
+  AcquireLinks(docPrep, document);
+  AcquireShapes(docPrep, document);
   word.SetScreenUpdating(true);
 }
 
