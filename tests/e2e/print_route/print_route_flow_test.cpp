@@ -7,6 +7,7 @@
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -281,6 +282,65 @@ TEST_F(PrintRouteFlowTest, ACancelEarlierOnTheRouteLeavesTheLaterStepsNothingToD
   VellumixCreateStructure(Windows(first_).c_str(), Windows(second_).c_str());
   EXPECT_EQ(g_nLastError, last_error::Cancelled);
   EXPECT_FALSE(fs::exists(first_));
+}
+
+/// The structure tree as pdfinfo prints it, its element types and texts one per line.
+std::string StructText(const std::string& pdf) {
+  std::string output;
+  if (FILE* pipe = ::popen(("pdfinfo -struct-text '" + pdf + "' 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+TEST_F(PrintRouteFlowTest, TwoSectionsBecomeTwoSectElementsWithOneParagraphElementPerParagraphInOrder) {
+  build::DocxBuilder document;
+  for (int i = 1; i <= 3; ++i) document.Paragraph("First section line " + std::to_string(i));
+  document.SectionBreak();
+  for (int i = 1; i <= 3; ++i) document.Paragraph("Second section line " + std::to_string(i));
+  Start(document, true);
+  PrintFirst();
+  Print(second_);
+  VellumixCreateStructure(Windows(first_).c_str(), Windows(second_).c_str());
+  ASSERT_EQ(g_nLastError, last_error::Success);
+  EXPECT_EQ(StructText(first_),
+            "Sect\n"
+            "  P (block)\n    \"First section line 1\"\n"
+            "  P (block)\n    \"First section line 2\"\n"
+            "  P (block)\n    \"First section line 3\"\n"
+            "Sect\n"
+            "  P (block)\n    \"Second section line 1\"\n"
+            "  P (block)\n    \"Second section line 2\"\n"
+            "  P (block)\n    \"Second section line 3\"\n");
+}
+
+TEST_F(PrintRouteFlowTest, TwentySixHundredParagraphsInTwoSectionsKeepOneParagraphElementEach) {
+  constexpr int kPerSection = 1300;
+  build::DocxBuilder document;
+  for (int i = 1; i <= kPerSection; ++i)
+    document.Paragraph("Line " + std::to_string(i) + " of the first part");
+  document.SectionBreak();
+  for (int i = 1; i <= kPerSection; ++i)
+    document.Paragraph("Line " + std::to_string(i) + " of the second part");
+  Start(document, true);
+  PrintFirst();
+  Print(second_);
+  VellumixCreateStructure(Windows(first_).c_str(), Windows(second_).c_str());
+  ASSERT_EQ(g_nLastError, last_error::Success);
+  const std::string tree = StructText(first_);
+  size_t sects = 0, paragraphs = 0;
+  for (size_t at = tree.find("Sect\n"); at != std::string::npos; at = tree.find("Sect\n", at + 1)) ++sects;
+  for (size_t at = tree.find("  P (block)"); at != std::string::npos; at = tree.find("  P (block)", at + 1))
+    ++paragraphs;
+  EXPECT_EQ(sects, 2u);
+  EXPECT_EQ(paragraphs, 2u * kPerSection);
+  const size_t firstLast = tree.find("\"Line 1300 of the first part\"");
+  const size_t secondFirst = tree.find("\"Line 1 of the second part\"");
+  ASSERT_NE(firstLast, std::string::npos);
+  EXPECT_LT(firstLast, secondFirst);
+  EXPECT_LT(tree.find("\"Line 1299 of the first part\""), firstLast);
 }
 
 }  // namespace
