@@ -4,6 +4,7 @@
 
 #include "module/include/errors/swallow.h"
 #include "module/include/exports.h"
+#include "module/include/last_error.h"
 #include "module/tagging/print/print_page_tagger.h"
 #include "module/tagging/print/printed_page_tagger.h"
 #include "module/workflow/create_structure.h"
@@ -15,5 +16,6 @@ VLMX_EXPORT void VellumixCreateStructure(const char16_t* outputPath, const char1
                           secondPdfPath != nullptr ? secondPdfPath : u"", *tagger);
   } catch (...) {
     vlmx::SwallowCurrent(vlmx::ErrorKinds::Any, "VellumixCreateStructure");
+    if (vlmx::g_nLastError == vlmx::last_error::Success) vlmx::g_nLastError = vlmx::last_error::Failure;
   }
 }
