@@ -33,13 +33,23 @@ class FieldOrder {
  public:
   /// The fields of `story` that still stand in it, in order.
   const std::vector<document::Field*>& Of(const document::Story& story);
+  /// The fields of `story` that begin before `end` (or at `start` for an empty span) and end at
+  /// or after `start`, in order; found by a binary search over places kept until the next edit.
+  std::vector<document::Field*> Between(const document::Story& story, int32_t start, int32_t end);
 
  private:
   struct Cached {
     uint64_t structure = UINT64_MAX;
     uint64_t edits = UINT64_MAX;
     std::vector<document::Field*> fields;
+    /// The places of `fields` and the furthest end among each field and those before it, as of
+    /// `placesEdits`; empty when the begins are not in order.
+    std::vector<FieldPlace> places;
+    std::vector<int32_t> reach;
+    uint64_t placesEdits = UINT64_MAX;
   };
+  Cached& Current(const document::Story& story);
+  void MeasurePlaces(Cached& cached);
   std::map<const document::Story*, Cached> stories_;
 };
 

@@ -149,14 +149,8 @@ void Field::Delete() {
 
 std::vector<document::Field*> FieldsBetween(DocumentState& document, const document::Story& story,
                                             int32_t start, int32_t end) {
-  const std::vector<document::Field*>& order = document.Fields().Of(story);
-  if (start <= 0 && end >= story.Length()) return order;
-  std::vector<document::Field*> fields;
-  for (document::Field* field : order) {
-    const std::optional<FieldPlace> place = PlaceOf(*field);
-    if (place && place->begin < std::max(end, start + 1) && place->end >= start) fields.push_back(field);
-  }
-  return fields;
+  if (start <= 0 && end >= story.Length()) return document.Fields().Of(story);
+  return document.Fields().Between(story, start, end);
 }
 
 com::Ptr<com::IDispatch> NewFields(const std::shared_ptr<DocumentState>& document, document::Story& story,
