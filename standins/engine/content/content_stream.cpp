@@ -96,12 +96,17 @@ void ContentStream::SetLineWidth(double width) {
 }
 
 void ContentStream::Show(const std::vector<ShownCode>& codes, int codeBytes) {
+  // Codes between two adjustments share one string: fewer objects for every reader to parse.
   text_ += '[';
+  bool open = false;
   for (const ShownCode& shown : codes) {
-    text_ += '<' + Hex(shown.code, codeBytes) + '>';
+    if (!open) text_ += '<';
+    text_ += Hex(shown.code, codeBytes);
+    open = std::fabs(shown.extra) < 0.001;
     // TJ subtracts its numbers from the position, so extra space is written negated.
-    if (std::fabs(shown.extra) >= 0.001) text_ += NumberText(-shown.extra);
+    if (!open) text_ += '>' + NumberText(-shown.extra);
   }
+  if (open) text_ += '>';
   Operator("] TJ");
 }
 
