@@ -39,7 +39,21 @@ FieldOrder::Cached& FieldOrder::Current(const document::Story& story) {
   }
   cached.structure = story.StructureVersion();
   cached.edits = edits;
+  cached.index.clear();
   return cached;
+}
+
+document::Field* FieldOrder::Beside(const document::Story& story, const document::Field& field,
+                                    int32_t offset) {
+  Cached& cached = Current(story);
+  if (cached.index.empty()) {
+    for (size_t i = 0; i < cached.fields.size(); ++i) cached.index.emplace(cached.fields[i], i);
+  }
+  const auto found = cached.index.find(&field);
+  if (found == cached.index.end()) return nullptr;
+  const int64_t at = static_cast<int64_t>(found->second) + offset;
+  if (at < 0 || at >= static_cast<int64_t>(cached.fields.size())) return nullptr;
+  return cached.fields[static_cast<size_t>(at)];
 }
 
 void FieldOrder::MeasurePlaces(Cached& cached) {

@@ -100,17 +100,15 @@ com::Ptr<com::IDispatch> Field::Result() {
 }
 
 com::Ptr<com::IDispatch> Field::Next() {
-  const std::vector<document::Field*>& order = State().Fields().Of(story_);
-  const auto found = std::find(order.begin(), order.end(), &field_);
-  if (found == order.end() || found + 1 == order.end()) return nullptr;
-  return com::Make<Field>(Shared(), story_, **(found + 1));
+  document::Field* next = State().Fields().Beside(story_, field_, 1);
+  if (next == nullptr) return nullptr;
+  return com::Make<Field>(Shared(), story_, *next);
 }
 
 com::Ptr<com::IDispatch> Field::Previous() {
-  const std::vector<document::Field*>& order = State().Fields().Of(story_);
-  const auto found = std::find(order.begin(), order.end(), &field_);
-  if (found == order.end() || found == order.begin()) return nullptr;
-  return com::Make<Field>(Shared(), story_, **(found - 1));
+  document::Field* previous = State().Fields().Beside(story_, field_, -1);
+  if (previous == nullptr) return nullptr;
+  return com::Make<Field>(Shared(), story_, *previous);
 }
 
 bool Field::Locked() { return (State(), field_.locked); }
