@@ -1,10 +1,14 @@
 #include "module/marking/doc_prep_context.h"
 
 #include "module/marking/color_ids.h"
+#include "module/capture/watermark_records.h"
 #include "module/marking/media_records.h"
+#include "module/marking/transparency_record.h"
 #include "module/structmodel/comment_span.h"
 #include "module/structmodel/hyperlink.h"
+#include "module/structmodel/paragraph.h"
 #include "module/structmodel/section.h"
+#include "module/structmodel/shapes.h"
 #include "module/workflow/dispatch_helpers.h"
 #include "platform/com/dispatch_client.h"
 

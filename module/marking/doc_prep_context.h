@@ -18,13 +18,19 @@
 namespace vlmx {
 
 class CFootnoteEndnoteLink;
+class CParagraph;
 class CXRefLink;
 class CHyperlink;
 class CComment;
 class CSection;
 class CTable;
+class CInlineShape;
+class CNonInlineShape;
 struct PageTagRecord;
 struct MediaAnnotParams;
+struct TransparencyRecord;
+struct WatermarkInfo;
+struct PageBackgroundInfo;
 
 /// Where a paragraph with an ID text was, by the Selection's page and position.
 struct ParagraphPositionRecord {
@@ -104,6 +110,11 @@ class DocPrepContext {
   std::vector<CTable*> tablesWithoutBodyRows;
   /// The page the page tagging is working on; null between pages.
   PageTagRecord* currentPage = nullptr;
+  /// The paragraph that received a run last on the print route's page tagging.
+  CParagraph* lastTaggedParagraph = nullptr;
+  /// The "Lbl", "LBody" and body paragraphs that the page tagging makes for list items; not in
+  /// the element tables, kept here so that their parents stay valid to the request's end.
+  std::vector<std::unique_ptr<CParagraph>> listItemParts;
   /// The media, 3D and linked-object records of the media scan, sorted by id.
   std::vector<std::unique_ptr<MediaAnnotParams>> mediaList;
   /// The document's hyperlink base without a trailing separator; empty when it has none.
@@ -112,6 +123,28 @@ class DocPrepContext {
   /// slot per section, empty until that section is scanned.
   std::vector<std::optional<std::u16string>> sectionFieldTargets;
   std::vector<std::optional<std::u16string>> sectionTargetStyles;
+
+  /// The shapes whose fill or shadow transparency the marking took away, in walk order:
+  /// floating shapes (with group and canvas items) and inline shapes apart.
+  std::vector<std::unique_ptr<TransparencyRecord>> shapeTransparencyList;
+  std::vector<std::unique_ptr<TransparencyRecord>> inlineTransparencyList;
+  /// The floating shapes acquired after the first print; the page lists refer to them.
+  std::vector<std::unique_ptr<CNonInlineShape>> floatingShapes;
+  /// Per printed page (slot p - 1), the first floating shape filed there; the rest follow
+  /// through CShape::m_nextShape. Null for a page without one.
+  std::vector<CNonInlineShape*> floatingShapePages;
+  /// The inline shapes of the printed pages; the page lists refer to them.
+  std::vector<std::unique_ptr<CInlineShape>> inlineShapes;
+  /// Per printed page (slot p - 1), the first inline shape; the same chaining as above.
+  std::vector<CInlineShape*> inlineShapePages;
+  /// Per printed page (bit p - 1): a Word frame stands on that page.
+  std::vector<bool> framePages;
+  /// The 0-based document paragraph numbers of the frame paragraphs that hold a drop cap.
+  std::vector<int32_t> dropCapParagraphs;
+  /// The watermark of the first section; null when the document has none.
+  std::unique_ptr<WatermarkInfo> watermarkInfo;
+  /// The page size, kept only when the document's page background is visible.
+  std::unique_ptr<PageBackgroundInfo> backgroundInfo;
 
   /// The media record with that id, or null (binary search over the first mediaCount records).
   MediaAnnotParams* FindMediaObject(int32_t id) const;

@@ -28,6 +28,10 @@ class CElementTable {
   void AddElement(int32_t colorId, int32_t chunk, CStructElem* element);
   /// Records the chunk that was current when the filling pass left the next page.
   void AppendPageChunk(int32_t chunk);
+  /// The number of pages whose chunk is recorded.
+  int32_t PageChunkCount() const { return static_cast<int32_t>(pageChunks_.size()); }
+  /// Makes room for the chunks of `pages` pages; records nothing.
+  void ReservePageChunks(int32_t pages) { pageChunks_.reserve(pages > 0 ? static_cast<size_t>(pages) : 0); }
 
   /// Element number e (slot e mod S of chunk e / S, S the size of the first chunk) into `out`;
   /// `out` is left untouched when there is no such element.

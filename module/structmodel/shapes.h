@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "module/marking/transparency_record.h"
 #include "module/structmodel/other_story.h"
 #include "module/structmodel/shape_link.h"
 #include "platform/com/ptr.h"
@@ -16,6 +17,15 @@ namespace vlmx {
 class C3DData;
 class CRichMediaData;
 class CParagraph;
+
+/// The slots of CShape::m_mediaTexts: the files a rich-media annotation plays.
+namespace media_text {
+inline constexpr size_t Poster = 0;  ///< The player control's base address: its poster picture.
+inline constexpr size_t Player = 1;  ///< The SWF player file.
+inline constexpr size_t Media = 2;   ///< The clip the player plays; empty when the player is the clip.
+inline constexpr size_t Skin = 3;    ///< The player's control-bar skin; may be empty.
+inline constexpr size_t Count = 4;
+}  // namespace media_text
 
 /// A drawing object; only its two forms below are made.
 class CShape : public COtherStory {
@@ -35,11 +45,16 @@ class CShape : public COtherStory {
   std::unique_ptr<C3DData> m_3dData;
   com::Ptr<com::IUnknown> m_3dControl;
   std::unique_ptr<CRichMediaData> m_richMedia;
-  CShape* m_nextShape = nullptr;   ///< The next shape of the same page; not owned.
-  uint8_t m_richMediaFlag = 0;     ///< A media annotation replaces the printed content.
-  uint8_t m_deletePoster = 0;      ///< The poster file goes once the annotation is written.
-  std::u16string m_mediaTexts[4];  ///< The first names the poster image file.
-  uint8_t m_pending = 1;           ///< Cleared once the shape's content is placed.
+  CShape* m_nextShape = nullptr;                   ///< The next shape of the same page; not owned.
+  uint8_t m_richMediaFlag = 0;                     ///< A media annotation replaces the printed content.
+  uint8_t m_deletePoster = 0;                      ///< The poster file goes once the annotation is written.
+  std::u16string m_mediaTexts[media_text::Count];  ///< Indexed by media_text; the poster is a temporary file.
+  uint8_t m_pending = 1;                           ///< Cleared once the shape's content is placed.
+  /// The print route's page tagging: the page's text object whose runs the shape receives now,
+  /// and the text object (inside the shape's "P" container) that collects them.
+  pdf::ContentObject m_sourceText;
+  pdf::ContentObject m_text;
+  uint8_t m_empty = 1;  ///< Cleared once a run of the page was placed in the shape.
 
  protected:
   /// No parent; the subclass names the element.
@@ -71,7 +86,7 @@ class CNonInlineShape : public CShape {
 };
 
 /// The marker the marking puts before a floating shape's own alternative text.
-inline constexpr std::u16string_view kShapeAltTextMarker = u"___PendVLMXTS";
+inline constexpr std::u16string_view kShapeAltTextMarker = kTransparencyMarkerText;
 
 /// The alternative text a shape's element describes itself with: the shape's own (for a
 /// canvas without one, its first item's that has one), without the marking's marker.

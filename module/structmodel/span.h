@@ -30,6 +30,8 @@ class CSpan : public CStructElem {
   pdf::ContentObject m_text;
   /// The marked-content container that the page tagging fills on the current page.
   pdf::ContentObject m_container;
+  /// The page's text object whose runs go into m_text now (print route).
+  pdf::ContentObject m_sourceText;
   /// Used by the page tagging with the container.
   uint8_t m_containerFlag = 0;
 

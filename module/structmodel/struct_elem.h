@@ -45,6 +45,8 @@ class CStructElem {
   std::string m_className;
   /// Set and tested by the page tagging: the element's content is finished.
   uint8_t m_closed = 0;
+  /// The 0-based Word section the element's text or anchor lies in; set by the capture.
+  int32_t m_sectionIndex = 0;
 };
 
 }  // namespace vlmx

@@ -24,7 +24,9 @@ pdf::Content PageBeingTagged() {
   const CConversionContext* context = g_pConversionContext;
   if (context == nullptr || !context->docPrep || context->docPrep->currentPage == nullptr)
     throw com::Error(com::E_POINTER, "no page being tagged");
-  return context->docPrep->currentPage->m_pageContent;
+  // The print route rebuilds the page from its output content, which replaces the printed
+  // objects at the end of the walk: the wrapper goes there, in walking order.
+  return context->docPrep->currentPage->m_outputContent;
 }
 
 pdf::Object OrderingProperties() {

@@ -23,6 +23,7 @@ word::StoryRanges Document::StoryRanges() const { return Get<word::StoryRanges>(
 word::Styles Document::Styles() const { return Get<word::Styles>(u"Styles"); }
 word::Lists Document::Lists() const { return Get<word::Lists>(u"Lists"); }
 word::Frames Document::Frames() const { return Get<word::Frames>(u"Frames"); }
+word::Shape Document::Background() const { return Get<word::Shape>(u"Background"); }
 word::TablesOfContents Document::TablesOfContents() const {
   return Get<word::TablesOfContents>(u"TablesOfContents");
 }

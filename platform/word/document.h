@@ -65,6 +65,8 @@ class Document : public com::Dispatch {
   word::Styles Styles() const;
   word::Lists Lists() const;
   word::Frames Frames() const;
+  /// The page background, a shape of which only the fill is read.
+  word::Shape Background() const;
   word::TablesOfContents TablesOfContents() const;
   word::PageSetup PageSetup() const;
   word::Window ActiveWindow() const;

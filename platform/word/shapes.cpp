@@ -27,6 +27,7 @@ word::InlineShape InlineShapes::Item(int32_t index) const { return Call<word::In
 word::Range InlineShape::Range() const { return Call<word::Range>(u"Range"); }
 word::FillFormat InlineShape::Fill() const { return Get<word::FillFormat>(u"Fill"); }
 word::OLEFormat InlineShape::OLEFormat() const { return Get<word::OLEFormat>(u"OLEFormat"); }
+word::LinkFormat InlineShape::LinkFormat() const { return Get<word::LinkFormat>(u"LinkFormat"); }
 word::Hyperlink InlineShape::Hyperlink() const { return Get<word::Hyperlink>(u"Hyperlink"); }
 word::Range TextFrame::TextRange() const { return Get<word::Range>(u"TextRange"); }
 word::Shape TextFrame::Parent() const { return Get<word::Shape>(u"Parent"); }

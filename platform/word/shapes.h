@@ -97,6 +97,8 @@ class InlineShape : public com::Dispatch {
   word::Range Range() const;
   word::FillFormat Fill() const;
   word::OLEFormat OLEFormat() const;
+  /// The link of a linked OLE object or picture.
+  word::LinkFormat LinkFormat() const;
   word::Hyperlink Hyperlink() const;
   void Select() const { Call(u"Select"); }
   /// Removes the shape, as one undo step.

@@ -5,7 +5,7 @@
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/structmodel/struct_atoms.h"
-#include "module/tagging/print/box_rotation.h"
+#include "module/tagging/print/region_order.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/struct_read.h"
@@ -74,7 +74,7 @@ void PageRegion::AddObject(pdf::ContentObject object, pdf::Object pageDictionary
 void PageRegion::ExtendBox(pdf::ContentObject object, const PageTagRecord& page) {
   pdf::FixedRect objectBox;
   CallHost(pdf::PageEditRead::BoundingBox, object, &objectBox);
-  TransformBoxForRotation(page, objectBox);
+  RotateBoxForLandscape(page, objectBox.left, objectBox.top, objectBox.right, objectBox.bottom);
   if (HasType(element, "Shape")) {
     objectBox.top -= kShapeInset;
     objectBox.bottom += kShapeInset;

@@ -28,7 +28,7 @@ class PageRegion {
   void Merge(const PageRegion& other);
 
   pdf::FixedRect box;
-  std::vector<void*> kids;  ///< Kept for the fix-up pass; not used here.
+  std::vector<void*> kids;  ///< While the regions are sorted: the regions that must come before.
   std::vector<pdf::ContentObject> objects;
   pdf::Element element;
   std::u16string name;

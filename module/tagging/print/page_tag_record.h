@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/pdf/handles.h"
+#include "platform/word/forward.h"
 
 namespace vlmx {
 
@@ -24,14 +25,50 @@ struct ContentElementRef {
   pdf::ContentObject object;  ///< Null in the reset state.
   int32_t index = -1;
   float box[4] = {-1.0f, -1.0f, -1.0f, -1.0f};  ///< left, top, right, bottom.
+
+  /// Refers to a run with its box; a null object gives the reset state.
+  void Set(pdf::ContentObject text, int32_t run, float left, float top, float right, float bottom);
+  /// Back to the reset state.
+  void Reset();
+  /// Whether a corner of the box (x0, y0)-(x1, y1) lies strictly inside the stored box (y up).
+  bool HasCornerInside(float x0, float y0, float x1, float y1) const;
 };
 
 /// One row table of a raster plane: a row pointer per sample row into one zeroed block.
 using RasterPlane = uint8_t**;
 
 /// The record of the page being tagged; the preparation context points to it meanwhile. Plain
-/// fields; the page steps read and write them as their owners say.
+/// fields; the page steps read and write them as their owners say. Host handles are released by
+/// ReleasePage or ClosePage; the raster is freed with the record in any case.
 struct PageTagRecord {
+  PageTagRecord() = default;
+  ~PageTagRecord();
+  PageTagRecord(const PageTagRecord&) = delete;
+  PageTagRecord& operator=(const PageTagRecord&) = delete;
+
+  /// Stores the 0-based page index.
+  void SetPageIndex(int32_t index) { m_pageIndex = index; }
+  /// Structure pass: acquires both prints of the page, reads its geometry and the Word page
+  /// setup of its section, takes its shapes and allocates the raster. Host errors and the
+  /// undo list's Word errors pass to the caller.
+  void PreparePage();
+  /// Structure pass: releases both pages and contents (the walk wrote the page back), the
+  /// raster and the rebuilt content. Safe on a record whose preparation failed half way.
+  void ReleasePage();
+  /// Link pass: acquires the output page and reads its geometry; no Word access, no raster.
+  void OpenPage();
+  /// Link pass: writes the page's content back and releases it.
+  void ClosePage();
+  /// Called after the page walk; nothing is left to do there.
+  void FinishPage() {}
+  /// Allocates the three zeroed planes of the colour-id raster from the media box.
+  void AllocateRaster();
+  /// Writes the "BBox" of the header, footer and watermark artifacts that were made.
+  void WriteArtifactBBoxes();
+  /// Whether the region pass may reorder the page: not on a landscape section whose footer
+  /// artifact shares the page with a floating shape inside the bottom margin band.
+  bool ShouldRunRegionPass() const;
+
   int32_t m_pageIndex = -1;               ///< 0-based; -1 while no page is open.
   pdf::Page m_page;                       ///< The page of the output document.
   pdf::Content m_pageContent;             ///< Its content, read by the walker and refilled at the end.
@@ -99,6 +136,27 @@ struct PageTagRecord {
   CStructElem* m_lastTaggedElement = nullptr;   ///< Paragraph or shape object tagged last.
   int32_t m_footerGraphics = 0;                 ///< Flag of the footer's graphics.
   int32_t m_printingArtifacts = 0;              ///< Flag of the printing artifacts.
+
+ private:
+  void AcquireComparisonPage();
+  void AcquireOutputPage();
+  void ReadPageGeometry();
+  void ReadSectionPageSetup();
+  void ScanForTextColumns(const word::Range& section);
+  void TakePageShapes();
+  void RescaleShapesForCustomPaper();
+  void FreeRaster();
 };
+
+/// Writes the container's bounding box as its "BBox" [left bottom right top]; a null container
+/// is skipped.
+void WriteArtifactBBox(pdf::ContentObject container);
+
+/// The section cursor of the page set-up: the 1-based last page of the current Word section
+/// (-1 before the first page) and the section's 1-based index (0 before the first page).
+extern int32_t g_SectionEndPage;
+extern int32_t g_SectionIndex;
+/// Puts the section cursor before the first page; each pass calls it before its first page.
+void ResetSectionCursor();
 
 }  // namespace vlmx

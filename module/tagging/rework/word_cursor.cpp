@@ -4,6 +4,7 @@
 
 #include "module/include/errors/swallow.h"
 #include "module/structmodel/pdf_text.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/com/dispatch_client.h"
@@ -101,15 +102,48 @@ void OpenTable(TaggingContext& context, int32_t tableNumber, int32_t* accessLeve
   if (accessLevel != nullptr) *accessLevel = TableAccessLevel(context.m_table);
 }
 
+/// The styler's page-break count of the current Word table: 0 when it stands on one page (or
+/// no styler follows the tables).
+int32_t TablePageBreaks(const TaggingContext& context) {
+  return context.m_styler ? context.m_styler->tableCursor.pageSpan : 0;
+}
+
+bool TableNotUniform(const TaggingContext& context) {
+  return context.m_styler && context.m_styler->tableCursor.notUniform != 0;
+}
+
+/// Rows the selected cell covers: the selection of a merged cell reaches its last row.
+int32_t SelectedRowSpan(const TaggingContext& context) {
+  const com::Dispatch selection = Selection(context);
+  return selection.Get<int32_t>(u"Information", kEndOfRangeRowNumber) + 1 -
+         selection.Get<int32_t>(u"Information", kStartOfRangeRowNumber);
+}
+
+/// The page on which the selected cell starts.
+int32_t SelectedCellStartPage(const TaggingContext& context) {
+  const com::Dispatch selection = Selection(context);
+  selection.Call(u"Collapse");
+  return SelectionPage(context);
+}
+
+/// The dynamic view measures only what a table on one page cannot take for granted: row spans
+/// of a table that is not uniform, and pages between a cell's own start and end.
 void MeasureCell(TaggingContext& context, CellSlot& slot) {
   context.m_currentCell = Item(Required(context.m_tableCells, "no cells"), slot.cellNumber);
-  const com::Dispatch range = Child(context.m_currentCell, u"Range");
-  slot.pageSpan = PageAt(context, range.Get<int32_t>(u"End") - 1);
-  context.m_currentCell.Call(u"Select");
-  const com::Dispatch selection = Selection(context);
-  slot.rowSpan = selection.Get<int32_t>(u"Information", kEndOfRangeRowNumber) + 1 -
-                 selection.Get<int32_t>(u"Information", kStartOfRangeRowNumber);
-  slot.pageSpan -= PageAt(context, static_cast<int32_t>(context.m_cellPosition));
+  const bool dynamic = OnDynamicRoute();
+  const bool crossesPages = TablePageBreaks(context) > 0;
+  if (!dynamic || crossesPages)
+    slot.pageSpan = PageAt(context, Child(context.m_currentCell, u"Range").Get<int32_t>(u"End") - 1);
+  if (!dynamic || TableNotUniform(context) || crossesPages) {
+    context.m_currentCell.Call(u"Select");
+    slot.rowSpan = SelectedRowSpan(context);
+  }
+  if (!dynamic) {
+    slot.pageSpan -= PageAt(context, static_cast<int32_t>(context.m_cellPosition));
+  } else if (crossesPages) {
+    context.m_currentCell.Call(u"Select");
+    slot.pageSpan -= SelectedCellStartPage(context);
+  }
 }
 
 void MoveToRow(TaggingContext& context, int32_t rowOffset) {
@@ -133,6 +167,24 @@ void StepToNextCell(TaggingContext& context, int32_t cellEnd) {
   selection.Call<int32_t>(u"MoveRight", kUnitItem, 1);
 }
 
+/// On the dynamic route no cell element stands for a cell that a merge covers, so the step goes
+/// on over such cells' marks (table paragraphs without a cell locator) to the next cell, never past
+/// the table's end; a single unlocated mark, such as a row's end, is already behind it.
+void PassCoveredCellMarks(TaggingContext& context, std::u16string& locator) {
+  if (!OnDynamicRoute()) return;
+  const int32_t tableEnd = Child(context.m_table, u"Range").Get<int32_t>(u"End");
+  while (!locator.empty() && !IsTableLocator(locator) &&
+         static_cast<int32_t>(context.m_cellPosition) + 1 < tableEnd) {
+    CollapseAt(context, static_cast<int32_t>(context.m_cellPosition));
+    const com::Dispatch selection = Selection(context);
+    selection.Call<int32_t>(u"MoveRight", kUnitCharacter, 1);
+    const auto next = static_cast<uint32_t>(selection.Get<int32_t>(u"Start"));
+    if (next <= context.m_cellPosition) return;
+    context.m_cellPosition = next;
+    locator = ReadParagraphIdAt(context, static_cast<int32_t>(next));
+  }
+}
+
 void Advance(TaggingContext& context, bool isRetry) {
   if (!IsTableLocator(ReadParagraphIdAt(context, static_cast<int32_t>(context.m_cellPosition)))) return;
   context.m_currentCell =
@@ -146,6 +198,7 @@ void Advance(TaggingContext& context, bool isRetry) {
     context.m_cellPosition = static_cast<uint32_t>(selection.Get<int32_t>(u"Start"));
     locator = ReadParagraphIdAt(context, static_cast<int32_t>(context.m_cellPosition));
   }
+  PassCoveredCellMarks(context, locator);
   if (locator.empty() || !IsTableLocator(locator)) return;
   const uint32_t before = context.m_cellNumber;
   context.m_cellNumber = static_cast<uint32_t>(CellNumberOf(locator));

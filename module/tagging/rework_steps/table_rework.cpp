@@ -1,6 +1,7 @@
 #include "module/tagging/rework_steps/table_rework.h"
 
 #include <optional>
+#include <string>
 
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
@@ -18,6 +19,8 @@
 #include "module/workflow/usage_event.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/struct_read.h"
+#include "platform/pdf/struct_write.h"
+#include "platform/word/paragraphs.h"
 
 namespace vlmx {
 
@@ -27,6 +30,8 @@ namespace {
 constexpr int32_t kPreviousElement = 1;
 /// The cell that a new Word table's first part binds to.
 constexpr uint32_t kFirstWordCell = 1;
+/// The class of a table laid out in column parts; the number of parts follows it.
+constexpr const char* kMultiColumnTableClass = "MultiColumnTable";
 
 /// The table number the element binds to; the cell index comes with it from the locator. Without
 /// a table in the locator the element continues the current Word table.
@@ -43,6 +48,26 @@ bool UsesStylerTableCursor(const TaggingContext& context) {
   return IsDynamicRoute() && context.m_styler && newMerging.Enabled();
 }
 
+/// The Word paragraph at the rework's Word cursor.
+word::Paragraph CursorParagraph(const TaggingContext& context) {
+  const auto cursor = static_cast<int32_t>(context.m_wordCursor);
+  const com::Dispatch range(context.m_document.Call<com::Ptr<com::IDispatch>>(u"Range", cursor, cursor));
+  return word::Paragraph(com::Dispatch(range.Get<com::Ptr<com::IDispatch>>(u"Paragraphs"))
+                             .Get<com::Ptr<com::IDispatch>>(u"First"));
+}
+
+/// A table in a section of n > 1 text columns is laid out in n parts: the class
+/// "MultiColumnTable<n>" tells the dynamic view, which widens it to the whole text width.
+void ClassifyMultiColumnTable(TaggingContext& context, CDynamicViewStyler& styler, pdf::Element table) {
+  if (!styler.HasMultiColumnSections()) return;
+  int32_t section = -1;
+  styler.GetParagraphSectionNumber(section, CursorParagraph(context));
+  const int32_t parts = styler.GetSectionColumnCount(section);
+  if (parts <= 1) return;
+  const std::string name = kMultiColumnTableClass + std::to_string(parts);
+  CallHost(pdf::StructWrite::AddClass, table, MakeAtom(name.c_str()));
+}
+
 /// The table number from the styler's cursor: a further part keeps the current number; a new
 /// Word table starts at its first cell with the heading rows the element shows.
 int32_t BindByStylerCursor(TaggingContext& context, pdf::Element table) {
@@ -51,6 +76,7 @@ int32_t BindByStylerCursor(TaggingContext& context, pdf::Element table) {
   if (styler.NextWordTable(number)) return styler.tableCursor.tableIndex;
   context.m_cellNumber = kFirstWordCell;
   context.m_headerRows = static_cast<uint32_t>(styler.CountHeaderRows(table));
+  ClassifyMultiColumnTable(context, styler, table);
   return number;
 }
 

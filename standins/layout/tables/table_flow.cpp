@@ -20,6 +20,11 @@ void ExtendRect(TableFragment& table, const Rect& row) {
   table.rect = Rect{left, table.rect.y, right - left, row.Bottom() - table.rect.y};
 }
 
+/// Whether a page break may cut the row.
+bool IsSplittable(const MeasuredRow& row) {
+  return !row.input->cantSplit && row.input->heightRule != RowHeightRule::Exact;
+}
+
 }  // namespace
 
 std::shared_ptr<TableFragment> LayOutWholeTable(const TableBlock& block, double width, StoryId story,
@@ -51,6 +56,7 @@ double TableFlow::FirstRowHeight(const TableBlock& block, double width, StoryId 
 void TableFlow::Place(const TableBlock& table, StoryId story) {
   story_ = story;
   table_ = MeasureTable(table, flow_.Width(), story, context_);
+  if (!HeadingsFitWithFirstRow()) flow_.NextColumn();
   OpenFragment(false);
   for (size_t r = 0; r < table_.rows.size(); ++r) PlaceRow(r);
   CloseFragment(false);
@@ -60,7 +66,7 @@ void TableFlow::PlaceRow(size_t index) {
   placing_ = index;
   const MeasuredRow& row = table_.rows[index];
   RowProgress from = StartOfRow(row);
-  const bool splittable = !row.input->cantSplit && row.input->heightRule != RowHeightRule::Exact;
+  const bool splittable = IsSplittable(row);
   // Each pass shows at least one more unit of the row, or ends it, so the loop ends.
   for (;;) {
     const RowProgress end = EndOfRow(row);
@@ -101,6 +107,18 @@ void TableFlow::AddCellFloats(const MeasuredRow& row, const RowProgress& from, c
         from[c], to[c], x, top + margins.top, width, flow_.Geometry(), flow_.CurrentPageIndex(), context_);
     for (FloatFragment& fragment : floats) flow_.CurrentPage().floats.push_back(std::move(fragment));
   }
+}
+
+bool TableFlow::HeadingsFitWithFirstRow() const {
+  if (table_.headingRows == 0 || table_.headingRows >= table_.rows.size() || flow_.AtColumnTop()) return true;
+  double headings = 0;
+  for (size_t r = 0; r < table_.headingRows; ++r) headings += table_.rows[r].height;
+  const MeasuredRow& first = table_.rows[table_.headingRows];
+  if (flow_.Fits(headings + first.height, {})) return true;
+  const double room = flow_.Remaining() - headings;
+  if (!IsSplittable(first) || room <= 0) return false;
+  const RowProgress start = StartOfRow(first);
+  return FitRow(first, start, room, false) != start;
 }
 
 bool TableFlow::OnlyHeadingsAbove() const {

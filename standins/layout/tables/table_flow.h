@@ -36,6 +36,9 @@ class TableFlow {
   void RepeatHeadings();
   void AddPiece(size_t index, const RowProgress& from, const RowProgress& to, double height, bool repeated);
   bool OnlyHeadingsAbove() const;
+  /// Whether the heading rows and at least a line of the row under them fit in the column: heading
+  /// rows are never left alone at a column's foot.
+  bool HeadingsFitWithFirstRow() const;
   void AddCellFloats(const MeasuredRow& row, const RowProgress& from, const RowProgress& to, double top);
 
   BodyFlow& flow_;

@@ -14,6 +14,8 @@ namespace {
 
 /// msoFillSolid.
 constexpr int32_t kFillSolid = 1;
+/// Word's true.
+constexpr int32_t kTrue = -1;
 /// Word's white, with red in the low byte.
 constexpr int32_t kWhite = 0xFFFFFF;
 /// The length of an "RRGGBB" colour.
@@ -32,12 +34,22 @@ int32_t WordColorOf(std::string_view hex) {
   return red | green << 8 | blue << 16;
 }
 
-int32_t BackgroundColorOf(document::Document& model) {
+pugi::xml_node BackgroundNode(document::Document& model) {
   document::PartStore& parts = model.Parts();
   pugi::xml_document* tree = parts.Xml(parts.MainPart());
-  if (tree == nullptr) return kWhite;
-  const pugi::xml_node background = tree->document_element().child("w:background");
+  return tree == nullptr ? pugi::xml_node() : tree->document_element().child("w:background");
+}
+
+int32_t BackgroundColorOf(document::Document& model) {
+  const pugi::xml_node background = BackgroundNode(model);
   return background ? WordColorOf(background.attribute("w:color").value()) : kWhite;
+}
+
+/// A page colour shows when the document names one other than "auto".
+bool HasPageColor(document::Document& model) {
+  const pugi::xml_node background = BackgroundNode(model);
+  const std::string_view color = background.attribute("w:color").value();
+  return background && !color.empty() && color != "auto";
 }
 
 }  // namespace
@@ -61,6 +73,7 @@ const com::MemberTable& PageBackgroundFill::Members() {
   static const com::MemberTable table(u"FillFormat",
                                       EitherWay({
                                           M::Get(u"Type", &PageBackgroundFill::Type),
+                                          M::Get(u"Visible", &PageBackgroundFill::Visible),
                                           M::Get(u"ForeColor", &PageBackgroundFill::ForeColor),
                                           M::Get(u"TextureName", &PageBackgroundFill::TextureName),
                                           M::Get(u"GradientStyle", &PageBackgroundFill::GradientStyle),
@@ -69,6 +82,8 @@ const com::MemberTable& PageBackgroundFill::Members() {
 }
 
 int32_t PageBackgroundFill::Type() { return (State(), kFillSolid); }
+
+int32_t PageBackgroundFill::Visible() { return (State(), HasPageColor(Model()) ? kTrue : 0); }
 
 com::Ptr<com::IDispatch> PageBackgroundFill::ForeColor() {
   return (State(), com::Make<PageBackgroundColor>(BackgroundColorOf(Model())));

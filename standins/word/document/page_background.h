@@ -26,6 +26,8 @@ class PageBackgroundFill : public com::DispatchObject<PageBackgroundFill>, publi
   static const com::MemberTable& Members();
   /// msoFillSolid: a document without a background shows a white page.
   int32_t Type();
+  /// True (-1) when the document gives its pages a colour, else 0.
+  int32_t Visible();
   com::Ptr<com::IDispatch> ForeColor();
   /// No texture is modelled: empty.
   std::u16string TextureName();

@@ -93,8 +93,7 @@ class CorpusRoute : public ::testing::TestWithParam<bool> {
 };
 
 // The walk pairs each element with its Word paragraph by counting, so that one slip moves every
-// later element onto its neighbour's paragraph. The plain route's walk is complete; the dynamic
-// view's is not yet, so its count is only reported.
+// later element onto its neighbour's paragraph. Both routes walk every document to its end.
 TEST_P(CorpusRoute, EveryDocumentIsReworkedInStepWithWordAndNoMarkerRunLeftAndItsLinesKept) {
   std::vector<std::string> outOfStep;
   for (const fs::path& document : CorpusDocuments()) {
@@ -106,10 +105,6 @@ TEST_P(CorpusRoute, EveryDocumentIsReworkedInStepWithWordAndNoMarkerRunLeftAndIt
     EXPECT_EQ(TextLines(Pdf()), UnmarkedLines(document));
     for (const std::string& walk : outcome.walks)
       if (walk != "in step") outOfStep.push_back(document.filename().string() + ": " + walk);
-  }
-  if (GetParam()) {
-    std::printf("with the dynamic view, %zu documents are walked out of step\n", outOfStep.size());
-    return;
   }
   EXPECT_THAT(outOfStep, ::testing::IsEmpty());
 }

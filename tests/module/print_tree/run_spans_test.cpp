@@ -10,6 +10,7 @@
 #include "module/structmodel/span.h"
 #include "module/structmodel/struct_atoms.h"
 #include "platform/pdf/page_edit_read.h"
+#include "platform/pdf/page_edit_write.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
@@ -142,15 +143,16 @@ TEST_F(RunSpansTest, RubyGroupTextThenBase) {
   EXPECT_EQ(Tree(), "P\n  Ruby\n    RT\n    RB\n");
 }
 
-TEST_F(RunSpansTest, SuspectContainerOpensOnThePageAndCloses) {
+TEST_F(RunSpansTest, SuspectContainerOpensInTheRebuiltPageAndCloses) {
   TagPageWithText(kBlueRun);
-  const int32_t before = CallHost(pdf::PageEditRead::ObjectCount, pageRecord.m_pageContent);
+  pageRecord.m_outputContent = CallHost(pdf::PageEditWrite::NewContent);
+  const int32_t printed = CallHost(pdf::PageEditRead::ObjectCount, pageRecord.m_pageContent);
   Run(u"Z");
   ASSERT_FALSE(paragraph->m_suspectContent.IsNone());
   EXPECT_TRUE(paragraph->m_container.IsNone());
-  ASSERT_EQ(CallHost(pdf::PageEditRead::ObjectCount, pageRecord.m_pageContent), before + 1);
-  const pdf::ContentObject container =
-      CallHost(pdf::PageEditRead::ObjectAt, pageRecord.m_pageContent, before);
+  EXPECT_EQ(CallHost(pdf::PageEditRead::ObjectCount, pageRecord.m_pageContent), printed);
+  ASSERT_EQ(CallHost(pdf::PageEditRead::ObjectCount, pageRecord.m_outputContent), 1);
+  const pdf::ContentObject container = CallHost(pdf::PageEditRead::ObjectAt, pageRecord.m_outputContent, 0);
   EXPECT_EQ(vlmx::AtomText(CallHost(pdf::PageEditRead::ContainerTag, container)), std::string("TagSuspect"));
   Run(u"Z");
   EXPECT_TRUE(paragraph->m_suspectContent.IsNone());

@@ -47,6 +47,31 @@ TEST(Tables, HeadingRowRepeatsOnTheNextPage) {
   EXPECT_EQ(layout_test::TextOf(*heading[0]), u"Heading");
 }
 
+// Heading rows never stand alone at a page's foot: when not a line of the row under them fits,
+// the table starts on the next page. Filler of each length puts the table's top at every height.
+TEST(Tables, HeadingRowsAreNotLeftAloneAtThePageFoot) {
+  bool movedWhole = false;
+  for (int fillers = 30; fillers < 50; ++fillers) {
+    SCOPED_TRACE(fillers);
+    std::vector<Block> blocks = layout_test::Paragraphs(std::vector<std::u16string>(fillers, u"filler"));
+    blocks.push_back(Block{layout_test::Table(blocks.back().Paragraph()->end, 20, 2, 200, u"cell", 2)});
+    const LayoutResult result = Lay(layout_test::OneSection(std::move(blocks)));
+    const TableFragment* first = FirstTable(result.pages[0]);
+    if (first == nullptr) {
+      movedWhole = true;
+      ASSERT_GE(result.pages.size(), 2u);
+      const TableFragment* moved = FirstTable(result.pages[1]);
+      ASSERT_NE(moved, nullptr);
+      EXPECT_FALSE(moved->continued);
+      EXPECT_EQ(moved->rows.front().row, 0);
+      continue;
+    }
+    ASSERT_GT(first->rows.size(), 2u) << "the heading rows and a piece of the first row below them";
+    EXPECT_EQ(first->rows[2].row, 2);
+  }
+  EXPECT_TRUE(movedWhole) << "some filler leaves room for the heading rows only";
+}
+
 TEST(Tables, TallRowIsCutAtThePageEndUnlessItMustStayWhole) {
   for (const bool cantSplit : {false, true}) {
     std::vector<Block> blocks = layout_test::Paragraphs(std::vector<std::u16string>(30, u"filler"));

@@ -1,0 +1,79 @@
+// A list item's runs split between its "Lbl" paragraph and the paragraph inside its "LBody".
+#include <memory>
+
+#include "module/include/hft_table.h"
+#include "module/marking/doc_prep_context.h"
+#include "module/structmodel/paragraph.h"
+#include "module/tagging/print/page_tag_record.h"
+#include "module/tagging/print/paragraph_runs.h"
+#include "module/tagging/print/print_request.h"
+#include "platform/pdf/positions.h"
+#include "platform/pdf/struct_write.h"
+
+namespace vlmx {
+
+namespace {
+
+/// The list kind whose separating space counts as a label character.
+constexpr int32_t kListKindCountingSpace = 6;
+
+/// A new paragraph of a type under `parent`, inserted under the parent's element. The request
+/// owns it: list parts are not in the element tables.
+CParagraph& NewListPart(CStructElem& parent, std::u16string_view type) {
+  auto& parts = PrintPreparation().listItemParts;
+  CParagraph& part = *parts.emplace_back(std::make_unique<CParagraph>());
+  part.SetTypeName(type);
+  part.m_parent = &parent;
+  CallHost(pdf::StructWrite::InsertKid, parent.m_element, part.m_element, pdf::kInsertLast);
+  part.m_attached = 1;
+  return part;
+}
+
+CParagraph& BodyParagraphOf(CParagraph& item) {
+  if (item.m_bodyParagraph == nullptr) {
+    CParagraph& body = NewListPart(item, u"LBody");
+    CParagraph& text = NewListPart(body, item.m_bodyTypeName);
+    item.AppendContentsTo(text);
+    text.m_containerFlag = 0;
+    item.m_bodyParagraph = &text;
+  }
+  return *item.m_bodyParagraph;
+}
+
+CParagraph& LabelParagraphOf(CParagraph& item) {
+  if (item.m_labelParagraph == nullptr) {
+    CParagraph& label = NewListPart(item, u"Lbl");
+    item.AppendContentsTo(label);
+    item.m_containerFlag = 0;
+    item.m_labelParagraph = &label;
+  }
+  return *item.m_labelParagraph;
+}
+
+}  // namespace
+
+void RouteListItemRun(PageTagRecord& record, CParagraph*& element,
+                      const std::optional<std::u16string>& runText) {
+  CParagraph& item = *element;
+  // A label of no characters is done before it starts.
+  if (item.m_labelCharacters == 0) item.m_labelComplete = 1;
+  if (item.m_labelComplete != 0) {
+    element = &BodyParagraphOf(item);
+    return;
+  }
+  if (!runText) return;
+  uint64_t taken = std::max<uint64_t>(runText->size(), 1);
+  if (taken > item.m_labelCharacters) {
+    record.m_runsChanged = true;
+    taken = 1;
+  }
+  item.m_labelCharacters -= taken;
+  CParagraph& label = LabelParagraphOf(item);
+  if (!runText->empty() && runText->front() == u' ' && taken == 1 &&
+      item.m_listType != kListKindCountingSpace)
+    ++item.m_labelCharacters;
+  if (item.m_labelCharacters == 0) item.m_labelComplete = 1;
+  element = &label;
+}
+
+}  // namespace vlmx
