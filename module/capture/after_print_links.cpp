@@ -40,7 +40,8 @@ void AttachTocLinks(const DocPrepContext& context) {
     if (!entry) continue;
     CParagraph* paragraph = MainTextParagraph(context, entry->m_paragraphNumber);
     if (paragraph == nullptr || !paragraph->Links().empty()) continue;
-    paragraph->AddFieldHyperlink(entry->m_geometry, entry->m_destinationPage)->m_linkKind = link_kind::FieldLink;
+    paragraph->AddFieldHyperlink(entry->m_geometry, entry->m_destinationPage)->m_linkKind =
+        link_kind::FieldLink;
   }
 }
 

@@ -18,9 +18,8 @@ namespace {
 constexpr int32_t kNoDropCap = 0;
 
 bool HasDropCap(const word::Frame& frame) {
-  return SwallowOr(ErrorKinds::Com, "AttachDropCap", false, [&] {
-    return frame.Range().Paragraphs().Item(1).DropCap().Position() != kNoDropCap;
-  });
+  return SwallowOr(ErrorKinds::Com, "AttachDropCap", false,
+                   [&] { return frame.Range().Paragraphs().Item(1).DropCap().Position() != kNoDropCap; });
 }
 
 CParagraph* ParagraphElement(const CElementTable& table, int32_t number) {
@@ -33,7 +32,8 @@ CParagraph* ParagraphElement(const CElementTable& table, int32_t number) {
 int32_t DroppedLetterSize(const word::Range& range) {
   const word::Characters characters = range.Characters();
   int32_t k = 1;
-  for (const int32_t n = characters.Count(); k <= n && characters.Item(k).Font().Name() == kMarkerFontName;) ++k;
+  for (const int32_t n = characters.Count(); k <= n && characters.Item(k).Font().Name() == kMarkerFontName;)
+    ++k;
   return static_cast<int32_t>(characters.Item(k).Font().Size());
 }
 

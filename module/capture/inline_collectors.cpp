@@ -52,13 +52,15 @@ int32_t ScopeParagraphNumber(const DocPrepContext& context, const word::Comment&
 void AttachScopedComments(DocPrepContext& context, CParagraph& element) {
   const word::Comments comments = word::Document(context.document).Comments();
   for (int32_t c = 1, n = comments.Count(); c <= n; ++c)
-    if (ScopeParagraphNumber(context, comments.Item(c)) == element.m_storyParagraphNumber) element.AddComment();
+    if (ScopeParagraphNumber(context, comments.Item(c)) == element.m_storyParagraphNumber)
+      element.AddComment();
 }
 
 }  // namespace
 
-void CollectParagraphOutlineRuns(DocPrepContext& context, CParagraph& element, const word::Paragraph& paragraph,
-                                 const CElementTable& /*table*/, std::u16string_view id) {
+void CollectParagraphOutlineRuns(DocPrepContext& context, CParagraph& element,
+                                 const word::Paragraph& paragraph, const CElementTable& /*table*/,
+                                 std::u16string_view id) {
   if (!HasParagraphFlag(id, paragraph_flag::OutlineText)) return;
   const word::Selection selection = SelectParagraphStart(context, paragraph);
   const word::Find find = selection.Find();
@@ -77,8 +79,9 @@ void CollectParagraphOutlineRuns(DocPrepContext& context, CParagraph& element, c
   }
 }
 
-void CollectParagraphCharStyles(DocPrepContext& context, CParagraph& element, const word::Paragraph& paragraph,
-                                const CElementTable& /*table*/, std::u16string_view id) {
+void CollectParagraphCharStyles(DocPrepContext& context, CParagraph& element,
+                                const word::Paragraph& paragraph, const CElementTable& /*table*/,
+                                std::u16string_view id) {
   if (!HasParagraphFlag(id, paragraph_flag::CharStyle)) return;
   for (const std::u16string& name : context.styleNames) {
     const word::Range range = paragraph.Range();

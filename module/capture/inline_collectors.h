@@ -14,13 +14,15 @@ class CParagraph;
 class DocPrepContext;
 
 /// An "Outline" child per outline-effect run of the paragraph, in text order.
-void CollectParagraphOutlineRuns(DocPrepContext& context, CParagraph& element, const word::Paragraph& paragraph,
-                                 const CElementTable& table, std::u16string_view id);
+void CollectParagraphOutlineRuns(DocPrepContext& context, CParagraph& element,
+                                 const word::Paragraph& paragraph, const CElementTable& table,
+                                 std::u16string_view id);
 
 /// A character-style child per run of each collected character style; a style Word no longer
 /// knows is passed over.
-void CollectParagraphCharStyles(DocPrepContext& context, CParagraph& element, const word::Paragraph& paragraph,
-                                const CElementTable& table, std::u16string_view id);
+void CollectParagraphCharStyles(DocPrepContext& context, CParagraph& element,
+                                const word::Paragraph& paragraph, const CElementTable& table,
+                                std::u16string_view id);
 
 /// A comment child per comment of the paragraph's range, or, when Word lists none there, per
 /// comment of the document whose scope begins in the paragraph.

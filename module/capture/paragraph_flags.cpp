@@ -15,7 +15,8 @@ namespace {
 constexpr int32_t kOutlineSearchStatus = 164;
 
 bool IsFlagRun(std::u16string_view id) {
-  return !id.empty() && id.size() % 2 == 0 && std::all_of(id.begin(), id.end(), [](char16_t c) { return c == u's'; });
+  return !id.empty() && id.size() % 2 == 0 &&
+         std::all_of(id.begin(), id.end(), [](char16_t c) { return c == u's'; });
 }
 
 std::u16string FlagRun(size_t flag) { return std::u16string(flag, u's'); }

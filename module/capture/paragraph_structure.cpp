@@ -61,7 +61,8 @@ struct StoryState {
 
 /// The page of a paragraph's first character, 1-based.
 int32_t FirstCharacterPage(const word::Paragraph& paragraph) {
-  const com::Variant page = paragraph.Range().Characters().Item(1).Information(word::WdInformation::ActiveEndPageNumber);
+  const com::Variant page =
+      paragraph.Range().Characters().Item(1).Information(word::WdInformation::ActiveEndPageNumber);
   return com::FromVariant<int32_t>(page.ConvertedTo(com::VT_I4));
 }
 
@@ -124,7 +125,8 @@ class ParagraphStructurePass {
       state.paragraphStarts = paragraphStarts != 0;
       if (!WalkRange(state, frame)) return false;
       paragraphStarts = 1;
-      index = WalkShapesAndCanvases(document_, index, frame, canvasItem, groupItem, &colouring, &paragraphStarts);
+      index =
+          WalkShapesAndCanvases(document_, index, frame, canvasItem, groupItem, &colouring, &paragraphStarts);
     }
     PadPageChunks(*state.table, state.chunk, context_.pageCount);
     return true;
@@ -157,7 +159,8 @@ class ParagraphStructurePass {
   }
 
   static word::Paragraph FetchParagraph(const word::Paragraphs& paragraphs,
-                                        const std::optional<word::Paragraph>& previous, int32_t i, bool& byPosition) {
+                                        const std::optional<word::Paragraph>& previous, int32_t i,
+                                        bool& byPosition) {
     if (i % kFetchByPositionEvery != 0 && previous) {
       word::Paragraph next = previous->Next();
       if (next) return next;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "module/capture/paragraph_flags.h"
 #include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marker_runs.h"
@@ -102,6 +103,8 @@ class StyleRunMarker {
       // The paragraph's character-style bit belongs to the print route's ID flags; on the engine
       // route the ID holds the paragraph's locator and stays as it is.
       const word::Range hit = selection_.Range();
+      if (!context_.IsEngineRoute())
+        MarkParagraphId(context_, hit.Paragraphs().Item(1), paragraph_flag::CharStyle);
       selection_.Collapse(word::Direction::Start);
       InsertMarkerText(context_, selection_, marker, kMarkerAutomaticColor);
       hit.Select();

@@ -1,7 +1,7 @@
 #include "module/marking/doc_prep_context.h"
 
-#include "module/marking/color_ids.h"
 #include "module/capture/watermark_records.h"
+#include "module/marking/color_ids.h"
 #include "module/marking/media_records.h"
 #include "module/marking/transparency_record.h"
 #include "module/structmodel/comment_span.h"

@@ -146,6 +146,9 @@ class DocPrepContext {
   /// The page size, kept only when the document's page background is visible.
   std::unique_ptr<PageBackgroundInfo> backgroundInfo;
 
+  /// True on the engine route, whose paragraph IDs hold locators rather than flags.
+  bool IsEngineRoute() const { return emfRoute_; }
+
   /// The media record with that id, or null (binary search over the first mediaCount records).
   MediaAnnotParams* FindMediaObject(int32_t id) const;
 

@@ -7,6 +7,7 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/field_link_marking.h"
 #include "module/marking/link_targets.h"
 #include "module/marking/marker_runs.h"
 #include "module/marking/marking_progress.h"
@@ -176,6 +177,7 @@ void MarkHyperlinks(DocPrepContext& context) {
       MarkHyperlinksInRange(context, links);
     }
   }
+  if (!marking::MarksSelectionOnly(request)) MarkFieldLinks(context);
   word::Application(request.wordApp).SetScreenUpdating(true);
 }
 

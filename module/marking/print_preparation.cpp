@@ -10,6 +10,7 @@
 #include "module/marking/numbered_hyperlinks.h"
 #include "module/marking/paragraph_bookmarks.h"
 #include "module/marking/revision_tracking_guard.h"
+#include "module/marking/shape_transparency.h"
 #include "module/marking/zero_width_pass.h"
 #include "module/tagging/screen_updating_guard.h"
 #include "module/workflow/performance_log.h"
@@ -67,7 +68,8 @@ class PrintPreparation {
       AddZWChars(*prep_);
     }
     LogElapsedTime(kZeroWidthTimingLabel, start);
-    marking::PollCancel(request_);
+    if (marking::PollCancel(request_)) return;
+    MarkTransparentShapes(*prep_);
   }
 
   /// With tagging off only links and bookmarks are marked, with revision tracking off so that the

@@ -22,6 +22,10 @@ class CComment : public CSpan {
   com::Variant m_date;                        ///< The comment's date; empty until set.
   int32_t m_index = -1;                       ///< The comment's index; -1 until set.
   std::array<uint8_t, 16> m_records[2] = {};  ///< Filled by the comment steps.
+  int32_t m_page = -1;                        ///< 1-based page of the scope's start; -1 until set.
+  float m_box[4] = {};                        ///< The annotation's box in PDF points.
+  int32_t m_colorIndex = 0;                   ///< 0 black .. 7 white, as the add-in chose.
+  uint8_t m_open = 0;                         ///< The annotation's pop-up starts open.
 };
 
 }  // namespace vlmx

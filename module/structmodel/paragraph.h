@@ -106,12 +106,12 @@ class CParagraph : public CStructElem {
   std::u16string m_typeName = u"P";        ///< Changed only by SetTypeName.
   int32_t m_identifierNumber = 0;
   CColorCoder m_colorId;
-  int32_t m_paragraphIndex = 0;               ///< 0-based among the document's paragraphs; -1 once collected.
-  int32_t m_elementNumber = 0;                ///< Number in its element table.
+  int32_t m_paragraphIndex = 0;  ///< 0-based among the document's paragraphs; -1 once collected.
+  int32_t m_elementNumber = 0;   ///< Number in its element table.
   /// The paragraph's number in its story; in the text-frame story it counts on from frame to frame.
   int32_t m_storyParagraphNumber = 0;
   int32_t m_colorPass = 0;  ///< The chunk of its element table the paragraph was added under.
-  std::vector<CStructElem*> m_inlineObjects;  ///< Inline media and 3-D objects; not owned.
+  std::vector<CStructElem*> m_inlineObjects;             ///< Inline media and 3-D objects; not owned.
   std::array<CSpan*, run_cursor::Count> m_runCursors{};  ///< Into the lists; own nothing.
   CSpan* m_currentSpan = nullptr;                        ///< Innermost open span; not owned.
   std::vector<std::u16string> m_reopenTags;              ///< Spans left while a code is read.

@@ -48,6 +48,12 @@ namespace comment_options {
 inline constexpr Method AddComment{1};
 /// Method: starts a new list.
 inline constexpr Method NewList{2};
+/// Property (author BSTR) -> VT_BOOL: that author's comments become annotations.
+inline constexpr Property<bool> AuthorConverted{3};
+/// Property (author BSTR) -> VT_I4: the colour index (0 black to 7 white) of their annotations.
+inline constexpr Property<int32_t> AuthorColor{4};
+/// Property (author BSTR) -> VT_BOOL: their annotations' pop-ups start open.
+inline constexpr Property<bool> AuthorOpen{5};
 
 }  // namespace comment_options
 }  // namespace addin

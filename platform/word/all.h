@@ -8,6 +8,7 @@
 #include "platform/word/fields.h"
 #include "platform/word/find.h"
 #include "platform/word/font.h"
+#include "platform/word/list_templates.h"
 #include "platform/word/notes.h"
 #include "platform/word/omaths.h"
 #include "platform/word/paragraphs.h"

@@ -22,6 +22,7 @@ word::Comments Document::Comments() const { return Get<word::Comments>(u"Comment
 word::StoryRanges Document::StoryRanges() const { return Get<word::StoryRanges>(u"StoryRanges"); }
 word::Styles Document::Styles() const { return Get<word::Styles>(u"Styles"); }
 word::Lists Document::Lists() const { return Get<word::Lists>(u"Lists"); }
+word::ListTemplates Document::ListTemplates() const { return Get<word::ListTemplates>(u"ListTemplates"); }
 word::Frames Document::Frames() const { return Get<word::Frames>(u"Frames"); }
 word::Shape Document::Background() const { return Get<word::Shape>(u"Background"); }
 word::TablesOfContents Document::TablesOfContents() const {

@@ -64,6 +64,7 @@ class Document : public com::Dispatch {
   word::StoryRanges StoryRanges() const;
   word::Styles Styles() const;
   word::Lists Lists() const;
+  word::ListTemplates ListTemplates() const;
   word::Frames Frames() const;
   /// The page background, a shape of which only the fill is read.
   word::Shape Background() const;

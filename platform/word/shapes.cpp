@@ -29,6 +29,7 @@ word::FillFormat InlineShape::Fill() const { return Get<word::FillFormat>(u"Fill
 word::OLEFormat InlineShape::OLEFormat() const { return Get<word::OLEFormat>(u"OLEFormat"); }
 word::LinkFormat InlineShape::LinkFormat() const { return Get<word::LinkFormat>(u"LinkFormat"); }
 word::Hyperlink InlineShape::Hyperlink() const { return Get<word::Hyperlink>(u"Hyperlink"); }
+word::Field InlineShape::Field() const { return Get<word::Field>(u"Field"); }
 word::Range TextFrame::TextRange() const { return Get<word::Range>(u"TextRange"); }
 word::Shape TextFrame::Parent() const { return Get<word::Shape>(u"Parent"); }
 word::Range TextFrame::ContainingRange() const { return Get<word::Range>(u"ContainingRange"); }
@@ -36,6 +37,7 @@ word::TextFrame TextFrame::Next() const { return Call<word::TextFrame>(u"Next");
 word::TextFrame TextFrame::Previous() const { return Call<word::TextFrame>(u"Previous"); }
 word::ColorFormat FillFormat::ForeColor() const { return Get<word::ColorFormat>(u"ForeColor"); }
 word::ColorFormat LineFormat::ForeColor() const { return Get<word::ColorFormat>(u"ForeColor"); }
+word::ColorFormat LineFormat::BackColor() const { return Get<word::ColorFormat>(u"BackColor"); }
 word::Frame Frames::Item(int32_t index) const { return Call<word::Frame>(u"Item", index); }
 word::Range Frame::Range() const { return Call<word::Range>(u"Range"); }
 

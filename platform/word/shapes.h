@@ -100,6 +100,8 @@ class InlineShape : public com::Dispatch {
   /// The link of a linked OLE object or picture.
   word::LinkFormat LinkFormat() const;
   word::Hyperlink Hyperlink() const;
+  /// The field that shows the shape (INCLUDEPICTURE, say); null for a shape of its own.
+  word::Field Field() const;
   void Select() const { Call(u"Select"); }
   /// Removes the shape, as one undo step.
   void Delete() const { Call(u"Delete"); }
@@ -141,6 +143,8 @@ class ShadowFormat : public com::Dispatch {
  public:
   using Dispatch::Dispatch;
   int32_t Visible() const { return Get<int32_t>(u"Visible"); }
+  double Transparency() const { return Get<double>(u"Transparency"); }
+  void SetTransparency(double transparency) const { Put(u"Transparency", transparency); }
 };
 
 /// Whether a shape is drawn in three dimensions.
@@ -176,6 +180,7 @@ class ColorFormat : public com::Dispatch {
  public:
   using Dispatch::Dispatch;
   int32_t RGB() const { return Get<int32_t>(u"RGB"); }
+  void SetRGB(int32_t rgb) const { Put(u"RGB", rgb); }
 };
 
 /// The fill of a shape.
@@ -185,6 +190,9 @@ class FillFormat : public com::Dispatch {
   int32_t Visible() const { return Get<int32_t>(u"Visible"); }
   MsoFillType Type() const { return Get<MsoFillType>(u"Type"); }
   double Transparency() const { return Get<double>(u"Transparency"); }
+  void SetTransparency(double transparency) const { Put(u"Transparency", transparency); }
+  /// Makes the fill a visible solid colour.
+  void Solid() const { Call(u"Solid"); }
   word::ColorFormat ForeColor() const;
 };
 
@@ -200,7 +208,10 @@ class LineFormat : public com::Dispatch {
   double Transparency() const { return Get<double>(u"Transparency"); }
   void SetVisible(int32_t visible) const { Put(u"Visible", visible); }
   void SetTransparency(double transparency) const { Put(u"Transparency", transparency); }
+  void SetWeight(double weight) const { Put(u"Weight", weight); }
   word::ColorFormat ForeColor() const;
+  /// The second colour of a patterned line.
+  word::ColorFormat BackColor() const;
 };
 
 /// How text flows around a shape.
@@ -208,6 +219,7 @@ class WrapFormat : public com::Dispatch {
  public:
   using Dispatch::Dispatch;
   WdWrapType Type() const { return Get<WdWrapType>(u"Type"); }
+  void SetType(WdWrapType type) const { Put(u"Type", type); }
 };
 
 /// An embedded object.

@@ -73,10 +73,14 @@ void StyleOptions::AddStyle(std::u16string name, bool heading, int32_t level) {
 const com::MemberTable& CommentOptions::Members() {
   using M = com::Member<CommentOptions>;
   static const com::MemberTable table(
-      u"CommentOptions", {
-                             M::Method(u"AddComment", co::AddComment.id, &CommentOptions::AddComment),
-                             M::Method(u"NewList", co::NewList.id, &CommentOptions::NewList),
-                         });
+      u"CommentOptions",
+      {
+          M::Method(u"AddComment", co::AddComment.id, &CommentOptions::AddComment),
+          M::Method(u"NewList", co::NewList.id, &CommentOptions::NewList),
+          M::Get(u"AuthorConverted", co::AuthorConverted.id, &CommentOptions::AuthorConverted),
+          M::Get(u"AuthorColor", co::AuthorColor.id, &CommentOptions::AuthorColor),
+          M::Get(u"AuthorOpen", co::AuthorOpen.id, &CommentOptions::AuthorOpen),
+      });
   return table;
 }
 

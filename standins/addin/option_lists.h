@@ -1,6 +1,7 @@
 // The add-in's lists of styles and comments, which the module fills from the document.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,25 @@ class CommentOptions : public com::DispatchObject<CommentOptions, ::addin::IAddi
   void NewList() { comments.clear(); }
   void AddComment(std::u16string text) { comments.push_back(std::move(text)); }
 
+  /// How one author's comments become annotations, as the comments dialog sets it.
+  struct AuthorChoice {
+    bool converted = true;
+    int32_t colorIndex = 6;  ///< Yellow, the dialog's first choice.
+    bool open = false;
+  };
+  bool AuthorConverted(std::u16string author) { return ChoiceOf(author).converted; }
+  int32_t AuthorColor(std::u16string author) { return ChoiceOf(author).colorIndex; }
+  bool AuthorOpen(std::u16string author) { return ChoiceOf(author).open; }
+
   std::vector<std::u16string> comments;
+  /// The choices made for some authors; the others keep the dialog's defaults.
+  std::map<std::u16string, AuthorChoice> authors;
+
+ private:
+  AuthorChoice ChoiceOf(const std::u16string& author) const {
+    const auto found = authors.find(author);
+    return found == authors.end() ? AuthorChoice{} : found->second;
+  }
 };
 
 }  // namespace standins::addin

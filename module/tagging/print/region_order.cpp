@@ -25,7 +25,6 @@ namespace vlmx {
 namespace {
 
 constexpr pdf::ContentClientId kRegionPassClient = 0x52474E53;  // "RGNS"
-constexpr int32_t kCopyWithContents = 2;
 constexpr int32_t kLandscape = 1;
 /// Above this many regions the n(n - 1)/2 dependencies are not built.
 constexpr size_t kMaxSortedRegions = 300;
@@ -69,16 +68,13 @@ bool IsArtifactWithoutProperties(pdf::ContentObject container) {
          !IsArtifactWithProperties(container);
 }
 
-/// The regions of a page while the pass runs; frees them and their object copies on every path.
+/// The regions of a page while the pass runs; frees them on every path. Their objects are the
+/// page content's own.
 class RegionSet {
  public:
   explicit RegionSet(PageTagRecord& record) : record_(record) {}
   ~RegionSet() {
-    for (PageRegion* region : record_.m_regions) {
-      for (const pdf::ContentObject copy : region->objects)
-        Swallow(ErrorKinds::Host, "OrderPageRegions", [&] { CallHost(pdf::PageEditRead::Release, copy); });
-      delete region;
-    }
+    for (PageRegion* region : record_.m_regions) delete region;
     record_.m_regions.clear();
   }
   RegionSet(const RegionSet&) = delete;
@@ -105,9 +101,8 @@ class RegionGrouping {
   }
 
   void Add(PageRegion& region, pdf::ContentObject object) {
-    const pdf::ContentObject copy = CallHost(pdf::PageEditWrite::CopyObject, object, kCopyWithContents);
-    region.AddObject(copy, pageDictionary_);
-    region.ExtendBox(copy, record_);
+    region.AddObject(object, pageDictionary_);
+    region.ExtendBox(object, record_);
     current_ = &region;
   }
 
@@ -169,16 +164,15 @@ class RegionGrouping {
 
 /// Puts the region objects into the page content in region order, in the places of the objects
 /// that stood there.
+/// Puts the page's own objects back into its content in region order. The objects move rather
+/// than copies of them, so that each marked-content container keeps its place in the structure
+/// tree.
 void RewriteContent(PageTagRecord& record) {
-  int32_t k = 0;
-  for (const PageRegion* region : record.m_regions) {
-    for (const pdf::ContentObject copy : region->objects) {
-      CallHost(pdf::PageEditWrite::RemoveObject, record.m_pageContent, k);
-      CallHost(pdf::PageEditWrite::InsertObject, record.m_pageContent, k == 0 ? pdf::kInsertFirst : k - 1,
-               copy);
-      ++k;
-    }
-  }
+  for (int32_t k = CallHost(pdf::PageEditRead::ObjectCount, record.m_pageContent); k-- > 0;)
+    CallHost(pdf::PageEditWrite::RemoveObject, record.m_pageContent, k);
+  for (const PageRegion* region : record.m_regions)
+    for (const pdf::ContentObject object : region->objects)
+      CallHost(pdf::PageEditWrite::InsertObject, record.m_pageContent, pdf::kInsertLast, object);
 }
 
 /// The regions that must still come before this one; the sort's working list.

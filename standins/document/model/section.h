@@ -18,6 +18,7 @@ struct PageSetup {
   bool landscape = false;
   int32_t top = 1440, right = 1440, bottom = 1440, left = 1440;
   int32_t header = 720, footer = 720, gutter = 0;
+  bool rightGutter = false;  ///< w:rtlGutter: the gutter lies on the right.
 };
 
 /// One column of unequal columns.

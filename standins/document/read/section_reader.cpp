@@ -41,6 +41,8 @@ void ReadPage(const pugi::xml_node& sectPr, PageSetup& page) {
     page.footer = margin("w:footer", page.footer);
     page.gutter = margin("w:gutter", page.gutter);
   }
+  if (const pugi::xml_node rtl = sectPr.child("w:rtlGutter"))
+    page.rightGutter = Attr(rtl, "w:val") != "0" && Attr(rtl, "w:val") != "false";
 }
 
 Columns ReadColumns(const pugi::xml_node& cols) {

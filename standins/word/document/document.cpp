@@ -22,6 +22,7 @@
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
 #include "standins/word/fields/tables_of_contents.h"
+#include "standins/word/lists/list_templates.h"
 #include "standins/word/lists/lists.h"
 #include "standins/word/mailmerge/mail_merge.h"
 #include "standins/word/notes/notes.h"
@@ -122,6 +123,7 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"StoryRanges", &D::StoryRanges),
                        M::Get(u"Styles", &D::Styles),
                        M::Get(u"Lists", &D::Lists),
+                       M::Get(u"ListTemplates", &D::ListTemplates),
                        M::Get(u"Frames", &D::Frames),
                        M::Get(u"TablesOfContents", &D::TablesOfContents),
                        M::Get(u"Background", &D::Background),
@@ -285,6 +287,7 @@ com::Ptr<com::IDispatch> Document::StoryRanges() { return (State(), com::Make<cl
 com::Ptr<com::IDispatch> Document::Styles() { return (State(), com::Make<class Styles>(Shared())); }
 
 com::Ptr<com::IDispatch> Document::Lists() { return (State(), NewLists(Shared())); }
+com::Ptr<com::IDispatch> Document::ListTemplates() { return (State(), NewListTemplates(Shared())); }
 
 com::Ptr<com::IDispatch> Document::MailMerge() { return (State(), NewMailMerge(Shared())); }
 

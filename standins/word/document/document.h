@@ -74,6 +74,7 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> StoryRanges();
   com::Ptr<com::IDispatch> Styles();
   com::Ptr<com::IDispatch> Lists();
+  com::Ptr<com::IDispatch> ListTemplates();
   com::Ptr<com::IDispatch> Frames();
   com::Ptr<com::IDispatch> TablesOfContents();
   /// The page background shape.

@@ -1,6 +1,9 @@
 #include "standins/word/notes/notes.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
 #include <tuple>
 
 #include "standins/document/model/block.h"
@@ -15,6 +18,26 @@
 
 namespace standins::word {
 namespace {
+
+/// Word's dates count days from 30 December 1899.
+constexpr std::chrono::sys_days kOleEpoch{std::chrono::year{1899} / 12 / 30};
+constexpr double kSecondsPerDay = 86400.0;
+
+/// The OLE date of an ISO 8601 time "YYYY-MM-DDTHH:MM:SS" (a zone suffix is not read, as Word
+/// keeps comment times local); 0 for an empty or unreadable text.
+double OleDateOf(const std::u16string& text) {
+  const std::string narrow(text.begin(), text.end());
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (std::sscanf(narrow.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) <
+      3)
+    return 0.0;
+  const std::chrono::year_month_day date{std::chrono::year{year},
+                                         std::chrono::month{static_cast<unsigned>(month)},
+                                         std::chrono::day{static_cast<unsigned>(day)}};
+  if (!date.ok()) return 0.0;
+  const double days = static_cast<double>((std::chrono::sys_days{date} - kOleEpoch).count());
+  return days + (hour * 3600.0 + minute * 60.0 + second) / kSecondsPerDay;
+}
 
 /// WdFootnoteLocation and WdEndnoteLocation.
 constexpr int32_t kBottomOfPage = 0;
@@ -195,6 +218,7 @@ const com::MemberTable& Comment::Members() {
                                                       M::Get(u"Index", &Comment::Index),
                                                       M::Get(u"Author", &Comment::Author),
                                                       M::Get(u"Initial", &Comment::Initial),
+                                                      M::Get(u"Date", &Comment::Date),
                                                       M::Get(u"Range", &Comment::Range),
                                                       M::Get(u"Scope", &Comment::Scope),
                                                       M::Get(u"Reference", &Comment::Reference),
@@ -207,6 +231,8 @@ int32_t Comment::Index() { return (State(), index_); }
 std::u16string Comment::Author() { return (State(), comment_.author); }
 
 std::u16string Comment::Initial() { return (State(), comment_.initials); }
+
+com::Date Comment::Date() { return (State(), com::Date{OleDateOf(comment_.date)}); }
 
 com::Ptr<com::IDispatch> Comment::Range() {
   State();

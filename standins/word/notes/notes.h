@@ -72,6 +72,9 @@ class Comment : public com::DispatchObject<Comment>, public DocumentBound {
   int32_t Index();
   std::u16string Author();
   std::u16string Initial();
+  /// When the comment was made, from the file's w:date; Word's empty date (30 December 1899)
+  /// when the file gives none or one it cannot read.
+  com::Date Date();
   com::Ptr<com::IDispatch> Range();
   /// The text the comment is about.
   com::Ptr<com::IDispatch> Scope();

@@ -139,6 +139,7 @@ const com::MemberTable& PageSetup::Members() {
                         M::Get(u"TopMargin", &P::TopMargin),
                         M::Get(u"BottomMargin", &P::BottomMargin),
                         M::Get(u"Gutter", &P::Gutter),
+                        M::Get(u"GutterPos", &P::GutterPos),
                         M::Get(u"HeaderDistance", &P::HeaderDistance),
                         M::Get(u"FooterDistance", &P::FooterDistance),
                         M::Get(u"Orientation", &P::Orientation),
@@ -153,6 +154,12 @@ const com::MemberTable& PageSetup::Members() {
 double PageSetup::PageWidth() { return PointsFromTwips(SectionAt(State(), section_).page.width); }
 double PageSetup::PageHeight() { return PointsFromTwips(SectionAt(State(), section_).page.height); }
 double PageSetup::Gutter() { return PointsFromTwips(SectionAt(State(), section_).page.gutter); }
+
+int32_t PageSetup::GutterPos() {
+  // WdGutterStyle: 0 left, 2 right. A gutter at the top (w:gutterAtTop of the settings) is not
+  // read: every section reads as left or right.
+  return SectionAt(State(), section_).page.rightGutter ? 2 : 0;
+}
 double PageSetup::LeftMargin() { return PointsFromTwips(SectionAt(State(), section_).page.left); }
 double PageSetup::RightMargin() { return PointsFromTwips(SectionAt(State(), section_).page.right); }
 double PageSetup::TopMargin() { return PointsFromTwips(SectionAt(State(), section_).page.top); }

@@ -52,6 +52,8 @@ class PageSetup : public com::DispatchObject<PageSetup>, public DocumentBound {
   double LeftMargin();
   /// The room kept for binding, beside the margin.
   double Gutter();
+  /// Where the gutter lies: 0 left, 2 right.
+  int32_t GutterPos();
   double RightMargin();
   double TopMargin();
   double BottomMargin();

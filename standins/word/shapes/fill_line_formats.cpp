@@ -12,31 +12,43 @@ namespace {
 /// The colours Word gives a new shape when its file names none: a white fill, a black line.
 constexpr uint32_t kDefaultFillRgb = 0xFFFFFF;
 constexpr uint32_t kDefaultLineRgb = 0x000000;
+/// msoFillSolid.
+constexpr int32_t kFillSolid = 1;
 
-com::Ptr<com::IDispatch> ColorOf(const StatedColor& color, uint32_t fallback) {
-  return com::Make<ColorFormat>(WordColorOf(color.rgb.value_or(fallback)));
+com::Ptr<com::IDispatch> ColorOf(const StatedColor& color, uint32_t fallback, ColorFormat::Writer write) {
+  return com::Make<ColorFormat>(WordColorOf(color.rgb.value_or(fallback)), std::move(write));
 }
 
 }  // namespace
 
 const com::MemberTable& ColorFormat::Members() {
   using M = com::Member<ColorFormat>;
-  static const com::MemberTable table(u"ColorFormat",
-                                      EitherWay({M::Get(u"RGB", com::DISPID_VALUE, &ColorFormat::RGB)}));
+  static const com::MemberTable table(
+      u"ColorFormat",
+      EitherWay({M::Property(u"RGB", com::DISPID_VALUE, &ColorFormat::RGB, &ColorFormat::SetRGB)}));
   return table;
 }
 
-FillFormat::FillFormat(std::shared_ptr<DocumentState> document, const document::Shape& shape)
+void ColorFormat::SetRGB(int32_t rgb) {
+  if (!write_) Fail(kCommandFailed, "this colour cannot be changed");
+  write_(rgb);
+  rgb_ = rgb;
+}
+
+FillFormat::FillFormat(std::shared_ptr<DocumentState> document, document::Shape& shape)
     : DocumentBound(std::move(document)), shape_(shape) {}
 
 const com::MemberTable& FillFormat::Members() {
   using M = com::Member<FillFormat>;
-  static const com::MemberTable table(u"FillFormat", EitherWay({
-                                                         M::Get(u"Visible", &FillFormat::Visible),
-                                                         M::Get(u"Type", &FillFormat::Type),
-                                                         M::Get(u"Transparency", &FillFormat::Transparency),
-                                                         M::Get(u"ForeColor", &FillFormat::ForeColor),
-                                                     }));
+  static const com::MemberTable table(
+      u"FillFormat",
+      EitherWay({
+          M::Get(u"Visible", &FillFormat::Visible),
+          M::Get(u"Type", &FillFormat::Type),
+          M::Property(u"Transparency", &FillFormat::Transparency, &FillFormat::SetTransparency),
+          M::Method(u"Solid", &FillFormat::Solid),
+          M::Get(u"ForeColor", &FillFormat::ForeColor),
+      }));
   return table;
 }
 
@@ -44,7 +56,36 @@ ShapeFill FillFormat::Read() const { return (State(), AppearanceOf(shape_).fill)
 int32_t FillFormat::Visible() { return Tristate(Read().visible); }
 int32_t FillFormat::Type() { return Read().type; }
 double FillFormat::Transparency() { return Read().color.transparency; }
-com::Ptr<com::IDispatch> FillFormat::ForeColor() { return ColorOf(Read().color, kDefaultFillRgb); }
+void FillFormat::Write(const ShapeFill& fill) {
+  WriteFill(shape_, fill);
+  State().Model().SetSaved(false);
+}
+
+void FillFormat::SetTransparency(double transparency) {
+  if (transparency < 0.0 || transparency > 1.0) Fail(kValueOutOfRange, "transparency lies between 0 and 1");
+  ShapeFill fill = Read();
+  fill.color.transparency = transparency;
+  Write(fill);
+}
+
+void FillFormat::Solid() {
+  ShapeFill fill = Read();
+  fill.visible = true;
+  fill.type = kFillSolid;
+  if (!fill.color.rgb) fill.color.rgb = kDefaultFillRgb;
+  Write(fill);
+}
+
+com::Ptr<com::IDispatch> FillFormat::ForeColor() {
+  return ColorOf(Read().color, kDefaultFillRgb, [self = com::Ptr<FillFormat>(this)](int32_t rgb) {
+    // As in Word, giving the fill a colour shows it as a solid fill.
+    ShapeFill fill = self->Read();
+    fill.visible = true;
+    fill.type = kFillSolid;
+    fill.color.rgb = RgbOfWordColor(rgb);
+    self->Write(fill);
+  });
+}
 
 LineFormat::LineFormat(std::shared_ptr<DocumentState> document, document::Shape& shape)
     : DocumentBound(std::move(document)), shape_(shape) {}
@@ -55,11 +96,12 @@ const com::MemberTable& LineFormat::Members() {
       u"LineFormat",
       EitherWay({
           M::Property(u"Visible", &LineFormat::Visible, &LineFormat::SetVisible),
-          M::Get(u"Weight", &LineFormat::Weight),
+          M::Property(u"Weight", &LineFormat::Weight, &LineFormat::SetWeight),
           M::Get(u"DashStyle", &LineFormat::DashStyle),
           M::Get(u"Style", &LineFormat::Style),
           M::Property(u"Transparency", &LineFormat::Transparency, &LineFormat::SetTransparency),
           M::Get(u"ForeColor", &LineFormat::ForeColor),
+          M::Get(u"BackColor", &LineFormat::BackColor),
       }));
   return table;
 }
@@ -91,6 +133,26 @@ void LineFormat::SetTransparency(double transparency) {
   Write(line);
 }
 
-com::Ptr<com::IDispatch> LineFormat::ForeColor() { return ColorOf(Read().color, kDefaultLineRgb); }
+void LineFormat::SetWeight(double weight) {
+  if (weight < 0.0) Fail(kValueOutOfRange, "a line weight is not negative");
+  ShapeLine line = Read();
+  line.weight = weight;
+  Write(line);
+}
+
+com::Ptr<com::IDispatch> LineFormat::ForeColor() {
+  return ColorOf(Read().color, kDefaultLineRgb, [self = com::Ptr<LineFormat>(this)](int32_t rgb) {
+    // As in Word, giving the line a colour shows it.
+    ShapeLine line = self->Read();
+    line.visible = true;
+    line.color.rgb = RgbOfWordColor(rgb);
+    self->Write(line);
+  });
+}
+
+com::Ptr<com::IDispatch> LineFormat::BackColor() {
+  return ColorOf(Read().color, kDefaultLineRgb,
+                 [self = com::Ptr<LineFormat>(this)](int32_t) { self->State(); });
+}
 
 }  // namespace standins::word

@@ -136,6 +136,9 @@ ShapeEffects DrawingEffects(const pugi::xml_node& properties) {
   ShapeEffects effects;
   const pugi::xml_node list = properties.child("a:effectLst");
   effects.shadow = list.child("a:outerShdw") || list.child("a:innerShdw") || list.child("a:prstShdw");
+  for (const char* kind : {"a:outerShdw", "a:innerShdw", "a:prstShdw"})
+    if (const pugi::xml_node shadow = list.child(kind))
+      effects.shadowTransparency = DrawingColorIn(shadow).transparency;
   effects.reflection = list.child("a:reflection");
   effects.glowRadius = list.child("a:glow").attribute("rad").as_double() / kEmuPerPoint;
   effects.softEdgeRadius = list.child("a:softEdge").attribute("rad").as_double() / kEmuPerPoint;
@@ -277,6 +280,8 @@ ShapeAppearance VmlAppearance(const pugi::xml_node& shape) {
   appearance.fill = VmlFill(shape);
   appearance.line = VmlLine(shape);
   appearance.effects.shadow = shape.child("v:shadow") && !VmlFalse(shape.child("v:shadow").attribute("on"));
+  if (const pugi::xml_attribute opacity = shape.child("v:shadow").attribute("opacity"))
+    appearance.effects.shadowTransparency = 1.0 - opacity.as_double(1.0);
   const std::optional<string_view> rotation = StyleValue(shape.attribute("style").as_string(), "rotation");
   if (rotation) appearance.rotation = std::strtod(std::string(*rotation).c_str(), nullptr);
   appearance.insets = VmlInsets(shape);
@@ -330,6 +335,43 @@ void SetAttribute(pugi::xml_node node, const char* name, const std::string& valu
   node.attribute(name) = value.c_str();
 }
 
+/// The colour element of a solid fill or line: its value, and its alpha when not opaque.
+void AppendDrawingColor(pugi::xml_node holder, const StatedColor& stated) {
+  pugi::xml_node color = holder.append_child("a:srgbClr");
+  color.append_attribute("val") = HexOf(stated.rgb.value_or(0)).c_str();
+  const auto alpha = static_cast<long long>((1.0 - stated.transparency) * kPercentUnit + 0.5);
+  if (alpha < static_cast<long long>(kPercentUnit))
+    color.append_child("a:alpha").append_attribute("val") = alpha;
+}
+
+/// The shape properties' fill, replaced: it stands after the geometry, before the line.
+void WriteDrawingFill(const pugi::xml_node& source, const ShapeFill& fill) {
+  pugi::xml_node properties = EnsureDrawingProperties(source);
+  if (!properties) return;
+  for (const char* name : {"a:noFill", "a:solidFill", "a:gradFill", "a:blipFill", "a:pattFill", "a:grpFill"})
+    properties.remove_child(name);
+  const char* name = fill.visible ? "a:solidFill" : "a:noFill";
+  pugi::xml_node element;
+  for (const char* after : {"a:ln", "a:effectLst", "a:effectDag", "a:scene3d", "a:sp3d", "a:extLst"})
+    if (const pugi::xml_node next = properties.child(after)) {
+      element = properties.insert_child_before(name, next);
+      break;
+    }
+  if (!element) element = properties.append_child(name);
+  if (fill.visible) AppendDrawingColor(element, fill.color);
+}
+
+void WriteVmlFill(pugi::xml_node shape, const ShapeFill& fill) {
+  if (!shape) return;
+  SetAttribute(shape, "filled", fill.visible ? "t" : "f");
+  if (fill.color.rgb) SetAttribute(shape, "fillcolor", "#" + HexOf(*fill.color.rgb));
+  pugi::xml_node element = shape.child("v:fill");
+  if (!element) element = shape.append_child("v:fill");
+  element.remove_attribute("on");
+  SetAttribute(element, "type", "solid");
+  SetAttribute(element, "opacity", std::to_string(1.0 - fill.color.transparency));
+}
+
 void WriteVmlLine(pugi::xml_node shape, const ShapeLine& line) {
   if (!shape) return;
   SetAttribute(shape, "stroked", line.visible ? "t" : "f");
@@ -346,6 +388,30 @@ ShapeAppearance AppearanceOf(const document::Shape& shape) {
   const pugi::xml_node source(shape.source.Node());
   if (shape.markup == document::ShapeMarkup::Vml) return VmlAppearance(VmlShapeElement(source));
   return DrawingAppearance(source);
+}
+
+void WriteFill(document::Shape& shape, const ShapeFill& fill) {
+  const pugi::xml_node source(shape.source.Node());
+  if (shape.markup == document::ShapeMarkup::Vml) return WriteVmlFill(VmlShapeElement(source), fill);
+  WriteDrawingFill(source, fill);
+}
+
+void WriteShadowTransparency(document::Shape& shape, double transparency) {
+  const pugi::xml_node source(shape.source.Node());
+  if (shape.markup == document::ShapeMarkup::Vml) {
+    const pugi::xml_node shadow = VmlShapeElement(source).child("v:shadow");
+    if (shadow) SetAttribute(shadow, "opacity", std::to_string(1.0 - transparency));
+    return;
+  }
+  const pugi::xml_node list = DrawingProperties(source).child("a:effectLst");
+  for (const char* kind : {"a:outerShdw", "a:innerShdw", "a:prstShdw"}) {
+    pugi::xml_node shadow = list.child(kind);
+    if (!shadow) continue;
+    StatedColor color = DrawingColorIn(shadow);
+    color.transparency = transparency;
+    while (shadow.first_child()) shadow.remove_child(shadow.first_child());
+    AppendDrawingColor(shadow, color);
+  }
 }
 
 void WriteLine(document::Shape& shape, const ShapeLine& line) {

@@ -36,6 +36,7 @@ struct ShapeLine {
 /// The effects that a tagged text box cannot keep.
 struct ShapeEffects {
   bool shadow = false, reflection = false, threeD = false;
+  double shadowTransparency = 0.0;                ///< 0 (opaque) to 1, from the shadow's colour
   double glowRadius = 0.0, softEdgeRadius = 0.0;  ///< points
 };
 
@@ -58,5 +59,11 @@ ShapeAppearance AppearanceOf(const document::Shape& shape);
 
 /// Writes the shape's outline into its element (solid, in its colour and transparency).
 void WriteLine(document::Shape& shape, const ShapeLine& line);
+
+/// Writes the shape's fill into its element: none, or solid in its colour and transparency.
+void WriteFill(document::Shape& shape, const ShapeFill& fill);
+
+/// Writes the transparency of the shape's shadow colour; nothing for a shape without a shadow.
+void WriteShadowTransparency(document::Shape& shape, double transparency);
 
 }  // namespace standins::word

@@ -1,13 +1,23 @@
 #include "standins/word/shapes/shape_effects.h"
 
+#include "standins/word/core/errors.h"
 #include "standins/word/core/word_table.h"
 
 namespace standins::word {
 const com::MemberTable& ShadowFormat::Members() {
   using M = com::Member<ShadowFormat>;
-  static const com::MemberTable table(u"ShadowFormat",
-                                      EitherWay({M::Get(u"Visible", &ShadowFormat::Visible)}));
+  static const com::MemberTable table(
+      u"ShadowFormat",
+      EitherWay({M::Get(u"Visible", &ShadowFormat::Visible),
+                 M::Property(u"Transparency", &ShadowFormat::Transparency, &ShadowFormat::SetTransparency)}));
   return table;
+}
+
+void ShadowFormat::SetTransparency(double transparency) {
+  if (transparency < 0.0 || transparency > 1.0) Fail(kValueOutOfRange, "transparency lies between 0 and 1");
+  if (!write_) Fail(kCommandFailed, "this shadow cannot be changed");
+  write_(transparency);
+  transparency_ = transparency;
 }
 
 const com::MemberTable& ThreeDFormat::Members() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/com/dispatch_object.h"
 
@@ -10,12 +11,19 @@ namespace standins::word {
 /// Whether a shape or text casts a shadow: a tristate, -2 when runs of text differ.
 class ShadowFormat : public com::DispatchObject<ShadowFormat> {
  public:
-  explicit ShadowFormat(int32_t visible) : visible_(visible) {}
+  using Writer = std::function<void(double)>;
+  explicit ShadowFormat(int32_t visible, double transparency = 0.0, Writer write = {})
+      : visible_(visible), transparency_(transparency), write_(std::move(write)) {}
   static const com::MemberTable& Members();
   int32_t Visible() { return visible_; }
+  /// The shadow colour's transparency, 0 (opaque) to 1.
+  double Transparency() { return transparency_; }
+  void SetTransparency(double transparency);
 
  private:
   int32_t visible_;
+  double transparency_;
+  Writer write_;
 };
 
 /// Whether a shape or text is drawn in three dimensions: a tristate, -2 when runs differ.

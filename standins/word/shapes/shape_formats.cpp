@@ -84,8 +84,15 @@ com::Ptr<com::IDispatch> TextFrame::ContainingRange() {
 
 const com::MemberTable& WrapFormat::Members() {
   using M = com::Member<WrapFormat>;
-  static const com::MemberTable table(u"WrapFormat", EitherWay({M::Get(u"Type", &WrapFormat::Type)}));
+  static const com::MemberTable table(
+      u"WrapFormat", EitherWay({M::Property(u"Type", &WrapFormat::Type, &WrapFormat::SetType)}));
   return table;
+}
+
+void WrapFormat::SetType(int32_t type) {
+  if (!write_) Fail(kCommandFailed, "an inline shape does not wrap");
+  write_(type);
+  type_ = type;
 }
 
 const com::MemberTable& OLEFormat::Members() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,12 +60,16 @@ class TextFrame2 : public com::DispatchObject<TextFrame2> {
 /// How text flows around a shape (WdWrapType).
 class WrapFormat : public com::DispatchObject<WrapFormat> {
  public:
-  explicit WrapFormat(int32_t type) : type_(type) {}
+  using Writer = std::function<void(int32_t)>;
+  explicit WrapFormat(int32_t type, Writer write = {}) : type_(type), write_(std::move(write)) {}
   static const com::MemberTable& Members();
   int32_t Type() { return type_; }
+  /// Square, tight, through and top-and-bottom can be set; the others fail.
+  void SetType(int32_t type);
 
  private:
   int32_t type_;
+  Writer write_;
 };
 
 /// An embedded object.

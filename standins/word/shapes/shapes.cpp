@@ -72,6 +72,22 @@ WdInlineShapeType InlineTypeOf(const document::Shape& shape) {
   return IsLinkedPicture(shape) ? WdInlineShapeType::LinkedPicture : WdInlineShapeType::Picture;
 }
 
+/// The file's name of a wrapping that can be set, or null.
+const char* WrapNameOf(int32_t type) {
+  switch (static_cast<WdWrapType>(type)) {
+    case WdWrapType::Square:
+      return "square";
+    case WdWrapType::Tight:
+      return "tight";
+    case WdWrapType::Through:
+      return "through";
+    case WdWrapType::TopBottom:
+      return "topAndBottom";
+    default:
+      return nullptr;
+  }
+}
+
 int32_t WrapTypeOf(const document::Shape& shape) {
   if (shape.isInline) return static_cast<int32_t>(WdWrapType::Inline);
   const std::string& type = shape.wrap.type;
@@ -232,7 +248,14 @@ com::Ptr<com::IDispatch> ShapeFace::TextFrame2() {
 
 com::Ptr<com::IDispatch> ShapeFace::Fill() { return com::Make<FillFormat>(Shared(), Live()); }
 com::Ptr<com::IDispatch> ShapeFace::Line() { return com::Make<LineFormat>(Shared(), Live()); }
-com::Ptr<com::IDispatch> ShapeFace::Shadow() { return com::Make<ShadowFormat>(Tristate(Effects().shadow)); }
+com::Ptr<com::IDispatch> ShapeFace::Shadow() {
+  const ShapeEffects effects = Effects();
+  return com::Make<ShadowFormat>(Tristate(effects.shadow), effects.shadowTransparency,
+                                 [document = Shared(), &shape = Live()](double transparency) {
+                                   WriteShadowTransparency(shape, transparency);
+                                   document->Model().SetSaved(false);
+                                 });
+}
 com::Ptr<com::IDispatch> ShapeFace::ThreeD() { return com::Make<ThreeDFormat>(Tristate(Effects().threeD)); }
 com::Ptr<com::IDispatch> ShapeFace::Reflection() {
   return com::Make<ReflectionFormat>(Effects().reflection ? kSomeReflection : kNoReflection);
@@ -242,7 +265,16 @@ com::Ptr<com::IDispatch> ShapeFace::SoftEdge() { return com::Make<SoftEdgeFormat
 double ShapeFace::Rotation() { return AppearanceOf(Live()).rotation; }
 ShapeEffects ShapeFace::Effects() const { return AppearanceOf(Live()).effects; }
 
-com::Ptr<com::IDispatch> ShapeFace::WrapFormat() { return com::Make<class WrapFormat>(WrapTypeOf(Live())); }
+com::Ptr<com::IDispatch> ShapeFace::WrapFormat() {
+  document::Shape& shape = Live();
+  if (shape.isInline) return com::Make<class WrapFormat>(WrapTypeOf(shape));
+  return com::Make<class WrapFormat>(WrapTypeOf(shape), [document = Shared(), &shape](int32_t type) {
+    const char* name = WrapNameOf(type);
+    if (name == nullptr) Fail(kValueOutOfRange, "that wrapping cannot be set here");
+    shape.wrap.type = name;
+    document->Model().SetSaved(false);
+  });
+}
 
 com::Ptr<com::IDispatch> ShapeFace::OLEFormat() {
   document::Shape& shape = Live();
@@ -262,6 +294,7 @@ com::Ptr<com::IDispatch> ShapeFace::LinkFormat() {
 com::Ptr<com::IDispatch> ShapeFace::TextEffect() { return com::Make<TextEffectFormat>(Live().textPath); }
 
 com::Ptr<com::IDispatch> ShapeFace::Hyperlink() { return (Live(), nullptr); }
+com::Ptr<com::IDispatch> ShapeFace::Field() { return (Live(), nullptr); }
 
 void ShapeFace::Select() {
   document::Shape& shape = Live();
@@ -311,6 +344,7 @@ std::vector<com::MemberEntry> ShapeMembers(bool floating) {
     entries.push_back(M::Property(u"Width", &S::Width, &S::SetWidth));
     entries.push_back(M::Property(u"Height", &S::Height, &S::SetHeight));
     entries.push_back(M::Property(u"LockAspectRatio", &S::LockAspectRatio, &S::SetLockAspectRatio));
+    entries.push_back(M::Get(u"Field", &S::Field));
     return entries;
   }
   entries.push_back(M::Get(u"Width", &S::Width));

@@ -77,6 +77,8 @@ class ShapeFace : public DocumentBound {
   com::Ptr<com::IDispatch> LinkFormat();
   com::Ptr<com::IDispatch> TextEffect();
   com::Ptr<com::IDispatch> Hyperlink();
+  /// The field that shows an inline shape: none is modelled, so null.
+  com::Ptr<com::IDispatch> Field();
   void Select();
   /// Removes the shape as one undo step.
   void Delete();

@@ -12,6 +12,7 @@
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/page_edit_write.h"
 #include "platform/pdf/positions.h"
+#include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
 #include "tests/module/print_page/print_page_fixture.h"
 
@@ -76,6 +77,12 @@ TEST_F(RegionOrderTest, PageContentIsRewrittenTopDown) {
   vlmx::OrderPageRegions(pageRecord);
   EXPECT_EQ(DumpContent(pageRecord.m_pageContent), "P[Text(high)] Path P[Text(low)]");
   EXPECT_TRUE(pageRecord.m_regions.empty());
+  const pdf::Object pageDictionary = CallHost(pdf::DocModel::PageDictionary, pageRecord.m_page);
+  for (const int32_t index : {0, 2}) {  // the containers keep their place in the tree
+    pdf::Element owner;
+    EXPECT_TRUE(CallHost(pdf::StructRead::ElementOfMarkedContent, pageDictionary,
+                         CallHost(pdf::PageEditRead::ObjectAt, pageRecord.m_pageContent, index), &owner));
+  }
 }
 
 TEST_F(RegionOrderTest, APageWithFooterGraphicsAndPrintingArtifactsKeepsItsOrder) {
