@@ -1,24 +1,24 @@
 #include "standins/engine/content/content_stream.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace standins::engine {
 namespace {
 
-std::string Hex(uint32_t code, int codeBytes) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%0*X", codeBytes * 2, code);
-  return buffer;
+/// Appends a code as `codeBytes` bytes of upper-case hexadecimal.
+void AppendHex(std::string& text, uint32_t code, int codeBytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  for (int shift = codeBytes * 8 - 4; shift >= 0; shift -= 4) text += kDigits[(code >> shift) & 0xF];
 }
 
 }  // namespace
 
 std::string NumberText(double value) {
   if (!std::isfinite(value)) value = 0;
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  std::string text = buffer;
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+  std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
   if (text == "-0" || text.empty()) text = "0";
@@ -96,12 +96,17 @@ void ContentStream::SetLineWidth(double width) {
 }
 
 void ContentStream::Show(const std::vector<ShownCode>& codes, int codeBytes) {
+  // Codes between two adjustments share one string: fewer objects for every reader to parse.
   text_ += '[';
+  bool open = false;
   for (const ShownCode& shown : codes) {
-    text_ += '<' + Hex(shown.code, codeBytes) + '>';
+    if (!open) text_ += '<';
+    AppendHex(text_, shown.code, codeBytes);
+    open = std::fabs(shown.extra) < 0.001;
     // TJ subtracts its numbers from the position, so extra space is written negated.
-    if (std::fabs(shown.extra) >= 0.001) text_ += NumberText(-shown.extra);
+    if (!open) text_ += '>' + NumberText(-shown.extra);
   }
+  if (open) text_ += '>';
   Operator("] TJ");
 }
 

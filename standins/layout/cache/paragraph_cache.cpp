@@ -29,18 +29,26 @@ const ParagraphLayout* ParagraphCache::Find(const ParagraphBlock& block, double 
   auto found = entries_.find(HashOfParagraph(block, boxWidth));
   if (found == entries_.end()) return nullptr;
   for (const Entry& entry : found->second) {
-    if (entry.boxWidth == boxWidth && entry.block == block) return entry.layout.get();
+    if (entry.boxWidth == boxWidth && !entry.layout->markersTyped && entry.block == block)
+      return entry.layout.get();
   }
   return nullptr;
 }
 
-void ParagraphCache::Store(const ParagraphBlock& block, double boxWidth, const ParagraphLayout& layout) {
+void ParagraphCache::Store(const ParagraphBlock& block, double boxWidth,
+                           std::shared_ptr<const ParagraphLayout> layout) {
   if (size_ >= kMaximumEntries) {
     entries_.clear();
     size_ = 0;
   }
-  entries_[HashOfParagraph(block, boxWidth)].push_back(
-      Entry{block, boxWidth, std::make_shared<const ParagraphLayout>(layout)});
+  std::vector<Entry>& equal = entries_[HashOfParagraph(block, boxWidth)];
+  for (Entry& entry : equal) {
+    if (entry.boxWidth == boxWidth && entry.block == block) {
+      entry.layout = std::move(layout);
+      return;
+    }
+  }
+  equal.push_back(Entry{block, boxWidth, std::move(layout)});
   ++size_;
 }
 

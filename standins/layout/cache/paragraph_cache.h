@@ -12,13 +12,15 @@
 
 namespace standins::layout {
 
-/// Layouts of marker-free paragraphs with positions from 0, keyed by content and width.
+/// Layouts of marker-free paragraphs, keyed by content and width. The cache shares the layouts
+/// that the pages show rather than keeping copies of their lines; a layout's start is the
+/// caller's to set, and one that a marker was typed into is passed over.
 class ParagraphCache {
  public:
   /// The layout stored for an equal paragraph at the same width, or null.
   const ParagraphLayout* Find(const ParagraphBlock& block, double boxWidth) const;
-  /// Keeps `layout` for `block` at `boxWidth`.
-  void Store(const ParagraphBlock& block, double boxWidth, const ParagraphLayout& layout);
+  /// Keeps `layout` for `block` at `boxWidth`, in place of a layout kept for it before.
+  void Store(const ParagraphBlock& block, double boxWidth, std::shared_ptr<const ParagraphLayout> layout);
   /// Paragraphs kept.
   size_t Size() const { return size_; }
 

@@ -96,12 +96,10 @@ double ParagraphFlow::SpaceAbove(const ParagraphProperties& properties) const {
 }
 
 std::shared_ptr<ParagraphLayout> ParagraphFlow::LayOut(const ParagraphBlock& block, double top) const {
-  auto layout = std::make_shared<ParagraphLayout>(
-      LayOutParagraph(block, flow_.Width(), context_.fonts, nullptr, &context_.cache));
+  auto layout = MakeParagraphLayout(block, flow_.Width(), context_.fonts, nullptr, &context_.cache);
   if (!ExclusionFrames::AnyAcross(flow_.Exclusions(), top, layout->Height())) return layout;
   const ExclusionFrames frames(flow_.Exclusions(), flow_.X(), flow_.Width(), top);
-  return std::make_shared<ParagraphLayout>(
-      LayOutParagraph(block, flow_.Width(), context_.fonts, &frames, nullptr));
+  return MakeParagraphLayout(block, flow_.Width(), context_.fonts, &frames, nullptr);
 }
 
 void ParagraphFlow::PlaceFloats(const ParagraphBlock& block, StoryId story, double top) {

@@ -106,6 +106,7 @@ StrippedParagraph StripMarkers(const ParagraphBlock& block) {
 }
 
 void InsertMarker(ParagraphLayout& layout, const InlineItem& marker) {
+  layout.markersTyped = true;
   ShiftLayout(layout, InsertionShift{marker.start, marker.length}, marker.length);
   layout.styles.push_back(marker.style);
   Line& line = layout.lines[layout.LineAtOffset(marker.start)];

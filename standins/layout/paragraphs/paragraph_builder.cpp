@@ -126,26 +126,33 @@ class ParagraphBuilder {
   std::vector<std::pair<int32_t, int32_t>> slices_;
 };
 
-ParagraphLayout LayOutWithoutMarkers(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
-                                     const LineFrameSource* frames, ParagraphCache* cache) {
-  if (cache == nullptr || frames != nullptr) return ParagraphBuilder(block, boxWidth, fonts, frames).Run();
-  if (const ParagraphLayout* cached = cache->Find(block, boxWidth)) return *cached;
-  ParagraphLayout layout = ParagraphBuilder(block, boxWidth, fonts, frames).Run();
-  cache->Store(block, boxWidth, layout);
-  return layout;
-}
-
 }  // namespace
 
 // Markers are typed into the lines of the paragraph without them, exactly as they are when typed
 // later, so a marker never moves anything whichever way it arrives.
+std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, double boxWidth,
+                                                     FontResolver& fonts, const LineFrameSource* frames,
+                                                     ParagraphCache* cache) {
+  const StrippedParagraph stripped = StripMarkers(block);
+  if (cache == nullptr || frames != nullptr) cache = nullptr;
+  const ParagraphLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
+  auto layout = std::make_shared<ParagraphLayout>(
+      cached != nullptr ? *cached : ParagraphBuilder(stripped.block, boxWidth, fonts, frames).Run());
+  // A paragraph without markers shares its lines with the cache; one with markers leaves a copy
+  // of them without.
+  if (cache != nullptr && stripped.markers.empty()) {
+    cache->Store(stripped.block, boxWidth, layout);
+  } else if (cache != nullptr && cached == nullptr) {
+    cache->Store(stripped.block, boxWidth, std::make_shared<const ParagraphLayout>(*layout));
+  }
+  layout->start = block.start;
+  for (const InlineItem& marker : stripped.markers) InsertMarker(*layout, marker);
+  return layout;
+}
+
 ParagraphLayout LayOutParagraph(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
                                 const LineFrameSource* frames, ParagraphCache* cache) {
-  const StrippedParagraph stripped = StripMarkers(block);
-  ParagraphLayout layout = LayOutWithoutMarkers(stripped.block, boxWidth, fonts, frames, cache);
-  layout.start = block.start;
-  for (const InlineItem& marker : stripped.markers) InsertMarker(layout, marker);
-  return layout;
+  return *MakeParagraphLayout(block, boxWidth, fonts, frames, cache);
 }
 
 // Extra space from multiple spacing goes above the text, as does the whole of an exact height

@@ -1,6 +1,8 @@
 // Lays a paragraph out into lines: label, shaping, breaking, spacing and markers.
 #pragma once
 
+#include <memory>
+
 #include "standins/layout/cache/paragraph_cache.h"
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/input/paragraph_block.h"
@@ -13,6 +15,11 @@ namespace standins::layout {
 /// floating objects, and `cache` keeps the lines of paragraphs seen before; either may be null.
 ParagraphLayout LayOutParagraph(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
                                 const LineFrameSource* frames = nullptr, ParagraphCache* cache = nullptr);
+
+/// The same lines, made once and shared by the page that shows them and the cache.
+std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, double boxWidth,
+                                                     FontResolver& fonts, const LineFrameSource* frames,
+                                                     ParagraphCache* cache);
 
 /// Gives `line` its height and baseline under `spacing`.
 void ApplyLineSpacing(Line& line, const LineSpacing& spacing);

@@ -1,7 +1,7 @@
 #include "standins/pdflib/content/content_syntax.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "standins/pdflib/objects/object_store.h"
 
@@ -71,8 +71,9 @@ std::string NumberText(double value) {
     return std::to_string(static_cast<int64_t>(rounded));
   }
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.5f", value);
-  std::string text = buffer;
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+  if (written.ec != std::errc()) return "0";
+  std::string text(buffer, written.ptr);
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text == "-0" ? "0" : text;

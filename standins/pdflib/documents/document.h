@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "standins/pdflib/objects/object_store.h"
@@ -53,6 +54,9 @@ class Document {
 
   /// The live page contents of this document.
   ContentCache& Contents() { return *contents_; }
+  /// The embedded fonts that came with pages inserted from another document; the save cuts
+  /// each down to the glyphs this document shows.
+  std::set<NodeId>& InsertedFonts() { return insertedFonts_; }
 
  private:
   Document(uint32_t serial, std::unique_ptr<QPDF> source);
@@ -68,6 +72,7 @@ class Document {
   int32_t major_ = 1;
   int32_t minor_ = 7;
   std::unique_ptr<ContentCache> contents_;
+  std::set<NodeId> insertedFonts_;
 };
 
 }  // namespace standins::pdflib

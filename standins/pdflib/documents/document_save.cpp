@@ -15,6 +15,7 @@
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
+#include "standins/pdflib/fonts/font_trimming.h"
 #include "standins/pdflib/structure/structure_finish.h"
 
 namespace standins::pdflib {
@@ -106,6 +107,7 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
 }  // namespace
 
 void SaveDocument(Document& document, const std::string& path, const SaveOptions& options) {
+  TrimInsertedFonts(document);
   FinishEmbeddedFonts(document);
   FinishOutline(document);
   const std::optional<OwnedMarkedContent> owned = FinishStructure(document);

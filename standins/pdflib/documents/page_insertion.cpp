@@ -6,6 +6,7 @@
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/page_tree.h"
 #include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/fonts/font_trimming.h"
 #include "standins/pdflib/objects/object_copy.h"
 
 namespace standins::pdflib {
@@ -41,6 +42,7 @@ void InsertPages(Document& target, int32_t afterIndex, Document& source, int32_t
     DropStructureLinks(target.Objects(), page);
     InsertPageNode(target, after++, page);
   }
+  NoteInsertedFonts(target, copies);
 }
 
 }  // namespace standins::pdflib

@@ -1,7 +1,5 @@
 #include "standins/pdflib/fonts/embedded_fonts.h"
 
-#include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -9,6 +7,8 @@
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/font_file.h"
+#include "standins/pdflib/fonts/subset_name.h"
+#include "standins/pdflib/fonts/to_unicode_writer.h"
 
 namespace standins::pdflib {
 namespace {
@@ -17,8 +17,6 @@ namespace {
 constexpr int64_t kFixedPitch = 1;
 constexpr int64_t kNonsymbolic = 32;
 constexpr int64_t kItalic = 64;
-/// bfchar entries per section, the most a CMap section may hold.
-constexpr size_t kEntriesPerSection = 100;
 
 struct Embedded {
   std::shared_ptr<FontFile> file;
@@ -90,15 +88,6 @@ NodeId NewCidFont(ObjectStore& objects, const FontFile& file, const std::string&
   return cidFont;
 }
 
-/// Six capital letters that name a subset, from the glyphs it holds.
-std::string SubsetTag(const std::set<uint32_t>& glyphs) {
-  size_t hash = 0;
-  for (uint32_t glyph : glyphs) hash = hash * 31 + std::hash<uint32_t>{}(glyph);
-  std::string tag;
-  for (int i = 0; i < 6; ++i, hash /= 26) tag.push_back(static_cast<char>('A' + hash % 26));
-  return tag;
-}
-
 NodeId WidthArray(ObjectStore& objects, const Embedded& font) {
   const NodeId widths = objects.NewArray();
   NodeId run = kNullNode;
@@ -115,34 +104,12 @@ NodeId WidthArray(ObjectStore& objects, const Embedded& font) {
   return widths;
 }
 
-std::string Hex16(uint32_t value) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%04X", value & 0xFFFF);
-  return buffer;
-}
-
 std::string ToUnicodeCMap(const Embedded& font) {
-  std::string cmap =
-      "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
   std::vector<std::pair<uint32_t, std::u16string>> entries;
   for (const auto& [glyph, text] : *font.text) {
-    if (!text.empty() && font.glyphs.count(glyph)) entries.emplace_back(glyph, text);
+    if (font.glyphs.count(glyph)) entries.emplace_back(glyph, text);
   }
-  std::sort(entries.begin(), entries.end());
-  for (size_t start = 0; start < entries.size(); start += kEntriesPerSection) {
-    const size_t end = std::min(entries.size(), start + kEntriesPerSection);
-    cmap += std::to_string(end - start) + " beginbfchar\n";
-    for (size_t i = start; i < end; ++i) {
-      cmap += "<" + Hex16(entries[i].first) + "> <";
-      for (char16_t unit : entries[i].second) cmap += Hex16(unit);
-      cmap += ">\n";
-    }
-    cmap += "endbfchar\n";
-  }
-  return cmap + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+  return WriteToUnicodeCMap(std::move(entries));
 }
 
 void WriteFontFile(ObjectStore& objects, const Embedded& font) {
@@ -160,7 +127,7 @@ void WriteFontFile(ObjectStore& objects, const Embedded& font) {
 
 void Finish(ObjectStore& objects, Embedded& font) {
   if (font.glyphs.size() == font.writtenGlyphs) return;
-  const std::string name = SubsetTag(font.glyphs) + "+" + font.name;
+  const std::string name = SubsetName(font.glyphs, font.name);
   for (NodeId dict : {font.font, font.cidFont}) objects.Put(dict, "BaseFont", objects.NewName(name));
   objects.Put(font.descriptor, "FontName", objects.NewName(name));
   WriteFontFile(objects, font);

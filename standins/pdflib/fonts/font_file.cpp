@@ -43,6 +43,19 @@ std::shared_ptr<FontFile> FontFile::Open(const std::string& path, uint32_t faceI
   return std::shared_ptr<FontFile>(new FontFile(blob, face, font));
 }
 
+std::shared_ptr<FontFile> FontFile::FromBytes(const std::string& bytes) {
+  hb_blob_t* blob = hb_blob_create_or_fail(bytes.data(), static_cast<unsigned>(bytes.size()),
+                                           HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+  if (blob == nullptr) throw std::bad_alloc();
+  hb_face_t* face = hb_face_create(blob, 0);
+  if (hb_face_get_glyph_count(face) == 0) {
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    Raise(ErrorCode::kBadArgument, "font program: no glyphs");
+  }
+  return std::shared_ptr<FontFile>(new FontFile(blob, face, hb_font_create(face)));
+}
+
 FontFile::FontFile(hb_blob_t* blob, hb_face_t* face, hb_font_t* font)
     : blob_(blob), face_(face), font_(font), unitsPerEm_(hb_face_get_upem(face)) {
   // Metrics come in font units; scaling by the em gives them in thousandths after division.
@@ -58,6 +71,11 @@ FontFile::~FontFile() {
 uint32_t FontFile::GlyphOf(char32_t character) const {
   hb_codepoint_t glyph = 0;
   return hb_font_get_nominal_glyph(font_, character, &glyph) ? glyph : 0;
+}
+
+bool FontFile::HasOutline(uint32_t glyph) const {
+  hb_glyph_extents_t extents{};
+  return hb_font_get_glyph_extents(font_, glyph, &extents) && extents.width != 0 && extents.height != 0;
 }
 
 double FontFile::AdvanceOf(uint32_t glyph) const {

@@ -17,12 +17,18 @@ class FontFile {
  public:
   /// Opens a face; raises kFileNotFound or kBadArgument (not a font).
   static std::shared_ptr<FontFile> Open(const std::string& path, uint32_t faceIndex = 0);
+  /// Reads the first face of a font program held in memory, such as an embedded font's stream;
+  /// raises kBadArgument when it holds no glyphs.
+  static std::shared_ptr<FontFile> FromBytes(const std::string& bytes);
   ~FontFile();
   FontFile(const FontFile&) = delete;
   FontFile& operator=(const FontFile&) = delete;
 
   /// The glyph of a character, or 0 (.notdef).
   uint32_t GlyphOf(char32_t character) const;
+  /// Whether the face draws something for a glyph: false for one without an outline, such as a
+  /// glyph that a subset left out.
+  bool HasOutline(uint32_t glyph) const;
   /// A glyph's advance in thousandths of the em.
   double AdvanceOf(uint32_t glyph) const;
   /// Vertical metrics and the bounding box, in thousandths of the em.

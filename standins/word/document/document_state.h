@@ -10,6 +10,7 @@
 #include "standins/word/document/undo_log.h"
 #include "standins/word/fields/field_places.h"
 #include "standins/word/lists/list_label_cache.h"
+#include "standins/word/notes/note_order.h"
 #include "standins/word/window/window_state.h"
 
 namespace standins::document {
@@ -51,6 +52,8 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   std::set<const document::Field*>& FieldsShowingCodes() { return codesShown_; }
   /// The list labels of each story, so that asking for one label does not count a whole story.
   ListLabelCache& ListLabels() { return listLabels_; }
+  /// The document's notes in order, so that asking for them once per note does not place them all.
+  NoteOrder& Notes() { return notes_; }
   /// Whether Bookmarks counts and walks hidden bookmarks.
   bool showHiddenBookmarks = false;
   bool trackRevisions = false;
@@ -85,6 +88,7 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   FieldOrder fields_;
   std::set<const document::Field*> codesShown_;
   ListLabelCache listLabels_;
+  NoteOrder notes_;
   std::u16string fullName_;
   int32_t saveFormat_;
   bool closed_ = false;

@@ -100,17 +100,15 @@ com::Ptr<com::IDispatch> Field::Result() {
 }
 
 com::Ptr<com::IDispatch> Field::Next() {
-  const std::vector<document::Field*>& order = State().Fields().Of(story_);
-  const auto found = std::find(order.begin(), order.end(), &field_);
-  if (found == order.end() || found + 1 == order.end()) return nullptr;
-  return com::Make<Field>(Shared(), story_, **(found + 1));
+  document::Field* next = State().Fields().Beside(story_, field_, 1);
+  if (next == nullptr) return nullptr;
+  return com::Make<Field>(Shared(), story_, *next);
 }
 
 com::Ptr<com::IDispatch> Field::Previous() {
-  const std::vector<document::Field*>& order = State().Fields().Of(story_);
-  const auto found = std::find(order.begin(), order.end(), &field_);
-  if (found == order.end() || found == order.begin()) return nullptr;
-  return com::Make<Field>(Shared(), story_, **(found - 1));
+  document::Field* previous = State().Fields().Beside(story_, field_, -1);
+  if (previous == nullptr) return nullptr;
+  return com::Make<Field>(Shared(), story_, *previous);
 }
 
 bool Field::Locked() { return (State(), field_.locked); }
@@ -149,14 +147,8 @@ void Field::Delete() {
 
 std::vector<document::Field*> FieldsBetween(DocumentState& document, const document::Story& story,
                                             int32_t start, int32_t end) {
-  const std::vector<document::Field*>& order = document.Fields().Of(story);
-  if (start <= 0 && end >= story.Length()) return order;
-  std::vector<document::Field*> fields;
-  for (document::Field* field : order) {
-    const std::optional<FieldPlace> place = PlaceOf(*field);
-    if (place && place->begin < std::max(end, start + 1) && place->end >= start) fields.push_back(field);
-  }
-  return fields;
+  if (start <= 0 && end >= story.Length()) return document.Fields().Of(story);
+  return document.Fields().Between(story, start, end);
 }
 
 com::Ptr<com::IDispatch> NewFields(const std::shared_ptr<DocumentState>& document, document::Story& story,

@@ -116,6 +116,20 @@ std::vector<document::Note*> NotesNear(const document::Story& story, int32_t sta
   return notes;
 }
 
+/// The notes of one kind among `candidates` whose references stand in [start, end) of `story`
+/// (anywhere for no story), in the order of their references.
+std::vector<document::Note*> PlacedNotes(const std::vector<document::Note*>& candidates, bool endnotes,
+                                         const document::Story* story, int32_t start, int32_t end) {
+  const document::NoteKind kind = endnotes ? document::NoteKind::Endnote : document::NoteKind::Footnote;
+  std::vector<std::pair<MarkPlace, document::Note*>> placed;
+  for (document::Note* note : candidates) {
+    if (note->kind != kind || note->content == nullptr) continue;
+    const MarkPlace place = PlaceOfMark(note->referenceHome, note, document::InlineKind::NoteReference);
+    if (Within(place, story, start, end)) placed.emplace_back(place, note);
+  }
+  return SortedByPlace(std::move(placed));
+}
+
 }  // namespace
 
 Notes::Notes(std::shared_ptr<DocumentState> document, bool endnotes, std::vector<document::Note*> notes)
@@ -248,15 +262,12 @@ com::Ptr<com::IDispatch> Comment::Reference() {
 
 com::Ptr<com::IDispatch> NewNotes(const std::shared_ptr<DocumentState>& document, bool endnotes,
                                   const document::Story* story, int32_t start, int32_t end) {
-  const document::NoteKind kind = endnotes ? document::NoteKind::Endnote : document::NoteKind::Footnote;
-  std::vector<std::pair<MarkPlace, document::Note*>> placed;
-  for (document::Note* note :
-       story == nullptr ? AllNotes(document->Model()) : NotesNear(*story, start, end)) {
-    if (note->kind != kind || note->content == nullptr) continue;
-    const MarkPlace place = PlaceOfMark(note->referenceHome, note, document::InlineKind::NoteReference);
-    if (Within(place, story, start, end)) placed.emplace_back(place, note);
-  }
-  return com::Make<Notes>(document, endnotes, SortedByPlace(std::move(placed)));
+  const auto placed = [&] {
+    return PlacedNotes(story == nullptr ? AllNotes(document->Model()) : NotesNear(*story, start, end),
+                       endnotes, story, start, end);
+  };
+  if (story != nullptr) return com::Make<Notes>(document, endnotes, placed());
+  return com::Make<Notes>(document, endnotes, document->Notes().Of(document->Model(), endnotes, placed));
 }
 
 com::Ptr<com::IDispatch> NewComments(const std::shared_ptr<DocumentState>& document,

@@ -66,6 +66,32 @@ std::string UncompressedObjects(const fs::path& pdf) {
       .output;
 }
 
+/// The characters that the ToUnicode maps of a file's fonts give, each as UTF-8 (BMP only).
+std::set<std::string> ToUnicodeCharacters(const std::string& objects) {
+  std::set<std::string> characters;
+  for (size_t at = objects.find("beginbfchar"); at != std::string::npos;
+       at = objects.find("beginbfchar", at + 1)) {
+    const size_t end = objects.find("endbfchar", at);
+    std::istringstream entries(objects.substr(at + 11, end - at - 11));
+    for (std::string code, target; entries >> code >> target;) {
+      for (size_t i = 1; i + 4 < target.size(); i += 4) {
+        const auto unit = static_cast<uint32_t>(std::stoul(target.substr(i, 4), nullptr, 16));
+        std::string utf8;
+        if (unit < 0x80) {
+          utf8 = std::string(1, static_cast<char>(unit));
+        } else if (unit < 0x800) {
+          utf8 = {static_cast<char>(0xC0 | unit >> 6), static_cast<char>(0x80 | (unit & 0x3F))};
+        } else {
+          utf8 = {static_cast<char>(0xE0 | unit >> 12), static_cast<char>(0x80 | (unit >> 6 & 0x3F)),
+                  static_cast<char>(0x80 | (unit & 0x3F))};
+        }
+        characters.insert(utf8);
+      }
+    }
+  }
+  return characters;
+}
+
 /// The swallowed errors that the command line printed, but for the stories a document lacks,
 /// which the field pre-pass asks Word for and skips by design.
 std::string UnexpectedErrors(const std::string& output) {
@@ -183,6 +209,13 @@ TEST_F(Merge, EachRecordGetsAPdfOfItsOwnPagesAndTextAndTheMainDocumentStaysAsItW
           << pdfs[i] << " shows " << kPeople[other].name;
       EXPECT_EQ(objects.find(kPeople[other].name), std::string::npos)
           << pdfs[i] << " holds " << kPeople[other].name;
+    }
+    // The fonts' text maps hold only characters that this record's pages show.
+    const std::set<std::string> mapped = ToUnicodeCharacters(objects);
+    EXPECT_FALSE(mapped.empty());
+    for (const std::string& character : mapped) {
+      if (character == " ") continue;
+      EXPECT_NE(text.find(character), std::string::npos) << pdfs[i] << " maps " << character;
     }
     EXPECT_EQ(RunShell("qpdf --check " + Quoted(pdfs[i].string())).status, 0);
     EXPECT_NE(RunShell("pdfinfo " + Quoted(pdfs[i].string())).output.find("Tagged:          no"),

@@ -13,12 +13,12 @@ namespace {
 namespace build = standins::document::build;
 
 /// For each top-level marked-content container of page 1: its tag and the painting operators
-/// inside it ("f" fills, "S" strokes, "Do" images, "TJ" text), one line each.
+/// inside it ("f" fills, "S" strokes, "Do" images, "TJ" text shown by TJ or Tj), one line each.
 const char* kContainerOperators =
     "depth = 0\n"
     "line = []\n"
     "for operands, op in pikepdf.parse_content_stream(pdf.pages[0]):\n"
-    "  op = str(op)\n"
+    "  op = 'TJ' if str(op) == 'Tj' else str(op)\n"
     "  if op in ('BDC', 'BMC'):\n"
     "    depth += 1\n"
     "    if depth == 1: line = [str(operands[0])]\n"

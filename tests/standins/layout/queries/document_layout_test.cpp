@@ -138,6 +138,23 @@ TEST(Queries, MarkersTypedIntoTheLayoutMatchALayoutOfTheMarkedDocument) {
   EXPECT_EQ(typed.LayoutCount(), 1);
 }
 
+// The paragraph cache shares the lines that the pages show; once a marker was typed into them
+// they are no longer the paragraph's without markers, and laying out again must not reuse them.
+TEST(Queries, ALayoutAgainAfterTypingAMarkerShowsThePlainParagraph) {
+  ParagraphBuilder paragraph;
+  paragraph.Text(u"Alpha beta gamma delta");
+  DocumentLayout layout([&] { return layout_test::OneSection({layout_test::AsBlock(paragraph.Build())}); });
+  layout.PageCount();
+  ASSERT_TRUE(layout.MarkerTyped(kMainStory, 6, u"3U", layout_test::MarkerStyle()));
+  layout.Invalidate();
+  DocumentLayout plain([&] { return layout_test::OneSection({layout_test::AsBlock(paragraph.Build())}); });
+  for (Position position = 0; position < paragraph.End(); ++position) {
+    EXPECT_DOUBLE_EQ(layout.PointOf(kMainStory, position)->x, plain.PointOf(kMainStory, position)->x)
+        << position;
+  }
+  EXPECT_EQ(layout.LayoutCount(), 2);
+}
+
 TEST(Queries, RealEditsLayTheDocumentOutAgain) {
   DocumentInput input = Report(3, 20);
   DocumentLayout layout([&] { return input; });

@@ -48,6 +48,28 @@ TEST_F(FieldsTest, ComeInDocumentOrderWithEveryHyperlinkAlsoAField) {
   EXPECT_EQ(links.Item(2).SubAddress(), u"Target");
 }
 
+// A span's fields are those it overlaps, a field around the whole span included, also after
+// typing has moved them.
+TEST_F(FieldsTest, ASpanHasTheFieldsItOverlapsAlsoAfterTyping) {
+  for (const bool typed : {false, true}) {
+    if (typed) {
+      word::Selection selection = Selection();
+      selection.HomeKey(word::WdUnits::Story);
+      selection.TypeText(u"typed ");
+    }
+    word::Fields all = document.Fields();
+    const word::Range link = all.Item(2).Result();
+    const word::Range page = all.Item(3).Result();
+    const auto count = [&](int32_t start, int32_t end) {
+      return document.Range(start, end).Fields().Count();
+    };
+    EXPECT_EQ(count(link.Start() + 1, link.Start() + 2), 1) << "inside the link's text";
+    EXPECT_EQ(count(link.End() + 1, link.End() + 1), 0) << "between the link and the PAGE field";
+    EXPECT_EQ(count(link.Start(), page.End()), 2) << "over the link and the PAGE field";
+    EXPECT_EQ(document.Range(link.Start(), link.End()).Hyperlinks().Count(), 1);
+  }
+}
+
 TEST_F(FieldsTest, FollowingALinkMovesTheSelectionToItsBookmark) {
   document.Hyperlinks().Item(2).Follow();
   EXPECT_EQ(Selection().Text(), u"here");
