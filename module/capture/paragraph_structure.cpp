@@ -13,6 +13,7 @@
 #include "module/marking/marking_progress.h"
 #include "module/marking/marking_settings.h"
 #include "module/marking/shape_walk.h"
+#include "module/media/inline_shape_collection.h"
 #include "module/structmodel/paragraph.h"
 #include "module/workflow/dispatch_call.h"
 #include "platform/addin/mail_merge.h"
@@ -192,6 +193,7 @@ class ParagraphStructurePass {
     element->m_sectionIndex = paragraph.Range().Sections().Item(1).Index() - 1;
     const std::u16string id = paragraph.ID();
     element->m_storyParagraphNumber = state.storyParagraph;
+    CollectMediaAnd3DObjects(*element, paragraph, static_cast<int32_t>(state.story));
     CParagraph& recorded = *element;
     state.table->AddElement(state.color, state.chunk, element.release());
     CollectParagraphOutlineRuns(context_, recorded, paragraph, *state.table, id);
