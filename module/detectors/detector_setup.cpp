@@ -18,6 +18,7 @@
 #include "module/styling/dynamic_view_styler.h"
 #include "module/styling/styler_setup.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework_steps/styler_records.h"
 #include "module/tagging/tagging_context.h"
 
 namespace vlmx {
@@ -173,16 +174,17 @@ void RecordElementForDetectors(TaggingContext& context, pdf::Element element, in
 void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
   CDynamicViewStyler* styler = ActiveStyler(context);
   if (styler == nullptr || styler->pageElementRecords.empty()) return;
+  // The styler still stands on the page whose lines it collected.
+  CTabSpaceTableHandler* tabSpace = context.m_tabSpaceHandler.get();
+  if (tabSpace != nullptr && styler->currentPageNumber >= 0 && styler->EnableHCTableDetection != 0 &&
+      styler->complexLayout == 0)
+    Swallow(ErrorKinds::Any, "DetectTabSpaceTables", [&] {
+      RunTabSpaceTableDetection(*tabSpace, kTabSpaceGivenPage, *styler, styler->currentPageNumber);
+    });
   std::vector<ElementRecord> records = std::move(styler->pageElementRecords);
-  styler->pageElementRecords.clear();
+  ClearLineRecords(*styler);
   if (styler->currentPageNumber < 0) return;
   const auto page = static_cast<uint32_t>(styler->currentPageNumber);
-  CTabSpaceTableHandler* tabSpace = context.m_tabSpaceHandler.get();
-  if (tabSpace != nullptr && styler->EnableHCTableDetection != 0 && styler->complexLayout == 0) {
-    std::vector<ElementRecord> copy = records;
-    Swallow(ErrorKinds::Any, "DetectTabSpaceTables",
-            [&] { DetectTabSpaceTables(*tabSpace, copy, styler->currentPageNumber); });
-  }
   CHandcraftedFlowchartDetector* flowcharts = context.m_flowchartDetector.get();
   if (flowcharts != nullptr && styler->EnableHCFlowchartDetection != 0)
     CollectFlowchartCandidates(*flowcharts, records, page);

@@ -10,6 +10,7 @@
 #include "module/styling/styler_setup.h"
 #include "module/styling/title_search.h"
 #include "module/tagging/rework/continued_element_merge.h"
+#include "module/tagging/rework/dynamic_view_block.h"
 #include "module/tagging/rework/note_figures.h"
 #include "module/tagging/rework/page_break_continuation.h"
 #include "module/tagging/rework/rework_progress.h"
@@ -97,12 +98,19 @@ class ElementWalk {
     type_ = TypeOf(kid_);
     if (OnDynamicRoute() && type_ == GetArtifactAtom()) return RemoveKid();
     if (OnDynamicRoute()) OfferToTitleSearch(context_, kid_);
-    if (OnDynamicRoute() && type_ == GetChartAtom()) ProposeChart(context_, kid_, element_, index_);
     if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
-    if (depth_ == kTopLevel && OnDynamicRoute()) RecordElementForDetectors(context_, kid_, index_);
+    if (depth_ == kTopLevel && OnDynamicRoute() && DynamicViewBlockStep() == StepEnd::NextKid) return;
     if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
     if (depth_ == kTopLevel && OnDynamicRoute()) OfferToHeadingDetector(context_, kid_, index_, count_);
     ClosingSteps();
+  }
+
+  /// A chart is left to the rasterizer: none of the kid's later steps touch it.
+  StepEnd DynamicViewBlockStep() {
+    const com::HRESULT result = ProcessDynamicViewBlock(context_, kid_, element_, index_, type_);
+    if (result == kChartNotWalked) return StepEnd::NextKid;
+    SetStatus(result);
+    return stepFailed_ ? StepEnd::NextKid : StepEnd::GoOn;
   }
 
   StepEnd DepthSteps() {

@@ -16,7 +16,9 @@ class TaggingContext;
 com::HRESULT ReworkFigureOrTextBox(TaggingContext& context, pdf::Element element, pdf::Atom type,
                                    bool* descend);
 
-/// Files every "InlineShape" kid of `element` under its identifier. Every error ends it quietly.
+/// Files every "InlineShape" kid of `element` under its identifier; on the dynamic view a kid that
+/// shows more than pictures is first grouped into a new "InlineShape" that takes its place and is
+/// filed instead. Every error ends it quietly.
 void ReworkInlineShapes(TaggingContext& context, pdf::Element element);
 
 }  // namespace vlmx

@@ -11,6 +11,7 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/whitespace_queries.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/anchor_move.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
@@ -174,12 +175,13 @@ bool ShapeRecordKindIsZero(const TaggingContext& context, const std::u16string& 
   return record != nullptr && record->lastInSegment == 0;
 }
 
-// Tagging at the anchor (the styler's header and footer objects) needs the dynamic-view styler,
-// which does not offer it to the context yet: nothing is tagged here, and a shape with a marker
-// position stays where the move left it.
-bool TagShapeByRecord(TaggingContext& /*context*/, const std::u16string& /*identifier*/,
-                      pdf::Element /*anchor*/, pdf::Element /*element*/, int32_t /*index*/) {
-  return false;
+bool TagShapeByRecord(TaggingContext& context, const std::u16string& identifier, pdf::Element anchor,
+                      pdf::Element element, int32_t index) {
+  const WordShapeRecord* record = FindShapeRecord(context, identifier);
+  if (record == nullptr || record->markerPosition < 0 || !context.m_styler) return false;
+  context.m_styler->TagHeaderFooterObject(record->markerPosition - index, anchor, element,
+                                          HeaderFooterPlacement{record->pageIndex});
+  return true;
 }
 
 void GroupCollectedTextBoxElements(TaggingContext& context) {

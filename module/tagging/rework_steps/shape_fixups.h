@@ -29,7 +29,8 @@ void AnchorShapesInTextBox(TaggingContext& context, std::u16string key,
 bool ShapeRecordKindIsZero(const TaggingContext& context, const std::u16string& key, int32_t index);
 
 /// Has the dynamic-view styler tag the element at its anchor from the shape record of
-/// `identifier`; true when it did. Until the styler offers that step, false.
+/// `identifier`: the element moves into a span cut out of the anchor's text at the shape's marker
+/// (less `index`, the markers of the shapes before it). True when the record has a marker.
 bool TagShapeByRecord(TaggingContext& context, const std::u16string& identifier, pdf::Element anchor,
                       pdf::Element element, int32_t index);
 

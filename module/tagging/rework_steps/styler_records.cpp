@@ -1,5 +1,6 @@
 #include "module/tagging/rework_steps/styler_records.h"
 
+#include "module/detectors/tab_space_table_handler.h"
 #include "module/include/errors/swallow.h"
 #include "module/styling/list_indent_state.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
@@ -13,6 +14,12 @@ void DiscardPendingListRecord(CDynamicViewStyler& styler) {
 }
 
 void ClearLineRecords(CDynamicViewStyler& styler) { styler.pageElementRecords.clear(); }
+
+void RunTabSpaceTableDetection(CTabSpaceTableHandler& handler, int32_t mode, const CDynamicViewStyler& styler,
+                               int32_t page) {
+  std::vector<ElementRecord> lines = styler.pageElementRecords;
+  DetectTabSpaceTables(handler, lines, mode == kTabSpacePreviousPage ? styler.previousPageNumber : page);
+}
 
 ParagraphMaps TaggingParagraphMaps(const TaggingContext& context) {
   return {&context.m_mapShapeRecords, &context.m_mapHyperlinkMarkers, &context.m_lineBreaks, &context.m_tabs};

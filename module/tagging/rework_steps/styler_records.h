@@ -6,13 +6,25 @@
 
 namespace vlmx {
 
+class CTabSpaceTableHandler;
 class TaggingContext;
+
+/// The tab-space detection reads the lines as those of the styler's previous page.
+inline constexpr int32_t kTabSpacePreviousPage = 0;
+/// The tab-space detection reads the lines as those of the page it is given.
+inline constexpr int32_t kTabSpaceGivenPage = 2;
 
 /// Drops the styler's open list block, so that the next list starts a block of its own.
 void DiscardPendingListRecord(CDynamicViewStyler& styler);
 
 /// Empties the line records collected for the page; their room stays.
 void ClearLineRecords(CDynamicViewStyler& styler);
+
+/// Hands a copy of the line records collected for the page to the tab-space table detector, as
+/// the lines of the styler's previous page (kTabSpacePreviousPage) or of `page` (any other mode).
+/// The detector's failures pass to the caller.
+void RunTabSpaceTableDetection(CTabSpaceTableHandler& handler, int32_t mode, const CDynamicViewStyler& styler,
+                               int32_t page);
 
 /// The tagging context's per-paragraph maps, as the element styling reads them.
 ParagraphMaps TaggingParagraphMaps(const TaggingContext& context);

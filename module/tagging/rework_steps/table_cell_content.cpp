@@ -11,6 +11,7 @@
 #include "module/tagging/rework/layout_attributes.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
+#include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/rework_steps/list_items.h"
 #include "module/tagging/rework_steps/styler_records.h"
 #include "module/tagging/tagging_context.h"
@@ -86,7 +87,7 @@ class CellContentWalk {
       return com::S_OK;
     });
     if (com::SUCCEEDED(status)) {
-      if (*dynamic_ && CrossesPage()) skipContinuation_ = true;
+      if (*dynamic_ && CrossesPage()) BeginContinuedPart();
       status = WalkKids();
     }
     if (dynamic_.value_or(false)) Book();
@@ -95,6 +96,15 @@ class CellContentWalk {
 
  private:
   bool CrossesPage() const { return crossesPage_ != nullptr && *crossesPage_ != 0; }
+
+  /// The part's first kid continues the paragraph cut at the page end: its inline shapes are
+  /// filed here, since the walk skips it.
+  void BeginContinuedPart() {
+    skipContinuation_ = true;
+    if (KidCountOf(cellElement_) == 0) return;
+    const StructKid first = ReadStructKid(cellElement_, 0);
+    if (first.IsElement()) ReworkInlineShapes(context_, first.element);
+  }
 
   void FindStartParagraph(com::Dispatch& cell, bool advanceCell, int32_t paragraphIndex) {
     cell_ = cell;

@@ -2,6 +2,7 @@
 // on the next page, and the rest of a paragraph cut at the page end.
 #include "module/include/hft_table.h"
 #include "module/tagging/rework_steps/table_cell_content.h"
+#include "platform/pdf/struct_write.h"
 #include "tests/module/rework_steps/rework_fixture.h"
 
 namespace rework_test {
@@ -69,6 +70,23 @@ TEST_F(CellWalk, ThePartAfterACutParagraphDoesNotPairItsRestAgain) {
   EXPECT_EQ(crosses, 1);
   EXPECT_EQ(tagging->m_cellRecords[0].paragraphIndex, 2) << "only the paragraph after it was consumed";
   EXPECT_FALSE(tagging->m_cellRecords[0].flag);
+}
+
+// The rest of the cut paragraph is not walked, but a shape in it still gets filed.
+TEST_F(CellWalk, TheRestOfACutParagraphHasItsInlineShapesFiled) {
+  OpenCell(Paragraph(Words("long", 900)) + Paragraph("after"), Words("filler", 200));
+  const pdf::Element rest = Add("P", cellElement);
+  const pdf::Element shape = Add("InlineShape", rest);
+  const std::string identifier = "P2#y1";
+  vlmx::CallHost(pdf::StructWrite::SetAltText, shape, identifier.c_str(),
+                 static_cast<int32_t>(identifier.size()));
+  tagging->m_allShapeIds.insert(u"P2#y1");
+  Add("P", cellElement);
+  uint8_t crosses = 0;
+  EXPECT_EQ(vlmx::TagTableCellContent(*tagging, cellElement, cell, false, 2, &crosses), com::S_OK);
+  ASSERT_EQ(crosses, 1);
+  EXPECT_EQ(tagging->m_elementsById.count(u"P2#y1"), 1u);
+  EXPECT_EQ(tagging->m_textBoxMap[u"P2"], std::vector<pdf::Element>{shape});
 }
 
 TEST_F(CellWalk, AMissingWordCellFailsAndBooksNothingConsumed) {

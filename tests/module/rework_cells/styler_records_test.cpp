@@ -1,5 +1,6 @@
 // The styler's open list block and the page's line records, closed by the rework.
 #include "module/tagging/rework_steps/styler_records.h"
+#include "module/detectors/tab_space_table_handler.h"
 #include "module/styling/dynamic_view_styler.h"
 #include "module/styling/list_indent_state.h"
 #include "tests/module/rework_steps/rework_fixture.h"
@@ -36,6 +37,39 @@ TEST_F(StylerRecords, ClearingTheLineRecordsKeepsTheirRoom) {
   vlmx::ClearLineRecords(*styler);
   EXPECT_TRUE(styler->pageElementRecords.empty());
   EXPECT_EQ(styler->pageElementRecords.capacity(), room);
+}
+
+/// Four one-line paragraphs of three tab-aligned columns, numbered from 1.
+std::vector<vlmx::ElementRecord> TabAlignedLines() {
+  std::vector<vlmx::ElementRecord> lines;
+  for (const char16_t* text : {u"Name\tAge\tCity", u"Ann\t31\tOslo", u"Bob\t42\tRome", u"Cid\t27\tLima"}) {
+    vlmx::ElementRecord record;
+    record.textElement = true;
+    record.lineCount = 1;
+    record.singleLine = true;
+    record.lineText = text;
+    record.elementNumber = static_cast<int32_t>(lines.size()) + 1;
+    lines.push_back(record);
+  }
+  return lines;
+}
+
+TEST_F(StylerRecords, TabSpaceDetectionReadsTheLinesAsThoseOfThePageTheModeNames) {
+  styler->pageElementRecords = TabAlignedLines();
+  styler->previousPageNumber = 4;
+  struct Case {
+    int32_t mode;
+    int32_t expectedPage;
+  };
+  for (const Case c : {Case{vlmx::kTabSpacePreviousPage, 4}, Case{vlmx::kTabSpaceGivenPage, 7}}) {
+    vlmx::CTabSpaceTableHandler handler(nullptr, true);
+    vlmx::RunTabSpaceTableDetection(handler, c.mode, *styler, 7);
+    ASSERT_EQ(handler.blocks.size(), 1u) << "mode " << c.mode;
+    EXPECT_EQ(handler.blocks[0].page, c.expectedPage) << "mode " << c.mode;
+    EXPECT_EQ(handler.blocks[0].firstNumber, 1);
+    EXPECT_EQ(handler.blocks[0].lastNumber, 4);
+  }
+  EXPECT_EQ(styler->pageElementRecords.size(), 4u) << "the detector works on a copy";
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace {
 using namespace standins::document::build;
 using namespace shapes_test;
 
-std::string FixedTree(const DocxBuilder& builder) {
+std::string FixedTree(const DocxBuilder& builder, ConversionOptions options = {}) {
   ScannedConversion conversion;
-  if (!conversion.Convert(builder.Bytes())) return {};
+  if (!conversion.Convert(builder.Bytes(), options)) return {};
   EXPECT_EQ(conversion.CreateStructure(), 0);
   vlmx::FixHeaderFooterElements(conversion.Context());
   return conversion.Tree();
@@ -48,6 +48,24 @@ TEST(ShapeFixups, FloatingPicturesKeepTheirOrderAfterTheirAnchor) {
             "  Figure [alt: eins]\n"
             "  Figure [alt: zwei]\n"
             "  P \"next\"\n");
+}
+
+// On the dynamic view the paragraph's text is cut at the picture's marker and the picture goes
+// into the span made there, so that it keeps its place between the two texts.
+TEST(ShapeFixups, APictureInsideItsTextIsTaggedAtItsMarker) {
+  ScannedConversion conversion;
+  ASSERT_TRUE(
+      conversion.Convert(DocxBuilder().Paragraph("text ", Picture("Bild"), " more").Paragraph("next").Bytes(),
+                         {.dynamicView = true}));
+  ASSERT_EQ(conversion.CreateStructure(), 0);
+  vlmx::FixHeaderFooterElements(conversion.Context());
+  EXPECT_EQ(conversion.Tree(),
+            "Sect\n"
+            "  P \"text  more\"\n"
+            "    Span\n"
+            "      InlineShape [alt: Bild]\n"
+            "  P \"next\"\n");
+  EXPECT_EQ(conversion.KidKinds(conversion.Find("P")), "MC Span MC");
 }
 
 }  // namespace
