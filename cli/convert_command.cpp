@@ -1,4 +1,5 @@
 #include "cli/convert_command.h"
+#include "cli/failure_cause.h"
 
 #include <csignal>
 #include <cstdio>
@@ -96,7 +97,7 @@ int RunConvert(const ConvertRequest& request) {
   QuitWord(word.Get());
   const bool complete = result == 0 && IsCompletePdf(request.output);
   if (complete) WarnAboutTheResult(request);
-  if (result != 0) Complain(request.source, CauseOf(result));
+  if (result != 0) Complain(request.source, FailureCauseOf(result, request));
   if (result == 0 && !complete) Complain(request.output, "no complete PDF was written");
   return ExitStatusOf(result, complete);
 }

@@ -7,6 +7,7 @@
 #include "cli/insert_media_command.h"
 #include "cli/merge_command.h"
 #include "cli/output_checks.h"
+#include "cli/print_route_command.h"
 #include "cli/request.h"
 #include "cli/result_text.h"
 #include "cli/secure_command.h"
@@ -40,6 +41,11 @@ void AddConvertOptions(CLI::App& convert, cli::ConvertRequest& request, std::str
   convert.add_flag("--comments", request.comments, "Turn Word comments into PDF comments");
   convert.add_flag("--attach-source", request.attachSource, "Attach the Word document to the PDF");
   cli::AddShareOption(convert, request);
+  convert
+      .add_option_function<std::string>(
+          "--route", [&request](const std::string& route) { request.printRoute = route == "print"; },
+          "engine (default) or print: mark the document and build the structure from two prints")
+      ->check(CLI::IsMember({"engine", "print"}));
 }
 
 // Fills what the plain options cannot check themselves; false after a usage message.
@@ -96,5 +102,6 @@ int main(int argc, char** argv) {
     return cli::kExitUsage;
   }
   if (!CompleteRequest(request, pdfa, pages)) return cli::kExitUsage;
+  if (request.printRoute) return cli::RunPrintRoute(request);
   return request.share ? cli::RunConvertAndShare(request) : cli::RunConvert(request);
 }

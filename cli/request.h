@@ -27,6 +27,7 @@ struct ConvertRequest {
   bool comments = false;
   bool attachSource = false;
   bool share = false;        ///< Share the PDF and mail its link.
+  bool printRoute = false;   ///< Through two prints of the marked document, not the engine.
   SecurityRequest security;  ///< Passwords and permissions of the PDF.
 };
 

@@ -88,6 +88,12 @@ class CConversionContext {
   int32_t selectionEnd = 0;
   int32_t selectionFirstPage = 0;
   int32_t selectionLastPage = 0;
+
+  // Written by the check of a temporary Word 97-2003 copy (its kept path: settings.tempCopyPath).
+  int32_t tempDocCopyWord95 = 0;  ///< The stored file is a Word 6 or Word 95 file.
+  int32_t copyFallbackFlag = 0;   ///< The patcher failed for another reason.
+  int32_t masterDocSaved = 0;     ///< A master document was saved: the copy goes through Word.
+  int32_t revisionViewFinal = 0;  ///< 1: the copy is coloured as its final revisions show.
 };
 
 /// The context of the current request, or null.

@@ -18,6 +18,18 @@ VLMX_EXPORT int32_t VellumixConvertUsingSettings(com::IDispatch* wordApp, com::I
 VLMX_EXPORT void VellumixUseAppPointer(com::IDispatch* wordApp, com::IUnknown* progress,
                                        com::IUnknown* strings, com::IUnknown* settings);
 
+/// Starts the host library and marks the request's document for the add-in's first print;
+/// g_nLastError is -2 after a cancel.
+VLMX_EXPORT void VellumixPrepareBeforeFirstPrint();
+
+/// Takes the first print (a PDF file) into the request; without tags the PDF is finished and
+/// saved here. g_nLastError is -2 after a cancel and -1 after a failure.
+VLMX_EXPORT void VellumixPrepareAfterFirstPrint(const char16_t* printedPdfPath);
+
+/// Builds the structure tree of the first print from the second, saves it and ends the request;
+/// g_nLastError is -2 after a cancel and -1 after a failure, and nothing is saved then.
+VLMX_EXPORT void VellumixCreateStructure(const char16_t* outputPath, const char16_t* secondPdfPath);
+
 /// Does nothing: the add-in calls it to learn that the module is there.
 VLMX_EXPORT void VellumixInternalDriver();
 

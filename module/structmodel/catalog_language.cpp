@@ -47,6 +47,9 @@ void SetCatalogLangFromWord(CConversionContext& context) {
   const int32_t id = DocumentLanguage(context);
   if (id == kUndefinedLanguage) return;
   const std::u16string tag(LanguageTagFromId(id));
+  // An id without a tag would write an empty, unknown language over the one the PDF names from the
+  // document's own text, and a file without a known language is not accessible.
+  if (tag.empty()) return;
   const pdf::Object catalog = CallHost(pdf::PdfObj::Catalog, context.pdfObjDocument);
   if (CallHost(pdf::PdfObj::Type, catalog) != pdf::ObjectType::Dictionary) return;
   CallHost(pdf::PdfObj::DictPut, catalog, MakeAtom("Lang"),

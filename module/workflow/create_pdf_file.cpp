@@ -9,6 +9,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/driver_questions.h"
 #include "module/workflow/output_file_name.h"
+#include "module/workflow/print_road_preparation.h"
 #include "module/workflow/read_settings.h"
 #include "module/workflow/saved_word_settings.h"
 #include "module/workflow/step_log.h"
@@ -139,12 +140,13 @@ void TakeEngineRoad(bool newDocument) {
   ShutdownVellumixDLL();
 }
 
-// The road through the PDF printer is not part of this build; it stops as an engine road
-// without its engine does.
+// The print road: Word is made ready for the add-in's print, and the context stays for the
+// route's later exports. A stop puts Word's state back, as the state save changed it.
 void TakePrinterRoad() {
-  LogStepLine(u"VBA::CreatePDFFile:The PDF printer road is not available.");
-  g_nLastError = last_error::EngineMissing;
-  g_bStopConversion = true;
+  if (PreparePrintRoad(Context())) return;
+  g_bRestoreByReopen = true;
+  RestoreDocState(true);
+  StopWithoutPdf();
 }
 
 // The common error exit. The document was not changed by this request before any question, so
@@ -176,7 +178,6 @@ void CreatePDFFile() {
   if (Context().settings.markingMode == 2) RecordSelectionPages();
   if (TakesEngineRoad()) return TakeEngineRoad(saved.newDocument);
   TakePrinterRoad();
-  ErrorExit();
 }
 
 }  // namespace vlmx

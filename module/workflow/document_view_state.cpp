@@ -1,5 +1,6 @@
 #include "module/workflow/document_view_state.h"
 
+#include "module/capture/temp_doc_copy.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/request_globals.h"
@@ -68,6 +69,7 @@ void Capture(DocumentViewState& state, const com::Dispatch& document) {
   state.fullName = document.Get<std::u16string>(u"FullName");
   const com::Dispatch view = ActiveView(document);
   state.viewType = view.Get<int32_t>(u"Type");
+  g_nSavedViewType = state.viewType;
   state.draft = view.Get<bool>(u"Draft");
   SwitchXmlMarkupOff(state, view);
   state.readOnly = document.Get<bool>(u"ReadOnly");

@@ -100,6 +100,24 @@ bool IsWidget(pdf::Object annotation) {
          CallHost(pdf::PdfObj::NameAtom, subtype) == MakeAtom("Widget");
 }
 
+/// The printer hands a landscape page over turned a quarter clockwise on a portrait sheet; the
+/// output shows it unturned, so a copied annotation's rectangle is turned back.
+constexpr int16_t kTurnedSheet = 90;
+
+bool IsTurnedAgainst(pdf::Page from, pdf::Page to) {
+  return CallHost(pdf::DocModel::Rotation, from) == kTurnedSheet &&
+         CallHost(pdf::DocModel::Rotation, to) == 0;
+}
+
+void TurnBack(pdf::Page from, pdf::Annotation annotation) {
+  pdf::FixedRect sheet;
+  CallHost(pdf::DocModel::MediaBox, from, &sheet);
+  pdf::FixedRect rect;
+  CallHost(pdf::DocModel::AnnotationRect, annotation, &rect);
+  const pdf::FixedRect back{rect.bottom, sheet.right - rect.left, rect.top, sheet.right - rect.right};
+  CallHost(pdf::DocModel::SetAnnotationRect, annotation, &back);
+}
+
 void CopyPageAnnotations(const CConversionContext& context, pdf::Page from, pdf::Page to,
                          std::vector<CopiedAnnotation>& copied) {
   const pdf::ObjDocument target = context.pdfObjDocument;
@@ -109,8 +127,9 @@ void CopyPageAnnotations(const CConversionContext& context, pdf::Page from, pdf:
     const pdf::Object printed =
         CallHost(pdf::DocModel::AnnotationDictionary, CallHost(pdf::DocModel::AnnotationAt, from, j));
     const pdf::Object copy = CallHost(pdf::PdfObj::CopyToDocument, printed, target, true);
-    CallHost(pdf::DocModel::AddAnnotation, to, pdf::kAfterLast,
-             CallHost(pdf::DocModel::AnnotationFromDictionary, copy));
+    const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationFromDictionary, copy);
+    CallHost(pdf::DocModel::AddAnnotation, to, pdf::kAfterLast, annotation);
+    if (IsTurnedAgainst(from, to)) TurnBack(from, annotation);
     if (IsWidget(copy)) TagCopiedWidget(context, parent, to, copy);
     copied.push_back({printed, copy});
   }

@@ -3,8 +3,10 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/exports.h"
+#include "module/include/host_library_loader.h"
 #include "module/include/last_error.h"
 #include "module/include/request_globals.h"
+#include "module/marking/print_preparation.h"
 #include "module/workflow/progress_report.h"
 #include "module/workflow/read_settings.h"
 #include "platform/addin/progress.h"
@@ -63,6 +65,18 @@ VLMX_EXPORT void VellumixUseAppPointer(com::IDispatch* wordApp, com::IUnknown* p
   } catch (...) {
     vlmx::SwallowCurrent(vlmx::ErrorKinds::Any, "VellumixUseAppPointer");
     vlmx::g_nLastError = vlmx::last_error::Failure;
+  }
+}
+
+VLMX_EXPORT void VellumixPrepareBeforeFirstPrint() {
+  try {
+    vlmx::EnsureHostLibraryLoaded(vlmx::g_HostLibraryLoaderState, false);
+    // Without a request (none started, or a cancel ended it) there is no document to mark.
+    if (vlmx::g_pConversionContext == nullptr) return;
+    vlmx::PrepareDocumentBeforePrint(*vlmx::g_pConversionContext);
+  } catch (...) {
+    vlmx::SwallowCurrent(vlmx::ErrorKinds::Any, "VellumixPrepareBeforeFirstPrint");
+    if (vlmx::g_nLastError == vlmx::last_error::Success) vlmx::g_nLastError = vlmx::last_error::Failure;
   }
 }
 

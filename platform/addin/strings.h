@@ -66,5 +66,23 @@ inline constexpr StringId SensitivityLabel = 3500;
 inline constexpr StringId NotAFile = 33100;
 inline constexpr StringId FirstQuestion = 33132;
 
+/// The questions of the print road: a protected document, collapsed subdocuments, tracked
+/// revisions, two pages on one sheet and the last save. The "Level" texts name the PDF/A level
+/// asked for and the one given instead (two %s).
+inline constexpr StringId ProtectedDocument = 310;
+inline constexpr StringId ProtectedDocumentLevel = 760;
+inline constexpr StringId SubdocumentsCollapsed = 3218;
+inline constexpr StringId RevisionsModern = 3281;
+inline constexpr StringId RevisionsModernLevel = 3282;
+inline constexpr StringId RevisionsMiddle = 241;
+inline constexpr StringId RevisionsMiddleLevel = 761;
+inline constexpr StringId RevisionsOld = 3219;
+inline constexpr StringId RevisionsOldLevel = 762;
+inline constexpr StringId TwoPagesOnOneOld = 263;
+inline constexpr StringId TwoPagesOnOneOldLevel = 763;
+inline constexpr StringId TwoPagesOnOne = 927;
+inline constexpr StringId TwoPagesOnOneLevel = 928;
+inline constexpr StringId SaveChangedDocument = 3039;
+
 }  // namespace strings
 }  // namespace addin

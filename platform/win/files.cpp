@@ -82,6 +82,17 @@ DWORD GetFileAttributesW(std::u16string_view path) {
   return ::access(native->c_str(), W_OK) == 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
 }
 
+bool SetFileAttributesW(std::u16string_view path, DWORD attributes) {
+  const auto native = Native(path);
+  struct stat info {};
+  if (!native) return false;
+  if (::stat(native->c_str(), &info) != 0) return Fail(errno);
+  if (S_ISDIR(info.st_mode)) return Fail(EISDIR);
+  const mode_t mode =
+      (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? (info.st_mode & ~S_IWUSR) : (info.st_mode | S_IWUSR);
+  return ::chmod(native->c_str(), mode & 07777) == 0 || Fail(errno);
+}
+
 bool PathFileExistsW(std::u16string_view path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
 std::optional<uint64_t> GetFileSizeOf(std::u16string_view path) {

@@ -25,6 +25,10 @@ inline constexpr DWORD MOVEFILE_COPY_ALLOWED = 0x2;
 /// INVALID_FILE_ATTRIBUTES when nothing is there.
 DWORD GetFileAttributesW(std::u16string_view path);
 
+/// Sets a file's attributes: FILE_ATTRIBUTE_READONLY takes the owner's write permission away,
+/// FILE_ATTRIBUTE_NORMAL gives it back. Folders are refused (ERROR_ACCESS_DENIED).
+bool SetFileAttributesW(std::u16string_view path, DWORD attributes);
+
 /// Whether a file or folder exists at the path.
 bool PathFileExistsW(std::u16string_view path);
 

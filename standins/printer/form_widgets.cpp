@@ -13,6 +13,7 @@
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/pdf_objects.h"
 #include "standins/layout/document_layout.h"
+#include "standins/layout/lines/inline_item.h"
 #include "standins/printer/widget_appearance.h"
 
 namespace standins::printer {
@@ -28,8 +29,6 @@ constexpr int32_t kPrintFlag = 4;
 constexpr int32_t kComboFlag = 1 << 17;
 /// The narrowest text widget: an empty result still gets room to type into.
 constexpr double kMinTextWidth = 36;
-/// A check box's side, as a share of its line's height.
-constexpr double kCheckBoxShare = 0.8;
 constexpr char kDefaultAppearance[] = "/Helv 0 Tf 0 g";
 
 /// Where a widget goes: a page and a box in the layout's top-down points.
@@ -56,7 +55,12 @@ std::optional<WidgetPlace> CheckBoxPlace(layout::DocumentLayout& layout, const F
   const std::vector<layout::LineBox> lines = layout.LinesOf(layout::kMainStory, field.begin, field.begin);
   if (!at || lines.empty()) return std::nullopt;
   const layout::Rect& line = lines.front().rect;
-  const double size = line.height * kCheckBoxShare;
+  double size = line.height * layout::kCheckBoxShare;
+  // The layout keeps the box's room at the field's end mark; the box stays within it, so that it
+  // never covers the text after it, also on a line spaced wider than the text's height.
+  const std::optional<layout::PagePoint> after = layout.PointOf(layout::kMainStory, field.resultEnd + 1);
+  if (after && after->page == at->page && after->y == at->y && after->x > at->x)
+    size = std::min(size, after->x - at->x);
   return WidgetPlace{lines.front().page, {at->x, line.y + (line.height - size) / 2, size, size}};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/pdf/pend_support.h"
 #include "platform/pdf/records.h"
 #include "standins/engine/convert/conversion.h"
+#include "standins/engine/convert/turned_page.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/source/document_source.h"
 #include "standins/printer/form_widgets.h"
@@ -80,12 +81,29 @@ void Save(pdf::Document printed, const std::u16string& windowsPath) {
   Tables().Call(pdf::DocModel::Save, printed, &params);
 }
 
+/// The links and widgets of a page drawn turned are placed on its sheet as the drawing is.
+void TurnAnnotationsOfTurnedPages(pdf::Document printed) {
+  const int32_t pages = Tables().Call(pdf::DocModel::PageCount, printed);
+  for (int32_t i = 0; i < pages; ++i) {
+    const pdf::Page page = Tables().Call(pdf::DocModel::AcquirePage, printed, i);
+    struct Release {
+      pdf::Page page;
+      ~Release() { Tables().Call(pdf::DocModel::ReleasePage, page); }
+    } release{page};
+    if (Tables().Call(pdf::DocModel::Rotation, page) != 90) continue;
+    pdf::FixedRect sheet;
+    Tables().Call(pdf::DocModel::MediaBox, page, &sheet);
+    engine::TurnAnnotationRects(page, pdf::FixedToFloat(sheet.right));
+  }
+}
+
 }  // namespace
 
 void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPath) {
   const PrinterTables tables;
   const PrintedDocument printed(DrawPlainly(document));
   AddWidgets(document, printed.Get());
+  TurnAnnotationsOfTurnedPages(printed.Get());
   Save(printed.Get(), windowsPath);
 }
 

@@ -91,6 +91,10 @@ TEST_F(SecureCommand, EncryptsInPlaceWithPasswordsFromStandardInputAndAFile) {
       RunShell("qpdf --show-encryption --password=" + std::string(kOpenPassword) + " " + Quoted(pdf_)).output;
   EXPECT_NE(report.find("extract for any purpose: not allowed"), std::string::npos) << report;
   EXPECT_NE(report.find("modify other: not allowed"), std::string::npos) << report;
+  // Securing a file names a revision but never a cipher, so it is revision 4 with AES-128, where a
+  // conversion at the same compatibility asks for AES-256.
+  EXPECT_NE(report.find("R = 4"), std::string::npos) << report;
+  EXPECT_NE(report.find("stream encryption method: AESv2"), std::string::npos) << report;
   EXPECT_NE(RunShell("qpdf --show-encryption --password=" + std::string(kOwnerPassword) + " " + Quoted(pdf_))
                 .output.find("Supplied password is owner password"),
             std::string::npos);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "module/include/conversion_context.h"
+#include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/media/annot_placement.h"
@@ -158,7 +159,10 @@ void SetCurrent(PageTagRecord& record, CShape& shape, pdf::ContentObject contain
 bool Place3DAnnotation(PageTagRecord& record, CNonInlineShape& shape) {
   C3DData& data = *shape.m_3dData;
   if (data.m_written != 0) return true;
-  Write3DAnnotation(data, record.m_page, static_cast<float>(record.m_pageHeight), shape.m_3dControl);
+  // A failed annotation leaves the printed object on the page rather than nothing at all.
+  Swallow(ErrorKinds::Any, "TagFloatingShapeObject", [&] {
+    Write3DAnnotation(data, record.m_page, static_cast<float>(record.m_pageHeight), shape.m_3dControl);
+  });
   if (data.m_annotation.IsNone()) return false;
   AppendAnnotationReference(record, data.m_element, data.m_annotation);
   return true;
@@ -167,12 +171,16 @@ bool Place3DAnnotation(PageTagRecord& record, CNonInlineShape& shape) {
 /// Builds a floating shape's rich-media annotation, once; false when none could be made.
 bool PlaceMediaAnnotation(PageTagRecord& record, CNonInlineShape& shape) {
   CRichMediaData& media = *shape.m_richMedia;
-  if (!media.m_annotation.IsNone()) return true;
+  // Built once: a later object of the shape finds the annotation, or the failed attempt, whose
+  // poster file may be gone by then.
+  if (!media.m_page.IsNone()) return !media.m_annotation.IsNone();
   media.m_page = record.m_page;
   const auto& texts = shape.m_mediaTexts;
-  ComputeAnnotPlacement(media, texts[media_text::Player], texts[media_text::Media], texts[media_text::Skin],
-                        texts[media_text::Poster], shape.m_pageHeight);
-  BuildRichMediaAnnot(media);
+  Swallow(ErrorKinds::Any, "TagFloatingShapeObject", [&] {
+    ComputeAnnotPlacement(media, texts[media_text::Player], texts[media_text::Media], texts[media_text::Skin],
+                          texts[media_text::Poster], shape.m_pageHeight);
+    BuildRichMediaAnnot(media);
+  });
   if (shape.m_deletePoster != 0 && !texts[media_text::Poster].empty())
     DeleteFileIfExists(texts[media_text::Poster]);
   if (media.m_annotation.IsNone()) return false;

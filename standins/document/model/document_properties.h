@@ -39,6 +39,8 @@ inline constexpr int32_t kCompatibilityModeWithoutSetting = 12;
 struct Settings {
   bool evenAndOddHeaders = false;
   bool mirrorMargins = false;
+  /// Two pages print on one sheet (w:printTwoOnOne).
+  bool printTwoOnOne = false;
   bool updateFieldsOnOpen = false;
   int32_t defaultTabStopTwips = 720;
   /// Whether the file carries its TrueType fonts (w:embedTrueTypeFonts).

@@ -84,6 +84,7 @@ void ReadSettings(const pugi::xml_node& settings, Settings& into, Theme& theme) 
   into.evenAndOddHeaders =
       settings.child("w:evenAndOddHeaders") && xml::OnOff(settings.child("w:evenAndOddHeaders"));
   into.mirrorMargins = settings.child("w:mirrorMargins") && xml::OnOff(settings.child("w:mirrorMargins"));
+  into.printTwoOnOne = settings.child("w:printTwoOnOne") && xml::OnOff(settings.child("w:printTwoOnOne"));
   if (const pugi::xml_attribute pos = settings.child("w:footnotePr").child("w:pos").attribute("w:val"))
     into.footnotePosition = pos.as_string();
   if (const pugi::xml_attribute pos = settings.child("w:endnotePr").child("w:pos").attribute("w:val"))

@@ -41,6 +41,7 @@
 #include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/page_tags.h"
 #include "standins/engine/structure/structure_writer.h"
+#include "standins/engine/structure/text_language.h"
 #include "standins/layout/document_layout.h"
 
 namespace standins::engine {
@@ -197,7 +198,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const PageResources resources{fonts.Write(objects), images.Resources()};
   const bool tagging = options_.tagging != 0;
   const DynamicView view(objects.GetDocument(), tagging && ::engine::WantsDynamicView(options_));
-  const StructureWriter structure(objects, tagging, view);
+  const StructureWriter structure(objects, tagging, view, DocumentLanguage(*model));
   const LinkIndex links(*model);
   const ShapeIndex shapes(*model);
   NoteUndrawnObjects(laidOut, span, shapes);

@@ -3,6 +3,7 @@
 #include "platform/engine/listener.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/page_edit_content.h"
+#include "standins/engine/convert/turned_page.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/pdf_objects.h"
 #include "standins/engine/links/link_index.h"
@@ -57,7 +58,13 @@ void PageOutput::WriteContentStream() const {
   }
   objects.Put(pageResources, "Font", resources_.fonts);
   objects.Put(pageResources, "XObject", resources_.images);
-  objects.Put(page, "Contents", objects.Stream(drawing_.stream.Text(), pdf::Object(), "FlateDecode"));
+  const layout::PageGeometry& geometry = page_.geometry;
+  // A printer hands a landscape page over turned on a portrait sheet.
+  const bool turned = context_.mode == DrawingMode::Printer && PrintsTurned(geometry.width, geometry.height);
+  const std::string content =
+      turned ? TurnedContent(drawing_.stream.Text(), geometry.height) : drawing_.stream.Text();
+  objects.Put(page, "Contents", objects.Stream(content, pdf::Object(), "FlateDecode"));
+  if (turned) TurnPageBox(objects, pdfPage_, geometry.width, geometry.height);
   Tables().Call(pdf::DocModel::SetTabOrder, pdfPage_, Tables().Atom("S"));
 }
 

@@ -11,6 +11,7 @@
 #include "standins/engine/structure/section_break_paragraph.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
+#include "standins/engine/structure/text_language.h"
 
 namespace standins::engine {
 namespace {
@@ -155,6 +156,8 @@ void PagePainter::FinishParagraphBlock(const layout::ParagraphFragment& fragment
                                        pdf::Element block, pdf::Element parent, bool topLevel) {
   PaintParagraph(fragment, owner);
   Measure(owner, fragment);
+  if (model != nullptr && owner.text != pdf::Element())
+    context_.structure.MarkLanguage(owner.text, ParagraphLanguage(context_.model, *model));
   const bool listed = model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model);
   if (listed) drawing_.equationElements.push_back(owner.text);
   if (owner.text != pdf::Element()) context_.paragraphs.Set(parent, {owner.text, owner.inToc, listed});

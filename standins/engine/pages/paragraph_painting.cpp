@@ -81,7 +81,8 @@ TextLook WhiteSpaceLookOf(const layout::ParagraphFragment& fragment) {
 bool HasShownRuns(const layout::ParagraphFragment& fragment) {
   for (uint32_t i = 0; i < fragment.lineCount; ++i) {
     for (const layout::GlyphRun& run : fragment.LineAt(i).runs) {
-      if (run.kind == layout::RunKind::Object || (run.face && !run.glyphs.empty())) return true;
+      if (run.kind == layout::RunKind::Object && !run.object.placeholder) return true;
+      if (run.face && !run.glyphs.empty()) return true;
     }
   }
   return false;
@@ -139,7 +140,7 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
       return;
     }
     case layout::RunKind::Object:
-      PaintInlineObject(fragment, line, run, owner);
+      if (!run.object.placeholder) PaintInlineObject(fragment, line, run, owner);
       return;
     case layout::RunKind::Break:
       return;

@@ -1,15 +1,18 @@
 #include "standins/engine/structure/structure_writer.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/pdf/ft_doc_creation_private.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_write.h"
+#include "platform/win/text.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/pdf_objects.h"
 #include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/structure_types.h"
+#include "standins/engine/structure/text_language.h"
 
 namespace standins::engine {
 namespace {
@@ -19,8 +22,9 @@ constexpr int32_t kCreationTimeMode = 1;
 
 }  // namespace
 
-StructureWriter::StructureWriter(const PdfObjects& objects, bool tagging, const DynamicView& view)
-    : objects_(objects), tagging_(tagging), view_(view) {
+StructureWriter::StructureWriter(const PdfObjects& objects, bool tagging, const DynamicView& view,
+                                 std::optional<std::string> language)
+    : objects_(objects), tagging_(tagging), view_(view), language_(std::move(language)) {
   if (!tagging_) return;
   Tables().Call(pdf::StructWrite::CreateRoot, objects_.GetDocument(), &root_);
   sect_ = NewElement(types::kSect);
@@ -43,6 +47,12 @@ void StructureWriter::SetAlternateText(pdf::Element element, const std::u16strin
   if (!tagging_ || text.empty()) return;
   const std::string bytes = PdfTextBytes(text);
   Tables().Call(pdf::StructWrite::SetAltText, element, bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
+void StructureWriter::MarkLanguage(pdf::Element element, const std::optional<std::string>& language) const {
+  if (!tagging_ || !language || language->empty()) return;
+  if (language_ && SameLanguage(*language, *language_)) return;
+  objects_.Put(element, "Lang", objects_.Text(win::Utf8ToUtf16(*language)));
 }
 
 void StructureWriter::Finish() const {

@@ -2,6 +2,7 @@
 // and the mark information.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/pdf/handles.h"
@@ -16,7 +17,9 @@ class PdfObjects;
 /// style from the start.
 class StructureWriter {
  public:
-  StructureWriter(const PdfObjects& objects, bool tagging, const DynamicView& view);
+  /// `language` is the document's, which the catalog names; elements in it say nothing of theirs.
+  StructureWriter(const PdfObjects& objects, bool tagging, const DynamicView& view,
+                  std::optional<std::string> language = std::nullopt);
 
   bool Tagging() const { return tagging_; }
   /// The dynamic view the elements are styled in; inactive on the plain route.
@@ -27,6 +30,8 @@ class StructureWriter {
   pdf::Element NewElement(const char* type) const;
   /// Sets an element's alternate text.
   void SetAlternateText(pdf::Element element, const std::u16string& text) const;
+  /// Gives an element /Lang when its text is in a language other than the document's.
+  void MarkLanguage(pdf::Element element, const std::optional<std::string>& language) const;
   /// Writes /MarkInfo and the role map; called once the tree is complete.
   void Finish() const;
 
@@ -37,6 +42,7 @@ class StructureWriter {
   const PdfObjects& objects_;
   bool tagging_;
   const DynamicView& view_;
+  std::optional<std::string> language_;
   pdf::Element root_;
   pdf::Element sect_;
 };

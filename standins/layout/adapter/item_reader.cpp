@@ -1,12 +1,14 @@
 #include "standins/layout/adapter/item_reader.h"
 
 #include <string>
+#include <utility>
 
 #include "standins/document/model/block.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/objects.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
+#include "standins/document/model/story_objects.h"
 #include "standins/layout/adapter/equation_fields.h"
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
@@ -16,6 +18,8 @@ namespace standins::layout {
 namespace {
 
 constexpr char16_t kNonBreakingHyphen = u'\u2011';
+/// The keyword of a check-box form field's code.
+constexpr char16_t kCheckBoxKeyword[] = u"FORMCHECKBOX";
 
 // The first word of a field's code names its type.
 PageField PageFieldOfCode(const std::u16string& code) {
@@ -76,12 +80,7 @@ class ItemReader {
         }
         return Hide(1);
       case document::InlineKind::FieldEnd:
-        if (!fields_.empty()) {
-          if (!fields_.back().inResult && IsEquationCode(fields_.back().code))
-            ShowEquation(fields_.back().firstItem);
-          fields_.pop_back();
-        }
-        return Hide(1);
+        return EndField(item);
       case document::InlineKind::NoteReference:
       case document::InlineKind::NoteMark:
         return ReadNote(item);
@@ -91,6 +90,24 @@ class ItemReader {
         at_ += item.Length();
         return;
     }
+  }
+
+  void EndField(const document::Inline& item) {
+    if (fields_.empty()) return Hide(1);
+    const OpenField field = std::move(fields_.back());
+    fields_.pop_back();
+    if (!field.inResult && IsEquationCode(field.code)) ShowEquation(field.firstItem);
+    if (!field.inResult && document::FieldKeyword(field.code) == kCheckBoxKeyword)
+      return KeepCheckBoxRoom(item);
+    Hide(1);
+  }
+
+  // A check box shows no text; its end mark keeps the room that the box's widget covers.
+  void KeepCheckBoxRoom(const document::Inline& item) {
+    InlineItem room{InlineKind::Object, at_, 1, u"", state_.styles.Of(paragraph_, item.properties.get())};
+    room.object.placeholder = true;
+    out_.items.push_back(std::move(room));
+    ++at_;
   }
 
   bool InFieldCode() const { return !fields_.empty() && !fields_.back().inResult; }

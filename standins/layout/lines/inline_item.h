@@ -30,9 +30,15 @@ struct InlineObject {
   double width = 0;      ///< Points.
   double height = 0;     ///< Points.
   bool drawable = true;  ///< False for charts, diagrams and metafiles: the frame is kept.
+  /// Room only, for what is drawn over the line afterwards (a check box's widget): it takes its
+  /// width in the line and nothing of it is painted.
+  bool placeholder = false;
 
   bool operator==(const InlineObject&) const = default;
 };
+
+/// A check box's side, as a share of its line's height; its widget is as large.
+inline constexpr double kCheckBoxShare = 0.8;
 
 /// One item of a paragraph.
 struct InlineItem {

@@ -1,5 +1,6 @@
 #include "standins/layout/shaping/shaped_paragraph.h"
 
+#include "standins/layout/lines/line_assembler.h"
 #include "standins/layout/shaping/font_itemizer.h"
 #include "standins/layout/shaping/shaper.h"
 #include "standins/layout/text/bidi_levels.h"
@@ -18,13 +19,21 @@ ClusterKind KindOfUnitItem(InlineKind kind) {
   }
 }
 
-ShapedCluster UnitCluster(const ParagraphText& text, const std::vector<InlineItem>& items, int32_t at) {
+/// The advance of an inline object: its frame's width, or for a placeholder a check box's side.
+double ObjectAdvance(const InlineItem& item, FontResolver& fonts) {
+  if (!item.object.placeholder) return item.object.width;
+  const auto [ascent, descent] = ExtentOfStyle(item.style, fonts);
+  return (ascent + descent) * kCheckBoxShare;
+}
+
+ShapedCluster UnitCluster(const ParagraphText& text, const std::vector<InlineItem>& items, int32_t at,
+                          FontResolver& fonts) {
   const InlineItem& item = items[text.itemOf[at]];
   ShapedCluster cluster;
   cluster.textStart = at;
   cluster.textLength = 1;
   cluster.kind = KindOfUnitItem(item.kind);
-  if (cluster.kind == ClusterKind::Object) cluster.advance = item.object.width;
+  if (cluster.kind == ClusterKind::Object) cluster.advance = ObjectAdvance(item, fonts);
   return cluster;
 }
 
@@ -47,7 +56,7 @@ ShapedParagraph ShapeParagraph(const std::vector<InlineItem>& items, bool rightT
       at = piece.end;
       continue;
     }
-    shaped.clusters.push_back(UnitCluster(shaped.text, items, at));
+    shaped.clusters.push_back(UnitCluster(shaped.text, items, at, fonts));
     ++at;
   }
   return shaped;

@@ -1,4 +1,5 @@
 #include "standins/word/document/document.h"
+
 #include "standins/layout/document_layout.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "standins/word/document/engine_source.h"
 #include "standins/word/document/page_background.h"
 #include "standins/word/document/print_out.h"
+#include "standins/word/document/revisions.h"
 #include "standins/word/export/filtered_html.h"
 #include "standins/word/fields/fields.h"
 #include "standins/word/fields/hyperlinks.h"
@@ -53,9 +55,9 @@ constexpr int32_t kFilteredHtml = static_cast<int32_t>(WdSaveFormat::FilteredHtm
 /// wdFormatXMLDocument and wdFormatDocumentDefault: both save a .docx.
 constexpr int32_t kXmlDocument = 12;
 
+// Format 0, the Word 97-2003 binary document, is refused: this Word writes .docx files only.
 bool WritesDocx(int32_t format) {
-  return format == kXmlDocument || format == static_cast<int32_t>(WdSaveFormat::DocumentDefault) ||
-         format == static_cast<int32_t>(WdSaveFormat::Document);
+  return format == kXmlDocument || format == static_cast<int32_t>(WdSaveFormat::DocumentDefault);
 }
 
 int32_t ProtectionOf(const std::string& type) {
@@ -125,6 +127,10 @@ const com::MemberTable& Document::Members() {
                        M::Get(u"Lists", &D::Lists),
                        M::Get(u"ListTemplates", &D::ListTemplates),
                        M::Get(u"Frames", &D::Frames),
+                       M::Get(u"Subdocuments", &D::Subdocuments),
+                       M::Get(u"Revisions", &D::Revisions),
+                       M::Property(u"PrintRevisions", &D::PrintRevisions, &D::SetPrintRevisions),
+                       M::Method(u"Repaginate", &D::Repaginate),
                        M::Get(u"TablesOfContents", &D::TablesOfContents),
                        M::Get(u"Background", &D::Background),
                        M::Get(u"PageSetup", &D::PageSetup),
@@ -151,6 +157,10 @@ int32_t Document::ProtectionType() {
                                  : static_cast<int32_t>(WdProtectionType::None);
 }
 int32_t Document::SaveFormat() { return State().SaveFormat(); }
+com::Ptr<com::IDispatch> Document::Subdocuments() { return (State(), com::Make<class Subdocuments>()); }
+com::Ptr<com::IDispatch> Document::Revisions() { return (State(), com::Make<class Revisions>()); }
+bool Document::PrintRevisions() { return State().printRevisions; }
+void Document::SetPrintRevisions(bool print) { State().printRevisions = print; }
 bool Document::FormsDesign() { return State().formsDesign; }
 void Document::ToggleFormsDesign() { State().formsDesign = !State().formsDesign; }
 

@@ -76,6 +76,13 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   com::Ptr<com::IDispatch> Lists();
   com::Ptr<com::IDispatch> ListTemplates();
   com::Ptr<com::IDispatch> Frames();
+  com::Ptr<com::IDispatch> Subdocuments();
+  com::Ptr<com::IDispatch> Revisions();
+  /// Whether tracked changes print as markup (Word's default: yes).
+  bool PrintRevisions();
+  void SetPrintRevisions(bool print);
+  /// The layout is made anew whenever it is asked for, so there is nothing to repaginate.
+  void Repaginate() {}
   com::Ptr<com::IDispatch> TablesOfContents();
   /// The page background shape.
   com::Ptr<com::IDispatch> Background();

@@ -56,6 +56,7 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   bool trackRevisions = false;
   bool readOnly = false;
   bool formsDesign = false;
+  bool printRevisions = true;  ///< Document.PrintRevisions.
   /// The mail merge of a main document, made when first asked for.
   std::shared_ptr<MailMergeState> mailMerge;
   /// The application, or null when it is gone.

@@ -40,6 +40,8 @@ std::vector<com::MemberEntry> SpanMembers() {
       M::Get(u"Duplicate", &S::Duplicate),
       M::Property(u"Font", &S::Font, &S::SetFont),
       M::Get(u"Find", &S::Find),
+      M::Get(u"Revisions", &S::Revisions),
+      M::Get(u"TextRetrievalMode", &S::TextRetrievalMode),
       M::Get(u"Paragraphs", &S::Paragraphs),
       M::Get(u"Characters", &S::Characters),
       M::Get(u"ParagraphFormat", &S::ParagraphFormat),

@@ -69,6 +69,8 @@ class SpanObject : public DocumentBound {
   com::Ptr<com::IDispatch> Font();
   void SetFont(com::Ptr<com::IDispatch> font);
   com::Ptr<com::IDispatch> Find();
+  com::Ptr<com::IDispatch> Revisions();
+  com::Ptr<com::IDispatch> TextRetrievalMode();
   com::Ptr<com::IDispatch> Paragraphs();
   com::Ptr<com::IDispatch> Characters();
   com::Ptr<com::IDispatch> ParagraphFormat();

@@ -147,6 +147,7 @@ const com::MemberTable& PageSetup::Members() {
                         M::Get(u"DifferentFirstPageHeaderFooter", &P::DifferentFirstPageHeaderFooter),
                         M::Get(u"OddAndEvenPagesHeaderFooter", &P::OddAndEvenPagesHeaderFooter),
                         M::Get(u"TextColumns", &P::TextColumns),
+                        M::Get(u"TwoPagesOnOne", &P::TwoPagesOnOne),
                     }));
   return table;
 }
@@ -166,6 +167,8 @@ double PageSetup::TopMargin() { return PointsFromTwips(SectionAt(State(), sectio
 double PageSetup::BottomMargin() { return PointsFromTwips(SectionAt(State(), section_).page.bottom); }
 double PageSetup::HeaderDistance() { return PointsFromTwips(SectionAt(State(), section_).page.header); }
 double PageSetup::FooterDistance() { return PointsFromTwips(SectionAt(State(), section_).page.footer); }
+
+bool PageSetup::TwoPagesOnOne() { return Model().GetSettings().printTwoOnOne; }
 
 int32_t PageSetup::Orientation() {
   const document::PageSetup& page = SectionAt(State(), section_).page;

@@ -60,6 +60,7 @@ class PageSetup : public com::DispatchObject<PageSetup>, public DocumentBound {
   double HeaderDistance();
   double FooterDistance();
   int32_t Orientation();
+  bool TwoPagesOnOne();
   int32_t PaperSize();
   int32_t DifferentFirstPageHeaderFooter();
   int32_t OddAndEvenPagesHeaderFooter();

@@ -104,29 +104,4 @@ TEST_F(CommandLine, ADocumentWordCannotOpenFailsWithItsCause) {
   EXPECT_FALSE(fs::exists(pdf));
 }
 
-// FIPS mode, which the user's settings file turns on, allows no password security: a conversion
-// that asks for a password writes no PDF and fails; one without a password is made as ever.
-TEST_F(CommandLine, FipsModeRefusesAPasswordAndWritesNoPdf) {
-  const fs::path config = folder / "config";
-  fs::create_directories(config / "vellumix");
-  std::ofstream(config / "vellumix" / "settings.reg")
-      << "Windows Registry Editor Version 5.00\n\n"
-         "[HKEY_CURRENT_USER\\Software\\Orvel\\Orvel Pendrix\\QX\\ZTGeneral]\n"
-         "\"bFIPSMode\"=dword:00000001\n";
-  const fs::path password = folder / "password.txt";
-  std::ofstream(password) << "secret\n";
-  const std::string command = "XDG_CONFIG_HOME=" + Quoted(config.string()) + " " +
-                              Quoted(BuildDir() + "/vellumix") + " convert " + Quoted(source.string());
-  const fs::path locked = folder / "locked.pdf";
-  const RunResult refused = RunShell(command + " -o " + Quoted(locked.string()) + " --open-password-file " +
-                                     Quoted(password.string()));
-  EXPECT_EQ(refused.status, 1) << refused.output;
-  EXPECT_NE(refused.output.find("the conversion failed"), std::string::npos) << refused.output;
-  EXPECT_FALSE(fs::exists(locked));
-  const fs::path open = folder / "open.pdf";
-  const RunResult made = RunShell(command + " -o " + Quoted(open.string()));
-  EXPECT_EQ(made.status, 0) << made.output;
-  EXPECT_TRUE(fs::exists(open));
-}
-
 }  // namespace

@@ -329,9 +329,29 @@ def check_logical_structure(pdf, report, what):
         report.fail(what, "no structure tree")
 
 
+# A language tag: a primary subtag of letters, then subtags of letters and digits (RFC 3066).
+LANGUAGE_TAG = re.compile(r"[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*")
+
+
+def language_entries(pdf):
+    """The catalog's /Lang and every structure element's, with where each was found."""
+    if "/Lang" in pdf.Root:
+        yield "the catalog", pdf.Root.Lang
+    for element in structure_elements(pdf):
+        if "/Lang" in element:
+            yield f"a {element.S} element", element.Lang
+
+
+def check_language_tags(pdf, report, what):
+    for where, value in language_entries(pdf):
+        if not isinstance(value, pikepdf.String) or not LANGUAGE_TAG.fullmatch(str(value)):
+            report.fail(what, f"{where} has the language {value!r}, not a language tag")
+
+
 def check_language(pdf, report):
     if "/Lang" not in pdf.Root:
         report.fail("PDF/UA", "no document language")
+    check_language_tags(pdf, report, "PDF/UA")
 
 
 def check_universal_access(pdf, tree, report):
@@ -384,6 +404,7 @@ def check(path):
             check_transparency(pdf, report)
         if level == "A":
             check_logical_structure(pdf, report, f"PDF/A-{part}a")
+            check_language_tags(pdf, report, f"PDF/A-{part}a")
     if ua:
         if pdf.pdf_version >= "2.0":
             report.fail("PDF/UA-1", "the file is PDF 2.0")

@@ -10,28 +10,14 @@
 #include <regex>
 #include <string>
 
+#include "tests/e2e/conformance/vellumix_run.h"
+
+namespace conformance {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kDocuments = 50;
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string Run(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    ::pclose(pipe);
-  }
-  return output;
-}
-
-std::string Build() {
-  const char* build = std::getenv("VLMX_BUILD_DIR");
-  return build != nullptr ? build : ".";
-}
 
 struct Audit {
   int sound = -1;
@@ -42,11 +28,12 @@ struct Audit {
 /// Converts the corpus with `options`, keeping the PDFs in `kept`.
 Audit AuditCorpus(const std::string& options, const fs::path& kept) {
   fs::create_directories(kept);
-  const std::string convert = Quoted(Build() + "/vellumix") + " convert {docx} -o {pdf} " + options;
+  const std::string convert = Quoted(VellumixBinary()) + " convert {docx} -o {pdf} " + options;
   Audit audit;
   audit.output =
-      Run(Quoted(std::string(VLMX_SHARED_DIR) + "/tools/audit") + " --keep " + Quoted(kept.string()) +
-          " --run " + Quoted(convert) + " " + Quoted(std::string(VLMX_SHARED_DIR) + "/corpus/documents"));
+      Shell(Quoted(std::string(VLMX_SHARED_DIR) + "/tools/audit") + " --keep " + Quoted(kept.string()) +
+            " --run " + Quoted(convert) + " " + Quoted(std::string(VLMX_SHARED_DIR) + "/corpus/documents"))
+          .output;
   std::smatch match;
   const std::regex soundLine(R"(sound (\d+)/(\d+))");
   if (std::regex_search(audit.output, match, soundLine)) {
@@ -61,7 +48,7 @@ std::string BrokenRules(const fs::path& kept) {
   const std::string checker = std::string(VLMX_SOURCE_DIR) + "/tests/e2e/conformance/check_conformance.py";
   std::string broken;
   const std::string output =
-      Run("/usr/bin/python3 " + Quoted(checker) + " " + Quoted(kept.string()) + "/*.pdf");
+      Shell("/usr/bin/python3 " + Quoted(checker) + " " + Quoted(kept.string()) + "/*.pdf").output;
   size_t start = 0;
   for (size_t end = output.find('\n'); end != std::string::npos;
        start = end + 1, end = output.find('\n', start)) {
@@ -76,7 +63,7 @@ bool CanCheck(std::string* why) {
     *why = "the shared corpus and its audit are not here";
     return false;
   }
-  if (Run("/usr/bin/python3 -c 'import pikepdf, lxml'").find("Error") != std::string::npos) {
+  if (!HasPikepdf()) {
     *why = "pikepdf or lxml is missing";
     return false;
   }
@@ -105,3 +92,4 @@ INSTANTIATE_TEST_SUITE_P(Claims, Conformance,
                          });
 
 }  // namespace
+}  // namespace conformance

@@ -208,6 +208,17 @@ TEST_F(BackgroundWatermarkTest, PictureWatermarkIsAnImageOfItsAreaOutsideTheBand
   EXPECT_TRUE(vlmx::FindOptionalContentGroup("Background", group));
 }
 
+TEST_F(BackgroundWatermarkTest, UnderAConformanceLevelTheWatermarkHasNoOptionalContent) {
+  request->settings.conformance = 4;
+  watermark.glyphCount = 1;
+  Page(SquareAt(100, 300, 20));
+  pageRecord.m_watermarkInfo = &watermark;
+  int32_t index = 0;
+  EXPECT_TRUE(Offer(index));
+  EXPECT_EQ(Output(), "Artifact{Type=/Pagination Subtype=/Watermark}[Watermark[Path]]");
+  EXPECT_EQ(Groups(), 0);
+}
+
 TEST_F(BackgroundWatermarkTest, TextWatermarkTakesItsGlyphRunOrNothing) {
   watermark.glyphCount = 3;
   Page(SquareAt(100, 300, 20) + SquareAt(130, 300, 20) + TextAt(160, 300, "x") + SquareAt(100, 400, 20) +

@@ -5,6 +5,7 @@
 
 #include "module/include/hft_table.h"
 #include "module/media/c3d_data.h"
+#include "module/media/rich_media_data.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/shapes.h"
 #include "module/tagging/print/shape_objects.h"
@@ -85,6 +86,21 @@ TEST_F(ShapeObjectsTest, FloatingShapesWithTextOrAWritten3DAnnotationTakeNoPrint
   EXPECT_EQ(Output(), "");  // the annotation stands for the printed object
   EXPECT_EQ(model.m_empty, 0);
   EXPECT_EQ(textBox.m_empty, 1);
+}
+
+TEST_F(ShapeObjectsTest, AFloatingMediaShapeWithoutAnAnnotationKeepsItsPrintedObjectsAndTriesOnce) {
+  AddPage(kThreeSquares);
+  vlmx::CNonInlineShape player;
+  SetBox(player, 90, 130, 160, 200);
+  player.m_richMediaFlag = 1;
+  player.m_richMedia = std::make_unique<vlmx::CRichMediaData>(90.0f, 130.0f, 160.0f, 200.0f);
+  pageRecord.m_floatingShapes = &player;  // no player file: no annotation can be built
+  EXPECT_TRUE(vlmx::TagFloatingShapeObject(pageRecord, Object(0)));
+  ASSERT_TRUE(player.m_richMedia->m_annotation.IsNone());
+  pageRecord.m_currentElement = {};
+  EXPECT_TRUE(vlmx::TagFloatingShapeObject(pageRecord, Object(1)));
+  EXPECT_EQ(Output(), "Shape[Path] Shape[Path]");
+  EXPECT_EQ(Annotations(), 0);
 }
 
 TEST_F(ShapeObjectsTest, AFloatingShapesObjectGoesUnderItsElement) {

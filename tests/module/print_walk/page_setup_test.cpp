@@ -38,7 +38,7 @@ class PageSetupTest : public PrintWalkTest {
   std::vector<std::unique_ptr<vlmx::PageTagRecord>> records;
 };
 
-TEST_F(PageSetupTest, ALandscapeSectionOnAnUnturnedPageIsTurnedAQuarter) {
+TEST_F(PageSetupTest, ALandscapeSectionPrintedTurnedOnAPortraitSheetKeepsItsQuarterTurn) {
   DocxBuilder builder;
   builder.Paragraph("On a landscape page.").SectionBreak(kLandscape).Paragraph("On a portrait page.");
   PrintTwice(builder);
@@ -46,11 +46,11 @@ TEST_F(PageSetupTest, ALandscapeSectionOnAnUnturnedPageIsTurnedAQuarter) {
   tagger->ResetRunningMarkers();
   const vlmx::PageTagRecord& landscape = SetUpPage(0);
   EXPECT_EQ(landscape.m_orientation, 1);
-  EXPECT_EQ(landscape.m_rotation, 90) << "the printed page has no /Rotate";
-  EXPECT_EQ(landscape.m_pageWidth, 792);
+  EXPECT_EQ(landscape.m_rotation, 90) << "the printer hands the page over with /Rotate 90";
+  EXPECT_EQ(landscape.m_pageWidth, 612) << "the portrait sheet";
   EXPECT_EQ(landscape.m_topMargin, 72 * pdf::kFixedOne);
-  EXPECT_EQ(landscape.m_rasterWidth, 72 * 12) << "11 inches and one";
-  EXPECT_EQ(landscape.m_rasterHeight, 72 * 9);
+  EXPECT_EQ(landscape.m_rasterWidth, 72 * 9) << "the sheet's 8.5 inches and a half";
+  EXPECT_EQ(landscape.m_rasterHeight, 72 * 12);
   const vlmx::PageTagRecord& portrait = SetUpPage(1);
   EXPECT_EQ(portrait.m_orientation, 0);
   EXPECT_EQ(portrait.m_rotation, 0);

@@ -1,0 +1,257 @@
+#include "cli/print_route_command.h"
+
+#include <unistd.h>
+
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/conversion_warnings.h"
+#include "cli/error_echo.h"
+#include "cli/host_process.h"
+#include "cli/output_checks.h"
+#include "cli/progress_bar.h"
+#include "cli/result_text.h"
+#include "cli/word_session.h"
+#include "module/include/exports.h"
+#include "platform/addin/conversion_options.h"
+#include "platform/addin/message_box.h"
+#include "platform/addin/prog_ids.h"
+#include "platform/addin/settings.h"
+#include "platform/addin/word_object.h"
+#include "platform/com/class_factory.h"
+#include "platform/com/dispatch_client.h"
+#include "platform/com/object.h"
+#include "platform/com/value_conversion.h"
+#include "platform/win/paths.h"
+#include "platform/win/text.h"
+#include "standins/addin/conversion_options.h"
+#include "standins/addin/install.h"
+#include "standins/addin/session_hooks.h"
+#include "standins/addin/settings_store.h"
+#include "standins/printer/printed_copy.h"
+
+namespace cli {
+
+namespace {
+
+namespace s = addin::settings;
+namespace mb = addin::message_box;
+
+/// The conversion action that prepares the print and leaves the document open.
+constexpr int32_t kPlainAction = 1;
+constexpr int32_t kDoNotSaveChanges = 0;
+/// The result codes the route reports when the exports leave no word of their own.
+constexpr int32_t kFailedResult = -1;
+constexpr int32_t kCancelledResult = -2;
+
+void Complain(const std::string& file, const std::string& cause) {
+  std::fprintf(stderr, "vellumix: %s: %s\n", file.c_str(), cause.c_str());
+}
+
+void Warn(const std::string& file, const std::string& warning) {
+  std::fprintf(stderr, "vellumix: warning: %s: %s\n", file.c_str(), warning.c_str());
+}
+
+extern "C" void OnPrintRouteInterrupt(int) { standins::addin::RequestCancel(); }
+
+// Ctrl-C asks the running step to stop at its next progress report.
+class InterruptAsCancel {
+ public:
+  InterruptAsCancel() : previous_(std::signal(SIGINT, OnPrintRouteInterrupt)) {
+    standins::addin::ClearCancel();
+  }
+  ~InterruptAsCancel() { std::signal(SIGINT, previous_); }
+  InterruptAsCancel(const InterruptAsCancel&) = delete;
+  InterruptAsCancel& operator=(const InterruptAsCancel&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
+// The route's questions are not silent: the add-in answers each Yes (or OK) and tells the user.
+class QuestionsAnsweredYes {
+ public:
+  QuestionsAnsweredYes() {
+    standins::addin::SetMessageHandler([this](std::u16string_view text, std::u16string_view, uint32_t type) {
+      asked_.push_back(win::Utf16ToUtf8(std::u16string(text)));
+      return (type & mb::ButtonsMask) == mb::YesNo ? mb::IdYes : mb::IdOk;
+    });
+  }
+  ~QuestionsAnsweredYes() { standins::addin::SetMessageHandler(nullptr); }
+  QuestionsAnsweredYes(const QuestionsAnsweredYes&) = delete;
+  QuestionsAnsweredYes& operator=(const QuestionsAnsweredYes&) = delete;
+
+  const std::vector<std::string>& Asked() const { return asked_; }
+
+ private:
+  std::vector<std::string> asked_;
+};
+
+template <typename T>
+void Write(addin::Setting<T> setting, const T& value) {
+  standins::addin::WriteSetting(setting.id, com::ToVariant(value));
+}
+
+/// The user's choices, as the add-in's settings dialog would leave them, on the print road.
+void WriteChoices(const ConvertRequest& request) {
+  Write(s::Tagging, request.tags);
+  Write(s::Comments, request.comments);
+  Write(s::AttachSource, request.attachSource);
+  Write(s::Conformance, request.pdfaLevel);
+  Write(s::PdfUA, request.pdfua);
+  Write(s::DynamicPdf, false);
+  Write(s::EngineRoute, int32_t{0});
+}
+
+com::Ptr<addin::IConversionOptions> PlainConversionOptions(const ConvertRequest& request) {
+  com::Ptr<addin::IConversionOptions> options(com::Make<standins::addin::ConversionOptions>().Get());
+  const auto put = [&](int32_t position, const com::Variant& value) {
+    com::ThrowIfFailed(options->PutOption(position, value), "setting a conversion option");
+  };
+  put(addin::options::Action.position, com::ToVariant(kPlainAction));
+  put(addin::options::DocumentName.position,
+      com::ToVariant(win::Utf8ToUtf16(std::filesystem::path(request.source).filename().string())));
+  return options;
+}
+
+/// New add-in objects for the route's request, as the add-in makes them for each request.
+void StartRequest(com::IDispatch* word) {
+  const com::Dispatch addinWord(com::CreateInstance<com::IDispatch>(addin::kWordProgId));
+  const com::Ptr<com::IDispatch> progress = com::CreateInstance<com::IDispatch>(addin::kStatusDialogProgId);
+  const auto strings = addinWord.Call<com::Ptr<com::IDispatch>>(addin::word_object::StringsObject.id);
+  const auto settings = addinWord.Call<com::Ptr<com::IDispatch>>(addin::word_object::SettingsObject.id);
+  VellumixUseAppPointer(word, progress.Get(), strings.Get(), settings.Get());
+}
+
+com::Ptr<com::IDispatch> ActiveDocument(com::IDispatch* word) {
+  return com::Dispatch(com::Ptr<com::IDispatch>(word)).Get<com::Ptr<com::IDispatch>>(u"ActiveDocument");
+}
+
+/// Where the two prints go: the process's own files beside the output.
+struct PrintFiles {
+  explicit PrintFiles(const std::string& output) {
+    const std::filesystem::path folder = std::filesystem::absolute(output).parent_path();
+    const std::string stem = ".vellumix-print-" + std::to_string(::getpid());
+    first = (folder / (stem + "-1.pdf")).string();
+    second = (folder / (stem + "-2.pdf")).string();
+  }
+  ~PrintFiles() {
+    std::error_code ignored;
+    std::filesystem::remove(first, ignored);
+    std::filesystem::remove(second, ignored);
+  }
+  PrintFiles(const PrintFiles&) = delete;
+  PrintFiles& operator=(const PrintFiles&) = delete;
+
+  std::string first;
+  std::string second;
+};
+
+void Print(com::IDispatch* word, const std::string& path) {
+  standins::printer::WritePrintedCopy(ActiveDocument(word).Get(), win::FromNativePath(path));
+}
+
+/// What the module's last save leaves in the first print: the catalog's one-column layout, and
+/// with tags the structure tree and its mark. The exports tell nothing, so the file must.
+bool ModuleFinished(const std::string& path, bool tagged) {
+  try {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processFile(path.c_str());
+    QPDFObjectHandle catalog = pdf.getRoot();
+    const bool layout = catalog.getKey("/PageLayout").isNameAndEquals("/OneColumn");
+    if (!tagged) return layout;
+    return layout && catalog.hasKey("/StructTreeRoot") &&
+           catalog.getKey("/MarkInfo").getKey("/Marked").isBool() &&
+           catalog.getKey("/MarkInfo").getKey("/Marked").getBoolValue();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+/// The steps after the print road: the marking, two prints and the structure.
+bool RunSteps(com::IDispatch* word, const PrintFiles& prints) {
+  StartRequest(word);
+  VellumixPrepareBeforeFirstPrint();
+  if (standins::addin::IsCancelRequested()) return false;
+  Print(word, prints.first);
+  VellumixPrepareAfterFirstPrint(win::FromNativePath(prints.first).c_str());
+  if (standins::addin::IsCancelRequested()) return false;
+  Print(word, prints.second);
+  VellumixCreateStructure(win::FromNativePath(prints.first).c_str(),
+                          win::FromNativePath(prints.second).c_str());
+  return !standins::addin::IsCancelRequested();
+}
+
+void CloseMarkedDocument(com::IDispatch* word) {
+  try {
+    com::Dispatch(ActiveDocument(word)).Call(u"Close", kDoNotSaveChanges);
+  } catch (const std::exception&) {
+    // Word goes away with the process in any case.
+  }
+}
+
+int32_t RunRoute(com::IDispatch* word, const ConvertRequest& request, const PrintFiles& prints) {
+  WriteChoices(request);
+  const int32_t prepared = VellumixConvertUsingSettings(word, PlainConversionOptions(request).Get());
+  if (prepared != 0) return prepared;
+  try {
+    if (!RunSteps(word, prints)) return kCancelledResult;
+  } catch (const std::exception& error) {
+    Complain(request.source, std::string("the print failed (") + error.what() + ")");
+    return kFailedResult;
+  }
+  return ModuleFinished(prints.first, request.tags) ? 0 : kFailedResult;
+}
+
+}  // namespace
+
+int RunPrintRoute(const ConvertRequest& request) {
+  // The route's exports take neither a page range nor security from the command line, and the
+  // share flow belongs to the one-call conversion.
+  if (request.pages || request.share || request.security.Any()) {
+    std::fprintf(stderr, "vellumix: convert: --route print takes no --pages, --share or password options\n");
+    return kExitUsage;
+  }
+  if (const auto refused = RefuseSource(request.source))
+    return Complain(request.source, *refused), kExitFailure;
+  if (const auto refused = RefuseOutput(request.source, request.output))
+    return Complain(request.output, *refused), kExitFailure;
+  const ErrorEcho echo;
+  standins::addin::Install();
+  InstallHostProducts();
+  com::Ptr<com::IDispatch> word;
+  try {
+    word = StartWord();
+    OpenDocument(word.Get(), request.source);
+  } catch (const com::Error& error) {
+    Complain(request.source, std::string("Word cannot open the document (") + error.what() + ")");
+    return kExitFailure;
+  }
+  ForgetConversionNotices();
+  const PrintFiles prints(request.output);
+  const QuestionsAnsweredYes questions;
+  int32_t result = 0;
+  {
+    const InterruptAsCancel interrupt;
+    const ProgressBar bar(std::filesystem::path(request.source).filename().string());
+    result = RunRoute(word.Get(), request, prints);
+  }
+  CloseMarkedDocument(word.Get());
+  QuitWord(word.Get());
+  for (const std::string& question : questions.Asked()) Warn(request.source, "answered yes: " + question);
+  std::error_code error;
+  if (result == 0) std::filesystem::rename(prints.first, request.output, error);
+  const bool complete = result == 0 && !error;
+  if (result != 0) Complain(request.source, CauseOf(result));
+  if (result == 0 && !complete) Complain(request.output, "no complete PDF was written");
+  return ExitStatusOf(result, complete);
+}
+
+}  // namespace cli

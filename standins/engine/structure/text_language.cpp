@@ -1,0 +1,79 @@
+#include "standins/engine/structure/text_language.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "standins/document/model/block_walk.h"
+#include "standins/document/model/document.h"
+#include "standins/document/model/paragraph.h"
+#include "standins/document/model/resolve.h"
+
+namespace standins::engine {
+namespace {
+
+/// Word's tag for text in no language (not to be proofed), which names no language to a reader.
+constexpr char kNoLanguage[] = "x-none";
+
+/// Whether an item is text a reader hears: markers are invisible, field codes are not shown and
+/// empty runs say nothing.
+bool IsReadText(const document::Inline& item) {
+  return item.kind == document::InlineKind::Text && !item.IsMarker() && !item.fieldCode && !item.text.empty();
+}
+
+std::optional<std::string> FirstRunLanguage(const document::Story& story) {
+  std::optional<std::string> language;
+  for (const auto& segment : story.Segments()) {
+    document::ForEachParagraph(*segment, [&](const document::Paragraph& paragraph) {
+      for (const document::Inline& item : paragraph.items) {
+        if (language || item.kind != document::InlineKind::Text || item.IsMarker() || !item.properties)
+          continue;
+        if (item.properties->language && !item.properties->language->empty())
+          language = item.properties->language;
+      }
+    });
+    if (language) break;
+  }
+  return language;
+}
+
+std::string Folded(std::string_view tag) {
+  std::string folded(tag);
+  std::transform(folded.begin(), folded.end(), folded.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return folded;
+}
+
+}  // namespace
+
+std::optional<std::string> DocumentLanguage(const document::Document& document) {
+  std::optional<std::string> language = FirstRunLanguage(document.Main());
+  if (!language) language = document.Styles().defaultCharacter.language;
+  if (!language || language->empty()) return std::nullopt;
+  return language;
+}
+
+std::optional<std::string> ParagraphLanguage(const document::Document& document,
+                                             const document::Paragraph& paragraph) {
+  // Keyed by the folded tag, so that "fr-FR" and "FR-FR" count as one; the first spelling met is
+  // the one written.
+  std::map<std::string, std::pair<size_t, std::string>> characters;
+  for (const document::Inline& item : paragraph.items) {
+    if (!IsReadText(item)) continue;
+    const std::optional<std::string> language =
+        document::ResolvedRunProperties(document, paragraph, item.properties.get()).language;
+    if (!language || language->empty() || SameLanguage(*language, kNoLanguage)) continue;
+    auto& [count, spelling] = characters[Folded(*language)];
+    if (spelling.empty()) spelling = *language;
+    count += item.text.size();
+  }
+  const auto most = std::max_element(characters.begin(), characters.end(), [](const auto& a, const auto& b) {
+    return a.second.first < b.second.first;
+  });
+  if (most == characters.end()) return std::nullopt;
+  return most->second.second;
+}
+
+bool SameLanguage(std::string_view left, std::string_view right) { return Folded(left) == Folded(right); }
+
+}  // namespace standins::engine
