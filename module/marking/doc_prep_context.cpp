@@ -64,7 +64,13 @@ DocPrepContext::DocPrepContext(bool emfRoute) : emfRoute_(emfRoute) {
   g_strTablesHtmlPath.clear();
 }
 
-DocPrepContext::~DocPrepContext() = default;
+DocPrepContext::~DocPrepContext() {
+  // The listed objects belong to shapes that this context deletes below; emptied first, the
+  // lists are not searched for them while they go.
+  tables.clear();
+  lists.clear();
+  tablesWithoutBodyRows.clear();
+}
 
 void DocPrepContext::CreateElementTables() {
   for (int32_t i = 0; i < tableCount; ++i)

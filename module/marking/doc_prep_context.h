@@ -24,6 +24,7 @@ class CHyperlink;
 class CComment;
 class CSection;
 class CTable;
+class CListsAndParas;
 class CInlineShape;
 class CNonInlineShape;
 struct PageTagRecord;
@@ -108,6 +109,11 @@ class DocPrepContext {
   std::vector<std::unique_ptr<CSection>> sections;
   /// Tables whose rows are all heading rows; their stories own them.
   std::vector<CTable*> tablesWithoutBodyRows;
+  /// The "Table" objects of the text-box stories and of their cells, in the order made, for the
+  /// layout attributes after the pages; their owners list them and take them out when deleted.
+  std::vector<CTable*> tables;
+  /// The "L" objects of the same stories and cells, listed the same way.
+  std::vector<CListsAndParas*> lists;
   /// The page the page tagging is working on; null between pages.
   PageTagRecord* currentPage = nullptr;
   /// The paragraph that received a run last on the print route's page tagging.

@@ -16,6 +16,7 @@ class CListsAndParas : public CStructElem {
  public:
   /// Its own parent, not attached, with its "L" element.
   CListsAndParas();
+  ~CListsAndParas() override;
 
   /// Walks the range's paragraphs as Word gives them and records nothing; Word's failures pass
   /// to the caller.
@@ -23,5 +24,10 @@ class CListsAndParas : public CStructElem {
 
   std::vector<std::unique_ptr<CStructElem>> m_kids;  ///< Stays empty.
 };
+
+/// Rewrites the start and end indents of the list's kids relative to the list's box: a kid's
+/// "StartIndent" is its left edge less the list's, its "EndIndent" the list's right edge less
+/// its own. A list or kid without marked content is left alone.
+void AdjustKidIndentAttributes(CListsAndParas& list);
 
 }  // namespace vlmx

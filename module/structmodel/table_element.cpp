@@ -2,6 +2,7 @@
 #include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/block_element.h"
+#include "module/structmodel/context_listing.h"
 #include "module/structmodel/table_elements.h"
 #include "module/structmodel/word_request.h"
 #include "platform/word/constants.h"
@@ -43,8 +44,12 @@ void ListTableWithoutBodyRows(CTable& table) {
 
 }  // namespace
 
-CTable::CTable() { CreateBlockElement(*this, "Table"); }
-CTable::~CTable() = default;
+CTable::CTable() {
+  CreateBlockElement(*this, "Table");
+  ListInContext(*this);
+}
+
+CTable::~CTable() { UnlistFromContext(*this); }
 
 void CTable::BuildFromWordTable(const word::Table& table) {
   Swallow(ErrorKinds::Any, "CTable::ComputeColumnEdges", [&] { ComputeColumnEdges(table); });

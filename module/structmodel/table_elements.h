@@ -34,6 +34,9 @@ class CTable : public CStructElem {
   void BuildFromWordTable(const word::Table& table);
   /// Sets the uniform flag and, for a table with merged cells, the column edges and cells per row.
   void ComputeColumnEdges(const word::Table& table);
+  /// Gives the table a "Layout" attribute object with the box of its marked content as "BBox";
+  /// a table without marked content gets none.
+  void WriteLayoutAttributes();
 
   std::vector<std::unique_ptr<CRow>> m_rows;
   std::vector<ColumnEdge> m_columnEdges;  ///< In ascending order of the edge.

@@ -2,9 +2,11 @@
 
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/element_table.h"
+#include "module/structmodel/lists_and_paras.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/shape_geometry.h"
 #include "module/structmodel/shapes.h"
+#include "module/structmodel/table_elements.h"
 #include "module/tagging/print/link_pass.h"
 #include "module/tagging/print/page_attach.h"
 #include "module/tagging/print/page_steps.h"
@@ -65,7 +67,16 @@ class PrintPageTagger final : public PrintedPageTagger {
     for (const auto& part : PrintPreparation().listItemParts) part->ReleaseContent();
   }
 
-  void WriteTableAndListAttributes() override {}
+  void WriteTableAndListAttributes() override {
+    for (CTable* table : PrintPreparation().tables) {
+      table->WriteLayoutAttributes();
+      table->AttachAttributesAndClass();
+    }
+    for (CListsAndParas* list : PrintPreparation().lists) {
+      AdjustKidIndentAttributes(*list);
+      list->AttachAttributesAndClass();
+    }
+  }
 
  private:
   std::unique_ptr<PageSteps> steps_;
