@@ -18,6 +18,29 @@ function(vlmx_library name type dir)
   endif()
 endfunction()
 
+# The test binaries' definitions, the same for all, so that they can share one precompiled header.
+macro(vlmx_test_definitions target)
+  target_compile_definitions(${target} PRIVATE
+      VLMX_SHARED_DIR="${VLMX_SHARED_DIR}" VLMX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endmacro()
+
+# vlmx_test_pch(): the one precompiled header of every test binary (one copy instead of one per
+# binary, which cost some gigabytes of build folder).
+function(vlmx_test_pch)
+  if(TARGET vlmx_test_pch)
+    return()
+  endif()
+  set(stub "${PROJECT_BINARY_DIR}/vlmx_test_pch.cpp")
+  if(NOT EXISTS "${stub}")
+    file(WRITE "${stub}" "// Compiles the tests' shared precompiled header.\n")
+  endif()
+  # An executable like the tests, so that it is compiled with their flags (-fPIE, not -fPIC).
+  add_executable(vlmx_test_pch "${stub}")
+  target_link_libraries(vlmx_test_pch PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  vlmx_test_definitions(vlmx_test_pch)
+  target_precompile_headers(vlmx_test_pch PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+endfunction()
+
 # vlmx_test(NAME DIR [LIBS ...]): one GoogleTest binary of every .cpp below DIR.
 function(vlmx_test name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -28,9 +51,9 @@ function(vlmx_test name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-      VLMX_SHARED_DIR="${VLMX_SHARED_DIR}" VLMX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+  vlmx_test_definitions(${name})
+  vlmx_test_pch()
+  target_precompile_headers(${name} REUSE_FROM vlmx_test_pch)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "VLMX_BUILD_DIR=${PROJECT_BINARY_DIR}")

@@ -3,8 +3,11 @@
 #include "module/detectors/bordered_para_manager.h"
 #include "module/detectors/construct_manager.h"
 #include "module/detectors/element_rasterizer.h"
+#include "module/detectors/flowchart_detector.h"
 #include "module/detectors/heading_detector.h"
+#include "module/detectors/object_associator.h"
 #include "module/detectors/tab_space_table_handler.h"
+#include "module/detectors/toc_detector.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/logging/feature_flag.h"
@@ -50,6 +53,23 @@ std::vector<pdf::Element> TextBoxesStyledAsText(const TaggingContext& context,
   return boxes;
 }
 
+/// Whether the page being built lies on the pages where the contents detector reads texts.
+bool WithinTocPages(const TaggingContext& context, const CDynamicViewStyler& styler) {
+  const CHandCraftedTOCDetector* toc = context.m_tocDetector.get();
+  return toc != nullptr && styler.currentPageNumber >= 0 && styler.currentPageNumber <= toc->GetLastTocPage();
+}
+
+/// Hands the typed contents detection its headings and runs it, unless the tree holds a "TOC"
+/// from Word's own field or the detection is switched off.
+void DetectTypedContents(TaggingContext& context) {
+  CHandCraftedTOCDetector* toc = context.m_tocDetector.get();
+  if (toc == nullptr || context.m_tocSeen != 0 || context.m_bHCTOCFeatureEnabled == 0) return;
+  std::vector<RuledOutHeading> ruledOut;
+  if (context.m_headingDetector) context.m_headingDetector->GetRuledOutRecords(&ruledOut);
+  toc->CollectSectionHeadings(context.m_pdfDocument, context.m_structTreeRoot, ruledOut);
+  DetectHandcraftedTOC(*toc, context.m_pdfDocument);
+}
+
 bool IsOfferedType(pdf::Atom type) {
   return type == GetPAtom() || type == GetTableAtom() || IsHeadingAtom(type);
 }
@@ -61,10 +81,13 @@ void CreateDetectors(TaggingContext& context) {
   context.m_constructManager = Own(new HandcraftedConstructManager());
   context.m_headingDetector = Own(new CHeadingDetector());
   context.m_headingDetector->engineFonts = &context.m_listenerFloatMap;
+  context.m_tocDetector = Own(new CHandCraftedTOCDetector(context.m_constructManager.get()));
   context.m_borderedParaManager = Own(new CBorderedParaManager(context.m_constructManager.get()));
   static CachedFeatureFlag tableDetection{flags::EnableHCTableDetection};
   context.m_tabSpaceHandler =
       Own(new CTabSpaceTableHandler(context.m_constructManager.get(), tableDetection.Enabled()));
+  context.m_flowchartDetector = Own(new CHandcraftedFlowchartDetector(context.m_constructManager.get()));
+  context.m_objectAssociator = Own(new CHandcraftedObjectAssociator(context.m_constructManager.get()));
   context.m_rasterizer = Own(new CPDSElementRasterizer(context.m_constructManager.get()));
   ResetAlternateNameCounter();
 }
@@ -89,6 +112,20 @@ void PrepareDetectors(TaggingContext& context) {
     rasterizer->pdfDocument = context.m_pdfDocument;
     rasterizer->dynamicView = CurrentDynamicView();
     rasterizer->elementLists = &context.m_textBoxMap;
+  }
+  if (CHandcraftedFlowchartDetector* flowcharts = context.m_flowchartDetector.get()) {
+    flowcharts->pdfDocument = context.m_pdfDocument;
+    flowcharts->dynamicView = CurrentDynamicView();
+    flowcharts->elementLists = &context.m_textBoxMap;
+  }
+  if (CHandcraftedObjectAssociator* associator = context.m_objectAssociator.get()) {
+    associator->pdfDocument = context.m_pdfDocument;
+    associator->dynamicView = CurrentDynamicView();
+    associator->elementLists = &context.m_textBoxMap;
+  }
+  if (CHandCraftedTOCDetector* toc = context.m_tocDetector.get()) {
+    toc->pdfDocument = context.m_pdfDocument;
+    toc->SetPageCount(static_cast<int32_t>(context.m_pageCount));
   }
 }
 
@@ -127,15 +164,16 @@ void RecordElementForDetectors(TaggingContext& context, pdf::Element element, in
   if (styler == nullptr) return;
   const pdf::Atom type = TypeOf(element);
   if (type == GetChartAtom()) return;
+  if (type == GetTOCAtom()) context.m_tocSeen = 1;
   const word::Paragraph paragraph(context.m_currentParagraph.Object());
   styler->AnalyzeParagraphLine(element, paragraph, IsParagraphLikeType(type), IsHeadingAtom(type), number,
-                               false, context.m_tocSeen != 0);
+                               WithinTocPages(context, *styler), context.m_tocSeen != 0);
 }
 
 void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
   CDynamicViewStyler* styler = ActiveStyler(context);
   if (styler == nullptr || styler->pageElementRecords.empty()) return;
-  const std::vector<ElementRecord> records = std::move(styler->pageElementRecords);
+  std::vector<ElementRecord> records = std::move(styler->pageElementRecords);
   styler->pageElementRecords.clear();
   if (styler->currentPageNumber < 0) return;
   const auto page = static_cast<uint32_t>(styler->currentPageNumber);
@@ -145,8 +183,17 @@ void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
     Swallow(ErrorKinds::Any, "DetectTabSpaceTables",
             [&] { DetectTabSpaceTables(*tabSpace, copy, styler->currentPageNumber); });
   }
+  CHandcraftedFlowchartDetector* flowcharts = context.m_flowchartDetector.get();
+  if (flowcharts != nullptr && styler->EnableHCFlowchartDetection != 0)
+    CollectFlowchartCandidates(*flowcharts, records, page);
+  CHandcraftedObjectAssociator* associator = context.m_objectAssociator.get();
+  if (associator != nullptr && styler->EnableHCAssociatedObjectDetection != 0)
+    CollectAssociatedObjectCandidates(*associator, records, page);
   if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get())
     CollectRasterizeCandidates(records, page, parent, *rasterizer, TextBoxesStyledAsText(context, records));
+  CHandCraftedTOCDetector* toc = context.m_tocDetector.get();
+  if (toc != nullptr && context.m_tocSeen == 0)
+    CollectTOCCandidates(*toc, records, styler->currentPageNumber);
 }
 
 void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index) {
@@ -155,8 +202,12 @@ void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index) {
 
 void RunConstructDetection(TaggingContext& context) {
   if (context.m_headingDetector) context.m_headingDetector->AssignHeadingLevels(context.m_pdfDocument);
+  DetectTypedContents(context);
   if (context.m_borderedParaManager) context.m_borderedParaManager->PushCandidates();
   if (context.m_constructManager) ProcessConstructCandidates(*context.m_constructManager);
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler != nullptr && context.m_tocDetector)
+    styler->ForgetElement(context.m_tocDetector->elementBeforeToc);
 }
 
 }  // namespace vlmx

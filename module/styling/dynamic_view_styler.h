@@ -205,6 +205,10 @@ class CDynamicViewStyler {
   void SetTextBoxDisplay(const InlineShapeMap& shapes, const std::string& key, pdf::Element element);
   /// Wraps each queued element into a group of its type and marks it for rasterising.
   void GroupPendingFigures();
+  /// Cuts each small rectangle that a paragraph's marked content draws as a path (a check box)
+  /// out into a "Span" of its own, rasterised in its place, and raises `*found` for each; stops
+  /// after the container in which `*found` reached `wanted`. Host errors end it.
+  void IsolateCheckboxPaths(pdf::Element element, int32_t* found, int32_t wanted);
 
   // Lists.
 

@@ -4,6 +4,8 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_error.h"
 #include "module/include/host_frame.h"
+#include "module/logging/feature_flag.h"
+#include "module/logging/feature_flags.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/struct_type_predicates.h"
@@ -201,8 +203,13 @@ class ElementStyling {
       StyleParagraphBorders(styler_, state_, paragraph_, groups_);
   }
 
+  /// Drawn decorations that the formatting does not explain: check boxes drawn as paths are cut
+  /// out first; the element is marked for rasterising whatever they explained.
   void MarkUnexplainedForRasterizing() {
     if (!state_.HasUnexplainedDecorations()) return;
+    static CachedFeatureFlag checkboxes{flags::EnableCheckboxDetection};
+    if (checkboxes.Enabled())
+      styler_.IsolateCheckboxPaths(state_.element, &state_.accounted, state_.engineCount);
     CallHost(pdf::StructWrite::AddClass, state_.element, MakeAtom(kRasterizeClass));
   }
 

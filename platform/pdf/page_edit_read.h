@@ -63,8 +63,9 @@ inline constexpr Operation<void(ContentObject, int32_t, int32_t, FixedMatrix*)> 
 /// Copies the text bytes of a run into a buffer of at least RunByteCount bytes (text object,
 /// selector flags, index, buffer).
 inline constexpr Operation<void(ContentObject, int32_t, int32_t, char*)> RunBytes{Table::PageEditRead, 22};
-/// The size of a path's operator data; with a buffer, also copies up to its size (path,
-/// buffer, size).
+/// The size in bytes of a path's segment data; with a buffer, also copies up to its size (path,
+/// buffer, size). The data are 32-bit words: a segment code (PathSegment) and its points, each
+/// point two 16.16 words x, y in page space.
 inline constexpr Operation<int32_t(ContentObject, char*, int32_t)> PathData{Table::PageEditRead, 23};
 /// Writes the PDF font dictionary of a content font; false when it has none.
 inline constexpr Operation<bool(ContentFont, Object*)> FontObject{Table::PageEditRead, 43};
@@ -117,5 +118,13 @@ inline constexpr int32_t kPaintStroke = 1;
 inline constexpr int32_t kPaintFill = 2;
 inline constexpr int32_t kPaintEvenOdd = 4;
 inline constexpr int32_t kPaintClip = 8;
+
+/// The segment codes of PathData.
+namespace PathSegment {
+inline constexpr int32_t kMoveTo = 0;   ///< One point follows.
+inline constexpr int32_t kLineTo = 1;   ///< One point follows.
+inline constexpr int32_t kCurveTo = 2;  ///< Two control points and the end point follow.
+inline constexpr int32_t kClose = 6;    ///< No point follows.
+}  // namespace PathSegment
 
 }  // namespace pdf::PageEditRead

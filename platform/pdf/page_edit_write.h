@@ -109,7 +109,8 @@ inline constexpr Operation<void(ContentObject, const GraphicsState*)> SetGraphic
 inline constexpr Operation<void(GraphicsState*)> DefaultGraphicsState{Table::PageEditWrite, 911};
 /// Sets the matrix of an object.
 inline constexpr Operation<void(ContentObject, const FixedMatrix*)> SetMatrix{Table::PageEditWrite, 912};
-/// A new path from operator data as PageEditRead::PathData gives it (data, size, paint flags).
+/// A new path from construction operators as content text, e.g. "0 0 10 10 re" (text, size,
+/// paint flags).
 inline constexpr Operation<ContentObject(const char*, int32_t, int32_t)> NewPath{Table::PageEditWrite, 913};
 /// A new form object that shows a form XObject with a matrix.
 inline constexpr Operation<ContentObject(Object, const FixedMatrix*)> NewForm{Table::PageEditWrite, 914};

@@ -1,5 +1,6 @@
 #include "standins/document/builder/fragment.h"
 
+#include "standins/common/xml_escape.h"
 #include "standins/document/builder/docx_builder.h"
 
 namespace standins::document::build {
@@ -69,28 +70,7 @@ Fragment::Fragment(const char* text) : Fragment(std::string(text)) {}
 
 Fragment::Fragment(const std::string& text) : write([text](BuildState&) { return PlainRun(text); }) {}
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+std::string Escaped(const std::string& text) { return standins::EscapeXml(text); }
 
 Fragment Run(const std::string& text, const std::string& properties) {
   return Fragment(

@@ -6,6 +6,7 @@
 #include "platform/pdf/base_extra.h"
 #include "platform/pdf/doc_metadata.h"
 #include "platform/pdf/pdf_obj.h"
+#include "standins/common/xml_escape.h"
 #include "standins/document/model/document.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/pdf_objects.h"
@@ -41,22 +42,6 @@ std::string Utf8(const std::u16string& text) {
   return out;
 }
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string Now() {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -69,8 +54,8 @@ std::string Now() {
 }  // namespace
 
 std::string XmpPacket(document::Document& source, const std::string& now) {
-  const std::string title = Escaped(Utf8(source.Core().title));
-  const std::string author = Escaped(Utf8(source.Core().creator));
+  const std::string title = standins::EscapeXml(Utf8(source.Core().title));
+  const std::string author = standins::EscapeXml(Utf8(source.Core().creator));
   std::string xmp =
       "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
       "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"

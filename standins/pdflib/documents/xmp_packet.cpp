@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/win/text.h"
+#include "standins/common/xml_escape.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/objects/stream_decoding.h"
 
@@ -38,31 +39,8 @@ const std::map<std::string, InfoMirror>& InfoMirrors() {
   return mirrors;
 }
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string ElementOf(const std::string& qualified, const std::string& value, XmpForm form) {
-  const std::string escaped = Escaped(value);
+  const std::string escaped = standins::EscapeXml(value);
   switch (form) {
     case XmpForm::kLanguageAlt:
       return "<" + qualified + "><rdf:Alt><rdf:li xml:lang=\"x-default\">" + escaped +
@@ -149,8 +127,8 @@ void SetXmpProperty(Document& document, const std::string& namespaceUri, const s
   const std::string qualified = prefix + ":" + name;
   RemoveElement(packet, qualified);
   const std::string description = "<rdf:Description rdf:about=\"\" xmlns:" + prefix + "=\"" +
-                                  Escaped(namespaceUri) + "\">" + ElementOf(qualified, utf8Value, form) +
-                                  "</rdf:Description>\n";
+                                  standins::EscapeXml(namespaceUri) + "\">" +
+                                  ElementOf(qualified, utf8Value, form) + "</rdf:Description>\n";
   packet.insert(packet.find("</rdf:RDF>"), description);
   SetXmpPacket(document, packet);
 }

@@ -10,6 +10,7 @@
 #include "standins/pdflib/content/content_edit.h"
 #include "standins/pdflib/content/form_contents.h"
 #include "standins/pdflib/content/object_bounds.h"
+#include "standins/pdflib/content/path_segments.h"
 #include "standins/pdflib/content/text_layout.h"
 #include "standins/pdflib/content/text_runs.h"
 #include "standins/pdflib/documents/document.h"
@@ -190,10 +191,11 @@ void BindContents(pdf::TableBuilder& tables) {
                 const ResolvedContent item = FromPageObject(c);
                 const auto* path = std::get_if<PathBody>(&ObjectOf(item).body);
                 RequireKind(path != nullptr, "path expected");
+                const std::vector<int32_t> words = PathSegmentWords(path->construction, ObjectOf(item).ctm);
+                const size_t bytes = words.size() * sizeof(int32_t);
                 if (buffer != nullptr && size > 0)
-                  std::memcpy(buffer, path->construction.data(),
-                              std::min<size_t>(size, path->construction.size()));
-                return static_cast<int32_t>(path->construction.size());
+                  std::memcpy(buffer, words.data(), std::min<size_t>(size, bytes));
+                return static_cast<int32_t>(bytes);
               }));
 }
 

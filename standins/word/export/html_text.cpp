@@ -1,6 +1,7 @@
 #include "standins/word/export/html_text.h"
 
 #include "platform/win/text.h"
+#include "standins/common/xml_escape.h"
 
 namespace standins::word {
 
@@ -8,26 +9,7 @@ std::string HtmlText(const std::u16string& text) {
   std::u16string kept;
   for (const char16_t c : text)
     if (c >= u' ') kept += c;
-  std::string escaped;
-  for (const char c : win::Utf16ToUtf8(kept)) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
+  return standins::EscapeXml(win::Utf16ToUtf8(kept));
 }
 
 }  // namespace standins::word

@@ -24,6 +24,7 @@
 #include "platform/pdf/struct_write.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
+#include "tests/module/detectors/associated_files.h"
 #include "tests/module/detectors/styled_elements.h"
 #include "tests/module/rework/reworked_conversion.h"
 
@@ -94,35 +95,6 @@ TEST_F(FigureGrouping, TheRasterizerProposesDiagramsAndUnexcludedTextBoxesOnly) 
   EXPECT_EQ(rasterizer.records[8].groupType, vlmx::GetFigureAtom()) << "a diagram becomes a figure";
   EXPECT_EQ(manager.candidates[1].start, 10);
   EXPECT_EQ(rasterizer.records[10].groupType, vlmx::GetTextBoxAtom());
-}
-
-/// The embedded file of an element's first associated file, and its name.
-struct AssociatedFile {
-  std::string name;
-  std::string subtype;
-  int64_t length = 0;
-  std::string start;  ///< The first bytes of the file.
-};
-
-AssociatedFile FirstAssociatedFile(pdf::Element element) {
-  AssociatedFile file;
-  const pdf::Object files = vlmx::CallHost(pdf::PdfObj::DictGet, pdf::Object(element), vlmx::MakeAtom("AF"));
-  if (files.IsNone()) return file;
-  const pdf::Object spec = vlmx::CallHost(pdf::PdfObj::ArrayGet, files, 0);
-  const pdf::Object name = vlmx::CallHost(pdf::PdfObj::DictGet, spec, vlmx::MakeAtom("F"));
-  int32_t length = 0;
-  char* bytes = vlmx::CallHost(pdf::PdfObj::StringBytes, name, &length);
-  file.name.assign(bytes, static_cast<size_t>(length));
-  vlmx::CallHost(pdf::PendSupport::Free, bytes);
-  const pdf::Object ef = vlmx::CallHost(pdf::PdfObj::DictGet, spec, vlmx::MakeAtom("EF"));
-  const pdf::Object stream = vlmx::CallHost(pdf::PdfObj::DictGet, ef, vlmx::MakeAtom("F"));
-  file.subtype = vlmx::AtomText(vlmx::CallHost(
-      pdf::PdfObj::NameAtom, vlmx::CallHost(pdf::PdfObj::DictGet, stream, vlmx::MakeAtom("Subtype"))));
-  file.length = vlmx::CallHost(pdf::PdfObj::StreamLength, stream);
-  std::string data(static_cast<size_t>(file.length), '\0');
-  vlmx::CallHost(pdf::PdfObj::StreamData, stream, data.data(), file.length);
-  file.start = data.substr(0, 4);
-  return file;
 }
 
 TEST(FigureAlternates, AGroupedPictureGetsAnSvgOfWhatItShowsNamedInTurn) {

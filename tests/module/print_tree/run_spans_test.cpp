@@ -149,7 +149,8 @@ TEST_F(RunSpansTest, SuspectContainerOpensOnThePageAndCloses) {
   ASSERT_FALSE(paragraph->m_suspectContent.IsNone());
   EXPECT_TRUE(paragraph->m_container.IsNone());
   ASSERT_EQ(CallHost(pdf::PageEditRead::ObjectCount, pageRecord.m_pageContent), before + 1);
-  const pdf::ContentObject container = CallHost(pdf::PageEditRead::ObjectAt, pageRecord.m_pageContent, before);
+  const pdf::ContentObject container =
+      CallHost(pdf::PageEditRead::ObjectAt, pageRecord.m_pageContent, before);
   EXPECT_EQ(vlmx::AtomText(CallHost(pdf::PageEditRead::ContainerTag, container)), std::string("TagSuspect"));
   Run(u"Z");
   EXPECT_TRUE(paragraph->m_suspectContent.IsNone());

@@ -7,23 +7,12 @@
 #include "platform/com/dispatch_object.h"
 #include "platform/com/error.h"
 #include "platform/com/member_binding.h"
+#include "tests/support/counted_collection.h"
 
 namespace tagging_test {
 
-/// A count-only collection (Footnotes, Endnotes).
-class Counted : public com::DispatchObject<Counted> {
- public:
-  explicit Counted(int32_t count) : count_(count) {}
-  static const com::MemberTable& Members() {
-    using M = com::Member<Counted>;
-    static const com::MemberTable table(u"Counted", {M::Get(u"Count", &Counted::Count)});
-    return table;
-  }
-  int32_t Count() { return count_; }
-
- private:
-  int32_t count_;
-};
+/// A count-only collection.
+using Counted = test_support::CountedCollection;
 
 /// The document: its notes and its compatibility mode.
 class Document : public com::DispatchObject<Document> {

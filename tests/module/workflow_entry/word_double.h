@@ -6,23 +6,12 @@
 
 #include "platform/com/dispatch_object.h"
 #include "platform/com/member_binding.h"
+#include "tests/support/counted_collection.h"
 
 namespace test_word {
 
-/// A count-only collection (Comments, Footnotes, Endnotes, Hyperlinks, Bookmarks).
-class Counted : public com::DispatchObject<Counted> {
- public:
-  explicit Counted(int32_t count = 0) : count_(count) {}
-  static const com::MemberTable& Members() {
-    using M = com::Member<Counted>;
-    static const com::MemberTable table(u"Counted", {M::Get(u"Count", &Counted::Count)});
-    return table;
-  }
-  int32_t Count() { return count_; }
-
- private:
-  int32_t count_;
-};
+/// A count-only collection.
+using Counted = test_support::CountedCollection;
 
 /// A range or selection, as the dynamic-view checks read it.
 class Range : public com::DispatchObject<Range> {
