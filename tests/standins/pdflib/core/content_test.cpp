@@ -93,6 +93,16 @@ TEST_F(ContentTest, AnInlineImageIsWrittenWithExactlyItsData) {
   EXPECT_NE(written.find(std::string("ID \x10\x20\nEI")), std::string::npos) << written;
 }
 
+TEST_F(ContentTest, AnOperatorInsideAPropertyListReadsAsAnAbsentKey) {
+  // A damaged stream: an operator where a value should be, and a key without a value.
+  document_.Objects().SetData(document_.Objects().Get(page_, "Contents"),
+                              "/P <</MCID 0 /Lang Tj /Odd>> BDC 0 0 m 1 1 l S EMC");
+  ResourceNamer names(document_.Objects(), page_);
+  const std::string written =
+      WriteContentStream({Cache(), document_.Objects(), names, nullptr}, Cache().PageContent(page_));
+  EXPECT_NE(written.find("/P <</MCID 0 >> BDC"), std::string::npos) << written;
+}
+
 TEST_F(ContentTest, ASplitRunStaysWhereItWasDrawn) {
   const PageObjectId text = ObjectAtIndex(Cache(), Cache().Container(Mcid(0)).content, 0);
   const Quad whole =
