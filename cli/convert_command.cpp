@@ -1,7 +1,6 @@
 #include "cli/convert_command.h"
 #include "cli/failure_cause.h"
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "cli/conversion_warnings.h"
 #include "cli/error_echo.h"
 #include "cli/host_process.h"
+#include "cli/interrupt_as_cancel.h"
 #include "cli/interrupt_rehearsal.h"
 #include "cli/output_checks.h"
 #include "cli/progress_bar.h"
@@ -28,20 +28,6 @@ namespace {
 void Complain(const std::string& file, const std::string& cause) {
   std::fprintf(stderr, "vellumix: %s: %s\n", file.c_str(), cause.c_str());
 }
-
-extern "C" void OnInterrupt(int) { standins::addin::RequestCancel(); }
-
-// Ctrl-C asks the running conversion to stop at its next progress report.
-class InterruptAsCancel {
- public:
-  InterruptAsCancel() : previous_(std::signal(SIGINT, OnInterrupt)) { standins::addin::ClearCancel(); }
-  ~InterruptAsCancel() { std::signal(SIGINT, previous_); }
-  InterruptAsCancel(const InterruptAsCancel&) = delete;
-  InterruptAsCancel& operator=(const InterruptAsCancel&) = delete;
-
- private:
-  void (*previous_)(int);
-};
 
 void Warn(const std::string& file, const std::string& warning) {
   std::fprintf(stderr, "vellumix: warning: %s: %s\n", file.c_str(), warning.c_str());

@@ -8,6 +8,8 @@
 #include "cli/conversion_options.h"
 #include "cli/error_echo.h"
 #include "cli/host_process.h"
+#include "cli/interrupt_as_cancel.h"
+#include "cli/interrupt_rehearsal.h"
 #include "cli/output_checks.h"
 #include "cli/progress_bar.h"
 #include "cli/result_text.h"
@@ -132,7 +134,9 @@ int32_t Merge(com::IDispatch* word, const std::string& main) {
   request.tags = false;
   const com::Ptr<addin::IConversionOptions> options = BuildConversionOptions(request);
   const MergeMessages messages(main);
+  const InterruptAsCancel interrupt;
   ProgressBar bar(fs::path(main).filename().string());
+  const InterruptRehearsal rehearsal;
   return VellumixMailMergeToPDF(word, options.Get());
 }
 
@@ -184,6 +188,9 @@ int MergeCommand::Run() const {
   const int32_t result = Merge(word.Get(), main_);
   QuitWord(word.Get());
   PrintResults(before, outDir_, mail.has_value());
+  // The merge ends a cancelled run as failed; after Ctrl-C that is the user's cancel.
+  if (result != 0 && standins::addin::IsCancelRequested())
+    return Complain(main_, "the merge was cancelled"), kExitCancelled;
   if (result != 0) Complain(main_, CauseOf(result));
   return result == 0 ? kExitSuccess : ExitStatusOf(result, false);
 }

@@ -135,7 +135,8 @@ void TaggingContext::DestroyProcessors() {
 }
 
 void TaggingContext::DestroyScreenTips() {
-  for (auto& [identifier, text] : m_screenTips) {
+  for (auto& screenTip : m_screenTips) {
+    pdf::HostText& text = screenTip.second;  // no structured binding: clang 14 cannot capture one
     if (text.IsNone()) continue;
     TryHostStep("TaggingContext::~TaggingContext", [&] { CallHost(pdf::BaseExtra::Destroy, text); });
     text = pdf::HostText();

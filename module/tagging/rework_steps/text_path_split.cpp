@@ -226,8 +226,10 @@ class HeldPages {
   }
 
   void ReleaseAll() {
-    for (const auto& [index, held] : pages_)
-      TryHostStep("SplitTextPathElements release", [&] { Release(index, held); });
+    // A named pair, not a structured binding: clang 14, which builds the fuzz targets, cannot
+    // capture bindings in a lambda.
+    for (const auto& page : pages_)
+      TryHostStep("SplitTextPathElements release", [&] { Release(page.first, page.second); });
   }
 
   void Release(int32_t index, const SplitPage& held) {

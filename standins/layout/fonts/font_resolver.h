@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "standins/fontconfig/fontconfig_user.h"
 #include "standins/layout/fonts/face_cache.h"
 #include "standins/layout/fonts/font_face.h"
 #include "standins/layout/fonts/font_request.h"
@@ -70,6 +71,7 @@ class FontResolver {
   ResolvedFace FallbackLocked(const FontRequest& request, char32_t codepoint);
 
   std::mutex mutex_;
+  fontconfig::FontconfigUser fontconfig_;  ///< outlives config_, whose caches fontconfig frees
   _FcConfig* config_;
   FaceCache faces_;
   std::unordered_map<FontRequest, ResolvedFace, FontRequestHash> primaries_;

@@ -3,6 +3,7 @@
 #include "standins/pdflib/documents/qpdf_headers.h"
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
@@ -12,6 +13,15 @@
 
 namespace standins::pdflib {
 namespace {
+
+/// The image data of qpdf's inline-image value, which ends with the white-space byte that stands
+/// before "EI"; the writer puts its own separator there, so keeping the byte would grow the data
+/// by one byte each time a page is saved.
+std::string InlineImageData(std::string value) {
+  constexpr std::string_view kPdfWhiteSpace("\0\t\n\f\r ", 6);
+  if (!value.empty() && kPdfWhiteSpace.find(value.back()) != std::string_view::npos) value.pop_back();
+  return value;
+}
 
 /// The part of the graphics state that q and Q save and restore.
 struct GraphicsState {
@@ -282,7 +292,7 @@ bool ContentBuilder::MarkedContentOperator(const std::string& op) {
     inlineImage_ += OperandText() + "ID ";
   } else if (op == "EI") {
     if (!operands_.empty() && operands_[0].isInlineImage())
-      inlineImage_ += operands_[0].getInlineImageValue();
+      inlineImage_ += InlineImageData(operands_[0].getInlineImageValue());
     AddObject({PageObjectKind::kImage, state_.ctm, state_.paint, InlineImageBody{inlineImage_ + "\nEI"}});
     inlineImage_.clear();
   } else {

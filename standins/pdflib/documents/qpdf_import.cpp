@@ -12,6 +12,13 @@ constexpr int kMaxDirectDepth = 256;
 
 std::string NameBytes(const std::string& name) { return name.empty() ? name : name.substr(1); }
 
+/// Whether a parsed value is an object of the file format. An operator or an inline image that a
+/// damaged content stream leaves inside a dictionary is none: like a null value it reads as an
+/// absent key, which is also how the content is written and read again.
+bool IsFileObject(QPDFObjectHandle& value) {
+  return !value.isNull() && !value.isOperator() && !value.isInlineImage();
+}
+
 }  // namespace
 
 NodeId QpdfImport::Import(QPDFObjectHandle object) {
@@ -76,7 +83,7 @@ Node QpdfImport::Convert(QPDFObjectHandle object, int depth) {
   } else if (object.isDictionary()) {
     DictValue dict;
     for (auto& [key, value] : object.ditems()) {
-      if (value.isNull()) continue;
+      if (!IsFileObject(value)) continue;
       dict.entries.push_back({AtomOf(NameBytes(key)), Direct(value, depth + 1)});
     }
     node.value = std::move(dict);

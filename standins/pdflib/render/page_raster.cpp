@@ -7,10 +7,10 @@
 #include <splash/SplashBitmap.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <span>
 
+#include "standins/fontconfig/fontconfig_user.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/documents/qpdf_headers.h"
@@ -61,14 +61,20 @@ void FillPaper(SplashColor paper, int32_t components) {
   for (auto& component : std::span(paper, sizeof(SplashColor))) component = components == 4 ? 0 : 255;
 }
 
-/// Poppler's settings for the process, which go at exit. Fontconfig's own state stays: the text
-/// layout of the same process may still hold a configuration then, and finishing fontconfig under
-/// it aborts.
-void StartPopplerOnce() {
-  if (globalParams) return;
-  globalParams = std::make_unique<GlobalParams>();
-  std::atexit([] { globalParams.reset(); });
-}
+/// Poppler's settings for the process, with a hold on fontconfig, which poppler's font lookup
+/// uses; both go at exit, the settings first.
+class PopplerSettings {
+ public:
+  PopplerSettings() { globalParams = std::make_unique<GlobalParams>(); }
+  ~PopplerSettings() { globalParams.reset(); }
+  PopplerSettings(const PopplerSettings&) = delete;
+  PopplerSettings& operator=(const PopplerSettings&) = delete;
+
+ private:
+  fontconfig::FontconfigUser fontconfig_;
+};
+
+void StartPopplerOnce() { static const PopplerSettings settings; }
 
 /// The rendered rows without their padding.
 std::string PackedRows(SplashBitmap& bitmap, int32_t components) {

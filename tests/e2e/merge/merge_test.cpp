@@ -174,12 +174,12 @@ class Merge : public ::testing::Test {
   }
 
   /// Runs the merge with its own temporary folder and profile, and every swallowed error printed.
-  RunResult RunMerge(const std::string& extra = "") {
+  RunResult RunMerge(const std::string& extra = "", const std::string& environment = "") {
     // The merge remembers its folder in the user's settings: a profile of the test's own.
     const std::string profile = "HOME=" + Quoted(folder.string()) +
                                 " XDG_CONFIG_HOME=" + Quoted((folder / "config").string()) +
                                 " XDG_STATE_HOME=" + Quoted((folder / "state").string()) + " ";
-    return RunShell(profile + "TMPDIR=" + Quoted(temp.string()) + " VELLUMIX_ERRORS=1 " +
+    return RunShell(profile + environment + "TMPDIR=" + Quoted(temp.string()) + " VELLUMIX_ERRORS=1 " +
                     Quoted(BuildDir() + "/vellumix") + " merge " + Quoted(main.string()) + " --data " +
                     Quoted(data.string()) + " --out-dir " + Quoted(out.string()) + extra);
   }
@@ -313,6 +313,34 @@ TEST_F(Merge, AMalformedDataSourceFailsWithItsLine) {
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("line 3"), std::string::npos) << run.output;
   EXPECT_FALSE(fs::exists(out) && !FilesIn(out, ".pdf").empty());
+}
+
+TEST_F(Merge, CtrlCStopsTheMergeWithNoPartialFileAndTheMainDocumentAsItWas) {
+  merge_test::WriteMainDocument(main);
+  WritePeople();
+  const std::string before = Bytes(main);
+  // Ctrl-C while the records are converted: the merge stops after the record at hand.
+  for (const std::string percent : {"1", "50"}) {
+    SCOPED_TRACE(percent);
+    fs::remove_all(out);
+    const RunResult run = RunMerge(" --mail Email", "VELLUMIX_INTERRUPT_AT=" + percent + " ");
+    EXPECT_EQ(run.status, 130) << run.output;
+    EXPECT_NE(run.output.find("cancelled"), std::string::npos) << run.output;
+    // What is left is whole: no PDF that qpdf cannot read, no message without all of its PDF.
+    for (const fs::path& pdf : FilesIn(out, ".pdf"))
+      EXPECT_EQ(RunShell("qpdf --check " + Quoted(pdf.string())).status, 0) << pdf;
+    for (const fs::path& message : FilesIn(out / "vellumix-outbox", ".eml")) {
+      const std::string attachment = DecodedAttachment(Bytes(message));
+      EXPECT_TRUE(attachment.starts_with("%PDF-") && attachment.find("%%EOF") != std::string::npos)
+          << message;
+    }
+    EXPECT_EQ(Bytes(main), before);
+    EXPECT_TRUE(fs::is_empty(temp)) << "a temporary file was left behind";
+  }
+  // The same merge runs through when nobody interrupts it.
+  fs::remove_all(out);
+  EXPECT_EQ(RunMerge(" --mail Email").status, 0);
+  EXPECT_EQ(FilesIn(out, ".pdf").size(), kPeople.size());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/fonts/symbol_characters.h"
 #include "standins/layout/paragraphs/paragraph_builder.h"
@@ -49,6 +51,22 @@ TEST(Fonts, CharacterMissingFromTheFaceFallsBackToOneThatHasIt) {
   ASSERT_NE(armenian.face, nullptr);
   EXPECT_NE(armenian.face, fonts.Primary(request).face);
   EXPECT_TRUE(armenian.face->HasGlyph(U'\u0531'));
+}
+
+// Run in a process of its own, where no other resolver holds fontconfig: the first resolver's end
+// finishes fontconfig, and the next one starts it again.
+TEST(Fonts, AResolverMadeAfterFontconfigWasFinishedFindsTheSameFaces) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto resolveTwice = [] {
+    const auto faceOfAFreshResolver = [] {
+      FontResolver fonts;
+      return FileOf(fonts.Primary(FontRequest{u"Calibri", false, false}));
+    };
+    const std::string first = faceOfAFreshResolver();
+    const std::string second = faceOfAFreshResolver();
+    std::exit(first == "Carlito-Regular.ttf" && second == first ? 0 : 1);
+  };
+  EXPECT_EXIT(resolveTwice(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Fonts, ParagraphSplitsRunsWhereTheFontChangesAndKeepsAllText) {

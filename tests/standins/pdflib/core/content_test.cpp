@@ -3,6 +3,8 @@
 
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/content_edit.h"
+#include "standins/pdflib/content/content_writer.h"
+#include "standins/pdflib/content/resource_namer.h"
 #include "standins/pdflib/content/text_layout.h"
 #include "standins/pdflib/content/text_runs.h"
 #include "standins/pdflib/documents/document.h"
@@ -79,6 +81,26 @@ TEST_F(ContentTest, WritingBackUnchangedContentLeavesTheStreamAlone) {
   Cache().WriteBack(page_);
   EXPECT_EQ(document_.Objects().Get(page_, "Contents"), before);
   EXPECT_EQ(PageStream(), kTaggedStream);
+}
+
+TEST_F(ContentTest, AnInlineImageIsWrittenWithExactlyItsData) {
+  document_.Objects().SetData(document_.Objects().Get(page_, "Contents"),
+                              std::string("BI /W 2 /H 1 /CS /G /BPC 8 ID \x10\x20 EI\n"));
+  ResourceNamer names(document_.Objects(), page_);
+  const std::string written =
+      WriteContentStream({Cache(), document_.Objects(), names, nullptr}, Cache().PageContent(page_));
+  // The two data bytes and one separator: the white space before EI is no part of the data.
+  EXPECT_NE(written.find(std::string("ID \x10\x20\nEI")), std::string::npos) << written;
+}
+
+TEST_F(ContentTest, AnOperatorInsideAPropertyListReadsAsAnAbsentKey) {
+  // A damaged stream: an operator where a value should be, and a key without a value.
+  document_.Objects().SetData(document_.Objects().Get(page_, "Contents"),
+                              "/P <</MCID 0 /Lang Tj /Odd>> BDC 0 0 m 1 1 l S EMC");
+  ResourceNamer names(document_.Objects(), page_);
+  const std::string written =
+      WriteContentStream({Cache(), document_.Objects(), names, nullptr}, Cache().PageContent(page_));
+  EXPECT_NE(written.find("/P <</MCID 0 >> BDC"), std::string::npos) << written;
 }
 
 TEST_F(ContentTest, ASplitRunStaysWhereItWasDrawn) {
