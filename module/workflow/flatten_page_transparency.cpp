@@ -6,6 +6,8 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/workflow/dictionary_copy.h"
+#include "module/workflow/drop_replaced_images.h"
 #include "module/workflow/flatten_content.h"
 #include "module/workflow/flatten_context.h"
 #include "module/workflow/has_transparency.h"
@@ -28,17 +30,6 @@ void DeleteScratchPage(FlattenContext& context) {
   CallHost(pdf::DocModel::DeletePages, context.document, context.scratchIndex, context.scratchIndex);
   context.scratchPage = {};
   context.scratchIndex = -1;
-}
-
-pdf::Object CopyOfDictionary(pdf::Object dict) {
-  const pdf::ObjDocument objects = CallHost(pdf::PdfObj::DocumentOf, dict);
-  const int32_t count = CallHost(pdf::PdfObj::DictKeyCount, dict);
-  const pdf::Object copy = CallHost(pdf::PdfObj::NewDictionary, objects, false, count);
-  for (int32_t i = 0; i < count; ++i) {
-    const pdf::Atom key = CallHost(pdf::PdfObj::DictKeyAt, dict, i);
-    CallHost(pdf::PdfObj::DictPut, copy, key, CallHost(pdf::PdfObj::DictGet, dict, key));
-  }
-  return copy;
 }
 
 /// The page's resources for the scratch page, down to the category dictionaries, so that the
@@ -189,6 +180,13 @@ int32_t WalkPage(FlattenContext& context, pdf::Page page) {
       context.visiting.clear();
       RemoveGroups(CallHost(pdf::DocModel::PageDictionary, page), context);
       context.visiting.clear();
+    });
+  }
+  // A page that failed may hold a half-replaced content: its resources stay as they are.
+  if (result == 0 || result == 1) {
+    Swallow(ErrorKinds::Host, "DropUndrawnMaskedImages", [&] {
+      HostFrame frame;
+      DropUndrawnMaskedImages(CallHost(pdf::DocModel::PageDictionary, page), content);
     });
   }
   CallHost(pdf::PageEditContent::Release, page, FlattenClientId(), 0);

@@ -7,6 +7,8 @@ namespace {
 
 /// From this alpha on a pixel is drawn.
 constexpr uint8_t kHalfOpaque = 128;
+constexpr uint8_t kTransparent = 0;
+constexpr uint8_t kOpaque = 255;
 constexpr int32_t kCmykComponents = 4;
 
 /// A sample blended onto paper, which is full intensity in grey and RGB and no ink in CMYK.
@@ -40,6 +42,14 @@ HardMask ToHardMask(const PdfImage& image) {
     }
   }
   return mask;
+}
+
+bool HardMaskIsExact(const PdfImage& image) {
+  for (const char sample : image.alpha) {
+    const auto alpha = static_cast<uint8_t>(sample);
+    if (alpha != kTransparent && alpha != kOpaque) return false;
+  }
+  return true;
 }
 
 }  // namespace standins::engine

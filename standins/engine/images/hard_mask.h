@@ -18,4 +18,8 @@ struct HardMask {
 /// Keeps the pixels that are at least half opaque; `image` must hold raw samples and an alpha.
 HardMask ToHardMask(const PdfImage& image);
 
+/// Whether every pixel of the image's alpha is fully opaque or fully transparent, so that a hard
+/// mask shows exactly what the soft mask would.
+bool HardMaskIsExact(const PdfImage& image);
+
 }  // namespace standins::engine

@@ -44,7 +44,7 @@ pdf::Object WriteImage(const PdfObjects& objects, const PdfImage& image, bool ha
     objects.Put(dictionary, "Filter", objects.Name(image.filter));
     return objects.EncodedStream(image.data, dictionary);
   }
-  if (!image.alpha.empty() && hardMasks) {
+  if (!image.alpha.empty() && hardMasks && HardMaskIsExact(image)) {
     const HardMask mask = ToHardMask(image);
     objects.Put(dictionary, "Mask", WriteHardMask(objects, image, mask.bits));
     return objects.Stream(mask.data, dictionary, "FlateDecode");

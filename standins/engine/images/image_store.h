@@ -26,7 +26,8 @@ class ImageStore {
   /// The /XObject resource dictionary that all pages share.
   pdf::Object Resources() const { return resources_; }
   /// Whether transparent pixels are cut out by a one-bit mask instead of a soft mask, for files
-  /// that may hold no soft masks.
+  /// that may hold no soft masks. Only an all-or-nothing alpha is cut out: a partial one keeps its
+  /// soft mask, which the caller's transparency flattening composites with what lies beneath.
   void UseHardMasks(bool on) { hardMasks_ = on; }
 
  private:

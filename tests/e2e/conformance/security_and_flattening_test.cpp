@@ -62,11 +62,13 @@ class CommandLineConformance : public ::testing::Test {
     return "/usr/bin/python3 " + Quoted(std::string(VLMX_SOURCE_DIR) + "/tests/e2e/conformance/" + name);
   }
 
-  /// The package of a half-transparent red picture laid over five lines of text.
+  /// The package of a half-transparent red picture laid over five lines of text, and a second page.
   fs::path VeiledText() const {
     build::DocxBuilder document;
     document.Paragraph(build::FloatingPicture("A red veil"), "The veil lies over this line of text.");
     for (int line = 0; line < 4; ++line) document.Paragraph("More text that the veil covers, line by line.");
+    // A second page shares the pages' resources but draws no picture.
+    document.SectionBreak().Paragraph("A page without the veil.");
     const fs::path built = Write("built.docx", document.Bytes());
     const fs::path source = folder_ / "veil.docx";
     const CommandResult veiled =
@@ -134,12 +136,9 @@ TEST_F(CommandLineConformance, PdfA1KeepsNoTransparencyAndRendersLikeTheOriginal
   EXPECT_LE(comparison.mean, kMeanTolerance);
 }
 
-// The text that lies under the picture and is drawn before it must still show through it. PDF/A-1
-// output loses it today: the picture is drawn opaque, blended on white paper, so the first line
-// vanishes under it (about a tenth of the page's ink). The flattening of the output composites the
-// picture with what lies beneath when the picture keeps its soft mask, but then leaves the masked
-// picture in the shared resources, where it still breaks PDF/A-1. Enable once both are mended.
-TEST_F(CommandLineConformance, DISABLED_PdfA1ShowsTheTextUnderAHalfTransparentPicture) {
+// The text that lies under the picture and is drawn before it must still show through it: the
+// picture keeps its soft mask until the flattening composites it with what lies beneath.
+TEST_F(CommandLineConformance, PdfA1ShowsTheTextUnderAHalfTransparentPicture) {
   if (!CanRender()) GTEST_SKIP() << "pikepdf, lxml or PIL is missing";
   const fs::path source = VeiledText();
   ASSERT_EQ(Convert(source, folder_ / "original.pdf", "").status, 0);
