@@ -8,6 +8,7 @@
 
 #include "cli/convert_command.h"
 #include "cli/result_text.h"
+#include "module/include/exports.h"
 #include "platform/com/bstr.h"
 #include "platform/com/value_conversion.h"
 #include "platform/win/paths.h"
@@ -137,6 +138,9 @@ int RunConvertAndShare(const ConvertRequest& request) {
   if (!sv::WaitForOpenShares(kShareTimeout))
     std::fprintf(stderr, "vellumix: %s: the share did not end within %lld seconds\n", request.output.c_str(),
                  static_cast<long long>(kShareTimeout.count()));
+  // As the add-in does when Word closes: the module waits for its shares and lets the bridge go,
+  // which ends the bridge's threads before the process does.
+  VellumixAppShutdown();
   const std::vector<std::string> events = session.EventNames();
   PrintShare(events);
   if (status == 0 && sv::SharedFiles().empty())
