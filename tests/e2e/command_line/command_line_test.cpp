@@ -2,6 +2,8 @@
 // library in one process, on the example document.
 #include <gtest/gtest.h>
 
+#include "tests/support/shell_run.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,42 +17,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string BuildDir() {
-  const char* build = std::getenv("VLMX_BUILD_DIR");
-  return build != nullptr ? build : ".";
-}
-
-/// Runs a shell command with stderr joined to stdout.
-RunResult RunShell(const std::string& command) {
-  RunResult result;
-  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  return result;
-}
+using test_support::BuildDir;
+using test_support::Bytes;
+using test_support::Quoted;
+using test_support::RunResult;
+using test_support::RunShell;
 
 /// Converts with every swallowed error printed.
 RunResult Convert(const std::string& source, const std::string& output) {
   return RunShell("VELLUMIX_ERRORS=1 " + Quoted(BuildDir() + "/vellumix") + " convert " + Quoted(source) +
                   " -o " + Quoted(output));
-}
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 class CommandLine : public ::testing::Test {

@@ -2,6 +2,8 @@
 // tagged, the output written only when the route succeeded.
 #include <gtest/gtest.h>
 
+#include "tests/support/shell_run.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,36 +17,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string BuildDir() {
-  const char* build = std::getenv("VLMX_BUILD_DIR");
-  return build != nullptr ? build : ".";
-}
-
-RunResult RunShell(const std::string& command) {
-  RunResult result;
-  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  return result;
-}
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::BuildDir;
+using test_support::Bytes;
+using test_support::Quoted;
+using test_support::RunResult;
+using test_support::RunShell;
 
 class PrintRouteCommand : public ::testing::Test {
  protected:
