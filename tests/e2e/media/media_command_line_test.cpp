@@ -2,6 +2,8 @@
 // which other readers of the format still open, and a refused one leaves no copy behind.
 #include <gtest/gtest.h>
 
+#include "tests/support/shell_run.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,29 +17,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Quoted;
+using test_support::RunResult;
+using test_support::RunShell;
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string Vellumix() {
-  const char* build = std::getenv("VLMX_BUILD_DIR");
-  return Quoted(std::string(build != nullptr ? build : ".") + "/vellumix");
-}
-
-RunResult RunShell(const std::string& command) {
-  RunResult result;
-  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  return result;
-}
+std::string Vellumix() { return Quoted(test_support::BuildDir() + "/vellumix"); }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
