@@ -154,15 +154,12 @@ CHyperlink* CParagraph::AddHyperlinkCopy(const CHyperlink& source) {
 }
 
 CHyperlink* CParagraph::AddNoteLinkRecord(const CFootnoteEndnoteLink& record) {
-  CHyperlink* link = AppendNewLink();
-  link->m_parent = this;
-  link->m_linkKind = record.m_linkKind;
-  link->m_destinationPage = record.m_destinationPage;
-  link->m_geometry = record.m_geometry;
-  return link;
+  return AddPlacedLink(record);
 }
 
-CHyperlink* CParagraph::AddXRefLinkRecord(const CXRefLink& record) {
+CHyperlink* CParagraph::AddXRefLinkRecord(const CXRefLink& record) { return AddPlacedLink(record); }
+
+CHyperlink* CParagraph::AddPlacedLink(const CHyperlink& record) {
   CHyperlink* link = AppendNewLink();
   link->m_parent = this;
   link->m_linkKind = record.m_linkKind;

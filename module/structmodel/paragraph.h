@@ -119,6 +119,8 @@ class CParagraph : public CStructElem {
 
  private:
   CHyperlink* AppendNewLink();
+  /// A new link of the paragraph with the record's kind, destination page and geometry.
+  CHyperlink* AddPlacedLink(const CHyperlink& record);
 
   std::vector<std::unique_ptr<CHyperlink>> m_links;
   std::vector<std::unique_ptr<CCharStyle>> m_charStyles;
