@@ -117,10 +117,9 @@ class DynamicViewSurvival : public ::testing::Test {
 /// "" when the outcome is sound: the view kept, or given up only for reasons the view cannot help.
 std::string Fault(const ViewOutcome& outcome) {
   if (!outcome.failure.empty()) return outcome.failure;
-  if (outcome.styled) return "";
-  if (outcome.reasons.empty()) return "plain, and the log names no reason";
   for (const std::string& reason : outcome.reasons)
     if (AcceptedReasons().count(reason) == 0) return "given up for " + reason;
+  if (!outcome.styled && outcome.reasons.empty()) return "plain, and the log names no reason";
   return "";
 }
 
