@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "standins/engine/content/opacity_states.h"
+#include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/pages/decoration_count.h"
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/pages/list_nesting.h"
@@ -103,6 +106,11 @@ class PagePainter {
   void PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragment, pdf::Element parent, bool topLevel);
   void PaintFloat(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
+  /// A shape without a picture: its fill, then its outline, each with its opacity.
+  void PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame);
+  /// Draws with `opacity` on `side`: through a graphics state of the page when it is below 1,
+  /// not at all when it is 0.
+  void PaintWithOpacity(PaintSide side, double opacity, const std::function<void()>& draw);
   void PaintGroupMembers(const document::Shape& group, pdf::Element element, const layout::Rect& frame);
   /// Records a shape's key for the listener, or its hyperlink as a link of its own.
   void NoteShapeLink(const document::Shape* shape, pdf::Element element, const layout::Rect& frame);
