@@ -15,6 +15,7 @@
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/pages/list_nesting.h"
 #include "standins/engine/pages/page_drawing.h"
+#include "standins/engine/structure/text_language.h"
 
 namespace standins::document {
 class Paragraph;
@@ -98,6 +99,13 @@ class PagePainter {
   /// The link at a position of the paragraph (counted from its start), or -1.
   int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const;
   pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);
+  /// Finds the stretches of the paragraph's text in another language than its element's.
+  void FindLanguageStretches(const layout::ParagraphFragment& fragment);
+  /// The stretch in another language that holds a position of the paragraph, or -1.
+  int32_t StretchAt(layout::Position offset) const;
+  /// The Span that names the language of a stretch: the one being filled, else a new kid of the
+  /// paragraph's element, so that the kids keep the text's order.
+  pdf::Element StretchElement(int32_t stretch, const ParagraphOwner& owner);
   void NoteLinkBox(int32_t link, const layout::Rect& box);
   void NoteArtifactLinkBox(int32_t link, const layout::Rect& box);
   static void GrowLinkBox(LinkPlacement& placement, const layout::Rect& box);
@@ -156,6 +164,10 @@ class PagePainter {
 
   // The paragraph being drawn.
   int32_t currentLink_ = -1;
+  std::vector<LanguageStretch> stretches_;
+  /// The stretch whose Span is being filled, and that Span.
+  int32_t spanStretch_ = -1;
+  pdf::Element span_;
   DecorationCount decorations_;
   std::vector<std::pair<pdf::Element, const char*>> types_;
   // The lists and the table of contents that the next paragraph continues.

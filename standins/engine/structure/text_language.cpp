@@ -37,6 +37,31 @@ std::optional<std::string> FirstRunLanguage(const document::Story& story) {
   return language;
 }
 
+/// The language a text item is written in, by its resolved formatting; nullopt for none and for
+/// Word's "no language".
+std::optional<std::string> ItemLanguage(const document::Document& document,
+                                        const document::Paragraph& paragraph, const document::Inline& item) {
+  std::optional<std::string> language =
+      document::ResolvedRunProperties(document, paragraph, item.properties.get()).language;
+  if (!language || language->empty() || SameLanguage(*language, kNoLanguage)) return std::nullopt;
+  return language;
+}
+
+/// No-break space, which separates words as a space does.
+constexpr char16_t kNoBreakSpace = 0x00A0;
+
+/// Whether a text holds only spaces, tabs and breaks, which are read in no language.
+bool IsBlank(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c <= u' ' || c == kNoBreakSpace; });
+}
+
+/// Whether an item takes part in no stretch and leaves the stretch around it whole: objects,
+/// bookmarks, spaces and breaks.
+bool IsNeutral(const document::Inline& item) {
+  return item.kind != document::InlineKind::Text ||
+         (!item.IsMarker() && !item.fieldCode && IsBlank(item.text));
+}
+
 std::string Folded(std::string_view tag) {
   std::string folded(tag);
   std::transform(folded.begin(), folded.end(), folded.begin(),
@@ -60,9 +85,8 @@ std::optional<std::string> ParagraphLanguage(const document::Document& document,
   std::map<std::string, std::pair<size_t, std::string>> characters;
   for (const document::Inline& item : paragraph.items) {
     if (!IsReadText(item)) continue;
-    const std::optional<std::string> language =
-        document::ResolvedRunProperties(document, paragraph, item.properties.get()).language;
-    if (!language || language->empty() || SameLanguage(*language, kNoLanguage)) continue;
+    const std::optional<std::string> language = ItemLanguage(document, paragraph, item);
+    if (!language) continue;
     auto& [count, spelling] = characters[Folded(*language)];
     if (spelling.empty()) spelling = *language;
     count += item.text.size();
@@ -75,5 +99,30 @@ std::optional<std::string> ParagraphLanguage(const document::Document& document,
 }
 
 bool SameLanguage(std::string_view left, std::string_view right) { return Folded(left) == Folded(right); }
+
+std::vector<LanguageStretch> ForeignStretches(const document::Document& document,
+                                              const document::Paragraph& paragraph, std::string_view readIn) {
+  std::vector<LanguageStretch> stretches;
+  bool open = false;
+  int32_t offset = 0;
+  for (const document::Inline& item : paragraph.items) {
+    const int32_t start = offset;
+    offset += item.Length();
+    if (IsNeutral(item)) continue;
+    const std::optional<std::string> language =
+        IsReadText(item) ? ItemLanguage(document, paragraph, item) : std::nullopt;
+    if (!language || SameLanguage(*language, readIn)) {
+      open = false;
+      continue;
+    }
+    if (open && SameLanguage(stretches.back().language, *language)) {
+      stretches.back().end = offset;
+      continue;
+    }
+    stretches.push_back({start, offset, *language});
+    open = true;
+  }
+  return stretches;
+}
 
 }  // namespace standins::engine
