@@ -99,8 +99,9 @@ class PagePainter {
   /// The link at a position of the paragraph (counted from its start), or -1.
   int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const;
   pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);
-  /// Finds the stretches of the paragraph's text in another language than its element's.
-  void FindLanguageStretches(const layout::ParagraphFragment& fragment);
+  /// Finds the paragraph's language and the stretches of its text in another language than its
+  /// element's; none for a paragraph without an element.
+  void FindLanguages(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
   /// The stretch in another language that holds a position of the paragraph, or -1.
   int32_t StretchAt(layout::Position offset) const;
   /// The Span that names the language of a stretch: the one being filled, else a new kid of the
@@ -164,7 +165,7 @@ class PagePainter {
 
   // The paragraph being drawn.
   int32_t currentLink_ = -1;
-  std::vector<LanguageStretch> stretches_;
+  ParagraphLanguages languages_;
   /// The stretch whose Span is being filled, and that Span.
   int32_t spanStretch_ = -1;
   pdf::Element span_;

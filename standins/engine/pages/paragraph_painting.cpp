@@ -93,7 +93,7 @@ bool HasShownRuns(const layout::ParagraphFragment& fragment) {
 
 void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
   decorations_.Reset();
-  FindLanguageStretches(fragment);
+  FindLanguages(fragment, owner);
   // Shading, borders and highlights lie behind the text, in the paragraph's own container.
   if (!fragment.decorations.empty()) {
     EnsureOpen(owner.text, TypeName(owner.text));
@@ -260,21 +260,19 @@ pdf::Element PagePainter::LinkElement(int32_t link, const ParagraphOwner& owner)
   return placement.element;
 }
 
-void PagePainter::FindLanguageStretches(const layout::ParagraphFragment& fragment) {
-  stretches_.clear();
+void PagePainter::FindLanguages(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
+  languages_ = {};
   spanStretch_ = -1;
   span_ = pdf::Element();
   const document::Paragraph* model = ModelParagraph(fragment);
-  if (model == nullptr || !context_.structure.Tagging()) return;
-  // The element is read in the paragraph's language, or in the document's when it names none.
-  std::optional<std::string> readIn = ParagraphLanguage(context_.model, *model);
-  if (!readIn) readIn = context_.structure.Language();
-  if (readIn) stretches_ = ForeignStretches(context_.model, *model, *readIn);
+  if (model == nullptr || owner.text == pdf::Element()) return;
+  languages_ = LanguagesOf(context_.model, *model, context_.structure.Language());
 }
 
 int32_t PagePainter::StretchAt(layout::Position offset) const {
-  for (size_t i = 0; i < stretches_.size(); ++i) {
-    if (offset >= stretches_[i].start && offset < stretches_[i].end) return static_cast<int32_t>(i);
+  const std::vector<LanguageStretch>& stretches = languages_.foreign;
+  for (size_t i = 0; i < stretches.size(); ++i) {
+    if (offset >= stretches[i].start && offset < stretches[i].end) return static_cast<int32_t>(i);
   }
   return -1;
 }
@@ -284,7 +282,7 @@ pdf::Element PagePainter::StretchElement(int32_t stretch, const ParagraphOwner& 
   spanStretch_ = stretch;
   span_ = NewElement(types::kSpan);
   drawing_.tags.AddElement(owner.text, span_);
-  context_.structure.SetLanguage(span_, stretches_[static_cast<size_t>(stretch)].language);
+  context_.structure.SetLanguage(span_, languages_.foreign[static_cast<size_t>(stretch)].language);
   return span_;
 }
 

@@ -69,27 +69,26 @@ std::string Folded(std::string_view tag) {
   return folded;
 }
 
-}  // namespace
-
-std::optional<std::string> DocumentLanguage(const document::Document& document) {
-  std::optional<std::string> language = FirstRunLanguage(document.Main());
-  if (!language) language = document.Styles().defaultCharacter.language;
-  if (!language || language->empty()) return std::nullopt;
-  return language;
+/// The language of each item of a paragraph that is read text; nullopt for the others.
+std::vector<std::optional<std::string>> ItemLanguages(const document::Document& document,
+                                                      const document::Paragraph& paragraph) {
+  std::vector<std::optional<std::string>> languages;
+  languages.reserve(paragraph.items.size());
+  for (const document::Inline& item : paragraph.items)
+    languages.push_back(IsReadText(item) ? ItemLanguage(document, paragraph, item) : std::nullopt);
+  return languages;
 }
 
-std::optional<std::string> ParagraphLanguage(const document::Document& document,
-                                             const document::Paragraph& paragraph) {
+std::optional<std::string> MostUsedLanguage(const document::Paragraph& paragraph,
+                                            const std::vector<std::optional<std::string>>& languages) {
   // Keyed by the folded tag, so that "fr-FR" and "FR-FR" count as one; the first spelling met is
   // the one written.
   std::map<std::string, std::pair<size_t, std::string>> characters;
-  for (const document::Inline& item : paragraph.items) {
-    if (!IsReadText(item)) continue;
-    const std::optional<std::string> language = ItemLanguage(document, paragraph, item);
-    if (!language) continue;
-    auto& [count, spelling] = characters[Folded(*language)];
-    if (spelling.empty()) spelling = *language;
-    count += item.text.size();
+  for (size_t i = 0; i < paragraph.items.size(); ++i) {
+    if (!languages[i]) continue;
+    auto& [count, spelling] = characters[Folded(*languages[i])];
+    if (spelling.empty()) spelling = *languages[i];
+    count += paragraph.items[i].text.size();
   }
   const auto most = std::max_element(characters.begin(), characters.end(), [](const auto& a, const auto& b) {
     return a.second.first < b.second.first;
@@ -98,19 +97,17 @@ std::optional<std::string> ParagraphLanguage(const document::Document& document,
   return most->second.second;
 }
 
-bool SameLanguage(std::string_view left, std::string_view right) { return Folded(left) == Folded(right); }
-
-std::vector<LanguageStretch> ForeignStretches(const document::Document& document,
-                                              const document::Paragraph& paragraph, std::string_view readIn) {
+std::vector<LanguageStretch> ForeignStretches(const document::Paragraph& paragraph,
+                                              const std::vector<std::optional<std::string>>& languages,
+                                              std::string_view readIn) {
   std::vector<LanguageStretch> stretches;
   bool open = false;
   int32_t offset = 0;
-  for (const document::Inline& item : paragraph.items) {
+  for (size_t i = 0; i < paragraph.items.size(); ++i) {
     const int32_t start = offset;
-    offset += item.Length();
-    if (IsNeutral(item)) continue;
-    const std::optional<std::string> language =
-        IsReadText(item) ? ItemLanguage(document, paragraph, item) : std::nullopt;
+    offset += paragraph.items[i].Length();
+    if (IsNeutral(paragraph.items[i])) continue;
+    const std::optional<std::string>& language = languages[i];
     if (!language || SameLanguage(*language, readIn)) {
       open = false;
       continue;
@@ -123,6 +120,27 @@ std::vector<LanguageStretch> ForeignStretches(const document::Document& document
     open = true;
   }
   return stretches;
+}
+
+}  // namespace
+
+std::optional<std::string> DocumentLanguage(const document::Document& document) {
+  std::optional<std::string> language = FirstRunLanguage(document.Main());
+  if (!language) language = document.Styles().defaultCharacter.language;
+  if (!language || language->empty()) return std::nullopt;
+  return language;
+}
+
+bool SameLanguage(std::string_view left, std::string_view right) { return Folded(left) == Folded(right); }
+
+ParagraphLanguages LanguagesOf(const document::Document& document, const document::Paragraph& paragraph,
+                               const std::optional<std::string>& documentLanguage) {
+  const std::vector<std::optional<std::string>> languages = ItemLanguages(document, paragraph);
+  ParagraphLanguages found;
+  found.main = MostUsedLanguage(paragraph, languages);
+  const std::optional<std::string>& readIn = found.main ? found.main : documentLanguage;
+  if (readIn) found.foreign = ForeignStretches(paragraph, languages, *readIn);
+  return found;
 }
 
 }  // namespace standins::engine
