@@ -79,6 +79,7 @@ std::vector<std::optional<std::string>> ItemLanguages(const document::Document& 
   return languages;
 }
 
+/// The language that most of the paragraph's read text is in, by characters.
 std::optional<std::string> MostUsedLanguage(const document::Paragraph& paragraph,
                                             const std::vector<std::optional<std::string>>& languages) {
   // Keyed by the folded tag, so that "fr-FR" and "FR-FR" count as one; the first spelling met is
@@ -97,6 +98,7 @@ std::optional<std::string> MostUsedLanguage(const document::Paragraph& paragraph
   return most->second.second;
 }
 
+/// The stretches of the paragraph in another language than `readIn`.
 std::vector<LanguageStretch> ForeignStretches(const document::Paragraph& paragraph,
                                               const std::vector<std::optional<std::string>>& languages,
                                               std::string_view readIn) {
