@@ -151,6 +151,15 @@ void ContentStream::FillPath(std::string_view construction, const Rgb& color) {
   RestoreState();
 }
 
+void ContentStream::StrokePath(std::string_view construction, const Rgb& color, double lineWidth) {
+  SaveState();
+  SetStroke(color);
+  SetLineWidth(lineWidth);
+  text_ += construction;
+  Operator("S");
+  RestoreState();
+}
+
 void ContentStream::DrawXObject(std::string_view resource, double x, double y, double width, double height) {
   SaveState();
   Number(width);

@@ -52,6 +52,8 @@ class ContentStream {
   void StrokeRectangle(double x, double y, double width, double height, const Rgb& color, double lineWidth);
   /// Fills a path given as its construction operators ("x y m ... h").
   void FillPath(std::string_view construction, const Rgb& color);
+  /// Strokes a path given as its construction operators.
+  void StrokePath(std::string_view construction, const Rgb& color, double lineWidth);
   /// Draws an XObject into the rectangle.
   void DrawXObject(std::string_view resource, double x, double y, double width, double height);
 

@@ -73,14 +73,13 @@ void PagePainter::PaintShapeFrame(const ShapePaint& paint, const layout::Rect& f
   // A shape that states nothing the engine can paint still shows where it stands.
   if (paint.Empty())
     return stream.StrokeRectangle(x, y, frame.width, frame.height, kFrameColor, kFrameLineWidth);
+  const std::string path = OutlinePath(paint.outline, x, y, frame.width, frame.height);
   if (paint.fill) {
-    PaintWithOpacity(PaintSide::Fill, paint.fill->opacity,
-                     [&] { stream.FillRectangle(x, y, frame.width, frame.height, paint.fill->color); });
+    PaintWithOpacity(PaintSide::Fill, paint.fill->opacity, [&] { stream.FillPath(path, paint.fill->color); });
   }
   if (paint.line) {
-    PaintWithOpacity(PaintSide::Stroke, paint.line->paint.opacity, [&] {
-      stream.StrokeRectangle(x, y, frame.width, frame.height, paint.line->paint.color, paint.line->width);
-    });
+    PaintWithOpacity(PaintSide::Stroke, paint.line->paint.opacity,
+                     [&] { stream.StrokePath(path, paint.line->paint.color, paint.line->width); });
   }
 }
 

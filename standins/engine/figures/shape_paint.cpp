@@ -23,6 +23,7 @@ std::optional<ShapeColor> ColorOf(const word::StatedColor& stated) {
 ShapePaint PaintOf(const document::Shape& shape) {
   const word::ShapeAppearance appearance = word::AppearanceOf(shape);
   ShapePaint paint;
+  paint.outline = OutlineOf(shape);
   if (appearance.fill.visible && appearance.fill.type == kSolidFill)
     paint.fill = ColorOf(appearance.fill.color);
   if (appearance.line.visible && appearance.line.weight > 0) {

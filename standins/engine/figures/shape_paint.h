@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "standins/engine/content/content_stream.h"
+#include "standins/engine/figures/shape_outline.h"
 
 namespace standins::document {
 class Shape;
@@ -27,12 +28,13 @@ struct ShapeStroke {
 /// What the engine paints of a shape; neither part when the shape states no visible one that
 /// the engine can draw (a gradient, pattern or picture fill, a theme colour).
 struct ShapePaint {
+  ShapeOutline outline = ShapeOutline::Rectangle;
   std::optional<ShapeColor> fill;
   std::optional<ShapeStroke> line;
   bool Empty() const { return !fill && !line; }
 };
 
-/// The fill and outline of a shape, from its element.
+/// The geometry, fill and outline of a shape, from its element.
 ShapePaint PaintOf(const document::Shape& shape);
 
 }  // namespace standins::engine

@@ -13,38 +13,44 @@ namespace {
 namespace build = standins::document::build;
 
 /// The first page's graphics states ("/GS1 ca 0.5 CA 1.0"), then its fills and strokes with the
-/// colour each paints in and the graphics states set before them, in order.
+/// colour each paints in, the number of curves of its path when it has any ("c4 f(1 0 0)") and
+/// the graphics states set before them, in order.
 constexpr char kPaintScript[] =
     "page = pdf.pages[0]\n"
     "for name, state in sorted(page.Resources.get('/ExtGState', {}).items()):\n"
     "  print(name, 'ca', float(state.get('/ca', 1)), 'CA', float(state.get('/CA', 1)))\n"
-    "shown, colours = [], {}\n"
+    "shown, colours, curves = [], {}, 0\n"
     "for operands, op in pikepdf.parse_content_stream(page):\n"
     "  op = str(op)\n"
     "  if op in ('rg', 'RG'): colours[op] = ' '.join(str(float(v)) for v in operands)\n"
     "  elif op == 'gs': shown.append('gs')\n"
-    "  elif op == 'f': shown.append('f(' + colours['rg'] + ')')\n"
-    "  elif op == 'S': shown.append('S(' + colours['RG'] + ')')\n"
+    "  elif op == 'c': curves += 1\n"
+    "  elif op in ('f', 'S'):\n"
+    "    if curves: shown.append('c%d' % curves)\n"
+    "    shown.append(op + '(' + colours['rg' if op == 'f' else 'RG'] + ')')\n"
+    "    curves = 0\n"
     "print(' '.join(shown))\n";
 
-/// A floating DrawingML rectangle with the given shape properties after its geometry.
-std::string DrawingShape(const std::string& properties) {
+/// A floating DrawingML shape of a preset geometry with the given shape properties after it.
+std::string DrawingShape(const std::string& properties, const std::string& preset = "rect") {
   return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
          "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
          "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2743200</wp:posOffset></wp:positionV>"
          "<wp:extent cx=\"1828800\" cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"60\" name=\"Box\"/>"
          "<a:graphic><a:graphicData "
          "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
-         "<wps:wsp><wps:spPr><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>" +
-         properties +
+         "<wps:wsp><wps:spPr><a:prstGeom prst=\"" +
+         preset + "\"><a:avLst/></a:prstGeom>" + properties +
          "</wps:spPr><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
 }
 
-/// A floating VML rectangle with the given attributes and children.
-std::string VmlShape(const std::string& attributes, const std::string& children) {
-  return "<w:r><w:pict><v:rect id=\"box\" style=\"position:absolute;margin-left:72pt;margin-top:216pt;"
+/// A floating VML element (v:rect, v:oval, v:roundrect) with the given attributes and children.
+std::string VmlShape(const std::string& attributes, const std::string& children,
+                     const std::string& element = "rect") {
+  return "<w:r><w:pict><v:" + element +
+         " id=\"box\" style=\"position:absolute;margin-left:72pt;margin-top:216pt;"
          "width:144pt;height:72pt;z-index:2\" " +
-         attributes + ">" + children + "</v:rect></w:pict></w:r>";
+         attributes + ">" + children + "</v:" + element + "></w:pict></w:r>";
 }
 
 std::string PaintOfFirstPage(const std::string& shape) {
@@ -76,6 +82,10 @@ TEST(EngineShapePaint, FillsAndOutlinesTakeTheirColourAndOpacity) {
       {"drawing, opaque fill only",
        DrawingShape("<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill><a:ln><a:noFill/></a:ln>"),
        "f(0.0 1.0 0.0)\n"},
+      {"drawing, ellipse",
+       DrawingShape("<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill><a:ln><a:noFill/></a:ln>",
+                    "ellipse"),
+       "c4 f(0.0 1.0 0.0)\n"},
       {"drawing, invisible fill",
        DrawingShape("<a:solidFill><a:srgbClr val=\"00FF00\"><a:alpha val=\"0\"/></a:srgbClr></a:solidFill>"
                     "<a:ln><a:noFill/></a:ln>"),
@@ -87,6 +97,8 @@ TEST(EngineShapePaint, FillsAndOutlinesTakeTheirColourAndOpacity) {
       {"vml, opacity in 16.16",
        VmlShape("fillcolor=\"#00FF00\" stroked=\"f\"", "<v:fill opacity=\"16384f\"/>"),
        "/GS1 ca 0.25 CA 1.0\ngs f(0.0 1.0 0.0)\n"},
+      {"vml, rounded rectangle", VmlShape("fillcolor=\"#00FF00\" stroked=\"f\"", "", "roundrect"),
+       "c4 f(0.0 1.0 0.0)\n"},
       {"vml, translucent outline",
        VmlShape("filled=\"f\" strokecolor=\"#FF0000\" strokeweight=\"2pt\"", "<v:stroke opacity=\"0.5\"/>"),
        "/GS1 ca 1.0 CA 0.5\ngs S(1.0 0.0 0.0)\n"},
