@@ -43,14 +43,6 @@ SectionStart StartOf(document::SectionStart start) {
   return SectionStart::NextPage;
 }
 
-NumberFormat NumberFormatOf(const std::string& format) {
-  if (format == "upperRoman") return NumberFormat::UpperRoman;
-  if (format == "lowerRoman") return NumberFormat::LowerRoman;
-  if (format == "upperLetter") return NumberFormat::UpperLetter;
-  if (format == "lowerLetter") return NumberFormat::LowerLetter;
-  return NumberFormat::Decimal;
-}
-
 StoryType HeaderFooterStoryType(document::StoryKind kind, size_t type) {
   const bool header = kind == document::StoryKind::Header;
   if (type == static_cast<size_t>(document::HeaderFooterType::First)) {
@@ -105,7 +97,7 @@ class DocumentReader {
     out.start = StartOf(section.start);
     out.titlePage = section.titlePage;
     if (section.pageNumberStart) out.restartNumbering = *section.pageNumberStart;
-    out.numberFormat = NumberFormatOf(section.pageNumberFormat);
+    out.numberFormat = PageNumberFormatOf(section.pageNumberFormat);
     FillHeaders(out.headers, section.headers);
     FillHeaders(out.footers, section.footers);
     (void)index;
@@ -205,6 +197,14 @@ StoryId LayoutStoryOf(const document::Document& document, const document::Story&
     }
   }
   return StoryId{HeaderFooterStoryType(story.Kind(), type), index};
+}
+
+NumberFormat PageNumberFormatOf(const std::string& format) {
+  if (format == "upperRoman") return NumberFormat::UpperRoman;
+  if (format == "lowerRoman") return NumberFormat::LowerRoman;
+  if (format == "upperLetter") return NumberFormat::UpperLetter;
+  if (format == "lowerLetter") return NumberFormat::LowerLetter;
+  return NumberFormat::Decimal;
 }
 
 }  // namespace standins::layout

@@ -105,6 +105,22 @@ TEST_F(ModuleMembersTest, UpdatingAFieldWritesItsResultUnlessItIsLockedOrUnknown
   EXPECT_EQ(fields.Item(3).Result().Text(), u"someone");
 }
 
+TEST_F(ModuleMembersTest, AutomaticSpacingIsReadFromTheFileForEachSideAndMixedOverParagraphs) {
+  DocxBuilder builder;
+  builder.StyledParagraph("", {"both"}, "<w:spacing w:beforeAutospacing=\"1\" w:afterAutospacing=\"1\"/>")
+      .StyledParagraph("", {"after only"}, "<w:spacing w:before=\"120\" w:afterAutospacing=\"1\"/>")
+      .StyledParagraph("", {"neither"}, "<w:spacing w:after=\"120\" w:afterAutospacing=\"0\"/>");
+  document = Open(builder);
+  const word::Paragraphs paragraphs = document.Paragraphs();
+  const auto format = [&](int32_t i) { return paragraphs.Item(i).Range().ParagraphFormat(); };
+  EXPECT_EQ(format(1).SpaceAfterAuto(), -1);
+  EXPECT_EQ(format(2).SpaceAfterAuto(), -1);
+  EXPECT_EQ(format(2).SpaceBeforeAuto(), 0);
+  EXPECT_EQ(format(3).SpaceAfterAuto(), 0);
+  EXPECT_EQ(document.Range(0, paragraphs.Item(3).Range().End()).ParagraphFormat().SpaceAfterAuto(),
+            word::kUndefined);
+}
+
 TEST_F(ModuleMembersTest, ALinkOnAFloatingShapeGivesTheShape) {
   DocxBuilder builder;
   builder.Paragraph("see ", build::Hyperlink("https://example.org/", "text"))
