@@ -37,7 +37,14 @@ std::string FieldChar(const char* type) {
   return std::string("<w:r><w:fldChar w:fldCharType=\"") + type + "\"/></w:r>";
 }
 
-std::string Drawing(BuildState& state, const std::string& alternativeText, bool floating) {
+/// A drawing's click link to an address outside the document, as `wp:docPr` holds it.
+std::string ClickLink(BuildState& state, const std::string& address) {
+  if (address.empty()) return {};
+  return "<a:hlinkClick r:id=\"" + state.Relate(kHyperlinkType, Escaped(address), true) + "\"/>";
+}
+
+std::string Drawing(BuildState& state, const std::string& alternativeText, bool floating,
+                    const std::string& linkAddress = "") {
   const std::string part = "media/image" + std::to_string(state.media.size() + 1) + ".png";
   state.media.emplace_back("word/" + part, TinyPng());
   const std::string relationship = state.Relate(kImageType, part, false);
@@ -46,8 +53,8 @@ std::string Drawing(BuildState& state, const std::string& alternativeText, bool 
       "cx=\"" + std::to_string(kPictureEmu) + "\" cy=\"" + std::to_string(kPictureEmu) + "\"";
   const std::string graphic =
       "<wp:extent " + size + "/><wp:docPr id=\"" + id + "\" name=\"Picture " + id + "\" descr=\"" +
-      Escaped(alternativeText) +
-      "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+      Escaped(alternativeText) + "\">" + ClickLink(state, linkAddress) +
+      "</wp:docPr><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
       "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"" +
       id +
       "\" name=\"image\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
@@ -169,6 +176,10 @@ Fragment Deleted(const std::string& text) {
 
 Fragment Picture(const std::string& alternativeText) {
   return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, false); });
+}
+
+Fragment LinkedClickPicture(const std::string& alternativeText, const std::string& address) {
+  return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, false, address); });
 }
 
 Fragment FloatingPicture(const std::string& alternativeText) {

@@ -33,6 +33,14 @@ struct ShapeWrap {
 
 inline constexpr int64_t kEmuPerPoint = 12700;
 
+/// The link a click on a drawing follows (its `a:hlinkClick`): an address outside the document,
+/// a place inside it (a bookmark), or both.
+struct ShapeLink {
+  std::u16string address;
+  std::u16string subAddress;
+  std::u16string screenTip;
+};
+
 /// A drawn object. Inline ones take one text position, floating ones none.
 class Shape : public InlineObject {
  public:
@@ -45,6 +53,8 @@ class Shape : public InlineObject {
   std::u16string alternativeText;  ///< descr
   std::u16string title;
   bool hidden = false;
+  /// The drawing's click link; none when the file gives it none.
+  std::optional<ShapeLink> link;
   int64_t widthEmu = 0, heightEmu = 0;
   ShapePosition position;
   ShapeWrap wrap;

@@ -47,6 +47,19 @@ struct Reader {
     shape.title = xml::Text(docPr, "title");
     const std::string_view hidden = Attr(docPr, "hidden");
     shape.hidden = hidden == "1" || hidden == "true";
+    ReadClickLink(docPr.child("a:hlinkClick"), shape);
+  }
+
+  /// A target of "#place" names a bookmark; "address#place" names both, as a link field does.
+  void ReadClickLink(const pugi::xml_node& click, Shape& shape) {
+    if (!click) return;
+    const std::u16string target = context.document.ExternalTarget(part, Attr(click, "r:id"));
+    ShapeLink link;
+    const size_t hash = target.find(u'#');
+    link.address = target.substr(0, hash);
+    if (hash != std::u16string::npos) link.subAddress = target.substr(hash + 1);
+    link.screenTip = xml::Text(click, "tooltip");
+    if (!link.address.empty() || !link.subAddress.empty()) shape.link = std::move(link);
   }
 
   /// A shape of a group or canvas, or the graphic of an inline or anchored drawing.

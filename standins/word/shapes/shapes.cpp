@@ -20,6 +20,7 @@
 #include "standins/word/shapes/shape_appearance.h"
 #include "standins/word/shapes/shape_effects.h"
 #include "standins/word/shapes/shape_formats.h"
+#include "standins/word/shapes/shape_hyperlink.h"
 #include "standins/word/shapes/shape_removal.h"
 
 namespace standins::word {
@@ -293,7 +294,7 @@ com::Ptr<com::IDispatch> ShapeFace::LinkFormat() {
 
 com::Ptr<com::IDispatch> ShapeFace::TextEffect() { return com::Make<TextEffectFormat>(Live().textPath); }
 
-com::Ptr<com::IDispatch> ShapeFace::Hyperlink() { return (Live(), nullptr); }
+com::Ptr<com::IDispatch> ShapeFace::Hyperlink() { return NewShapeHyperlink(Shared(), Live()); }
 com::Ptr<com::IDispatch> ShapeFace::Field() { return (Live(), nullptr); }
 
 void ShapeFace::Select() {
