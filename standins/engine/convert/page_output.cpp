@@ -45,7 +45,9 @@ PageOutput::PageOutput(DrawContext& context, const Destinations& destinations, c
 
 void PageOutput::Draw() {
   drawing_ = PagePainter(context_, page_).Paint();
-  WriteLinkAnnotations(context_, destinations_, pdfPage_, page_.geometry.height, drawing_);
+  // A printer hands over what the page shows; the links of a printed copy are the module's to make.
+  if (context_.mode != DrawingMode::Printer)
+    WriteLinkAnnotations(context_, destinations_, pdfPage_, page_.geometry.height, drawing_);
 }
 
 void PageOutput::WriteContentStream() const {
