@@ -50,6 +50,23 @@ std::string AnnotationSummary(const std::string& pdf) {
   return summary;
 }
 
+/// Adds a link annotation to the first page of `pdf`, as a PDF with links of its own has.
+constexpr char kAddLink[] = R"(import sys, pikepdf
+pdf = pikepdf.open(sys.argv[1], allow_overwriting_input=True)
+page = pdf.pages[0].obj
+link = pdf.make_indirect(pikepdf.Dictionary(Type=pikepdf.Name.Annot, Subtype=pikepdf.Name.Link,
+    Rect=[72, 700, 144, 720], A=pikepdf.Dictionary(S=pikepdf.Name.URI, URI=sys.argv[2])))
+page.Annots = pikepdf.Array(list(page.get('/Annots', [])) + [link])
+pdf.save(sys.argv[1])
+)";
+
+void AddLink(const std::string& pdf, const std::string& address) {
+  const std::string script = "/tmp/vlmx-add-link-" + std::to_string(::getpid()) + ".py";
+  std::ofstream(script) << kAddLink;
+  Shell("/usr/bin/python3 '" + script + "' '" + pdf + "' '" + address + "'");
+  std::remove(script.c_str());
+}
+
 bool HasPikepdf() { return Shell("/usr/bin/python3 -c 'import pikepdf; print(1)'") == "1\n"; }
 
 /// Prints the request's document through the PDF printer into the request's folder.
@@ -89,6 +106,9 @@ TEST(FixCatalogAcroFormTest, ACopyWithoutAFormAddsItsPagesAnnotationsAfterTheOut
                       .Bytes());
   const std::string output = Print(request, "output.pdf");
   const std::string printed = Print(request, "printed.pdf");
+  // A printer draws no links; each file is given one.
+  AddLink(output, "https://example.org/output");
+  AddLink(printed, "https://example.org/printed");
   const std::string saved = request.Folder() + "/saved.pdf";
   TakeOverInto(output, printed, saved);
   EXPECT_EQ(AnnotationSummary(saved), "/Link /Link\n-\nno form\n");
