@@ -65,8 +65,11 @@ class Shape : public InlineObject {
   std::u16string linkedTarget;
   /// Watermarks and WordArt: the text of a VML text path.
   std::u16string textPath;
-  /// Text boxes: the content, a segment of the text-box story.
+  /// Text boxes: the content, a segment of the text-box story. Linked boxes share the content of
+  /// the first box of their chain, whose text flows on from one box into the next.
   BlockContainer* textBox = nullptr;
+  Shape* previousLinked = nullptr;
+  Shape* nextLinked = nullptr;
   /// Groups and canvases: their members (not in Document's shape lists).
   std::vector<std::unique_ptr<Shape>> members;
   Shape* group = nullptr;

@@ -1,5 +1,6 @@
 #include "standins/document/read/drawing_reader.h"
 
+#include <optional>
 #include <string_view>
 
 #include "standins/document/model/document.h"
@@ -62,6 +63,13 @@ struct Reader {
     if (!link.address.empty() || !link.subAddress.empty()) shape.link = std::move(link);
   }
 
+  /// Keeps a box that names a chain of linked boxes, to be joined with the others of its chain.
+  void NoteChainLink(const pugi::xml_node& box, int32_t sequence, Shape& shape) {
+    const std::optional<int32_t> chain = xml::Int32(Attr(box, "id"));
+    if (!chain || sequence < 0) return;
+    context.linkedTextBoxes.push_back(LinkedTextBox{part, *chain, sequence, &shape});
+  }
+
   /// A shape of a group or canvas, or the graphic of an inline or anchored drawing.
   void ReadGraphicObject(const pugi::xml_node& object, Shape& shape, int32_t depth) {
     const std::string_view name = object.name();
@@ -70,9 +78,14 @@ struct Reader {
       ReadBlip(object.child("pic:blipFill").child("a:blip"), shape);
       if (shape.name.empty()) ReadProperties(object.child("pic:nvPicPr").child("pic:cNvPr"), shape);
     } else if (name == "wps:wsp") {
-      const pugi::xml_node content = object.child("wps:txbx").child("w:txbxContent");
-      shape.kind = content ? ShapeKind::TextBox : ShapeKind::Shape;
+      const pugi::xml_node box = object.child("wps:txbx");
+      const pugi::xml_node content = box.child("w:txbxContent");
+      const pugi::xml_node continuation = object.child("wps:linkedTxbx");
+      shape.kind = content || continuation ? ShapeKind::TextBox : ShapeKind::Shape;
       if (content) readTextBox(content, shape);
+      if (content) NoteChainLink(box, 0, shape);
+      if (continuation)
+        NoteChainLink(continuation, xml::Int32(Attr(continuation, "seq")).value_or(-1), shape);
       if (shape.name.empty()) ReadProperties(object.child("wps:cNvPr"), shape);
     } else if (name == "wpg:wgp" || name == "wpg:grpSp" || name == "wpc:wpc") {
       shape.kind = name == "wpc:wpc" ? ShapeKind::Canvas : ShapeKind::Group;

@@ -1,6 +1,7 @@
 #include "standins/layout/adapter/document_reader.h"
 
 #include "standins/document/model/document.h"
+#include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
 
 namespace standins::layout {
@@ -129,7 +130,8 @@ class DocumentReader {
   }
 
   void Register(const document::Shape& shape) {
-    if (shape.textBox != nullptr) boxOwners_[shape.textBox] = &shape;
+    // A linked box shows its chain's text, which the chain's first box owns.
+    if (shape.textBox != nullptr && shape.previousLinked == nullptr) boxOwners_[shape.textBox] = &shape;
     for (const auto& member : shape.members) Register(*member);
   }
 
@@ -153,8 +155,18 @@ class DocumentReader {
       TextBoxInput box;
       box.story = StoryId{StoryType::TextFrame, 0};
       reader.Read(*segment, box.blocks);
+      auto owner = boxOwners_.find(segment);
+      if (owner != boxOwners_.end() && owner->second->nextLinked != nullptr)
+        box.chain = ChainFrames(*owner->second);
       input_.textBoxes.push_back(std::move(box));
     }
+  }
+
+  static std::vector<TextBoxFrame> ChainFrames(const document::Shape& first) {
+    std::vector<TextBoxFrame> frames;
+    for (const document::Shape* box = &first; box != nullptr; box = box->nextLinked)
+      frames.push_back(TextBoxFrame{PointsOfEmu(box->widthEmu), PointsOfEmu(box->heightEmu)});
+    return frames;
   }
 
   const document::Document& document_;

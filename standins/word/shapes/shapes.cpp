@@ -236,15 +236,10 @@ com::Ptr<com::IDispatch> ShapeFace::GroupItems() {
   return com::Make<Shapes>(Shared(), std::move(members));
 }
 
-com::Ptr<com::IDispatch> ShapeFace::TextFrame() {
-  const document::Shape& shape = Live();
-  return com::Make<class TextFrame>(Shared(), shape.textBox, AppearanceOf(shape).insets);
-}
+com::Ptr<com::IDispatch> ShapeFace::TextFrame() { return com::Make<class TextFrame>(Shared(), Live()); }
 
 com::Ptr<com::IDispatch> ShapeFace::TextFrame2() {
-  const document::Shape& shape = Live();
-  return com::Make<class TextFrame2>(
-      com::Make<class TextFrame>(Shared(), shape.textBox, AppearanceOf(shape).insets));
+  return com::Make<class TextFrame2>(com::Make<class TextFrame>(Shared(), Live()));
 }
 
 com::Ptr<com::IDispatch> ShapeFace::Fill() { return com::Make<FillFormat>(Shared(), Live()); }

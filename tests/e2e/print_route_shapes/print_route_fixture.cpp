@@ -39,6 +39,17 @@ constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
 
 std::u16string Windows(const std::string& path) { return win::FromNativePath(path); }
 
+/// What `command` writes to its standard output.
+std::string Output(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    ::pclose(pipe);
+  }
+  return output;
+}
+
 }  // namespace
 
 PrintRouteTest::PrintRouteTest() {
@@ -98,14 +109,12 @@ bool PrintRouteTest::Convert(const standins::document::build::DocxBuilder& docum
   return g_nLastError == last_error::Success;
 }
 
-std::string PrintRouteTest::StructText() const {
-  std::string output;
-  if (FILE* pipe = ::popen(("pdfinfo -struct-text '" + first_ + "' 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    ::pclose(pipe);
-  }
-  return output;
+std::string PrintRouteTest::StructText() const { return Output("pdfinfo -struct-text '" + first_ + "'"); }
+
+std::string PrintRouteTest::TextBetween(int top, int bottom) const {
+  // At 72 dots per inch pdftotext's crop box counts points.
+  return Output("pdftotext -r 72 -f 1 -l 1 -x 0 -y " + std::to_string(top) + " -W 2000 -H " +
+                std::to_string(bottom - top) + " '" + first_ + "' -");
 }
 
 std::vector<std::string> PrintRouteTest::LinkAddresses() const {

@@ -24,6 +24,8 @@ class PrintRouteTest : public ::testing::Test {
   bool Convert(const standins::document::build::DocxBuilder& document);
   /// The tag tree of the output as pdfinfo prints it, element types and texts one per line.
   std::string StructText() const;
+  /// The text that the output's first page shows between `top` and `bottom` points from its top.
+  std::string TextBetween(int top, int bottom) const;
   /// The addresses of the output's link annotations, page by page.
   std::vector<std::string> LinkAddresses() const;
 

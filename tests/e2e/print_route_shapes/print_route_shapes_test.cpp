@@ -38,6 +38,30 @@ TEST_F(PrintRouteShapesTest, ADropCapBecomesTheFirstKidOfTheParagraphItBegins) {
             "    \"nce the river rose, the valley farms moved uphill and the old road went under water.\"\n");
 }
 
+TEST_F(PrintRouteShapesTest, AParagraphThatFlowsIntoTheNextLinkedBoxIsOneElement) {
+  build::DocxBuilder document;
+  document.Paragraph("Story ",
+                     build::LinkedTextBoxes({"Alpha",
+                                             "A paragraph long enough to wrap over several lines of "
+                                             "the narrow box flows on into the next box.",
+                                             "Omega"},
+                                            2));
+  ASSERT_TRUE(Convert(document));
+  EXPECT_EQ(StructText(),
+            "Sect\n"
+            "  P (block)\n    \"Story \"\n"
+            "  P (block)\n    \"Alpha\"\n"
+            "  P (block)\n    \"A paragraph long enough to \"\n"
+            "    \"wrap over several lines of the narrow box flows on into the next box.\"\n"
+            "  P (block)\n    \"Omega\"\n");
+  // The first box, from three inches down, has room for two lines; the second, from five, has the rest.
+  const std::string firstBox = TextBetween(216, 360), secondBox = TextBetween(360, 792);
+  EXPECT_NE(firstBox.find("Alpha"), std::string::npos) << firstBox;
+  EXPECT_EQ(firstBox.find("Omega"), std::string::npos) << firstBox;
+  EXPECT_NE(secondBox.find("next box."), std::string::npos) << secondBox;
+  EXPECT_EQ(secondBox.find("A paragraph"), std::string::npos) << secondBox;
+}
+
 TEST_F(PrintRouteShapesTest, APictureWithAClickLinkGetsItsLinkOnTheRoute) {
   build::DocxBuilder document;
   document.Paragraph("Map: ", build::LinkedClickPicture("River map", "https://example.org/map"));
