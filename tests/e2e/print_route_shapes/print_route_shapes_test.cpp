@@ -36,6 +36,9 @@ TEST_F(PrintRouteShapesTest, ADropCapBecomesTheFirstKidOfTheParagraphItBegins) {
             "       /Placement /Start\n"
             "      \"O\"\n"
             "    \"nce the river rose, the valley farms moved uphill and the old road went under water.\"\n");
+  // The letter's frame, 88 to 155 points from the page's top, has the paragraph's first line beside it.
+  const std::string besideTheLetter = TextBetween(88, 155);
+  EXPECT_NE(besideTheLetter.find("nce the river rose"), std::string::npos) << besideTheLetter;
 }
 
 TEST_F(PrintRouteShapesTest, AParagraphThatFlowsIntoTheNextLinkedBoxIsOneElement) {
