@@ -79,8 +79,8 @@ PrintRouteTest::~PrintRouteTest() {
   win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
 }
 
-void PrintRouteTest::Start(const standins::document::build::DocxBuilder& document) {
-  std::ofstream(source_, std::ios::binary) << document.Bytes();
+void PrintRouteTest::Start(const std::string& docx) {
+  std::ofstream(source_, std::ios::binary) << docx;
   word_ = word::Application(standins::word::NewApplication());
   word_.Documents().Open(Windows(source_));
   standins::addin::WriteSetting(s::Tagging.id, com::ToVariant(true));
@@ -97,7 +97,11 @@ void PrintRouteTest::Print(const std::string& path) {
 }
 
 bool PrintRouteTest::Convert(const standins::document::build::DocxBuilder& document) {
-  Start(document);
+  return Convert(document.Bytes());
+}
+
+bool PrintRouteTest::Convert(const std::string& docx) {
+  Start(docx);
   if (g_pConversionContext == nullptr) return false;
   VellumixPrepareBeforeFirstPrint();
   if (g_nLastError != last_error::Success) return false;
@@ -115,6 +119,34 @@ std::string PrintRouteTest::TextBetween(int top, int bottom) const {
   // At 72 dots per inch pdftotext's crop box counts points.
   return Output("pdftotext -r 72 -f 1 -l 1 -x 0 -y " + std::to_string(top) + " -W 2000 -H " +
                 std::to_string(bottom - top) + " '" + first_ + "' -");
+}
+
+std::vector<std::string> PrintRouteTest::AnnotationTypes() const {
+  QPDF pdf;
+  pdf.setSuppressWarnings(true);
+  pdf.processFile(first_.c_str());
+  std::vector<std::string> types;
+  for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+    for (QPDFAnnotationObjectHelper& annotation : page.getAnnotations())
+      types.push_back(annotation.getSubtype());
+  }
+  return types;
+}
+
+std::vector<std::string> PrintRouteTest::ThreeDContents() const {
+  QPDF pdf;
+  pdf.setSuppressWarnings(true);
+  pdf.processFile(first_.c_str());
+  std::vector<std::string> contents;
+  for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+    for (QPDFAnnotationObjectHelper& annotation : page.getAnnotations("/3D")) {
+      QPDFObjectHandle stream = annotation.getObjectHandle().getKey("/3DD");
+      if (!stream.isStream()) continue;
+      const auto data = stream.getStreamData(qpdf_dl_generalized);
+      contents.emplace_back(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    }
+  }
+  return contents;
 }
 
 std::vector<std::string> PrintRouteTest::LinkAddresses() const {

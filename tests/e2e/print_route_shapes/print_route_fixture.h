@@ -22,15 +22,23 @@ class PrintRouteTest : public ::testing::Test {
 
   /// Converts `document` with tagging on; false when the route reported a failure.
   bool Convert(const standins::document::build::DocxBuilder& document);
+  /// Converts the package `docx` with tagging on.
+  bool Convert(const std::string& docx);
   /// The tag tree of the output as pdfinfo prints it, element types and texts one per line.
   std::string StructText() const;
   /// The text that the output's first page shows between `top` and `bottom` points from its top.
   std::string TextBetween(int top, int bottom) const;
   /// The addresses of the output's link annotations, page by page.
   std::vector<std::string> LinkAddresses() const;
+  /// The subtype of each annotation of the output, page by page ("/3D", "/Link", ...).
+  std::vector<std::string> AnnotationTypes() const;
+  /// The content of each 3D annotation of the output (its /3DD stream), page by page.
+  std::vector<std::string> ThreeDContents() const;
+  /// A folder of the test's own, under its user profile.
+  std::string Folder() const { return profile_.Home(); }
 
  private:
-  void Start(const standins::document::build::DocxBuilder& document);
+  void Start(const std::string& docx);
   void Print(const std::string& path);
 
   const win::ScopedUserProfile profile_;

@@ -1,4 +1,4 @@
-// Drop caps, linked text frames and pictures with links on the tagged print route.
+// Drop caps, linked text boxes and links on pictures and text on the tagged print route.
 #include <gtest/gtest.h>
 
 #include <string>
