@@ -178,8 +178,8 @@ Fragment Picture(const std::string& alternativeText) {
   return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, false); });
 }
 
-Fragment LinkedClickPicture(const std::string& alternativeText, const std::string& address) {
-  return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, false, address); });
+Fragment LinkedClickPicture(const std::string& alternativeText, const std::string& address, bool floating) {
+  return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, floating, address); });
 }
 
 Fragment FloatingPicture(const std::string& alternativeText) {

@@ -79,6 +79,16 @@ TEST_F(PrintRouteShapesTest, APictureWithAClickLinkGetsItsLinkOnTheRoute) {
   EXPECT_EQ(LinkAddresses(), std::vector<std::string>{"https://example.org/map"});
 }
 
+TEST_F(PrintRouteShapesTest, AFloatingPictureWithAClickLinkGetsOneLink) {
+  build::DocxBuilder document;
+  document.Paragraph("Map: ", build::LinkedClickPicture("River map", "https://example.org/map", true));
+  ASSERT_TRUE(Convert(document));
+  EXPECT_EQ(LinkAddresses(), std::vector<std::string>{"https://example.org/map"});
+  const std::string tree = StructText();
+  EXPECT_NE(tree.find("  Figure:\n"), std::string::npos) << tree;
+  EXPECT_NE(tree.find("Link (inline)\n"), std::string::npos) << tree;
+}
+
 TEST_F(PrintRouteShapesTest, ALinkInTheTextGetsOneAnnotationAsThePrintsCarryNone) {
   build::DocxBuilder document;
   document.Paragraph("See ", build::Hyperlink("https://example.org/a", "the survey"), " for more.");
