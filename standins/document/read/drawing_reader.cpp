@@ -51,15 +51,19 @@ struct Reader {
     ReadClickLink(docPr.child("a:hlinkClick"), shape);
   }
 
-  /// A target of "#place" names a bookmark; "address#place" names both, as a link field does.
   void ReadClickLink(const pugi::xml_node& click, Shape& shape) {
     if (!click) return;
-    const std::u16string target = context.document.ExternalTarget(part, Attr(click, "r:id"));
+    SetClickLink(context.document.ExternalTarget(part, Attr(click, "r:id")), xml::Text(click, "tooltip"),
+                 shape);
+  }
+
+  /// A target of "#place" names a bookmark; "address#place" names both, as a link field does.
+  static void SetClickLink(const std::u16string& target, std::u16string screenTip, Shape& shape) {
     ShapeLink link;
     const size_t hash = target.find(u'#');
     link.address = target.substr(0, hash);
     if (hash != std::u16string::npos) link.subAddress = target.substr(hash + 1);
-    link.screenTip = xml::Text(click, "tooltip");
+    link.screenTip = std::move(screenTip);
     if (!link.address.empty() || !link.subAddress.empty()) shape.link = std::move(link);
   }
 
@@ -164,6 +168,7 @@ struct Reader {
     shape.name = xml::Text(element, "id");
     shape.alternativeText = xml::Text(element, "alt");
     ApplyVmlStyle(Attr(element, "style"), shape);
+    SetClickLink(xml::Text(element, "href"), xml::Text(element, "title"), shape);
     if (const pugi::xml_node image = element.child("v:imagedata")) {
       shape.kind = ShapeKind::Picture;
       ReadBlip(image, shape);

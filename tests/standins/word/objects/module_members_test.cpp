@@ -121,6 +121,29 @@ TEST_F(ModuleMembersTest, AutomaticSpacingIsReadFromTheFileForEachSideAndMixedOv
             word::kUndefined);
 }
 
+TEST_F(ModuleMembersTest, APicturesClickLinkIsItsHyperlink) {
+  DocxBuilder builder;
+  builder
+      .Paragraph(build::LinkedClickPicture("web", "https://example.org/map"),
+                 build::LinkedClickPicture("place", "#Findings", true), build::Picture("plain"),
+                 build::RawInline("<w:r><w:pict><v:shape id=\"Badge\" href=\"https://example.org/badge\" "
+                                  "title=\"Our badge\" style=\"width:20pt;height:20pt\"/></w:pict></w:r>"))
+      .Paragraph(build::PageBreak(), build::Bookmarked("Findings", "Findings"));
+  document = Open(builder);
+  const word::InlineShapes inlines = document.InlineShapes();
+  ASSERT_EQ(inlines.Count(), 3);
+  EXPECT_EQ(inlines.Item(1).Hyperlink().Address(), u"https://example.org/map");
+  EXPECT_EQ(inlines.Item(1).Hyperlink().Type(), word::MsoHyperlinkType::InlineShape);
+  EXPECT_FALSE(inlines.Item(2).Hyperlink()) << "a picture without a click link has none";
+  EXPECT_EQ(inlines.Item(3).Hyperlink().ScreenTip(), u"Our badge");
+  const word::Hyperlink place = document.Shapes().Item(1).Hyperlink();
+  EXPECT_EQ(place.Type(), word::MsoHyperlinkType::Shape);
+  EXPECT_EQ(place.Address(), u"");
+  EXPECT_EQ(place.SubAddress(), u"Findings");
+  place.Follow();
+  EXPECT_EQ(Selection().Range().Text(), u"Findings");
+}
+
 TEST_F(ModuleMembersTest, ALinkOnAFloatingShapeGivesTheShape) {
   DocxBuilder builder;
   builder.Paragraph("see ", build::Hyperlink("https://example.org/", "text"))
