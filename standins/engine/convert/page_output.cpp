@@ -45,9 +45,7 @@ PageOutput::PageOutput(DrawContext& context, const Destinations& destinations, c
 
 void PageOutput::Draw() {
   drawing_ = PagePainter(context_, page_).Paint();
-  // A printer hands over what the page shows; the links of a printed copy are the module's to make.
-  if (context_.mode != DrawingMode::Printer)
-    WriteLinkAnnotations(context_, destinations_, pdfPage_, page_.geometry.height, drawing_);
+  WriteLinkAnnotations(context_, destinations_, pdfPage_, page_.geometry.height, drawing_);
 }
 
 void PageOutput::WriteContentStream() const {
@@ -60,6 +58,11 @@ void PageOutput::WriteContentStream() const {
   }
   objects.Put(pageResources, "Font", resources_.fonts);
   objects.Put(pageResources, "XObject", resources_.images);
+  if (!drawing_.graphicsStates.empty()) {
+    const pdf::Object states = objects.Dictionary();
+    for (const auto& [name, state] : drawing_.graphicsStates) objects.Put(states, name.c_str(), state);
+    objects.Put(pageResources, "ExtGState", states);
+  }
   const layout::PageGeometry& geometry = page_.geometry;
   // A printer hands a landscape page over turned on a portrait sheet.
   const bool turned = context_.mode == DrawingMode::Printer && PrintsTurned(geometry.width, geometry.height);
