@@ -78,12 +78,19 @@ TEST_F(FloatingControlTest, AFloatingModelBecomesA3DAnnotationWithItsContent) {
   ASSERT_TRUE(Convert(floating));
   EXPECT_EQ(AnnotationTypes(), std::vector<std::string>{"/3D"});
   EXPECT_EQ(ThreeDContents(), std::vector<std::string>{model});
-  // The shape's figure follows the paragraphs and holds the annotation's element.
-  const std::string tree = StructText();
-  const size_t figure = tree.find("\n  Figure:\n");
-  ASSERT_NE(figure, std::string::npos) << tree;
-  EXPECT_LT(tree.find("\"After.\""), figure) << tree;
-  EXPECT_NE(tree.find("    Annot (inline)\n      Object ", figure), std::string::npos) << tree;
+  // The shape's figure follows the paragraphs, in the box of its frame (72 points right of the
+  // column's start, 30 below the paragraph's top), and holds the annotation's element.
+  EXPECT_EQ(StructText(),
+            "Sect\n"
+            "  P (block)\n    \"A model.\"\n"
+            "  P (block)\n    \"After.\"\n"
+            "  Figure:\n"
+            "     /BBox [143.25 581.25 288.75 690.75]\n"
+            "     /EndIndent 251.25\n"
+            "     /Placement /Block\n"
+            "     /StartIndent 71.25\n"
+            "    Annot (inline)\n"
+            "      Object 9 0\n");
 }
 
 }  // namespace
