@@ -7,6 +7,7 @@
 #include "platform/addin/share_mail.h"
 #include "platform/com/member_binding.h"
 #include "platform/win/printers.h"
+#include "standins/addin/interface_language.h"
 #include "standins/addin/mail_client.h"
 #include "standins/addin/mail_merge_options.h"
 #include "standins/addin/media_dialog.h"
@@ -42,6 +43,7 @@ const com::MemberTable& WordObject::Members() {
                         M::Method(u"SettingsDialog", w::SettingsDialog.id, &WordObject::SettingsDialog),
                         M::Method(u"FileName", w::FileName.id, &WordObject::FileName),
                         M::Method(u"SetupComplete", w::SetupComplete.id, &WordObject::SetupComplete),
+                        M::Method(u"Language", w::Language.id, &WordObject::Language),
                         M::Method(u"ExistingFile", w::ExistingFile.id, &WordObject::ExistingFile),
                         M::Method(u"Message", w::Message.id, &WordObject::Message),
                         M::Method(u"VideoSettings", w::VideoSettings.id, &WordObject::VideoSettings),
@@ -74,6 +76,8 @@ std::u16string WordObject::FileName(std::u16string folder, int32_t showDialog, s
   (void)options;
   return ProposedPath(folder, proposed);
 }
+
+void WordObject::Language(int32_t code) { SetInterfaceLanguage(code); }
 
 // An existing file is replaced.
 std::u16string WordObject::ExistingFile(int32_t reserved1, std::u16string folder, int32_t reserved2,
