@@ -139,8 +139,10 @@ bool PrinterObject::Check(std::u16string text) {
 const com::MemberTable& StringsObject::Members() {
   using M = com::Member<StringsObject>;
   static const com::MemberTable table(
-      u"AddinStrings", {M::Method(u"Text", ::addin::strings::Text.id, &StringsObject::Text),
-                        M::Method(u"BoxText", ::addin::strings::BoxText.id, &StringsObject::BoxText)});
+      u"AddinStrings",
+      {M::Method(u"Text", ::addin::strings::Text.id, &StringsObject::Text),
+       M::Method(u"BoxText", ::addin::strings::BoxText.id, &StringsObject::BoxText),
+       M::Method(u"UiLanguage", ::addin::strings::UiLanguage.id, &StringsObject::UiLanguage)});
   return table;
 }
 

@@ -63,6 +63,8 @@ class StringsObject : public com::DispatchObject<StringsObject, ::addin::IAddinS
   std::u16string Text(int32_t id);
   /// The same texts, as message boxes take them.
   std::u16string BoxText(int32_t id) { return Text(id); }
+  /// The language the add-in's texts are in: this add-in speaks English only.
+  int32_t UiLanguage() { return ::addin::strings::kEnglishUiLanguage; }
 };
 
 /// Learns which Office application hosts the add-in.
