@@ -103,6 +103,26 @@ TEST_F(ContentTest, WritingBackUnchangedContentLeavesTheStreamAlone) {
   EXPECT_EQ(PageStream(), kTaggedStream);
 }
 
+// The first change gives the page a stream of its own; later changes write into that stream
+// rather than leave one stream behind in the document per write-back. The source stream stays.
+TEST_F(ContentTest, LaterWriteBacksReuseThePagesOwnStream) {
+  ObjectStore& objects = document_.Objects();
+  const NodeId source = objects.Get(page_, "Contents");
+  const ContentId content = Cache().PageContent(page_);
+  RemoveObjectAt(Cache(), content, 2);  // the artifact
+  Cache().WriteBack(page_);
+  const NodeId own = objects.Get(page_, "Contents");
+  EXPECT_NE(own, source);
+  EXPECT_EQ(DecodedData(objects, source), kTaggedStream);
+  EXPECT_EQ(PageStream().find("Artifact"), std::string::npos);
+
+  RemoveObjectAt(Cache(), content, 1);  // the span
+  Cache().WriteBack(page_);
+  EXPECT_EQ(objects.Get(page_, "Contents"), own);
+  EXPECT_EQ(PageStream().find("MCID 1"), std::string::npos);
+  EXPECT_NE(PageStream().find("MCID 0"), std::string::npos);
+}
+
 TEST_F(ContentTest, AnInlineImageIsWrittenWithExactlyItsData) {
   document_.Objects().SetData(document_.Objects().Get(page_, "Contents"),
                               std::string("BI /W 2 /H 1 /CS /G /BPC 8 ID \x10\x20 EI\n"));
