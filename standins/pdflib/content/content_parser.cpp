@@ -28,6 +28,9 @@ struct GraphicsState {
   Matrix ctm;
   std::shared_ptr<PaintState> paint = std::make_shared<PaintState>();
   std::map<std::string, std::string> lineOperators;  // operator -> operands
+  // The last cs and CS with their operands, which sc, scn, SC and SCN keep before their own.
+  std::string fillSpace;
+  std::string strokeSpace;
   FontUse font;
   double fontSize = 0;
   double leading = 0;
@@ -121,6 +124,9 @@ bool ContentBuilder::GraphicsOperator(const std::string& op) {
       state_ = saved_.back();
       saved_.pop_back();
     }
+    // Q has no place inside BT; the runs after it start a text object of their own, since the
+    // writer cannot take back inside one the font and states of the runs before.
+    text_ = kNoPageObject;
   } else if (op == "cm") {
     state_.ctm = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)}.Then(state_.ctm);
   } else if (op == "w" || op == "J" || op == "j" || op == "M" || op == "d" || op == "ri" || op == "i") {
@@ -151,15 +157,18 @@ bool ContentBuilder::ColourOperator(const std::string& op) {
       {"G", false}, {"RG", false}, {"K", false}, {"CS", false}, {"SC", false}, {"SCN", false}};
   const auto found = kColourOperators.find(op);
   if (found == kColourOperators.end()) return false;
-  std::string& target = found->second ? MutablePaint()->fillColor : MutablePaint()->strokeColor;
+  const bool fill = found->second;
+  std::string& target = fill ? MutablePaint()->fillColor : MutablePaint()->strokeColor;
+  std::string& space = fill ? state_.fillSpace : state_.strokeSpace;
   const bool setsSpace = op == "cs" || op == "CS";
   const bool keepsSpace = op == "sc" || op == "scn" || op == "SC" || op == "SCN";
-  if (setsSpace || !keepsSpace) {
-    target = OperandText() + op;
+  if (setsSpace) {
+    space = target = OperandText() + op;
+  } else if (keepsSpace) {
+    target = (space.empty() ? std::string() : space + " ") + OperandText() + op;
   } else {
-    const size_t space = target.find(op == "SC" || op == "SCN" ? " CS" : " cs");
-    target =
-        (space == std::string::npos ? std::string() : target.substr(0, space + 3) + " ") + OperandText() + op;
+    space.clear();
+    target = OperandText() + op;
   }
   return true;
 }
@@ -194,7 +203,10 @@ bool ContentBuilder::TextOperator(const std::string& op) {
     inText_ = false;
     text_ = kNoPageObject;
   } else if (op == "Tf") {
-    const std::string name = operands_.empty() || !operands_[0].isName() ? "" : NameBytes(operands_[0]);
+    // A Tf without a font name and a size is an error that leaves the font as it was; a run
+    // without a font could not be written after one with a font.
+    if (operands_.size() != 2 || !operands_[0].isName() || !operands_[1].isNumber()) return true;
+    const std::string name = NameBytes(operands_[0]);
     state_.font = {Resource("Font", name), AtomOf(name)};
     state_.fontSize = Number(1);
   } else if (op == "Tc") {
