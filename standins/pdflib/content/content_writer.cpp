@@ -83,7 +83,7 @@ class ContentWriter {
     if (moved) out_ += MatrixText(ctm) + " cm ";
     out_ += singular ? kEmptyClipPath : clip.path;
     out_ += clip.evenOdd ? "W* n" : "W n";
-    if (moved) Append({" ", MatrixText(ctm.Inverse()), " cm"});
+    if (moved) Append({" ", PreciseMatrixText(ctm.Inverse()), " cm"});
     out_ += "\n";
   }
 

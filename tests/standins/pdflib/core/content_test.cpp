@@ -136,6 +136,8 @@ TEST_F(ContentTest, DamagedContentIsWrittenSoThatItReadsBackAsItself) {
       // A clip under a singular matrix, or one that is singular once written, clips everything.
       {"1 0 0 0 5 5 cm 0 0 m 1 1 l W n 0 0 m 5 5 l S", "0 0 0 0 re W n", 1},
       {"0.000001 0 0 0.000001 0 0 cm 0 0 10 10 re W n 0 0 m 5 5 l S", "0 0 0 0 re W n", 1},
+      // A clip's matrix whose inverse needs more than five decimals.
+      {"101 0 0 5 5 0 cm 0 0 m 1 1 l W n 0 0 m 5 5 l S", "101 0 0 5 5 0 cm", 2},
       // Operands of cs that read like the operator, and a colour that reads like a space.
       {"(q cs) cs 1 sc 0 0 m 1 1 l f", "(q cs) cs 1 sc", 1},
       {"/A cs (x cs) sc 0 0 m 1 1 l f 1 sc 0 0 m 1 1 l f", "/A cs 1 sc", 1},
