@@ -1,6 +1,5 @@
 #include "standins/pdflib/content/content_syntax.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,37 +10,6 @@ namespace {
 
 /// Objects in a property list are shallow; deeper ones are cut rather than followed into a loop.
 constexpr int kMaxObjectDepth = 32;
-
-/// The decimals of NumberText, and the significant digits of PreciseMatrixText.
-constexpr int kDecimals = 5;
-constexpr int kSignificantDigits = 12;
-/// Numbers at or above this write as integers when they are whole.
-constexpr double kLargestInteger = 1e15;
-
-/// The longest numbers that NumberText and PreciseNumberText write; longer ones are written as 0.
-constexpr size_t kMaxNumberLength = 64;
-constexpr size_t kMaxPreciseLength = 512;
-
-/// `value` with `decimals` decimals, without trailing zeros; "0" for what does not fit in
-/// `maxLength` characters.
-std::string FixedText(double value, int decimals, size_t maxLength) {
-  if (std::isnan(value) || std::isinf(value)) return "0";
-  char buffer[kMaxPreciseLength];
-  const auto written = std::to_chars(buffer, buffer + std::min(maxLength, sizeof buffer), value,
-                                     std::chars_format::fixed, decimals);
-  if (written.ec != std::errc()) return "0";
-  std::string text(buffer, written.ptr);
-  while (text.find('.') != std::string::npos && text.back() == '0') text.pop_back();
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
-}
-
-std::string PreciseNumberText(double value) {
-  const double magnitude = std::fabs(value);
-  if (!(magnitude > 0) || magnitude >= kLargestInteger) return NumberText(value);
-  const int leading = static_cast<int>(std::floor(std::log10(magnitude)));
-  return FixedText(value, std::max(kDecimals, kSignificantDigits - 1 - leading), kMaxPreciseLength);
-}
 
 bool IsRegularNameByte(unsigned char byte) {
   if (byte < 0x21 || byte > 0x7E) return false;
@@ -99,20 +67,21 @@ void AppendObject(const ObjectStore& objects, NodeId node, int depth, std::strin
 std::string NumberText(double value) {
   if (std::isnan(value) || std::isinf(value)) return "0";
   const double rounded = std::round(value);
-  if (std::fabs(value - rounded) < 1e-6 && std::fabs(rounded) < kLargestInteger) {
+  if (std::fabs(value - rounded) < 1e-6 && std::fabs(rounded) < 1e15) {
     return std::to_string(static_cast<int64_t>(rounded));
   }
-  return FixedText(value, kDecimals, kMaxNumberLength);
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+  if (written.ec != std::errc()) return "0";
+  std::string text(buffer, written.ptr);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
 }
 
 std::string MatrixText(const Matrix& m) {
   return NumberText(m.a) + " " + NumberText(m.b) + " " + NumberText(m.c) + " " + NumberText(m.d) + " " +
          NumberText(m.e) + " " + NumberText(m.f);
-}
-
-std::string PreciseMatrixText(const Matrix& m) {
-  return PreciseNumberText(m.a) + " " + PreciseNumberText(m.b) + " " + PreciseNumberText(m.c) + " " +
-         PreciseNumberText(m.d) + " " + PreciseNumberText(m.e) + " " + PreciseNumberText(m.f);
 }
 
 std::string NameText(std::string_view bytes) {

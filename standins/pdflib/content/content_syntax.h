@@ -15,9 +15,6 @@ class ObjectStore;
 std::string NumberText(double value);
 /// Six numbers of a matrix, separated by spaces.
 std::string MatrixText(const Matrix& m);
-/// A matrix with the digits that undoing another one needs: twelve significant digits, and at
-/// least five decimals.
-std::string PreciseMatrixText(const Matrix& m);
 /// A name with its slash, bytes outside the regular characters escaped as #xx.
 std::string NameText(std::string_view bytes);
 /// A string as hexadecimal, safe for any bytes.
