@@ -11,6 +11,9 @@ namespace {
 /// Objects in a property list are shallow; deeper ones are cut rather than followed into a loop.
 constexpr int kMaxObjectDepth = 32;
 
+/// Whole numbers below this are written as integers.
+constexpr double kLargestInteger = 1e15;
+
 bool IsRegularNameByte(unsigned char byte) {
   if (byte < 0x21 || byte > 0x7E) return false;
   return std::string_view("()<>[]{}/%#").find(static_cast<char>(byte)) == std::string_view::npos;
@@ -67,7 +70,7 @@ void AppendObject(const ObjectStore& objects, NodeId node, int depth, std::strin
 std::string NumberText(double value) {
   if (std::isnan(value) || std::isinf(value)) return "0";
   const double rounded = std::round(value);
-  if (std::fabs(value - rounded) < 1e-6 && std::fabs(rounded) < 1e15) {
+  if (std::fabs(value - rounded) < 1e-6 && std::fabs(rounded) < kLargestInteger) {
     return std::to_string(static_cast<int64_t>(rounded));
   }
   char buffer[64];
@@ -75,6 +78,8 @@ std::string NumberText(double value) {
   if (written.ec != std::errc()) return "0";
   std::string text(buffer, written.ptr);
   while (!text.empty() && text.back() == '0') text.pop_back();
+  // A whole number past the integers keeps its point: as an integer it would not read back.
+  if (!text.empty() && text.back() == '.') text += std::fabs(value) >= kLargestInteger ? "0" : "";
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text == "-0" ? "0" : text;
 }

@@ -1,11 +1,11 @@
 #include "standins/pdflib/content/content_writer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <span>
 #include <vector>
 
 #include "standins/pdflib/content/content_syntax.h"
+#include "standins/pdflib/content/path_segments.h"
 #include "standins/pdflib/content/resource_namer.h"
 #include "standins/pdflib/objects/object_store.h"
 
@@ -15,9 +15,6 @@ namespace {
 /// Containers nest only so deep in real content; deeper ones are flattened into their parent.
 constexpr int kMaxContainerDepth = 64;
 
-/// A clip whose matrix is singular covers no area: the same clip, drawn without a matrix.
-constexpr char kEmptyClipPath[] = "0 0 0 0 re ";
-
 /// The states of `states` that come after those of `applied`, when `states` starts with them;
 /// otherwise all of them, since a state once set inside a text object cannot be taken back.
 template <typename State>
@@ -25,12 +22,6 @@ std::span<const State> StatesAfter(const std::vector<State>& states, const std::
   if (applied == nullptr || applied->size() > states.size()) return states;
   if (!std::equal(applied->begin(), applied->end(), states.begin())) return states;
   return std::span<const State>(states).subspan(applied->size());
-}
-
-/// The matrix as a reader gets it back from the written numbers.
-Matrix AsWritten(const Matrix& m) {
-  const auto number = [](double value) { return std::strtod(NumberText(value).c_str(), nullptr); };
-  return {number(m.a), number(m.b), number(m.c), number(m.d), number(m.e), number(m.f)};
 }
 
 class ContentWriter {
@@ -75,16 +66,10 @@ class ContentWriter {
   }
 
   void WriteClip(const Clip& clip) {
-    // The clip is drawn under its own matrix, which is then undone; clips survive that. A matrix
-    // that is singular as written cannot be undone, and its clip is empty anyway.
-    const Matrix ctm = AsWritten(clip.ctm);
-    const bool singular = ctm.Determinant() == 0;
-    const bool moved = !singular && !ctm.IsIdentity();
-    if (moved) out_ += MatrixText(ctm) + " cm ";
-    out_ += singular ? kEmptyClipPath : clip.path;
-    out_ += clip.evenOdd ? "W* n" : "W n";
-    if (moved) Append({" ", PreciseMatrixText(ctm.Inverse()), " cm"});
-    out_ += "\n";
+    // A clip is written in page space, since clips outlast the q and Q around its own matrix, and
+    // that matrix could be undone only by its inverse: one that is lossy, or none at all.
+    out_ += clip.ctm.IsIdentity() ? clip.path : PathInPageSpace(clip.path, clip.ctm);
+    out_ += clip.evenOdd ? "W* n\n" : "W n\n";
   }
 
   /// With `previous`, the paint of a run that follows another run in the same text object:

@@ -133,11 +133,14 @@ TEST_F(ContentTest, DamagedContentIsWrittenSoThatItReadsBackAsItself) {
       {"BT q /F1 9 Tf (a) Tj Q (b) Tj ET", "BT", 2},
       // The second run sets only the state that the first did not.
       {"BT /F1 9 Tf /GS1 gs (a) Tj /GS2 gs (b) Tj ET", "/GS1 gs", 1},
-      // A clip under a singular matrix, or one that is singular once written, clips everything.
-      {"1 0 0 0 5 5 cm 0 0 m 1 1 l W n 0 0 m 5 5 l S", "0 0 0 0 re W n", 1},
-      {"0.000001 0 0 0.000001 0 0 cm 0 0 10 10 re W n 0 0 m 5 5 l S", "0 0 0 0 re W n", 1},
-      // A clip's matrix whose inverse needs more than five decimals.
-      {"101 0 0 5 5 0 cm 0 0 m 1 1 l W n 0 0 m 5 5 l S", "101 0 0 5 5 0 cm", 2},
+      // Clips under a matrix are written in page space: a singular matrix, one that is singular
+      // once written, one whose inverse needs more than five decimals.
+      {"1 0 0 0 5 5 cm 0 0 m 1 1 l W n 0 0 m 5 5 l S", "5 5 m 6 5 l W n", 1},
+      {"0.000001 0 0 0.000001 0 0 cm 0 0 10 10 re W n 0 0 m 5 5 l S",
+       "0 0 m 0.00001 0 l 0.00001 0.00001 l 0 0.00001 l h W n", 1},
+      {"101 0 0 5 5 0 cm 0 0 m 1 1 l W n 0 0 m 5 5 l S", "5 0 m 106 5 l W n", 1},
+      // A whole number too large for an integer stays a real.
+      {"100000000000000000000.5 0 0 1 0 0 cm 0 0 m 1 1 l S", "100000000000000000000.0 0 0 1 0 0 cm", 1},
       // Operands of cs that read like the operator, and a colour that reads like a space.
       {"(q cs) cs 1 sc 0 0 m 1 1 l f", "(q cs) cs 1 sc", 1},
       {"/A cs (x cs) sc 0 0 m 1 1 l f 1 sc 0 0 m 1 1 l f", "/A cs 1 sc", 1},
