@@ -39,6 +39,12 @@ struct GraphicsState {
 
 std::string NameBytes(QPDFObjectHandle name) { return name.getName().substr(1); }
 
+/// Whether an operand can be written again: a name cannot hold a zero byte, so damaged input
+/// that reads as one gives a null operand instead.
+bool IsWritable(QPDFObjectHandle operand) {
+  return !operand.isName() || operand.getName().find('\0') == std::string::npos;
+}
+
 /// Builds page objects from the operators of one stream.
 class ContentBuilder : public QPDFObjectHandle::ParserCallbacks {
  public:
@@ -51,7 +57,7 @@ class ContentBuilder : public QPDFObjectHandle::ParserCallbacks {
 
   void handleObject(QPDFObjectHandle object) override {
     if (!object.isOperator()) {
-      operands_.push_back(object);
+      operands_.push_back(IsWritable(object) ? object : QPDFObjectHandle::newNull());
       return;
     }
     Dispatch(object.getOperatorValue());
