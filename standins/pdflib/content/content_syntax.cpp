@@ -38,9 +38,11 @@ void AppendObject(const ObjectStore& objects, NodeId node, int depth, std::strin
     case Kind::kBoolean:
       out += std::get<bool>(value.value) ? "true" : "false";
       break;
-    case Kind::kName:
-      out += NameText(AtomText(std::get<NameValue>(value.value).atom));
+    case Kind::kName: {
+      const std::string_view name = AtomText(std::get<NameValue>(value.value).atom);
+      out += IsWritableName(name) ? NameText(name) : "null";
       break;
+    }
     case Kind::kString:
       out += HexStringText(objects.StringOf(node));
       break;
@@ -56,6 +58,7 @@ void AppendObject(const ObjectStore& objects, NodeId node, int depth, std::strin
     case Kind::kStream:
       out += "<<";
       for (const DictEntry& entry : objects.Entries(node)) {
+        if (!IsWrittenEntry(objects, entry)) continue;
         out += NameText(AtomText(entry.key)) + " ";
         AppendObject(objects, entry.value, depth + 1, out);
         out += " ";
@@ -87,6 +90,15 @@ std::string NumberText(double value) {
 std::string MatrixText(const Matrix& m) {
   return NumberText(m.a) + " " + NumberText(m.b) + " " + NumberText(m.c) + " " + NumberText(m.d) + " " +
          NumberText(m.e) + " " + NumberText(m.f);
+}
+
+bool IsWritableName(std::string_view bytes) { return bytes.find('\0') == std::string_view::npos; }
+
+bool IsWrittenEntry(const ObjectStore& objects, const DictEntry& entry) {
+  if (!IsWritableName(AtomText(entry.key))) return false;
+  const Node& value = objects.At(entry.value);
+  if (value.GetKind() == Kind::kNull) return false;
+  return value.GetKind() != Kind::kName || IsWritableName(AtomText(std::get<NameValue>(value.value).atom));
 }
 
 std::string NameText(std::string_view bytes) {

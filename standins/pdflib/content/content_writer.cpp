@@ -167,7 +167,7 @@ class ContentWriter {
     if (keepsMcid) properties += "/MCID " + std::to_string(container.mcid) + " ";
     if (hasProperties) {
       for (const DictEntry& entry : context_.objects.Entries(container.properties)) {
-        if (AtomText(entry.key) == "MCID") continue;
+        if (!IsPropertyBesidesMcid(entry)) continue;
         properties += NameText(AtomText(entry.key)) + " " + ObjectText(context_.objects, entry.value) + " ";
       }
     }
@@ -177,9 +177,14 @@ class ContentWriter {
   bool HasPropertiesBesidesMcid(NodeId properties) const {
     if (context_.objects.KindOf(properties) != Kind::kDictionary) return false;
     for (const DictEntry& entry : context_.objects.Entries(properties)) {
-      if (AtomText(entry.key) != "MCID") return true;
+      if (IsPropertyBesidesMcid(entry)) return true;
     }
     return false;
+  }
+
+  /// Whether a property list's entry is written besides the MCID.
+  bool IsPropertyBesidesMcid(const DictEntry& entry) const {
+    return AtomText(entry.key) != "MCID" && IsWrittenEntry(context_.objects, entry);
   }
 
   /// Whether a content holds, at any depth, a container that keeps an MCID: the outer one then
