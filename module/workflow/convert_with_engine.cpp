@@ -194,11 +194,17 @@ class EngineConversion {
   }
 
   /// Transparency the output's conformance or compatibility does not allow is flattened; the
-  /// custom types that page tagging used are role-mapped.
-  void FinishEngineOutput(const EngineTaggingState& tagging) {
-    if (NeedsTransparencyFlattening(context_.settings)) FlattenEngineOutput(outcome_.document);
+  /// custom types that page tagging used are role-mapped. A page that keeps transparency it may
+  /// not hold fails the conversion: the file would claim a conformance it breaks.
+  bool FinishEngineOutput(const EngineTaggingState& tagging) {
+    if (NeedsTransparencyFlattening(context_.settings) && !FlattenEngineOutput(outcome_.document)) {
+      g_nLastError = last_error::Failure;
+      CloseFailedPdf();
+      return false;
+    }
     if (tagging.Listener() != nullptr && options_.options.tagging != 0)
       tagging.Listener()->MapCustomTypesToSpan(outcome_.document);
+    return true;
   }
 
   // The tagging state is released on every way out, before the document is put back.
@@ -215,7 +221,7 @@ class EngineConversion {
     if (options_.options.tagging != 0) RunStructurePass(tagging.Context());
     ActiveDocument().Put(u"Saved", true);
     if (g_nLastError != last_error::Success) return;
-    FinishEngineOutput(tagging);
+    if (!FinishEngineOutput(tagging)) return;
     HandOverForPostProcessing(tagging, printedCopy.Path());
   }
 

@@ -49,9 +49,10 @@ bool NeedsTransparencyFlattening(const ConversionSettings& settings) {
   return pdfA1 || settings.conformance == kPdfX3 || settings.compatibility <= kLastFlattenedCompatibility;
 }
 
-void FlattenEngineOutput(pdf::Document document) {
+bool FlattenEngineOutput(pdf::Document document) {
   const FlattenSettings settings = ReadFlattenSettings();
-  FlattenPageTransparency(document, &settings);
+  const int32_t result = FlattenPageTransparency(document, &settings);
+  return result != kFlattenFailed && result != kFlattenCancelled;
 }
 
 }  // namespace vlmx

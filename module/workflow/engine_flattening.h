@@ -12,8 +12,8 @@ struct ConversionSettings;
 bool NeedsTransparencyFlattening(const ConversionSettings& settings);
 
 /// Flattens the document's transparent pages with the defaults, overlaid by the add-in's settings
-/// when it gives them. The flattening's own result is not used: a page it cannot flatten keeps
-/// its content.
-void FlattenEngineOutput(pdf::Document document);
+/// when it gives them. False when a page could not be flattened: that page keeps its
+/// transparency, so the file must not be saved as one that has none.
+bool FlattenEngineOutput(pdf::Document document);
 
 }  // namespace vlmx

@@ -138,6 +138,8 @@ void RemoveTransparentStates(pdf::Object resources) {
     if (ExtGStateIsTransparent(CallHost(pdf::PdfObj::DictGet, states, key), invisible))
       CallHost(pdf::PdfObj::DictRemove, states, key);
   }
+  if (CallHost(pdf::PdfObj::DictKeyCount, states) == 0)
+    CallHost(pdf::PdfObj::DictRemoveByKey, resources, "ExtGState");
 }
 
 /// Removes the transparency groups of a page or form and of the forms its resources hold.

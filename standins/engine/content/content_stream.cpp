@@ -113,6 +113,12 @@ void ContentStream::Show(const std::vector<ShownCode>& codes, int codeBytes) {
 void ContentStream::SaveState() { Operator("q"); }
 void ContentStream::RestoreState() { Operator("Q"); }
 
+void ContentStream::SetGraphicsState(std::string_view resource) {
+  text_ += '/';
+  text_ += resource;
+  Operator(" gs");
+}
+
 void ContentStream::FillRectangle(double x, double y, double width, double height, const Rgb& color) {
   SaveState();
   SetFill(color);
@@ -142,6 +148,15 @@ void ContentStream::FillPath(std::string_view construction, const Rgb& color) {
   SetFill(color);
   text_ += construction;
   Operator("f");
+  RestoreState();
+}
+
+void ContentStream::StrokePath(std::string_view construction, const Rgb& color, double lineWidth) {
+  SaveState();
+  SetStroke(color);
+  SetLineWidth(lineWidth);
+  text_ += construction;
+  Operator("S");
   RestoreState();
 }
 

@@ -46,10 +46,14 @@ class ContentStream {
 
   void SaveState();
   void RestoreState();
+  /// Draws with the extended graphics state of a resource name ("/GS1 gs").
+  void SetGraphicsState(std::string_view resource);
   void FillRectangle(double x, double y, double width, double height, const Rgb& color);
   void StrokeRectangle(double x, double y, double width, double height, const Rgb& color, double lineWidth);
   /// Fills a path given as its construction operators ("x y m ... h").
   void FillPath(std::string_view construction, const Rgb& color);
+  /// Strokes a path given as its construction operators.
+  void StrokePath(std::string_view construction, const Rgb& color, double lineWidth);
   /// Draws an XObject into the rectangle.
   void DrawXObject(std::string_view resource, double x, double y, double width, double height);
 

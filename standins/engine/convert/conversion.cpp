@@ -18,6 +18,7 @@
 #include "standins/document/model/document.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/comments/comment_writer.h"
+#include "standins/engine/content/opacity_states.h"
 #include "standins/engine/convert/conversion_notices.h"
 #include "standins/engine/convert/font_recording.h"
 #include "standins/engine/convert/page_output.h"
@@ -203,7 +204,9 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const ShapeIndex shapes(*model);
   NoteUndrawnObjects(laidOut, span, shapes);
   ParagraphChain paragraphs;
-  DrawContext context{*model, *layout, objects, fonts, images, structure, links, shapes, pageMap, paragraphs};
+  OpacityStates opacities(objects);
+  DrawContext context{*model, *layout, objects, fonts,      images,   structure,
+                      links,  shapes,  pageMap, paragraphs, opacities};
   context.mode = mode_;
   const Destinations destinations(context, objects.GetDocument());
   // Only the dynamic view lets notes, figures and text boxes stand between the halves of a cut

@@ -58,6 +58,11 @@ void PageOutput::WriteContentStream() const {
   }
   objects.Put(pageResources, "Font", resources_.fonts);
   objects.Put(pageResources, "XObject", resources_.images);
+  if (!drawing_.graphicsStates.empty()) {
+    const pdf::Object states = objects.Dictionary();
+    for (const auto& [name, state] : drawing_.graphicsStates) objects.Put(states, name.c_str(), state);
+    objects.Put(pageResources, "ExtGState", states);
+  }
   const layout::PageGeometry& geometry = page_.geometry;
   // A printer hands a landscape page over turned on a portrait sheet.
   const bool turned = context_.mode == DrawingMode::Printer && PrintsTurned(geometry.width, geometry.height);

@@ -3,9 +3,11 @@
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
+#include "standins/engine/content/opacity_states.h"
 #include "standins/engine/figures/group_layout.h"
 #include "standins/engine/figures/shape_hyperlink.h"
 #include "standins/engine/figures/shape_index.h"
+#include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/figures/text_path.h"
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/pages/page_painter.h"
@@ -61,9 +63,35 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
   if (!image.empty()) {
     drawing_.stream.DrawXObject(image, frame.x, PdfY(frame.Bottom()), frame.width, frame.height);
   } else {
-    drawing_.stream.StrokeRectangle(frame.x, PdfY(frame.Bottom()), frame.width, frame.height, kFrameColor,
-                                    kFrameLineWidth);
+    PaintShapeFrame(shape != nullptr ? PaintOf(*shape) : ShapePaint{}, frame);
   }
+}
+
+void PagePainter::PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame) {
+  const double x = frame.x, y = PdfY(frame.Bottom());
+  ContentStream& stream = drawing_.stream;
+  // A shape that states nothing the engine can paint still shows where it stands.
+  if (paint.Empty())
+    return stream.StrokeRectangle(x, y, frame.width, frame.height, kFrameColor, kFrameLineWidth);
+  const std::string path = OutlinePath(paint.outline, x, y, frame.width, frame.height);
+  if (paint.fill) {
+    PaintWithOpacity(PaintSide::Fill, paint.fill->opacity, [&] { stream.FillPath(path, paint.fill->color); });
+  }
+  if (paint.line) {
+    PaintWithOpacity(PaintSide::Stroke, paint.line->paint.opacity,
+                     [&] { stream.StrokePath(path, paint.line->paint.color, paint.line->width); });
+  }
+}
+
+void PagePainter::PaintWithOpacity(PaintSide side, double opacity, const std::function<void()>& draw) {
+  if (opacity <= 0) return;  // nothing shows
+  if (opacity >= 1) return draw();
+  const NamedState state = context_.opacities.StateOf(side, opacity);
+  drawing_.graphicsStates[state.name] = state.dictionary;
+  drawing_.stream.SaveState();
+  drawing_.stream.SetGraphicsState(state.name);
+  draw();
+  drawing_.stream.RestoreState();
 }
 
 void PagePainter::PaintGroupMembers(const document::Shape& group, pdf::Element element,

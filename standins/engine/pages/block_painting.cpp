@@ -157,7 +157,7 @@ void PagePainter::FinishParagraphBlock(const layout::ParagraphFragment& fragment
   PaintParagraph(fragment, owner);
   Measure(owner, fragment);
   if (model != nullptr && owner.text != pdf::Element())
-    context_.structure.MarkLanguage(owner.text, ParagraphLanguage(context_.model, *model));
+    context_.structure.MarkLanguage(owner.text, languages_.main);
   const bool listed = model != nullptr && owner.text != pdf::Element() && HoldsEquation(*model);
   if (listed) drawing_.equationElements.push_back(owner.text);
   if (owner.text != pdf::Element()) context_.paragraphs.Set(parent, {owner.text, owner.inToc, listed});

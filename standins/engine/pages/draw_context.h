@@ -19,6 +19,7 @@ namespace standins::engine {
 class FontCatalog;
 class ImageStore;
 class LinkIndex;
+class OpacityStates;
 class ParagraphChain;
 class PdfObjects;
 class ShapeIndex;
@@ -51,6 +52,7 @@ struct DrawContext {
   const ShapeIndex& shapes;
   const PageMap& pageMap;
   ParagraphChain& paragraphs;
+  OpacityStates& opacities;
   DrawingMode mode = DrawingMode::Engine;
 };
 

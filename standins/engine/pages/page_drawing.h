@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct PageDrawing {
   std::vector<ElementMeasure> measures;
   /// Elements of paragraphs that hold an equation, for the listener's AddPointer.
   std::vector<pdf::Element> equationElements;
+  /// The extended graphics states the content draws with, by resource name.
+  std::map<std::string, pdf::Object> graphicsStates;
 };
 
 }  // namespace standins::engine

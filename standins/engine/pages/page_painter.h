@@ -4,14 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "standins/engine/content/opacity_states.h"
+#include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/pages/decoration_count.h"
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/pages/list_nesting.h"
 #include "standins/engine/pages/page_drawing.h"
+#include "standins/engine/structure/text_language.h"
 
 namespace standins::document {
 class Paragraph;
@@ -95,6 +99,14 @@ class PagePainter {
   /// The link at a position of the paragraph (counted from its start), or -1.
   int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const;
   pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);
+  /// Finds the paragraph's language and the stretches of its text in another language than its
+  /// element's; none for a paragraph without an element.
+  void FindLanguages(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
+  /// The stretch in another language that holds a position of the paragraph, or -1.
+  int32_t StretchAt(layout::Position offset) const;
+  /// The Span that names the language of a stretch: the one being filled, else a new kid of the
+  /// paragraph's element, so that the kids keep the text's order.
+  pdf::Element StretchElement(int32_t stretch, const ParagraphOwner& owner);
   void NoteLinkBox(int32_t link, const layout::Rect& box);
   void NoteArtifactLinkBox(int32_t link, const layout::Rect& box);
   static void GrowLinkBox(LinkPlacement& placement, const layout::Rect& box);
@@ -103,6 +115,11 @@ class PagePainter {
   void PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragment, pdf::Element parent, bool topLevel);
   void PaintFloat(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
+  /// A shape without a picture: its fill, then its outline, each with its opacity.
+  void PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame);
+  /// Draws with `opacity` on `side`: through a graphics state of the page when it is below 1,
+  /// not at all when it is 0.
+  void PaintWithOpacity(PaintSide side, double opacity, const std::function<void()>& draw);
   void PaintGroupMembers(const document::Shape& group, pdf::Element element, const layout::Rect& frame);
   /// Records a shape's key for the listener, or its hyperlink as a link of its own.
   void NoteShapeLink(const document::Shape* shape, pdf::Element element, const layout::Rect& frame);
@@ -148,6 +165,10 @@ class PagePainter {
 
   // The paragraph being drawn.
   int32_t currentLink_ = -1;
+  ParagraphLanguages languages_;
+  /// The stretch whose Span is being filled, and that Span.
+  int32_t spanStretch_ = -1;
+  pdf::Element span_;
   DecorationCount decorations_;
   std::vector<std::pair<pdf::Element, const char*>> types_;
   // The lists and the table of contents that the next paragraph continues.

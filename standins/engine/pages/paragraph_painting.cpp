@@ -12,6 +12,7 @@
 #include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
+#include "standins/engine/structure/text_language.h"
 
 namespace standins::engine {
 namespace {
@@ -92,6 +93,7 @@ bool HasShownRuns(const layout::ParagraphFragment& fragment) {
 
 void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
   decorations_.Reset();
+  FindLanguages(fragment, owner);
   // Shading, borders and highlights lie behind the text, in the paragraph's own container.
   if (!fragment.decorations.empty()) {
     EnsureOpen(owner.text, TypeName(owner.text));
@@ -155,12 +157,15 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
     // A note's reference mark never joins a link; other text follows the link it lies in.
     const bool linkable = run.noteId < 0 && !run.listLabel;
     const int32_t link = linkable ? LinkAt(fragment, run.clusters[first].start) : -1;
+    const int32_t stretch = run.listLabel ? -1 : StretchAt(run.clusters[first].start);
     size_t end = first + 1;
-    while (end < run.clusters.size() && (linkable ? LinkAt(fragment, run.clusters[end].start) : -1) == link) {
+    while (end < run.clusters.size() && (linkable ? LinkAt(fragment, run.clusters[end].start) : -1) == link &&
+           (run.listLabel ? -1 : StretchAt(run.clusters[end].start)) == stretch) {
       ++end;
     }
     pdf::Element element = owner.text;
     if (run.listLabel && owner.label != pdf::Element()) element = owner.label;
+    if (stretch >= 0 && !artifact_) element = StretchElement(stretch, owner);
     if (link >= 0 && !artifact_) element = LinkElement(link, owner);
     EnsureOpen(element, TypeName(element));
     PaintClusters(fragment, line, run, first, end, x);
@@ -253,6 +258,32 @@ pdf::Element PagePainter::LinkElement(int32_t link, const ParagraphOwner& owner)
   placement.lastContainer = placement.firstContainer;
   drawing_.links.push_back(placement);
   return placement.element;
+}
+
+void PagePainter::FindLanguages(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
+  languages_ = {};
+  spanStretch_ = -1;
+  span_ = pdf::Element();
+  const document::Paragraph* model = ModelParagraph(fragment);
+  if (model == nullptr || owner.text == pdf::Element()) return;
+  languages_ = LanguagesOf(context_.model, *model, context_.structure.Language());
+}
+
+int32_t PagePainter::StretchAt(layout::Position offset) const {
+  const std::vector<LanguageStretch>& stretches = languages_.foreign;
+  for (size_t i = 0; i < stretches.size(); ++i) {
+    if (offset >= stretches[i].start && offset < stretches[i].end) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+pdf::Element PagePainter::StretchElement(int32_t stretch, const ParagraphOwner& owner) {
+  if (stretch == spanStretch_ && open_ && owner_ == span_) return span_;
+  spanStretch_ = stretch;
+  span_ = NewElement(types::kSpan);
+  drawing_.tags.AddElement(owner.text, span_);
+  context_.structure.SetLanguage(span_, languages_.foreign[static_cast<size_t>(stretch)].language);
+  return span_;
 }
 
 int32_t PagePainter::LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const {

@@ -24,6 +24,7 @@ inline constexpr const char* kToc = "TOC";
 inline constexpr const char* kTocEntry = "TOCI";
 inline constexpr const char* kReference = "Reference";
 inline constexpr const char* kLink = "Link";
+inline constexpr const char* kSpan = "Span";
 inline constexpr const char* kFigure = "Figure";
 inline constexpr const char* kInlineShape = "InlineShape";
 inline constexpr const char* kTextBox = "TextBox";

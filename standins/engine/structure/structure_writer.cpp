@@ -52,7 +52,12 @@ void StructureWriter::SetAlternateText(pdf::Element element, const std::u16strin
 void StructureWriter::MarkLanguage(pdf::Element element, const std::optional<std::string>& language) const {
   if (!tagging_ || !language || language->empty()) return;
   if (language_ && SameLanguage(*language, *language_)) return;
-  objects_.Put(element, "Lang", objects_.Text(win::Utf8ToUtf16(*language)));
+  SetLanguage(element, *language);
+}
+
+void StructureWriter::SetLanguage(pdf::Element element, const std::string& language) const {
+  if (!tagging_ || language.empty()) return;
+  objects_.Put(element, "Lang", objects_.Text(win::Utf8ToUtf16(language)));
 }
 
 void StructureWriter::Finish() const {

@@ -32,6 +32,10 @@ class StructureWriter {
   void SetAlternateText(pdf::Element element, const std::u16string& text) const;
   /// Gives an element /Lang when its text is in a language other than the document's.
   void MarkLanguage(pdf::Element element, const std::optional<std::string>& language) const;
+  /// Gives an element /Lang, whatever the document's language.
+  void SetLanguage(pdf::Element element, const std::string& language) const;
+  /// The document's language, as the catalog names it; nullopt when it names none.
+  const std::optional<std::string>& Language() const { return language_; }
   /// Writes /MarkInfo and the role map; called once the tree is complete.
   void Finish() const;
 

@@ -151,6 +151,7 @@ class Dumper {
     if (options_.alternateText && tables.Call(pdf::StructRead::HasAltText, element))
       line += " [alt: " + AltText(element) + "]";
     if (options_.objectReferences && references > 0) line += " OBJR";
+    if (options_.languages) line += LanguageText(element);
     if (options_.styles != pdf::DynamicView()) line += StyleText(options_.styles, element);
     out_ += line + "\n";
     for (pdf::Element kid : kids) Element(kid, depth + 1);
@@ -176,12 +177,28 @@ class Dumper {
     return " {" + parts + "}";
   }
 
+  static std::string LanguageText(pdf::Element element) {
+    const auto& tables = Tables();
+    const pdf::Object language = tables.Call(pdf::PdfObj::DictGetByKey, element, "Lang");
+    if (tables.Call(pdf::PdfObj::Type, language) != pdf::ObjectType::String) return {};
+    int32_t length = 0;
+    char* bytes = tables.Call(pdf::PdfObj::StringBytes, language, &length);
+    const std::string text(bytes, static_cast<size_t>(length));
+    tables.Call(pdf::PendSupport::Free, static_cast<void*>(bytes));
+    return " [lang: " + TextOfString(text) + "]";
+  }
+
   static std::string AltText(pdf::Element element) {
     const int32_t size = Tables().Call(pdf::StructRead::AltTextBytes, element, nullptr, 0);
     // The buffer's size counts the room for the terminating zero.
     std::string bytes(static_cast<size_t>(size) + 1, '\0');
     Tables().Call(pdf::StructRead::AltTextBytes, element, bytes.data(), size + 1);
     while (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
+    return TextOfString(bytes);
+  }
+
+  /// A PDF text string as UTF-8: UTF-16BE after its byte-order mark, else the bytes as they are.
+  static std::string TextOfString(const std::string& bytes) {
     if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFE &&
         static_cast<uint8_t>(bytes[1]) == 0xFF) {
       std::u16string text;

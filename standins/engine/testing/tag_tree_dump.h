@@ -16,6 +16,8 @@ struct DumpOptions {
   bool alternateText = true;
   /// Object references as "OBJR".
   bool objectReferences = false;
+  /// Element languages as [lang: fr-FR].
+  bool languages = false;
   /// When given, each element's style in this dynamic view as {size 12, weight 400, underline},
   /// read through the style queries; {} for an empty style, nothing for none.
   pdf::DynamicView styles;

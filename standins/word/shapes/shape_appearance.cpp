@@ -224,6 +224,22 @@ std::optional<string_view> StyleValue(string_view style, string_view name) {
   return std::nullopt;
 }
 
+/// A VML fraction such as an opacity: "0.5", "50%" or "32768f" (16.16 fixed point); `fallback`
+/// when the attribute is absent or no number.
+double VmlFraction(const pugi::xml_attribute& attribute, double fallback) {
+  constexpr double kFixedOne = 65536.0;
+  constexpr double kPercent = 100.0;
+  if (!attribute) return fallback;
+  const std::string text = attribute.as_string();
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return fallback;
+  const string_view unit(end);
+  if (unit == "f") return value / kFixedOne;
+  if (unit == "%") return value / kPercent;
+  return value;
+}
+
 int32_t VmlFillType(string_view type) {
   if (type == "gradient" || type == "gradientRadial") return kFillGradient;
   if (type == "tile") return kFillTextured;
@@ -238,8 +254,7 @@ ShapeFill VmlFill(const pugi::xml_node& shape) {
   fill.visible = !VmlFalse(shape.attribute("filled")) && !VmlFalse(element.attribute("on"));
   fill.type = VmlFillType(element.attribute("type").as_string("solid"));
   fill.color.rgb = VmlColor(shape.attribute("fillcolor").as_string("white"));
-  if (const pugi::xml_attribute opacity = element.attribute("opacity"))
-    fill.color.transparency = 1.0 - opacity.as_double(1.0);
+  fill.color.transparency = 1.0 - VmlFraction(element.attribute("opacity"), 1.0);
   return fill;
 }
 
@@ -250,8 +265,7 @@ ShapeLine VmlLine(const pugi::xml_node& shape) {
   line.color.rgb = VmlColor(shape.attribute("strokecolor").as_string("black"));
   if (const pugi::xml_attribute weight = shape.attribute("strokeweight"))
     line.weight = VmlPoints(weight.as_string());
-  if (const pugi::xml_attribute opacity = stroke.attribute("opacity"))
-    line.color.transparency = 1.0 - opacity.as_double(1.0);
+  line.color.transparency = 1.0 - VmlFraction(stroke.attribute("opacity"), 1.0);
   return line;
 }
 
@@ -280,8 +294,8 @@ ShapeAppearance VmlAppearance(const pugi::xml_node& shape) {
   appearance.fill = VmlFill(shape);
   appearance.line = VmlLine(shape);
   appearance.effects.shadow = shape.child("v:shadow") && !VmlFalse(shape.child("v:shadow").attribute("on"));
-  if (const pugi::xml_attribute opacity = shape.child("v:shadow").attribute("opacity"))
-    appearance.effects.shadowTransparency = 1.0 - opacity.as_double(1.0);
+  appearance.effects.shadowTransparency =
+      1.0 - VmlFraction(shape.child("v:shadow").attribute("opacity"), 1.0);
   const std::optional<string_view> rotation = StyleValue(shape.attribute("style").as_string(), "rotation");
   if (rotation) appearance.rotation = std::strtod(std::string(*rotation).c_str(), nullptr);
   appearance.insets = VmlInsets(shape);

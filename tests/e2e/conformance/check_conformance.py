@@ -209,7 +209,7 @@ def graphics_states(pdf):
         resources = obj.get("/Resources")
         if not isinstance(resources, pikepdf.Dictionary) or "/ExtGState" not in resources:
             continue
-        for state in resources.ExtGState.values():
+        for _, state in resources.ExtGState.items():
             key = state.objgen if state.is_indirect else id(state)
             if key not in seen:
                 seen.add(key)

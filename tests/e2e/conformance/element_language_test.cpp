@@ -1,5 +1,6 @@
-// A paragraph in another language than the document's says so on its element, on every route
-// the command line takes, and the file stays within the rules it claims.
+// A paragraph in another language than the document's says so on its element, and a few words
+// in another language than their paragraph's on a span, on every route the command line takes,
+// and the file stays within the rules it claims.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,7 +21,8 @@ build::Fragment InLanguage(const std::string& language, const std::string& text)
   return build::Run(text, "<w:lang w:val=\"" + language + "\"/>");
 }
 
-/// The catalog's /Lang, then each paragraph element's (its type through the role map) or "-".
+/// The catalog's /Lang, then each paragraph element's (its type through the role map) or "-",
+/// and each span that names a language.
 constexpr char kLanguagesScript[] =
     "roles = pdf.Root.StructTreeRoot.get('/RoleMap', pikepdf.Dictionary())\n"
     "print('catalog', pdf.Root.get('/Lang'))\n"
@@ -28,7 +30,9 @@ constexpr char kLanguagesScript[] =
     "  if isinstance(kid, pikepdf.Array):\n"
     "    for k in kid: walk(k)\n"
     "  elif isinstance(kid, pikepdf.Dictionary) and '/S' in kid:\n"
-    "    if roles.get(kid.S, kid.S) == '/P': print('P', kid.get('/Lang', '-'))\n"
+    "    role = roles.get(kid.S, kid.S)\n"
+    "    if role == '/P': print('P', kid.get('/Lang', '-'))\n"
+    "    if role == '/Span' and '/Lang' in kid: print('Span', kid.Lang)\n"
     "    walk(kid.get('/K'))\n"
     "walk(pdf.Root.StructTreeRoot.K)\n";
 
@@ -60,7 +64,8 @@ TEST_P(ElementLanguage, AParagraphInAnotherLanguageNamesItOnItsElement) {
   const CommandResult converted = Shell(Quoted(VellumixBinary()) + " convert " + Quoted(source.string()) +
                                         " -o " + Quoted(pdf.string()) + " " + GetParam());
   ASSERT_EQ(converted.status, 0) << converted.output;
-  EXPECT_EQ(Python(pdf.string(), kLanguagesScript).output, "catalog en-US\nP -\nP fr-FR\nP -\nP -\nP -\n");
+  EXPECT_EQ(Python(pdf.string(), kLanguagesScript).output,
+            "catalog en-US\nP -\nP fr-FR\nP -\nSpan fr-FR\nP -\nP -\n");
   const CommandResult checked =
       Shell("/usr/bin/python3 " +
             Quoted(std::string(VLMX_SOURCE_DIR) + "/tests/e2e/conformance/check_conformance.py") + " " +

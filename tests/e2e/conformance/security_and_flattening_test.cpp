@@ -1,6 +1,6 @@
 // What the command line does where a claim or a password meets the system: a password in FIPS
 // mode is refused with its reason and writes nothing, and a PDF/A-1 copy of a half-transparent
-// picture over text keeps no transparency yet looks like the file that keeps it.
+// picture or shape over text keeps no transparency yet looks like the file that keeps it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -39,6 +39,30 @@ constexpr char kImagesScript[] =
     "for name, image in pdf.pages[0].images.items():\n"
     "  print('smask' if '/SMask' in image else 'opaque')\n";
 
+/// Each graphics state of the first page ("gs /GS1 ca 0.5 CA 1"), the painting operators of its
+/// content in order, and its images.
+constexpr char kPaintScript[] =
+    "page = pdf.pages[0]\n"
+    "for name, state in page.Resources.get('/ExtGState', {}).items():\n"
+    "  print('gs', name, 'ca', float(state.get('/ca', 1)), 'CA', float(state.get('/CA', 1)))\n"
+    "ops = [str(op) for _, op in pikepdf.parse_content_stream(page)]\n"
+    "print('ops', ' '.join(op for op in ops if op in ('gs', 'f', 'S', 'Do')))\n"
+    "print('images', len(page.images))\n";
+
+/// A floating rectangle laid over the page's first lines of text, as DrawingML states it: a red
+/// fill of half opacity and a blue outline of 40%.
+constexpr char kVeilShape[] =
+    "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
+    "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
+    "<wp:positionV relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionV>"
+    "<wp:extent cx=\"2743200\" cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"50\" name=\"Veil\" "
+    "descr=\"A red veil\"/><a:graphic><a:graphicData "
+    "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp><wps:spPr>"
+    "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val=\"DC0000\">"
+    "<a:alpha val=\"50000\"/></a:srgbClr></a:solidFill><a:ln w=\"25400\"><a:solidFill>"
+    "<a:srgbClr val=\"0000C0\"><a:alpha val=\"40000\"/></a:srgbClr></a:solidFill></a:ln></wps:spPr>"
+    "<wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+
 class CommandLineConformance : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -75,6 +99,13 @@ class CommandLineConformance : public ::testing::Test {
         Shell(Script("overlay_picture.py") + " " + Quoted(built.string()) + " " + Quoted(source.string()));
     EXPECT_EQ(veiled.status, 0) << veiled.output;
     return source;
+  }
+  /// The package of a half-transparent shape laid over five lines of text.
+  fs::path VeiledByShape() const {
+    build::DocxBuilder document;
+    document.Paragraph(build::RawInline(kVeilShape), "The veil lies over this line of text.");
+    for (int line = 0; line < 4; ++line) document.Paragraph("More text that the veil covers, line by line.");
+    return Write("shape.docx", document.Bytes());
   }
   /// Renders `name`.pdf of the folder and compares it with the render of original.pdf.
   RenderComparison CompareWithOriginal(const std::string& name) const {
@@ -145,6 +176,40 @@ TEST_F(CommandLineConformance, PdfA1ShowsTheTextUnderAHalfTransparentPicture) {
   ASSERT_EQ(Convert(source, folder_ / "archived.pdf", "--pdfa 1b").status, 0);
   const RenderComparison comparison = CompareWithOriginal("archived");
   ASSERT_GT(comparison.originalInk, 0);
+  EXPECT_NEAR(comparison.ink, comparison.originalInk, comparison.originalInk * kInkTolerance);
+}
+
+TEST_F(CommandLineConformance, WithoutPdfAAHalfTransparentShapeStaysAVectorWithItsOpacity) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf or lxml is missing";
+  const fs::path source = VeiledByShape();
+  const CommandResult converted = Convert(source, folder_ / "original.pdf", "");
+  ASSERT_EQ(converted.status, 0) << converted.output;
+  // The fill paints through a state of /ca 0.5, the outline through one of /CA 0.4; no image.
+  EXPECT_EQ(Python((folder_ / "original.pdf").string(), kPaintScript).output,
+            "gs /GS1 ca 0.5 CA 1.0\n"
+            "gs /GS2 ca 1.0 CA 0.4\n"
+            "ops gs f gs S\n"
+            "images 0\n");
+}
+
+TEST_F(CommandLineConformance, PdfA1FlattensAHalfTransparentShapeAndKeepsTheTextUnderIt) {
+  if (!CanRender()) GTEST_SKIP() << "pikepdf, lxml or PIL is missing";
+  const fs::path source = VeiledByShape();
+  ASSERT_EQ(Convert(source, folder_ / "original.pdf", "").status, 0);
+  const CommandResult archived = Convert(source, folder_ / "archived.pdf", "--pdfa 1b");
+  ASSERT_EQ(archived.status, 0) << archived.output;
+
+  // The fill and the outline are opaque images of what they showed; no graphics state is left.
+  EXPECT_EQ(Python((folder_ / "archived.pdf").string(), kPaintScript).output, "ops Do Do\nimages 2\n");
+  const CommandResult checked =
+      Shell(Script("check_conformance.py") + " " + Quoted((folder_ / "archived.pdf").string()));
+  EXPECT_EQ(checked.status, 0) << checked.output;
+  const CommandResult text = Shell("pdftotext " + Quoted((folder_ / "archived.pdf").string()) + " -");
+  EXPECT_NE(text.output.find("The veil lies over this line of text."), std::string::npos) << text.output;
+  const RenderComparison comparison = CompareWithOriginal("archived");
+  ASSERT_GT(comparison.originalInk, 0);
+  EXPECT_GE(comparison.mean, 0);
+  EXPECT_LE(comparison.mean, kMeanTolerance);
   EXPECT_NEAR(comparison.ink, comparison.originalInk, comparison.originalInk * kInkTolerance);
 }
 

@@ -33,8 +33,8 @@ void Put(addin::IConversionOptions& options, addin::Option<T> option, const V& v
   options.PutOption(option.position, com::ToVariant(T(value)));
 }
 
-com::Ptr<addin::IConversionOptions> OptionsFor(const std::string& source, const std::string& pdf,
-                                               Route route) {
+com::Ptr<addin::IConversionOptions> OptionsFor(const std::string& source, const std::string& pdf, Route route,
+                                               int32_t pdfaLevel) {
   const bool dynamicView = route == Route::DynamicView;
   com::Ptr<addin::IConversionOptions> options(com::Make<standins::addin::ConversionOptions>().Get());
   Put(*options, o::Action, kCallerOutputAction);
@@ -47,6 +47,7 @@ com::Ptr<addin::IConversionOptions> OptionsFor(const std::string& source, const 
   Put(*options, o::DynamicPdf, dynamicView);
   Put(*options, o::DetailedTagging, !dynamicView);
   Put(*options, o::FootnoteLinks, true);
+  if (pdfaLevel != 0) Put(*options, o::ConformanceLevel, pdfaLevel);
   return options;
 }
 
@@ -101,7 +102,7 @@ RunResult FaultRoute::Convert(const std::string& docx, Route route, FaultPlan pl
   RunResult run;
   run.pdf = Folder() + "/converted-" + std::to_string(++conversions_) + ".pdf";
   const OpenDocument document(*word_, docx);
-  const com::Ptr<addin::IConversionOptions> options = OptionsFor(docx, run.pdf, route);
+  const com::Ptr<addin::IConversionOptions> options = OptionsFor(docx, run.pdf, route, pdfaLevel_);
   const size_t reportsBefore = errors_.Reports().size();
   std::optional<FaultInjection> injection(std::in_place, plan);
   run.result = VellumixConvertUsingSettings(word_->Raw(), options.Get());

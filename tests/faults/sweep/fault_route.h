@@ -38,6 +38,8 @@ class FaultRoute {
 
   /// Converts `docx` (a path) on `route` with `plan` injected into the export.
   RunResult Convert(const std::string& docx, Route route, FaultPlan plan = {});
+  /// The PDF/A level the next conversions ask for: 1-6 (1a, 1b, 2a, 2b, 3a, 3b), 0 none.
+  void ClaimPdfA(int32_t level) { pdfaLevel_ = level; }
   /// The Linux path of the profile folder, where documents and PDFs lie.
   const std::string& Folder() const { return profile_.Home(); }
   /// The gaps (missing members or slots) reported so far.
@@ -48,6 +50,7 @@ class FaultRoute {
   const com::ErrorRecorder errors_;
   std::optional<com::Dispatch> word_;
   int conversions_ = 0;
+  int32_t pdfaLevel_ = 0;
 };
 
 /// A short name of the route, for messages.
