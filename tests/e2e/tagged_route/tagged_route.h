@@ -8,6 +8,7 @@
 
 #include "platform/com/error_observer.h"
 #include "platform/win/scoped_user_profile.h"
+#include "tests/support/engine_route/engine_route.h"
 
 namespace tagged_route {
 
@@ -22,7 +23,7 @@ struct RouteOptions {
 /// that a stand-in lacks or a slot the library does not bind fails the test.
 class TaggedRoute {
  public:
-  TaggedRoute();
+  TaggedRoute() = default;
   ~TaggedRoute();
   TaggedRoute(const TaggedRoute&) = delete;
   TaggedRoute& operator=(const TaggedRoute&) = delete;
@@ -39,6 +40,7 @@ class TaggedRoute {
  private:
   const win::ScopedUserProfile profile_;
   const com::ErrorRecorder errors_;
+  const test_support::InstalledModule module_;
   std::string pdf_;
   int conversions_ = 0;
 };
