@@ -17,10 +17,26 @@ namespace {
 /// The image data of qpdf's inline-image value, which ends with the white-space byte that stands
 /// before "EI"; the writer puts its own separator there, so keeping the byte would grow the data
 /// by one byte each time a page is saved.
+constexpr std::string_view kPdfWhiteSpace("\0\t\n\f\r ", 6);
+constexpr std::string_view kPdfDelimiters("()<>[]{}/%");
+
 std::string InlineImageData(std::string value) {
-  constexpr std::string_view kPdfWhiteSpace("\0\t\n\f\r ", 6);
   if (!value.empty() && kPdfWhiteSpace.find(value.back()) != std::string_view::npos) value.pop_back();
   return value;
+}
+
+/// Whether inline image data holds "EI" between white space and white space, a delimiter or its
+/// end: written between ID and EI, such data would end there when read again.
+bool HoldsEndOfImage(std::string_view data) {
+  for (size_t at = data.find("EI"); at != std::string_view::npos; at = data.find("EI", at + 1)) {
+    if (at == 0 || kPdfWhiteSpace.find(data[at - 1]) == std::string_view::npos) continue;
+    if (at + 2 == data.size()) return true;
+    const char next = data[at + 2];
+    if (kPdfWhiteSpace.find(next) != std::string_view::npos ||
+        kPdfDelimiters.find(next) != std::string_view::npos)
+      return true;
+  }
+  return false;
 }
 
 /// The part of the graphics state that q and Q save and restore.
@@ -309,9 +325,13 @@ bool ContentBuilder::MarkedContentOperator(const std::string& op) {
   } else if (op == "ID") {
     inlineImage_ += OperandText() + "ID ";
   } else if (op == "EI") {
-    if (!operands_.empty() && operands_[0].isInlineImage())
-      inlineImage_ += InlineImageData(operands_[0].getInlineImageValue());
-    AddObject({PageObjectKind::kImage, state_.ctm, state_.paint, InlineImageBody{inlineImage_ + "\nEI"}});
+    const std::string data = !operands_.empty() && operands_[0].isInlineImage()
+                                 ? InlineImageData(operands_[0].getInlineImageValue())
+                                 : std::string();
+    // Data that could not be told from what follows it is damage, and the image is left out.
+    if (!HoldsEndOfImage(data))
+      AddObject(
+          {PageObjectKind::kImage, state_.ctm, state_.paint, InlineImageBody{inlineImage_ + data + "\nEI"}});
     inlineImage_.clear();
   } else {
     return false;

@@ -142,6 +142,8 @@ TEST_F(ContentTest, DamagedContentIsWrittenSoThatItReadsBackAsItself) {
       // A name that reads as one with a zero byte cannot be written: the operator has none.
       {"BT /F1 9 Tf /GS1 gs (a) Tj /#GS2 gs (b) Tj ET", " gs", 1},
       {"/P <</#CID 0 /Lang /#GS /Alt (x)>> BDC 0 0 m 1 1 l S EMC", "/P <</Alt <78> >> BDC", 1},
+      // Inline image data that holds "EI" between white space could not be told from its end.
+      {"BI /W 2 /H 1 /CS /G /BPC 8 ID \x10 EIEI\n0 0 m 1 1 l S", "BI", 0},
       // A whole number too large for an integer stays a real.
       {"100000000000000000000.5 0 0 1 0 0 cm 0 0 m 1 1 l S", "100000000000000000000.0 0 0 1 0 0 cm", 1},
       // Operands of cs that read like the operator, and a colour that reads like a space.
