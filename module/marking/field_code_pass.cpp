@@ -1,4 +1,5 @@
 #include "module/marking/field_code_pass.h"
+#include "module/include/decimal_text.h"
 
 #include <string>
 
@@ -19,11 +20,6 @@ namespace vlmx {
 namespace {
 
 constexpr FieldSweep kSweeps[] = {FieldSweep::Measure, FieldSweep::Number};
-
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 class FieldCodePass {
  public:
@@ -68,7 +64,7 @@ class FieldCodePass {
   void ShowStatus() {
     const int64_t percent = int64_t{begun_} * 100 / (2 * int64_t{count_});
     ++begun_;
-    marking::ShowStatusText(request_, statusText_ + u" " + Decimal(percent) + u" " + percentWord_);
+    marking::ShowStatusText(request_, statusText_ + u" " + DecimalText(percent) + u" " + percentWord_);
   }
 
   bool VisitField(const word::Field& field, FieldSweep sweep) {

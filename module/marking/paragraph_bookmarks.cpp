@@ -1,4 +1,5 @@
 #include "module/marking/paragraph_bookmarks.h"
+#include "module/include/decimal_text.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -35,11 +36,6 @@ constexpr int32_t kFlaggedInTablesOnly = 1;
 constexpr word::WdOutlineLevel kBodyText = word::WdOutlineLevel::BodyText;
 
 enum class SearchEnd { Done, Cancelled };
-
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 std::u16string Lowered(std::u16string text) {
   for (char16_t& c : text) c = static_cast<char16_t>(std::towlower(static_cast<wint_t>(c)));
@@ -273,8 +269,8 @@ class StyleSearch {
     lastPos_ = document_.Range().End() - 1;
     if (kept.kind == 1) SkipLeadingWhitespace(selection_);
     kept.paragraphIndex = selection_.Start();
-    marking::ShowStatusText(
-        request_, marking::AddinText(request_, addin::strings::BookmarkCountStatus) + u" " + Decimal(count_));
+    marking::ShowStatusText(request_, marking::AddinText(request_, addin::strings::BookmarkCountStatus) +
+                                          u" " + DecimalText(count_));
   }
 
   DocPrepContext& context_;
@@ -341,7 +337,7 @@ void TypeBookmarkMarker(DocPrepContext& context, const word::Selection& selectio
   // Thai text: the letter first, then the number before it, so that the text reads "<n>B".
   TypeMarkerPiece(context, selection, u"B");
   selection.MoveLeft(word::WdUnits::Character, 1);
-  TypeMarkerPiece(context, selection, Decimal(number));
+  TypeMarkerPiece(context, selection, DecimalText(number));
 }
 
 void ReadDestinationInstead(const word::Selection& selection, MarkedElement& record) {
@@ -352,7 +348,7 @@ void ReadDestinationInstead(const word::Selection& selection, MarkedElement& rec
 
 }  // namespace
 
-std::u16string BookmarkMarkerText(int64_t elementNumber) { return Decimal(elementNumber) + u"B"; }
+std::u16string BookmarkMarkerText(int64_t elementNumber) { return DecimalText(elementNumber) + u"B"; }
 
 void PlaceStyleBookmarkMarkers(DocPrepContext& context, const word::Selection& selection) {
   if (PrimaryElementTable.empty()) return;
