@@ -250,7 +250,25 @@ std::u16string Quote(std::u16string_view text) {
   return quoted + u"\"";
 }
 
-/// Whether data is a text ending in its only NUL, so that it can be written as "text".
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+/// Whether UTF-16 units hold a surrogate without its partner, which UTF-8 cannot carry.
+bool HasLoneSurrogate(std::u16string_view text) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
+      ++at;
+    } else if (IsHighSurrogate(text[at]) || IsLowSurrogate(text[at])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::u16string PlainText(const std::vector<BYTE>& bytes);
+
+/// Whether data is a text ending in its only NUL, so that it can be written as "text" in the
+/// file's UTF-8.
 bool IsPlainText(const ValueData& value) {
   const auto& bytes = value.bytes;
   if (value.type != REG_SZ || bytes.size() < 2 || bytes.size() % 2 != 0) return false;
@@ -258,6 +276,7 @@ bool IsPlainText(const ValueData& value) {
     if (bytes[at] == 0 && bytes[at + 1] == 0) return false;
     if ((bytes[at] == u'\n' || bytes[at] == u'\r') && bytes[at + 1] == 0) return false;
   }
+  if (HasLoneSurrogate(PlainText(bytes))) return false;
   return bytes[bytes.size() - 2] == 0 && bytes.back() == 0;
 }
 

@@ -130,6 +130,12 @@ TEST(RegFile, WritesWhatItReadsBack) {
        u"K",
        u"Lines",
        {win::REG_SZ, Utf16Bytes(u"a\nb", true)}},
+      // A surrogate without its partner, which the file's UTF-8 cannot carry as text.
+      {Operation::Kind::SetValue,
+       Hive::CurrentUser,
+       u"K",
+       u"Lone",
+       {win::REG_SZ, Utf16Bytes(std::u16string(u"a") + char16_t(0xDFFF) + u"b\U0001F600", true)}},
       {Operation::Kind::SetValue, Hive::CurrentUser, u"K", u"", {win::REG_DWORD, {8, 0, 0, 0}}},
       {Operation::Kind::SetValue, Hive::CurrentUser, u"K", u"Flag", {win::REG_BINARY, {1}}},
       {Operation::Kind::SetValue,
