@@ -309,28 +309,41 @@ std::string HexList(std::string line, const std::vector<BYTE>& bytes) {
   return out + line;
 }
 
-std::string DataText(const ValueData& value) {
-  if (IsPlainText(value)) return Utf16ToUtf8(Quote(PlainText(value.bytes)));
+/// ASCII text, as UTF-16.
+std::u16string Widened(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::u16string DataText(const ValueData& value) {
+  if (IsPlainText(value)) return Quote(PlainText(value.bytes));
   if (value.type == REG_DWORD && value.bytes.size() == 4) {
     const uint32_t number = value.bytes[0] | (value.bytes[1] << 8) | (value.bytes[2] << 16) |
                             (static_cast<uint32_t>(value.bytes[3]) << 24);
-    return "dword:" + HexDigits(number, 8);
+    return Widened("dword:" + HexDigits(number, 8));
   }
-  if (value.type == REG_BINARY) return HexList("hex:", value.bytes);
-  return HexList("hex(" + HexDigits(value.type, 1) + "):", value.bytes);
+  if (value.type == REG_BINARY) return Widened(HexList("hex:", value.bytes));
+  return Widened(HexList("hex(" + HexDigits(value.type, 1) + "):", value.bytes));
 }
 
-std::string KeyName(Hive hive, std::u16string_view path) {
-  std::string name = hive == Hive::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
-  if (!path.empty()) name += "\\" + Utf16ToUtf8(path);
+std::u16string KeyName(Hive hive, std::u16string_view path) {
+  std::u16string name = hive == Hive::LocalMachine ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
+  if (!path.empty()) name += u"\\" + std::u16string(path);
   return name;
 }
 
-std::string ValueLine(const Operation& operation) {
-  std::string line = operation.valueName.empty() ? "@" : Utf16ToUtf8(Quote(operation.valueName));
-  line += '=';
-  line += operation.kind == Operation::Kind::DeleteValue ? "-" : DataText(operation.value);
-  return line + "\n";
+std::u16string ValueLine(const Operation& operation) {
+  std::u16string line = operation.valueName.empty() ? u"@" : Quote(operation.valueName);
+  line += u'=';
+  line += operation.kind == Operation::Kind::DeleteValue ? u"-" : DataText(operation.value);
+  return line + u"\n";
+}
+
+/// UTF-16LE with its byte-order mark, as the registry editor writes .reg files.
+std::string Utf16LeBytes(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t c : text) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -364,7 +377,7 @@ Operations ParseRegFile(std::string_view bytes) {
 }
 
 std::string WriteRegFile(const Operations& operations) {
-  std::string out = Utf16ToUtf8(kHeader) + "\n";
+  std::u16string out = std::u16string(kHeader) + u"\n";
   const Operation* section = nullptr;
   for (const Operation& operation : operations) {
     const bool isValue =
@@ -373,12 +386,14 @@ std::string WriteRegFile(const Operations& operations) {
         section != nullptr && section->hive == operation.hive && section->keyPath == operation.keyPath;
     if (!isValue || !sameKey) {
       const bool removes = operation.kind == Operation::Kind::DeleteKey;
-      out += "\n[" + std::string(removes ? "-" : "") + KeyName(operation.hive, operation.keyPath) + "]\n";
+      out +=
+          u"\n[" + std::u16string(removes ? u"-" : u"") + KeyName(operation.hive, operation.keyPath) + u"]\n";
       section = removes ? nullptr : &operation;
     }
     if (isValue) out += ValueLine(operation);
   }
-  return out;
+  // A name or text with a lone surrogate has no UTF-8 form.
+  return HasLoneSurrogate(out) ? Utf16LeBytes(out) : Utf16ToUtf8(out);
 }
 
 }  // namespace win::registry

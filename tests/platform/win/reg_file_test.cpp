@@ -165,4 +165,19 @@ TEST(RegFile, WritesWhatItReadsBack) {
   }
 }
 
+// The registry editor's UTF-16 carries what UTF-8 cannot: a key or value name with a lone
+// surrogate.
+TEST(RegFile, NamesThatUtf8CannotCarryAreWrittenInUtf16) {
+  const std::u16string lone = std::u16string(u"n") + char16_t(0xD800);
+  const Operation operations[] = {
+      {Operation::Kind::SetValue, Hive::CurrentUser, u"K\\" + lone, lone, {win::REG_DWORD, {9, 0, 0, 0}}}};
+  const std::string text = WriteRegFile({std::begin(operations), std::end(operations)});
+  EXPECT_TRUE(text.starts_with("\xFF\xFE"));
+  const auto reread = ParseRegFile(text);
+  ASSERT_EQ(reread.size(), 2u);
+  EXPECT_EQ(reread[1].keyPath, operations[0].keyPath);
+  EXPECT_EQ(reread[1].valueName, lone);
+  EXPECT_EQ(reread[1].value, operations[0].value);
+}
+
 }  // namespace
