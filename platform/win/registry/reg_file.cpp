@@ -386,8 +386,9 @@ std::string WriteRegFile(const Operations& operations) {
         section != nullptr && section->hive == operation.hive && section->keyPath == operation.keyPath;
     if (!isValue || !sameKey) {
       const bool removes = operation.kind == Operation::Kind::DeleteKey;
-      out +=
-          u"\n[" + std::u16string(removes ? u"-" : u"") + KeyName(operation.hive, operation.keyPath) + u"]\n";
+      out += removes ? u"\n[-" : u"\n[";
+      out += KeyName(operation.hive, operation.keyPath);
+      out += u"]\n";
       section = removes ? nullptr : &operation;
     }
     if (isValue) out += ValueLine(operation);
