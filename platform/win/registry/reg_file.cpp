@@ -294,6 +294,13 @@ std::string HexDigits(uint32_t value, int width) {
   return digits;
 }
 
+/// A number in as many hexadecimal digits as it needs.
+std::string HexNumber(uint32_t value) {
+  int width = 1;
+  while (width < 8 && (value >> (4 * width)) != 0) ++width;
+  return HexDigits(value, width);
+}
+
 /// Hex bytes after a prefix, broken into lines continued with a backslash, as regedit does.
 std::string HexList(std::string line, const std::vector<BYTE>& bytes) {
   std::string out;
@@ -320,7 +327,7 @@ std::u16string DataText(const ValueData& value) {
     return Widened("dword:" + HexDigits(number, 8));
   }
   if (value.type == REG_BINARY) return Widened(HexList("hex:", value.bytes));
-  return Widened(HexList("hex(" + HexDigits(value.type, 1) + "):", value.bytes));
+  return Widened(HexList("hex(" + HexNumber(value.type) + "):", value.bytes));
 }
 
 std::u16string KeyName(Hive hive, std::u16string_view path) {

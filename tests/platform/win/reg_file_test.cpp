@@ -144,6 +144,7 @@ TEST(RegFile, WritesWhatItReadsBack) {
        u"Long",
        {win::REG_BINARY, std::vector<win::BYTE>(100, 0xAB)}},
       {Operation::Kind::SetValue, Hive::LocalMachine, u"M", u"Odd", {win::REG_DWORD, {1, 2}}},
+      {Operation::Kind::SetValue, Hive::LocalMachine, u"M", u"Typed", {0x7B, {0x0A}}},
       {Operation::Kind::DeleteValue, Hive::LocalMachine, u"M", u"Old", {}},
   };
   const std::string text = WriteRegFile({std::begin(operations), std::end(operations)});
