@@ -229,6 +229,7 @@ bool ContentBuilder::TextOperator(const std::string& op) {
     // without a font could not be written after one with a font.
     if (operands_.size() != 2 || !operands_[0].isName() || !operands_[1].isNumber()) return true;
     const std::string name = NameBytes(operands_[0]);
+    if (name.empty()) return true;
     state_.font = {Resource("Font", name), AtomOf(name)};
     state_.fontSize = Number(1);
   } else if (op == "Tc") {

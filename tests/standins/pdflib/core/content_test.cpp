@@ -127,8 +127,8 @@ TEST_F(ContentTest, DamagedContentIsWrittenSoThatItReadsBackAsItself) {
     size_t count;
   };
   const Case cases[] = {
-      // A Tf without a font name leaves the font as it was.
-      {"BT /F1 9 Tf (a) Tj 5 Tf (b) Tj ET", "/F1 9 Tf", 2},
+      // A Tf without a font name, or with an empty one, leaves the font as it was.
+      {"BT /F1 9 Tf (a) Tj 5 Tf (b) Tj / 5 Tf (c) Tj ET", "/F1 9 Tf", 3},
       // The runs after a Q inside BT go into a text object of their own, without the font.
       {"BT q /F1 9 Tf (a) Tj Q (b) Tj ET", "BT", 2},
       // The second run sets only the state that the first did not.
