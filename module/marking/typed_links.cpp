@@ -37,6 +37,8 @@ std::optional<word::Range> InternalTarget(const word::Document& document, const 
 void ResolveDestination(CHyperlink& record, const word::Document& document, const word::Hyperlink* link) {
   const std::optional<word::Range> place = InternalTarget(document, record.m_targetText, link);
   if (!place || !*place) return;
+  // The annotation finds the place through the target's name; the page is kept for the range test.
+  record.m_isNamedTarget = 1;
   record.m_destinationPage =
       com::FromVariant<int32_t>(
           place->Information(word::WdInformation::ActiveEndPageNumber).ConvertedTo(com::VT_I4)) -

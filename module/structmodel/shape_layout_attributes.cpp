@@ -6,6 +6,8 @@
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/page_tag_record.h"
+#include "platform/pdf/doc_model.h"
+#include "platform/pdf/fixed.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/struct_write.h"
 
@@ -41,11 +43,46 @@ void Put(pdf::Object dictionary, const char* key, pdf::Object value) {
   CallHost(pdf::PdfObj::DictPut, dictionary, MakeAtom(key), value);
 }
 
-void PutBBoxAndPlacement(pdf::Object layout, const float box[4], const char* placement) {
+/// A box side that no page content gave a value.
+constexpr float kNoValue = -1.0f;
+
+bool BoxKnown(const float box[4]) {
+  return !(box[kLeft] == kNoValue && box[kTop] == kNoValue && box[kRight] == kNoValue &&
+           box[kBottom] == kNoValue);
+}
+
+/// The annotation that shows a 3D model or a media player in place of the shape's printed
+/// object; none for other shapes.
+pdf::Annotation ReplacingAnnotation(const CShape& shape) {
+  if (shape.m_3dData && !shape.m_3dData->m_annotation.IsNone()) return shape.m_3dData->m_annotation;
+  if (shape.m_richMedia && !shape.m_richMedia->m_annotation.IsNone()) return shape.m_richMedia->m_annotation;
+  return {};
+}
+
+/// A shape whose element holds no page content (its printed object gave way to an annotation)
+/// takes the box where the annotation was placed, in PDF page coordinates like a content box.
+void TakeAnnotationBox(CShape& shape) {
+  if (BoxKnown(shape.m_box)) return;
+  const pdf::Annotation annotation = ReplacingAnnotation(shape);
+  if (annotation.IsNone()) return;
+  pdf::FixedRect rect;
+  CallHost(pdf::DocModel::AnnotationRect, annotation, &rect);
+  shape.m_box[kLeft] = pdf::FixedToFloat(rect.left);
+  shape.m_box[kTop] = pdf::FixedToFloat(rect.top);
+  shape.m_box[kRight] = pdf::FixedToFloat(rect.right);
+  shape.m_box[kBottom] = pdf::FixedToFloat(rect.bottom);
+}
+
+void PutBBox(pdf::Object layout, const float box[4]) {
   const pdf::Object bbox = CallHost(pdf::PdfObj::NewArray, CurrentObjDocument(), kDirect, 4);
   const float order[4] = {box[kLeft], box[kBottom], box[kRight], box[kTop]};
   for (int32_t i = 0; i < 4; ++i) CallHost(pdf::PdfObj::ArrayInsert, bbox, i, Number(F(order[i])));
   Put(layout, "BBox", bbox);
+}
+
+/// A box still unknown is left out rather than written as -1 on every side.
+void PutBBoxAndPlacement(pdf::Object layout, const float box[4], const char* placement) {
+  if (BoxKnown(box)) PutBBox(layout, box);
   Put(layout, "Placement",
       CallHost(pdf::PdfObj::NewName, CurrentObjDocument(), kDirect, MakeAtom(placement)));
 }
@@ -83,6 +120,7 @@ void WriteLayoutAttributes(CInlineShape& shape) {
   const pdf::Object layout = NewLayoutObject();
   shape.m_attributeObjects.push_back(layout);
   ComputeBoxFromContent(shape);
+  TakeAnnotationBox(shape);
   PutBBoxAndPlacement(layout, shape.m_box, "Inline");
   shape.m_attributeValue = ArrayOfAttributes(shape.m_attributeObjects);
   WriteAltText(shape);
@@ -91,11 +129,14 @@ void WriteLayoutAttributes(CInlineShape& shape) {
 void WriteLayoutAttributes(CNonInlineShape& shape, const PageTagRecord& page) {
   shape.m_pdfDocument = CurrentObjDocument();
   ComputeBoxFromContent(shape);
+  TakeAnnotationBox(shape);
   MoveMediaAnnotations(shape, page);
   if (shape.m_isTextBox != 0) return;
   const pdf::Object layout = NewLayoutObject();
   shape.m_attributeValue = layout;
   PutBBoxAndPlacement(layout, shape.m_box, "Block");
+  // The indents are measured from the box as well.
+  if (!BoxKnown(shape.m_box)) return;
   Put(layout, "StartIndent", Number(F(shape.m_box[kLeft]) - shape.m_leftMarginOffset));
   Put(layout, "EndIndent",
       Number(F(static_cast<float>(page.m_pageWidth) - shape.m_box[kRight]) - shape.m_rightMarginOffset));

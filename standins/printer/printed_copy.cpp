@@ -81,7 +81,26 @@ void Save(pdf::Document printed, const std::u16string& windowsPath) {
   Tables().Call(pdf::DocModel::Save, printed, &params);
 }
 
-/// The links and widgets of a page drawn turned are placed on its sheet as the drawing is.
+/// A print is drawing only: the links that the engine's drawing makes are no part of it. The
+/// tagging of the print route makes the document's links from its marker runs.
+void RemoveLinkAnnotations(pdf::Document printed) {
+  const int32_t pages = Tables().Call(pdf::DocModel::PageCount, printed);
+  const pdf::Atom link = Tables().Atom("Link");
+  for (int32_t i = 0; i < pages; ++i) {
+    const pdf::Page page = Tables().Call(pdf::DocModel::AcquirePage, printed, i);
+    struct Release {
+      pdf::Page page;
+      ~Release() { Tables().Call(pdf::DocModel::ReleasePage, page); }
+    } release{page};
+    for (int32_t a = Tables().Call(pdf::DocModel::AnnotationCount, page) - 1; a >= 0; --a) {
+      const pdf::Annotation annotation = Tables().Call(pdf::DocModel::AnnotationAt, page, a);
+      if (Tables().Call(pdf::DocModel::AnnotationSubtype, annotation) == link)
+        Tables().Call(pdf::DocModel::RemoveAnnotation, page, a);
+    }
+  }
+}
+
+/// The widgets of a page drawn turned are placed on its sheet as the drawing is.
 void TurnAnnotationsOfTurnedPages(pdf::Document printed) {
   const int32_t pages = Tables().Call(pdf::DocModel::PageCount, printed);
   for (int32_t i = 0; i < pages; ++i) {
@@ -102,6 +121,7 @@ void TurnAnnotationsOfTurnedPages(pdf::Document printed) {
 void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPath) {
   const PrinterTables tables;
   const PrintedDocument printed(DrawPlainly(document));
+  RemoveLinkAnnotations(printed.Get());
   AddWidgets(document, printed.Get());
   TurnAnnotationsOfTurnedPages(printed.Get());
   Save(printed.Get(), windowsPath);

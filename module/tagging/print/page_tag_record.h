@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "module/tagging/print/compare_fills.h"
 #include "platform/pdf/handles.h"
 #include "platform/word/forward.h"
 
@@ -133,6 +134,7 @@ struct PageTagRecord {
   bool m_runsChanged = false;                   ///< The run being examined was (to be) split.
   int32_t m_compareScanIndex = 0;               ///< Next comparison object of the fill scan.
   int32_t m_lastShapeFillColour = 0;            ///< Shape-fill colour found last by that scan.
+  CompareFills m_compareFills;                  ///< The comparison objects that scan reads, once.
   CStructElem* m_lastTaggedElement = nullptr;   ///< Paragraph or shape object tagged last.
   int32_t m_footerGraphics = 0;                 ///< Flag of the footer's graphics.
   int32_t m_printingArtifacts = 0;              ///< Flag of the printing artifacts.

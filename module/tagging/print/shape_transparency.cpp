@@ -10,10 +10,10 @@
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/transparency_record.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/tagging/print/compare_fills.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/print_request.h"
 #include "module/tagging/print/text_run_info.h"
-#include "module/tagging/print/walk_objects.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/page_edit_write.h"
 #include "platform/pdf/records.h"
@@ -22,26 +22,9 @@ namespace vlmx {
 
 namespace {
 
-/// The fill colours the marking gives transparent shapes, in pairs: floating shapes (pair A)
-/// alternate the first two, inline shapes (pair B) the last two.
-constexpr int32_t kMarkerColours[][3] = {{128, 128, 0}, {0, 128, 128}, {64, 64, 0}, {0, 64, 64}};
-constexpr double kColourTolerance = 5.0;
 constexpr float kBoxTolerance = 5.0f;
 /// The transparency given to a shape whose record lies on another page.
 constexpr double kOtherPageTransparency = 0.5;
-
-/// The marker colour of a fill, as its index in kMarkerColours; -1 for none.
-int32_t MatchMarkerColour(const pdf::GraphicsState& state) {
-  for (int32_t m = 0; m < 4; ++m) {
-    bool close = true;
-    for (int32_t c = 0; c < 3; ++c) {
-      const float channel = FixedToPoints(state.fillColor[static_cast<size_t>(c)]) * 255.0f;
-      close = close && std::fabs(channel - static_cast<float>(kMarkerColours[m][c])) < kColourTolerance;
-    }
-    if (close) return m;
-  }
-  return -1;
-}
 
 bool Near(const pdf::FixedRect& a, const pdf::FixedRect& b) {
   const auto within = [](pdf::Fixed x, pdf::Fixed y) {
@@ -65,27 +48,27 @@ pdf::FixedRect BoxOf(pdf::ContentObject object) {
 /// Looks for the comparison path that shows the object in a marker colour, from where the last
 /// scan stopped; on a find, a change of colour moves the scan's start there. -1 for none.
 int32_t FindMarkedFill(PageTagRecord& record, pdf::ContentObject object, bool isImage, bool& changed) {
+  CompareFills& fills = record.m_compareFills;
+  ReadCompareFills(fills, record.m_compareContent);
+  // Without a marker colour ahead the scan can only end without a find.
+  if (record.m_compareScanIndex > fills.lastMarked) return -1;
   const pdf::FixedRect box = BoxOf(object);
-  const int32_t count = ObjectCount(record.m_compareContent);
+  const auto count = static_cast<int32_t>(fills.objects.size());
   for (int32_t i = record.m_compareScanIndex; i < count; ++i) {
-    const pdf::ContentObject compare = ObjectAt(record.m_compareContent, i);
-    const pdf::ContentKind kind = CallHost(pdf::PageEditRead::Kind, compare);
-    if (kind == pdf::ContentKind::Image && isImage) return -1;
-    if (!IsFilledPath(compare)) continue;
-    pdf::GraphicsState state;
-    CallHost(pdf::PageEditRead::GraphicsStateOf, compare, &state);
-    const int32_t marker = MatchMarkerColour(state);
-    const bool near = Near(box, BoxOf(compare));
-    if (marker < 0 && near) return -1;
-    if (marker < 0 || !near) continue;
-    const int32_t colour =
-        PackColor(kMarkerColours[marker][0], kMarkerColours[marker][1], kMarkerColours[marker][2]);
+    const CompareFill& compare = fills.objects[static_cast<size_t>(i)];
+    if (compare.kind == CompareFill::Kind::kImage && isImage) return -1;
+    if (compare.kind != CompareFill::Kind::kFilledPath) continue;
+    const bool near = Near(box, compare.box);
+    if (compare.marker < 0 && near) return -1;
+    if (compare.marker < 0 || !near) continue;
+    const int32_t* rgb = kShapeMarkerColours[compare.marker];
+    const int32_t colour = PackColor(rgb[0], rgb[1], rgb[2]);
     if (colour != record.m_lastShapeFillColour) {
       record.m_lastShapeFillColour = colour;
       record.m_compareScanIndex = i;
       changed = true;
     }
-    return marker;
+    return compare.marker;
   }
   return -1;
 }

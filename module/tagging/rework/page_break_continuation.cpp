@@ -157,6 +157,17 @@ bool JoinIntoPrevious(TaggingContext& context, pdf::Element element, int32_t dep
   return com::SUCCEEDED(status);
 }
 
+/// A page that starts no block of its own (one that shows only a section's last paragraph, which
+/// the dynamic view draws as an artifact) is never met; the pages seen are counted up over it,
+/// so that the first block of the next page is not taken for the continuation of the block
+/// before it. Counted from the page met before, so that a later page window starts from 0.
+void CountSkippedPages(TaggingContext& context, pdf::Object previous, pdf::Object page) {
+  if (!OnDynamicRoute() || context.EnableParaMismatchFixes == 0 || IsNullObject(previous)) return;
+  const int32_t skipped =
+      CallHost(pdf::DocModel::PageNumber, page) - CallHost(pdf::DocModel::PageNumber, previous) - 1;
+  if (skipped > 0) context.m_pagesSeen += static_cast<uint32_t>(skipped);
+}
+
 void GiveLayout(TaggingContext& context, pdf::Element element, int32_t depth, bool* remove, bool* laidOut,
                 bool* merge) {
   ++context.m_pendingParagraphs;
@@ -171,8 +182,10 @@ void GiveLayout(TaggingContext& context, pdf::Element element, int32_t depth, bo
 }  // namespace
 
 com::HRESULT BeginReworkPage(TaggingContext& context, pdf::Object page) {
+  const pdf::Object previous = context.m_currentPage;
   context.m_currentPage = page;
   StartStylerPage(context, page);
+  CountSkippedPages(context, previous, page);
   return com::S_OK;
 }
 

@@ -163,6 +163,8 @@ class ContentWriter {
     const bool keepsMcid = hasMcid && !HoldsTaggedContainer(container.content, 0);
     const bool hasProperties = HasPropertiesBesidesMcid(container.properties);
     if (!keepsMcid && !hasProperties) return NameText(AtomText(container.tag)) + " BMC";
+    if (!keepsMcid && context_.objects.IsIndirect(container.properties))
+      return NamedPropertiesOpening(container);
     std::string properties = "<<";
     if (keepsMcid) properties += "/MCID " + std::to_string(container.mcid) + " ";
     if (hasProperties) {
@@ -172,6 +174,13 @@ class ContentWriter {
       }
     }
     return NameText(AtomText(container.tag)) + " " + properties + ">> BDC";
+  }
+
+  /// A property list that is an object of the file (an optional-content membership, say) cannot be
+  /// written inline, as content cannot refer to objects: it is named in the resources instead.
+  std::string NamedPropertiesOpening(const ContainerBody& container) {
+    const std::string name = context_.names.NameFor("Properties", 0, container.properties);
+    return NameText(AtomText(container.tag)) + " " + NameText(name) + " BDC";
   }
 
   bool HasPropertiesBesidesMcid(NodeId properties) const {

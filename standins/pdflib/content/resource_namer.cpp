@@ -5,9 +5,11 @@
 namespace standins::pdflib {
 namespace {
 
-/// The prefix of names the library makes: F for fonts, Im for XObjects.
+/// The prefix of names the library makes: F for fonts, GS for graphics states, oc for property
+/// lists, Im for XObjects.
 std::string PrefixOf(const std::string& category) {
   if (category == "Font") return "F";
+  if (category == "Properties") return "oc";
   return category == "ExtGState" ? "GS" : "Im";
 }
 

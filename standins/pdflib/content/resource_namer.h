@@ -15,8 +15,8 @@ class ResourceNamer {
   /// `owner` is the page (or form) whose /Resources receive new entries.
   ResourceNamer(ObjectStore& objects, NodeId owner);
 
-  /// The name under which `category` ("Font", "XObject", "ExtGState") holds `resource`: the preferred name
-  /// when it holds it there, else any name that holds it, else a new name.
+  /// The name under which `category` ("Font", "XObject", "ExtGState", "Properties") holds `resource`: the
+  /// preferred name when it holds it there, else any name that holds it, else a new name.
   std::string NameFor(const char* category, Atom preferred, NodeId resource);
 
  private:

@@ -17,9 +17,11 @@
 #include "module/tagging/tagging_context.h"
 #include "platform/com/error_observer.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/page_edit_content.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/page_edit_write.h"
 #include "platform/pdf/struct_read.h"
+#include "platform/pdf/struct_write.h"
 #include "standins/document/builder/docx_builder.h"
 #include "tests/module/detectors/styled_elements.h"
 #include "tests/module/rework/reworked_conversion.h"
@@ -28,6 +30,10 @@ namespace detectors_test {
 namespace {
 
 using standins::document::build::DocxBuilder;
+using standins::document::build::TextBox;
+
+/// The page-content client of these tests.
+constexpr pdf::ContentClientId kTestClient = 0x54455354;
 
 pdf::ContentObject NewPath(const std::string& construction) {
   return vlmx::CallHost(pdf::PageEditWrite::NewPath, construction.c_str(),
@@ -135,6 +141,56 @@ TEST(CheckboxPaths, TwoBoxesOfOneContainerEachTakeTheirPlaceBetweenTheRest) {
   EXPECT_EQ(objectsOfKid(0), 1) << "the text";
   EXPECT_EQ(objectsOfKid(2), 2) << "the two bars between the boxes";
   EXPECT_EQ(objectsOfKid(4), 1) << "the last bar";
+}
+
+/// Draws a box into a container of its own after the paragraph's text, as a form's check box
+/// is drawn, and counts it among the paragraph's drawn decorations, which its formatting does
+/// not explain.
+void DrawBoxInItsOwnContainer(rework_test::ReworkedConversion& conversion, pdf::Element paragraph) {
+  vlmx::HostFrame frame;
+  const pdf::Page page = vlmx::CallHost(pdf::DocModel::AcquirePage, conversion.Pdf(), 0);
+  const pdf::Content pageContent = vlmx::CallHost(pdf::PageEditContent::Acquire, page, kTestClient, 0);
+  const pdf::ContentObject box =
+      vlmx::CallHost(pdf::PageEditWrite::NewContainer, vlmx::TypeOf(paragraph), pdf::Object(), true);
+  const pdf::Content content = vlmx::CallHost(pdf::PageEditWrite::NewContent);
+  vlmx::CallHost(pdf::PageEditWrite::InsertObject, content, vlmx::kAppendKidIndex, NewPath("80 650 9 9 re"));
+  vlmx::CallHost(pdf::PageEditWrite::SetContainerContent, box, content);
+  vlmx::CallHost(pdf::PageEditWrite::InsertObject, pageContent, vlmx::kAppendKidIndex, box);
+  vlmx::CallHost(pdf::PageEditContent::WriteBack, page, kTestClient, 0);
+  vlmx::CallHost(pdf::PageEditContent::Release, page, kTestClient, 0);
+  vlmx::CallHost(pdf::StructWrite::InsertMarkedContentKid, paragraph, vlmx::FirstPageOf(paragraph), box,
+                 vlmx::kAppendKidIndex);
+  vlmx::CallHost(pdf::DocModel::ReleasePage, page);
+  conversion.Context().m_listenerKeyedValues[vlmx::EngineKeyOf(paragraph)].value += 1;
+}
+
+// The split of text and paths runs on each section before its rework, and leaves a container
+// that holds paths alone as it is: such a box is still the paragraph's when its styling looks
+// for check boxes.
+TEST(CheckboxPaths, TheStructurePassCutsABoxInAContainerOfItsOwnOutOfATextBoxParagraph) {
+  rework_test::ReworkedConversion conversion;
+  ASSERT_TRUE(conversion.ConvertWithListenerContext(
+      DocxBuilder().Header("Form").Paragraph("Before", TextBox("Tick here")).Paragraph("After").Bytes()));
+  const pdf::Element box = conversion.Find("TextBox");
+  ASSERT_FALSE(box.IsNone()) << conversion.Tree();
+  pdf::Element paragraph;
+  {
+    vlmx::HostFrame frame;
+    for (int32_t i = 0; i < vlmx::KidCountOf(box) && paragraph.IsNone(); ++i) {
+      const vlmx::StructKid kid = vlmx::ReadStructKid(box, i);
+      if (kid.IsElement() && vlmx::TypeOf(kid.element) == vlmx::GetPAtom()) paragraph = kid.element;
+    }
+  }
+  ASSERT_FALSE(paragraph.IsNone()) << conversion.Tree();
+  DrawBoxInItsOwnContainer(conversion, paragraph);
+  const com::ErrorRecorder errors;
+  ASSERT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+  EXPECT_THAT(conversion.Tree(), ::testing::HasSubstr("P \"Tick here\"\n      Span\n        Span\n"))
+      << conversion.Tree();
+  vlmx::HostFrame frame;
+  EXPECT_EQ(KidKinds(paragraph), "MC Span") << "the text stays, the box becomes a picture after it";
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 // computed from Word before tagging.
 #include <gtest/gtest.h>
 
+#include "module/include/hft_table.h"
 #include "module/marking/element_table.h"
+#include "module/media/c3d_data.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/shape_geometry.h"
 #include "module/structmodel/shapes.h"
+#include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/page_tag_record.h"
+#include "platform/pdf/doc_model.h"
 #include "platform/pdf/fixed.h"
+#include "platform/pdf/positions.h"
 #include "tests/module/print_tree/print_tree_fixture.h"
 #include "tests/module/print_tree/tree_dump.h"
 
@@ -33,14 +38,12 @@ TEST(TextLengthLessWordCount, CountsWordsOverTheWholeText) {
   EXPECT_EQ(vlmx::TextLengthLessWordCount((longText + u" y").c_str()), 302 + 1 - 2);
 }
 
-// F(v) adds 0.5 and truncates toward zero, so the unset side -1 is written as -65535 / 65536.
-TEST_F(PrintTreeTest, LayoutOfShapesWithoutContentUsesTheUnsetBox) {
+TEST_F(PrintTreeTest, LayoutOfShapesWithoutContentLeavesTheUnknownBoxOut) {
   vlmx::CInlineShape inlineShape;
   inlineShape.m_altText = u"Logo";
   vlmx::WriteLayoutAttributes(inlineShape);
   inlineShape.AttachAttributesAndClass();
-  EXPECT_EQ(DumpElement(inlineShape.m_element),
-            "InlineShape Layout{BBox=[-0.999985 -0.999985 -0.999985 -0.999985] Placement=/Inline}\n");
+  EXPECT_EQ(DumpElement(inlineShape.m_element), "InlineShape Layout{Placement=/Inline}\n");
 
   vlmx::CNonInlineShape floating;
   floating.m_leftMarginOffset = 10 * pdf::kFixedOne;
@@ -49,15 +52,28 @@ TEST_F(PrintTreeTest, LayoutOfShapesWithoutContentUsesTheUnsetBox) {
   page.m_pageWidth = 612;
   vlmx::WriteLayoutAttributes(floating, page);
   floating.AttachAttributesAndClass();
-  EXPECT_EQ(DumpElement(floating.m_element),
-            "Shape Layout{BBox=[-0.999985 -0.999985 -0.999985 -0.999985] Placement=/Block StartIndent=-11 "
-            "EndIndent=593}\n");
+  EXPECT_EQ(DumpElement(floating.m_element), "Shape Layout{Placement=/Block}\n");
 
   vlmx::CNonInlineShape textBox;
   textBox.m_isTextBox = 1;
   vlmx::WriteLayoutAttributes(textBox, page);
   textBox.AttachAttributesAndClass();
   EXPECT_EQ(DumpElement(textBox.m_element), "Shape\n");
+}
+
+TEST_F(PrintTreeTest, AShapeShownByItsAnnotationTakesTheAnnotationsBox) {
+  TagPageWithText("BT /F1 12 Tf 72 700 Td (x) Tj ET");
+  vlmx::CInlineShape model;
+  model.m_3dData = std::make_unique<vlmx::C3DData>(72.0f, 80.0f, 216.0f, 190.0f, false);
+  const pdf::FixedRect rect{72 * pdf::kFixedOne, 710 * pdf::kFixedOne, 216 * pdf::kFixedOne,
+                            602 * pdf::kFixedOne};
+  const pdf::Page page = vlmx::CallHost(pdf::DocModel::AcquirePage, Pdf(), 0);
+  model.m_3dData->m_annotation =
+      vlmx::CallHost(pdf::DocModel::CreateAnnotation, page, pdf::kAfterLast, vlmx::MakeAtom("3D"), &rect);
+  vlmx::CallHost(pdf::DocModel::ReleasePage, page);
+  vlmx::WriteLayoutAttributes(model);
+  model.AttachAttributesAndClass();
+  EXPECT_EQ(DumpElement(model.m_element), "InlineShape Layout{BBox=[72 602 216 710] Placement=/Inline}\n");
 }
 
 TEST_F(PrintTreeTest, FloatingShapeBoxFromWord) {

@@ -3,6 +3,7 @@
 // once.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <tuple>
@@ -25,6 +26,7 @@
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/records.h"
 #include "tests/module/print_walk/print_walk_fixture.h"
+#include "tests/support/thread_clock.h"
 
 namespace print_walk_test {
 namespace {
@@ -183,6 +185,42 @@ TEST_F(PageWalkerTest, AMarkedShapeGetsTheTransparencyOfItsRecord) {
     request->docPrep->currentPage = nullptr;
     record->ReleasePage();
   }
+}
+
+TEST_F(PageWalkerTest, APageOfManyBordersFindsItsMarkedShapeWithoutRescanningTheComparison) {
+  // 2,000 cell borders, then a shape in the first floating-shape marker colour: every border
+  // searches the comparison print for a marked fill, which must not cost a library read each time.
+  std::string borders;
+  for (int i = 0; i < 2000; ++i)
+    borders += "0 0 0 rg " + std::to_string(20 + (i % 50) * 11) + " " + std::to_string(40 + (i / 50) * 15) +
+               " 10 0.5 re f\n";
+  auto shapeRecord = std::make_unique<vlmx::TransparencyRecord>();
+  shapeRecord->fillTransparency = 0.25;
+  shapeRecord->pageIndex = 0;
+  request->docPrep->shapeTransparencyList.clear();
+  request->docPrep->shapeTransparencyList.push_back(std::move(shapeRecord));
+  request->docPrep->shapeTransparencyCursor = -1;
+  MakePrints(borders + "1 0 0 rg 100 700 50 50 re f", borders + "0.501961 0.501961 0 rg 100 700 50 50 re f");
+  record = std::make_unique<vlmx::PageTagRecord>();
+  record->SetPageIndex(0);
+  request->docPrep->currentPage = record.get();
+  record->PreparePage();
+  const auto start = vlmx_test::ThreadClock::now();
+  vlmx::WalkPrintedPage(vlmx::PlainPageSteps(), *record);
+  const auto spent = vlmx_test::ThreadClock::now() - start;
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 1500);
+  const pdf::Content content = record->m_pageContent;
+  const int32_t last = vlmx::CallHost(pdf::PageEditRead::ObjectCount, content) - 1;
+  pdf::GraphicsState state;
+  vlmx::CallHost(pdf::PageEditRead::GraphicsStateOf,
+                 vlmx::CallHost(pdf::PageEditRead::ObjectAt, content, last), &state);
+  ASSERT_FALSE(state.extGState.IsNone());
+  EXPECT_NEAR(vlmx::CallHost(pdf::PdfObj::RealValue,
+                             vlmx::CallHost(pdf::PdfObj::DictGet, state.extGState, vlmx::MakeAtom("ca"))),
+              0.75, 0.001);
+  EXPECT_LT(FirstPathOpacity(content), 0.0);  // the borders keep their paint
+  request->docPrep->currentPage = nullptr;
+  record->ReleasePage();
 }
 
 TEST_F(PageWalkerTest, ADropCapTakesItsInitialAndTheParagraphTheTextBesideIt) {

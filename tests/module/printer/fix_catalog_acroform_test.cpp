@@ -50,6 +50,33 @@ std::string AnnotationSummary(const std::string& pdf) {
   return summary;
 }
 
+/// Gives the first page a link annotation, as the output's own and as a copy's annotation to take
+/// over: a print carries none of its own.
+constexpr char kAddLink[] = R"(import sys, pikepdf
+pdf = pikepdf.open(sys.argv[1], allow_overwriting_input=True)
+link = pdf.make_indirect(pikepdf.Dictionary(Type=pikepdf.Name.Annot, Subtype=pikepdf.Name.Link,
+    Rect=[72, 700, 200, 714], A=pikepdf.Dictionary(S=pikepdf.Name.URI, URI=sys.argv[2])))
+pdf.pages[0].obj.Annots = pdf.make_indirect(pikepdf.Array([link]))
+pdf.save(sys.argv[1])
+)";
+
+void AddLink(const std::string& pdf, const std::string& address) {
+  const std::string script = "/tmp/vlmx-add-link-" + std::to_string(::getpid()) + ".py";
+  std::ofstream(script) << kAddLink;
+  Shell("/usr/bin/python3 '" + script + "' '" + pdf + "' '" + address + "'");
+  std::remove(script.c_str());
+}
+
+/// The addresses of the first page's link annotations, in their order.
+std::string FirstPageAddresses(const std::string& pdf) {
+  const std::string script = "/tmp/vlmx-link-addresses-" + std::to_string(::getpid()) + ".py";
+  std::ofstream(script) << "import sys, pikepdf\npdf = pikepdf.open(sys.argv[1])\n"
+                           "print(' '.join(str(a.A.URI) for a in pdf.pages[0].obj.Annots))\n";
+  const std::string addresses = Shell("/usr/bin/python3 '" + script + "' '" + pdf + "'");
+  std::remove(script.c_str());
+  return addresses;
+}
+
 bool HasPikepdf() { return Shell("/usr/bin/python3 -c 'import pikepdf; print(1)'") == "1\n"; }
 
 /// Prints the request's document through the PDF printer into the request's folder.
@@ -89,9 +116,12 @@ TEST(FixCatalogAcroFormTest, ACopyWithoutAFormAddsItsPagesAnnotationsAfterTheOut
                       .Bytes());
   const std::string output = Print(request, "output.pdf");
   const std::string printed = Print(request, "printed.pdf");
+  AddLink(output, "https://example.org/own");
+  AddLink(printed, "https://example.org/copy");
   const std::string saved = request.Folder() + "/saved.pdf";
   TakeOverInto(output, printed, saved);
   EXPECT_EQ(AnnotationSummary(saved), "/Link /Link\n-\nno form\n");
+  EXPECT_EQ(FirstPageAddresses(saved), "https://example.org/own https://example.org/copy\n");
 }
 
 TEST(FixCatalogAcroFormTest, AShorterOutputKeepsTheCopysLaterPagesOut) {

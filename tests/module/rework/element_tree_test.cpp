@@ -63,4 +63,32 @@ TEST(ElementTree, RemovesAnElementThatTheWalkLeftEmpty) {
   EXPECT_EQ(conversion.Count("P"), 1);
 }
 
+/// A section whose last paragraph stands alone on its page: the dynamic view draws that
+/// paragraph as an artifact, so the page starts no block.
+std::string DocumentWithAPageOfNoBlock() {
+  return DocxBuilder()
+      .Paragraph("first page")
+      .RawBlock(
+          "<w:p><w:pPr><w:pageBreakBefore/><w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/>"
+          "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" "
+          "w:footer=\"720\" w:gutter=\"0\"/></w:sectPr></w:pPr></w:p>")
+      .Paragraph("third page")
+      .StyledParagraph("", {"fourth page"}, "<w:pageBreakBefore/>")
+      .Bytes();
+}
+
+TEST(ElementTree, APageThatStartsNoBlockDoesNotMakeTheNextPageContinueTheOneBefore) {
+  ReworkedConversion conversion;
+  ASSERT_TRUE(conversion.ConvertWithListenerContext(DocumentWithAPageOfNoBlock()));
+  const std::string before = conversion.Tree();
+  ASSERT_THAT(before, HasSubstr("  P \"third page\"\n  P \"fourth page\"\n"));
+  const com::ErrorRecorder errors;
+  EXPECT_EQ(vlmx::CreateStructureTree(conversion.Context(), conversion.Pdf()), com::S_OK);
+  const std::string tree = conversion.Tree();
+  EXPECT_THAT(tree, HasSubstr("  P \"third page\"\n  P \"fourth page\"\n")) << before << "\n" << tree;
+  EXPECT_EQ(conversion.Count("P"), 3) << tree;
+  for (const com::ErrorReport& report : errors.Reports())
+    ADD_FAILURE() << report.place << ": " << report.message;
+}
+
 }  // namespace

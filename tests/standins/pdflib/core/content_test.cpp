@@ -205,5 +205,29 @@ TEST_F(ContentTest, AContainerHoldingTaggedContainersLosesItsMcidOnWriteBack) {
       << stream;
 }
 
+TEST_F(ContentTest, APropertyListThatIsAnObjectOfTheFileIsWrittenByName) {
+  ObjectStore& objects = document_.Objects();
+  const NodeId group = objects.NewDictionary();
+  objects.MakeIndirect(group);
+  objects.Put(group, "Type", objects.NewName("OCG"));
+  const NodeId membership = objects.NewDictionary();
+  objects.MakeIndirect(membership);
+  objects.Put(membership, "Type", objects.NewName("OCMD"));
+  const NodeId groups = objects.NewArray();
+  objects.Append(groups, group);
+  objects.Put(membership, "OCGs", groups);
+  const PageObjectId container = NewContainer(Cache(), AtomOf("OC"), membership);
+  InsertObject(Cache(), Cache().PageContent(page_), 0x7FFFFFFE, container);
+  Cache().WriteBack(page_);
+  const std::string stream = PageStream();
+  EXPECT_NE(stream.find("/OC /oc1 BDC"), std::string::npos) << stream;
+  EXPECT_EQ(stream.find("OCMD"), std::string::npos) << stream;
+  const NodeId named = objects.Get(objects.Get(objects.Get(page_, "Resources"), "Properties"), "oc1");
+  EXPECT_EQ(named, membership);
+  const std::string path = folder_.File("named.pdf");
+  SaveDocument(document_, path, {});
+  EXPECT_TRUE(pdflib_test::QpdfCheckIsClean(path));
+}
+
 }  // namespace
 }  // namespace standins::pdflib
