@@ -95,6 +95,9 @@ std::pair<Hive, std::u16string> ParseKeyName(std::u16string_view name, size_t li
   std::u16string_view rest =
       slash == std::u16string_view::npos ? std::u16string_view() : name.substr(slash + 1);
   while (!rest.empty() && rest.back() == u'\\') rest.remove_suffix(1);
+  // Key names cannot be empty, so a key path has no empty part.
+  if (rest.starts_with(u'\\') || rest.find(u"\\\\") != std::u16string_view::npos)
+    Fail(line, "the key name has an empty part");
   for (const RootName& candidate : kRoots) {
     if (!EqualsIgnoreCase(root, candidate.name)) continue;
     if (!candidate.classes) return {candidate.hive, std::u16string(rest)};

@@ -101,6 +101,8 @@ TEST(RegFile, MalformedFileNamesTheLine) {
       {std::string(kHeader) + "[HKEY_CURRENT_USER\\K\n", 2},
       {std::string(kHeader) + "[-HKEY_CURRENT_USER\\K]\n\"a\"=dword:1\n", 3},
       {std::string(kHeader) + "[-HKEY_CURRENT_USER]\n", 2},
+      {std::string(kHeader) + "[HKEY_CURRENT_USER\\\\K]\n", 2},
+      {std::string(kHeader) + "[HKEY_CURRENT_USER\\A\\\\B]\n", 2},
   };
   for (const auto& [text, line] : cases) {
     try {
