@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cli/accessibility_warnings.h"
@@ -13,6 +14,7 @@
 #include "cli/interrupt_as_cancel.h"
 #include "cli/interrupt_rehearsal.h"
 #include "cli/output_checks.h"
+#include "cli/pages_in_document.h"
 #include "cli/progress_bar.h"
 #include "cli/result_text.h"
 #include "cli/word_session.h"
@@ -46,6 +48,26 @@ bool IsCompletePdf(const std::string& path) {
   return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > 0;
 }
 
+// The request with its page range cut at the document's last page; nothing, after saying why,
+// when the range starts after it.
+std::optional<ConvertRequest> WithPagesOfTheDocument(const ConvertRequest& request,
+                                                     com::IDispatch* document) {
+  if (!request.pages) return request;
+  const int32_t count = PageCount(document);
+  const std::optional<PageRange> pages = PagesInDocument(*request.pages, count);
+  if (!pages) {
+    Complain(request.source, PagesOptionText(*request.pages) + ": the document has only " +
+                                 PageCountText(count) + ", so nothing was converted");
+    return std::nullopt;
+  }
+  if (pages->last == request.pages->last) return request;
+  Warn(request.source, PagesOptionText(*request.pages) + ": the document has " + PageCountText(count) +
+                           ", so only " + PagesOptionText(*pages) + " are converted");
+  ConvertRequest fitted = request;
+  fitted.pages = pages;
+  return fitted;
+}
+
 int32_t Convert(com::IDispatch* word, const ConvertRequest& request) {
   const com::Ptr<addin::IConversionOptions> options = BuildConversionOptions(request);
   InterruptAsCancel interrupt;
@@ -72,19 +94,32 @@ int RunConvert(const ConvertRequest& request) {
     Complain(request.source, "Word's application is not available, so nothing was converted");
     return kExitFailure;
   }
+  com::Ptr<com::IDispatch> document;
   try {
-    OpenDocument(word.Get(), request.source);
+    document = OpenDocument(word.Get(), request.source);
   } catch (const com::Error& error) {
     Complain(request.source, std::string("Word cannot open the document (") + error.what() + ")");
     return kExitFailure;
   }
+  std::optional<ConvertRequest> fitted;
+  try {
+    fitted = WithPagesOfTheDocument(request, document.Get());
+  } catch (const com::Error& error) {
+    Complain(request.source, std::string("Word cannot count the document's pages (") + error.what() + ")");
+    QuitWord(word.Get());
+    return kExitFailure;
+  }
+  if (!fitted) {
+    QuitWord(word.Get());
+    return kExitUsage;
+  }
   ForgetConversionNotices();
-  const int32_t result = Convert(word.Get(), request);
+  const int32_t result = Convert(word.Get(), *fitted);
   QuitWord(word.Get());
-  const bool complete = result == 0 && IsCompletePdf(request.output);
-  if (complete) WarnAboutTheResult(request);
-  if (result != 0) Complain(request.source, FailureCauseOf(result, request));
-  if (result == 0 && !complete) Complain(request.output, "no complete PDF was written");
+  const bool complete = result == 0 && IsCompletePdf(fitted->output);
+  if (complete) WarnAboutTheResult(*fitted);
+  if (result != 0) Complain(fitted->source, FailureCauseOf(result, *fitted));
+  if (result == 0 && !complete) Complain(fitted->output, "no complete PDF was written");
   return ExitStatusOf(result, complete);
 }
 

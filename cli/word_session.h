@@ -14,8 +14,12 @@ inline constexpr char16_t kWordProgId[] = u"Word.Application";
 /// Creates Word's application; throws com::Error when Word is not present.
 com::Ptr<com::IDispatch> StartWord();
 
-/// Opens the document read-only in Word, so that the source is never changed; throws com::Error.
-void OpenDocument(com::IDispatch* word, const std::string& source);
+/// Opens the document read-only in Word, so that the source is never changed, and gives it;
+/// throws com::Error.
+com::Ptr<com::IDispatch> OpenDocument(com::IDispatch* word, const std::string& source);
+
+/// The number of pages of an open document; throws com::Error.
+int32_t PageCount(com::IDispatch* document);
 
 /// Quits Word without saving anything.
 void QuitWord(com::IDispatch* word) noexcept;

@@ -12,6 +12,7 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz harfbuzz-subset)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
+include(VlmxQpdfForClang14)
 pkg_check_modules(POPPLER REQUIRED IMPORTED_TARGET poppler-cpp)
 # The renderer of page areas in grey, RGB and CMYK (libpoppler-private-dev).
 pkg_check_modules(POPPLER_CORE REQUIRED IMPORTED_TARGET poppler)

@@ -16,8 +16,8 @@ using namespace fuzz_fields;
 
 void CheckRoute(const FieldInput& input) {
   const vlmx::FieldLinkRoute route = vlmx::FieldRouteOf(input.type, input.code);
-  const bool linking = input.type == vlmx::field_type::Ref || input.type == vlmx::field_type::PageRef ||
-                       input.type == vlmx::field_type::NoteRef || input.type == vlmx::field_type::Hyperlink;
+  const bool linking = input.type == word::WdFieldType::Ref || input.type == word::WdFieldType::PageRef ||
+                       input.type == word::WdFieldType::NoteRef || input.type == word::WdFieldType::Hyperlink;
   VLMX_FUZZ_CHECK((route == vlmx::FieldLinkRoute::None) == !linking);
 }
 
@@ -26,7 +26,7 @@ void CheckTargets(const FieldInput& input) {
   VLMX_FUZZ_CHECK(!HasAsciiUpper(xref));
   VLMX_FUZZ_CHECK(ContainsIgnoringAsciiCase(input.code, xref));
   const std::u16string toc = vlmx::ParseTocTarget(input.type, input.code);
-  if (input.type == vlmx::field_type::Hyperlink)
+  if (input.type == word::WdFieldType::Hyperlink)
     VLMX_FUZZ_CHECK(!HasAsciiLower(toc));
   else
     VLMX_FUZZ_CHECK(!HasAsciiUpper(toc));

@@ -9,14 +9,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/word/constants.h"
+
 namespace fuzz_fields {
 
-/// The types the parsers treat apart: Ref, PageRef, Equation, NoteRef, Hyperlink, and another.
-inline constexpr std::array<int32_t, 6> kFieldTypes = {3, 37, 49, 72, 88, 0};
+/// The types the parsers treat apart, and another.
+inline constexpr std::array<word::WdFieldType, 6> kFieldTypes = {
+    word::WdFieldType::Ref,     word::WdFieldType::PageRef,   word::WdFieldType::Formula,
+    word::WdFieldType::NoteRef, word::WdFieldType::Hyperlink, word::WdFieldType::Page};
 
 /// A field type and its code, read from fuzz input.
 struct FieldInput {
-  int32_t type = 0;
+  word::WdFieldType type = word::WdFieldType::Empty;
   std::u16string code;
 };
 

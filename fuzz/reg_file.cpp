@@ -9,10 +9,11 @@ namespace {
 
 using win::registry::Operation;
 
-// Every operation names a key; only value operations carry a value name or data.
+// Every operation names a key (a root by the empty path) without a leading backslash, and no
+// root is removed; only value operations carry a value name or data.
 void CheckOperation(const Operation& operation) {
-  VLMX_FUZZ_CHECK(!operation.keyPath.empty());
-  VLMX_FUZZ_CHECK(operation.keyPath.front() != u'\\');
+  VLMX_FUZZ_CHECK(operation.keyPath.empty() || operation.keyPath.front() != u'\\');
+  if (operation.kind == Operation::Kind::DeleteKey) VLMX_FUZZ_CHECK(!operation.keyPath.empty());
   if (operation.kind != Operation::Kind::SetValue) VLMX_FUZZ_CHECK(operation.value.bytes.empty());
   if (operation.kind == Operation::Kind::CreateKey || operation.kind == Operation::Kind::DeleteKey)
     VLMX_FUZZ_CHECK(operation.valueName.empty());

@@ -11,9 +11,9 @@ namespace {
 
 using namespace fuzz_fields;
 
-bool IsReferenceType(int32_t type) {
-  return type == vlmx::field_type::Ref || type == vlmx::field_type::PageRef ||
-         type == vlmx::field_type::NoteRef;
+bool IsReferenceType(word::WdFieldType type) {
+  return type == word::WdFieldType::Ref || type == word::WdFieldType::PageRef ||
+         type == word::WdFieldType::NoteRef;
 }
 
 void CheckReference(const FieldInput& input) {

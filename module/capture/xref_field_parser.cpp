@@ -95,14 +95,14 @@ bool ResultHoldsAHyperlink(const com::Dispatch& document, const com::Dispatch& f
 
 }  // namespace
 
-std::u16string ParseReferenceFieldCode(int32_t fieldType, std::u16string_view code) {
+std::u16string ParseReferenceFieldCode(word::WdFieldType fieldType, std::u16string_view code) {
   const std::u16string lower = Mapped(code, Lower);
   switch (fieldType) {
-    case field_type::PageRef:
+    case word::WdFieldType::PageRef:
       return lower.find(u"_toc") != kNone ? TocPageReferenceName(lower) : TextReferenceName(lower);
-    case field_type::Ref:
+    case word::WdFieldType::Ref:
       return TextReferenceName(lower);
-    case field_type::NoteRef:
+    case word::WdFieldType::NoteRef:
       return NoteReferenceName(lower);
     default:
       return {};
@@ -125,12 +125,14 @@ std::u16string ParseTocHyperlinkCode(std::u16string_view code, bool* isTocHyperl
 std::u16string ParseXRefField(const com::Dispatch& document, const com::Dispatch& field,
                               bool* isTocHyperlink) {
   *isTocHyperlink = false;
-  const int32_t type = field.Get<int32_t>(u"Type");
-  if (type == field_type::Hyperlink) {
+  const auto type = field.Get<word::WdFieldType>(u"Type");
+  if (type == word::WdFieldType::Hyperlink) {
     if (ResultHoldsAHyperlink(document, field)) return {};
     return ParseTocHyperlinkCode(CodeText(field), isTocHyperlink);
   }
-  if (type != field_type::PageRef && type != field_type::Ref && type != field_type::NoteRef) return {};
+  if (type != word::WdFieldType::PageRef && type != word::WdFieldType::Ref &&
+      type != word::WdFieldType::NoteRef)
+    return {};
   return ParseReferenceFieldCode(type, CodeText(field));
 }
 

@@ -8,20 +8,13 @@
 #include <string_view>
 
 #include "platform/com/dispatch_client.h"
+#include "platform/word/constants.h"
 
 namespace vlmx {
 
-/// Word's field types that name a bookmark.
-namespace field_type {
-inline constexpr int32_t Ref = 3;
-inline constexpr int32_t PageRef = 37;
-inline constexpr int32_t NoteRef = 72;
-inline constexpr int32_t Hyperlink = 88;
-}  // namespace field_type
-
 /// The bookmark of a PAGEREF, REF or NOTEREF code, in lower case; empty for other types and for
 /// codes that name none.
-std::u16string ParseReferenceFieldCode(int32_t fieldType, std::u16string_view code);
+std::u16string ParseReferenceFieldCode(word::WdFieldType fieldType, std::u16string_view code);
 
 /// The "_TOC" bookmark of a HYPERLINK code with a "\l" switch, in upper case; empty when the
 /// code is none or has no closing quote. `isTocHyperlink` tells whether the code is such a link.

@@ -1,4 +1,5 @@
 #include "module/mailmerge/merge_batch.h"
+#include "module/include/decimal_text.h"
 
 #include "module/include/errors/swallow.h"
 #include "module/include/exports.h"
@@ -29,8 +30,6 @@ constexpr int32_t kDefaultFormat = 16;
 constexpr int32_t kXmlFormat = 12;
 constexpr int32_t kFirstWordWithXml = 12;
 constexpr char16_t kDocxExtension[] = u"docx";
-
-std::u16string Decimal(int32_t value) { return win::Utf8ToUtf16(std::to_string(value)); }
 
 word::MailMergeDataSource ActiveSource(const MergeRun& run) {
   return word::MailMergeOf(run.application.ActiveDocument()).DataSource();
@@ -141,8 +140,8 @@ void CloseMergedDocument(MergeRun& run) {
 int32_t RunBatch(MergeRun& run, MergeBatch& batch) {
   g_vRecordPageLengths.clear();
   ShowBatchStatus(run);
-  merge_status::SecondLine(run.addin.Text(ids::BatchRecords) + Decimal(batch.first) + u" - " +
-                           Decimal(batch.last));
+  merge_status::SecondLine(run.addin.Text(ids::BatchRecords) + DecimalText(batch.first) + u" - " +
+                           DecimalText(batch.last));
   merge_status::MoveBar(batch.barStep);
   if (ActivateDocumentByFullName(run.application, run.mainDocument) != 0)
     return ShowMergeFailedBox(run.addin), kFailed;

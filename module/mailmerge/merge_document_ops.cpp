@@ -1,4 +1,5 @@
 #include "module/mailmerge/merge_document_ops.h"
+#include "module/include/decimal_text.h"
 
 #include "module/include/errors/swallow.h"
 #include "module/mailmerge/merge_addin.h"
@@ -37,8 +38,6 @@ void AppendKind(std::u16string& text, com::IDispatch* strings, ids::StringId id)
   text += GetAddinString(strings, id);
 }
 
-std::u16string Decimal(int64_t value) { return win::Utf8ToUtf16(std::to_string(value)); }
-
 }  // namespace
 
 int32_t ListMergeRuleFields(const word::Application& application, com::IDispatch* strings,
@@ -74,9 +73,9 @@ int32_t ActivateDocumentByFullName(const word::Application& application, std::u1
 std::u16string MakeTimestampedFileName(std::u16string_view prefix, std::u16string_view extension) {
   win::SYSTEMTIME now{};
   win::GetLocalTime(&now);
-  return std::u16string(prefix) + u"Pnd" + Decimal(now.wYear) + Decimal(now.wMonth) + Decimal(now.wDay) +
-         Decimal(now.wHour) + Decimal(now.wMinute) + Decimal(now.wSecond) + Decimal(now.wMilliseconds) +
-         u"." + std::u16string(extension);
+  return std::u16string(prefix) + u"Pnd" + DecimalText(now.wYear) + DecimalText(now.wMonth) +
+         DecimalText(now.wDay) + DecimalText(now.wHour) + DecimalText(now.wMinute) +
+         DecimalText(now.wSecond) + DecimalText(now.wMilliseconds) + u"." + std::u16string(extension);
 }
 
 }  // namespace vlmx

@@ -1,4 +1,5 @@
 #include "module/marking/character_style_runs.h"
+#include "module/include/decimal_text.h"
 
 #include <string>
 
@@ -132,11 +133,6 @@ class StyleRunMarker {
   int32_t hits_ = 0;
 };
 
-std::u16string Decimal(size_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace
 
 void MarkCharacterStyleRuns(DocPrepContext& context, word::Selection& selection, std::u16string_view kindCode,
@@ -144,7 +140,8 @@ void MarkCharacterStyleRuns(DocPrepContext& context, word::Selection& selection,
                             bool skipHeadings) {
   StyleRunMarker marker(context, selection, storyRange, fromRange != 0, skipHeadings);
   for (size_t k = 0; k < context.styleNames.size(); ++k) {
-    const std::u16string text = numbered ? Decimal(k) + std::u16string(kindCode) : std::u16string(kindCode);
+    const std::u16string text =
+        numbered ? DecimalText(k) + std::u16string(kindCode) : std::u16string(kindCode);
     if (!marker.MarkStyle(context.styleNames[k], text)) return;
   }
 }

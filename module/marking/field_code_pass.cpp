@@ -1,4 +1,5 @@
 #include "module/marking/field_code_pass.h"
+#include "module/include/decimal_text.h"
 
 #include <string>
 
@@ -19,11 +20,6 @@ namespace vlmx {
 namespace {
 
 constexpr FieldSweep kSweeps[] = {FieldSweep::Measure, FieldSweep::Number};
-
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 class FieldCodePass {
  public:
@@ -68,12 +64,12 @@ class FieldCodePass {
   void ShowStatus() {
     const int64_t percent = int64_t{begun_} * 100 / (2 * int64_t{count_});
     ++begun_;
-    marking::ShowStatusText(request_, statusText_ + u" " + Decimal(percent) + u" " + percentWord_);
+    marking::ShowStatusText(request_, statusText_ + u" " + DecimalText(percent) + u" " + percentWord_);
   }
 
   bool VisitField(const word::Field& field, FieldSweep sweep) {
-    const int32_t type = static_cast<int32_t>(field.Type());
-    if (sweep == FieldSweep::Measure && type == field_type::Equation &&
+    const word::WdFieldType type = field.Type();
+    if (sweep == FieldSweep::Measure && type == word::WdFieldType::Formula &&
         MarkEquationField(state_.context, field, state_.window.Selection()))
       return true;
     const std::u16string result =
@@ -91,7 +87,7 @@ class FieldCodePass {
     return target.empty() || RecordTocField(state_, field, target, sweep);
   }
 
-  void NotePlainRef(int32_t type, const std::u16string& code) {
+  void NotePlainRef(word::WdFieldType type, const std::u16string& code) {
     if (request_.settings.hasPlainRefField != 0) return;
     const std::optional<int32_t> ref = RefKeywordPosition(type, code);
     if (ref && IsPlainRefCode(code, *ref)) request_.settings.hasPlainRefField = 1;
@@ -111,9 +107,7 @@ class FieldCodePass {
     const word::Fields fields = story.Fields();
     for (int32_t j = 1, n = fields.Count(); j <= n; ++j) {
       const word::Field field = fields.Item(j);
-      if (static_cast<int32_t>(field.Type()) == field_type::Ref &&
-          IsPlainTextFrameRefCode(field.Code().Text()))
-        return true;
+      if (field.Type() == word::WdFieldType::Ref && IsPlainTextFrameRefCode(field.Code().Text())) return true;
     }
     return false;
   }

@@ -122,36 +122,36 @@ bool HasNoSwitchFrom(std::u16string_view code, int32_t from) {
 
 }  // namespace
 
-FieldLinkRoute FieldRouteOf(int32_t fieldType, std::u16string_view code) {
+FieldLinkRoute FieldRouteOf(word::WdFieldType fieldType, std::u16string_view code) {
   switch (fieldType) {
-    case field_type::Ref:
-    case field_type::NoteRef:
+    case word::WdFieldType::Ref:
+    case word::WdFieldType::NoteRef:
       return FieldLinkRoute::CrossReference;
-    case field_type::PageRef:
+    case word::WdFieldType::PageRef:
       return HasTocBookmark(code) ? FieldLinkRoute::TocEntry : FieldLinkRoute::CrossReference;
-    case field_type::Hyperlink:
+    case word::WdFieldType::Hyperlink:
       return FieldLinkRoute::TocEntry;
     default:
       return FieldLinkRoute::None;
   }
 }
 
-std::u16string ParseXRefTarget(int32_t fieldType, std::u16string_view code) {
+std::u16string ParseXRefTarget(word::WdFieldType fieldType, std::u16string_view code) {
   const std::u16string c = Lower(code);
-  if (fieldType == field_type::NoteRef) return NoteRefTarget(c);
+  if (fieldType == word::WdFieldType::NoteRef) return NoteRefTarget(c);
   const int32_t p = Find(c, u"pageref", 0);
   if (p >= 0) return PageRefFormTarget(c, p);
   const int32_t r = Find(c, u"ref", 0);
   return r < 0 ? std::u16string() : RefFormTarget(c, r);
 }
 
-std::u16string ParseTocTarget(int32_t fieldType, std::u16string_view code) {
-  if (fieldType == field_type::Hyperlink) return HyperlinkTocTarget(code);
+std::u16string ParseTocTarget(word::WdFieldType fieldType, std::u16string_view code) {
+  if (fieldType == word::WdFieldType::Hyperlink) return HyperlinkTocTarget(code);
   return PageRefTocTarget(Lower(code));
 }
 
-std::optional<int32_t> RefKeywordPosition(int32_t fieldType, std::u16string_view code) {
-  if (fieldType != field_type::Ref && fieldType != field_type::PageRef) return std::nullopt;
+std::optional<int32_t> RefKeywordPosition(word::WdFieldType fieldType, std::u16string_view code) {
+  if (fieldType != word::WdFieldType::Ref && fieldType != word::WdFieldType::PageRef) return std::nullopt;
   const std::u16string c = Lower(code);
   if (Find(c, u"pageref", 0) >= 0) return std::nullopt;
   const int32_t r = Find(c, u"ref", 0);

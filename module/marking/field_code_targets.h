@@ -8,34 +8,27 @@
 #include <string>
 #include <string_view>
 
+#include "platform/word/constants.h"
+
 namespace vlmx {
 
 /// Where a field's link record goes.
 enum class FieldLinkRoute { None, CrossReference, TocEntry };
 
-/// Word's field types that point at bookmarks.
-namespace field_type {
-inline constexpr int32_t Ref = 3;
-inline constexpr int32_t PageRef = 37;
-inline constexpr int32_t Equation = 49;
-inline constexpr int32_t NoteRef = 72;
-inline constexpr int32_t Hyperlink = 88;
-}  // namespace field_type
-
 /// The route of a field of `fieldType` with the code `code`: PAGEREF to a "_toc" bookmark and
 /// HYPERLINK are TOC entries; REF, NOTEREF and other PAGEREF fields are cross-references.
-FieldLinkRoute FieldRouteOf(int32_t fieldType, std::u16string_view code);
+FieldLinkRoute FieldRouteOf(word::WdFieldType fieldType, std::u16string_view code);
 
 /// The bookmark name of a cross-reference field, in lower case; empty when there is none.
-std::u16string ParseXRefTarget(int32_t fieldType, std::u16string_view code);
+std::u16string ParseXRefTarget(word::WdFieldType fieldType, std::u16string_view code);
 
 /// The bookmark name of a table-of-contents entry: lower case from a PAGEREF, upper case from a
 /// HYPERLINK's \l switch; empty when there is none.
-std::u16string ParseTocTarget(int32_t fieldType, std::u16string_view code);
+std::u16string ParseTocTarget(word::WdFieldType fieldType, std::u16string_view code);
 
 /// Where "ref" stands in the lower-cased code of a REF field that is not in the PAGEREF form;
 /// none for other fields.
-std::optional<int32_t> RefKeywordPosition(int32_t fieldType, std::u16string_view code);
+std::optional<int32_t> RefKeywordPosition(word::WdFieldType fieldType, std::u16string_view code);
 
 /// Whether `code`, lower-cased, has none of the switches \r, \n, \w and \p at or after `refPosition`.
 bool IsPlainRefCode(std::u16string_view code, int32_t refPosition);

@@ -1,4 +1,5 @@
 #include "module/marking/hyperlink_runs.h"
+#include "module/include/decimal_text.h"
 
 #include <optional>
 #include <string>
@@ -33,11 +34,6 @@ constexpr int32_t kVerticalFrameStory = 3;
 /// at the first frame of the current chain of linked frames.
 int32_t g_textFrameParagraphBase = 0;
 int32_t g_linkedChainParagraphBase = 0;
-
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 /// What one hyperlink leads to, read from Word.
 struct LinkTarget {
@@ -88,7 +84,8 @@ class HyperlinkRuns {
     const std::u16string after = marking::AddinText(request_, addin::strings::LinkStatusSuffix);
     for (int32_t i = 0; i < count; ++i) {
       if (storyType_ == kMainStory)
-        marking::ShowStatusText(request_, before + u" " + Decimal(int64_t{i} * 100 / count) + u" " + after);
+        marking::ShowStatusText(request_,
+                                before + u" " + DecimalText(int64_t{i} * 100 / count) + u" " + after);
       if (MarkOne(hyperlinks.Item(i + 1), i) == Outcome::Dropped) continue;
       if (marking::PollCancel(request_)) return false;
     }

@@ -1,4 +1,5 @@
 #include "module/marking/note_references.h"
+#include "module/include/decimal_text.h"
 
 #include <memory>
 #include <string>
@@ -18,11 +19,6 @@
 namespace vlmx {
 
 namespace {
-
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 class NoteReferenceMarker {
  public:
@@ -83,7 +79,7 @@ class NoteReferenceMarker {
     record->m_secondText = reference.Text();
     record->m_linkKind = kind;
     selection.Collapse(word::Direction::Start);
-    const std::u16string marker = Decimal(static_cast<int64_t>(context_.noteLinks.size())) +
+    const std::u16string marker = DecimalText(static_cast<int64_t>(context_.noteLinks.size())) +
                                   std::u16string(marker_code::FootnoteReference);
     InsertMarkerText(context_, selection, marker, kMarkerAutomaticColor);
     context_.noteLinks.push_back(std::move(record));

@@ -1,4 +1,5 @@
 #include "module/marking/note_walk.h"
+#include "module/include/decimal_text.h"
 
 #include "module/include/conversion_context.h"
 #include "module/marking/marking_progress.h"
@@ -7,14 +8,7 @@
 
 namespace vlmx {
 
-namespace {
-
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int32_t RangeInformation(const word::Range& range, word::WdInformation kind) {
   return com::FromVariant<int32_t>(range.Information(kind).ConvertedTo(com::VT_I4));
@@ -29,7 +23,7 @@ NoteProgress::NoteProgress(const CConversionContext& request, int32_t total)
 void NoteProgress::Step() {
   const int64_t percent = total_ > 0 ? int64_t{counter_} * 100 / total_ : 0;
   ++counter_;
-  marking::ShowStatusText(request_, before_ + u" " + Decimal(percent) + u" " + after_);
+  marking::ShowStatusText(request_, before_ + u" " + DecimalText(percent) + u" " + after_);
 }
 
 EndnotePages::EndnotePages(const word::Document& document, int32_t location)

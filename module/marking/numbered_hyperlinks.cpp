@@ -1,4 +1,5 @@
 #include "module/marking/numbered_hyperlinks.h"
+#include "module/include/decimal_text.h"
 
 #include <memory>
 #include <optional>
@@ -29,11 +30,6 @@ constexpr int32_t kNoMoreFrames = -1;
 constexpr int32_t kResolvedLinksPerUndoClear = 10;
 constexpr int32_t kVerticalText = 1;
 constexpr int32_t kVerticalFrameStory = 3;
-
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 word::Hyperlinks LinksToMark(const CConversionContext& request, const word::Document& document,
                              const word::Range& story) {
@@ -142,7 +138,7 @@ class RangeMarker {
 
   void Mark(const word::Hyperlink& link, std::unique_ptr<CHyperlink> element) {
     context_.hyperlinks.push_back(std::move(element));
-    const std::u16string marker = Decimal(static_cast<int64_t>(context_.hyperlinks.size()) - 1) +
+    const std::u16string marker = DecimalText(static_cast<int64_t>(context_.hyperlinks.size()) - 1) +
                                   std::u16string(marker_code::Hyperlink);
     link.Range().Select();
     const word::Selection selection = Selection();

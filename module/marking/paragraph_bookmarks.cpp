@@ -1,4 +1,5 @@
 #include "module/marking/paragraph_bookmarks.h"
+#include "module/include/decimal_text.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -15,6 +16,7 @@
 #include "module/marking/marking_settings.h"
 #include "module/marking/paragraph_eligibility.h"
 #include "module/marking/selection_position.h"
+#include "module/marking/style_bookmark_markers.h"
 #include "module/marking/word_bookmarks.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/dispatch_helpers.h"
@@ -26,20 +28,11 @@ namespace vlmx {
 
 namespace {
 
-/// The add-in's text before the running count of bookmarks.
-constexpr int32_t kLanguageThai = 1054;
-constexpr float kSmallestFontSize = 1.0f;
-constexpr float kLargestFontSize = 1638.0f;
 /// flaggedStyleMode 1: flagged styles only inside tables.
 constexpr int32_t kFlaggedInTablesOnly = 1;
 constexpr word::WdOutlineLevel kBodyText = word::WdOutlineLevel::BodyText;
 
 enum class SearchEnd { Done, Cancelled };
-
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 std::u16string Lowered(std::u16string text) {
   for (char16_t& c : text) c = static_cast<char16_t>(std::towlower(static_cast<wint_t>(c)));
@@ -53,17 +46,6 @@ bool InTable(const word::TextSpan& span) {
 int32_t AddinSetting0x7c() {
   if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
   return GetSetting(g_spAddinSettings.Get(), addin::settings::EngineRoute);
-}
-
-/// Whether the insertion point lies in an equation; a failed late-bound read says no.
-bool InEquation(const word::Selection& selection) {
-  com::Variant equations;
-  if (com::FAILED(DispatchGetPropertyByName(selection.Raw(), u"OMaths", equations.Out(), 0))) return false;
-  const com::Dispatch list(
-      com::FromVariant<com::Ptr<com::IDispatch>>(equations.ConvertedTo(com::VT_DISPATCH)));
-  com::Variant count;
-  if (com::FAILED(DispatchGetPropertyByName(list.Raw(), u"Count", count.Out(), 0))) return false;
-  return com::FromVariant<int32_t>(count.ConvertedTo(com::VT_I4)) > 0;
 }
 
 /// The search of the paragraphs of one bookmark style.
@@ -273,8 +255,8 @@ class StyleSearch {
     lastPos_ = document_.Range().End() - 1;
     if (kept.kind == 1) SkipLeadingWhitespace(selection_);
     kept.paragraphIndex = selection_.Start();
-    marking::ShowStatusText(
-        request_, marking::AddinText(request_, addin::strings::BookmarkCountStatus) + u" " + Decimal(count_));
+    marking::ShowStatusText(request_, marking::AddinText(request_, addin::strings::BookmarkCountStatus) +
+                                          u" " + DecimalText(count_));
   }
 
   DocPrepContext& context_;
@@ -317,68 +299,7 @@ bool CollectStyleBookmarks(DocPrepContext& context, const word::Selection& selec
   return true;
 }
 
-float FirstSensibleFontSize(const word::Document& document, const MarkedElement& record) {
-  const word::Characters characters = document.Range(record.orderKey, record.value2).Characters();
-  float size = 0.0f;
-  for (int32_t i = 1, n = characters.Count(); i <= n; ++i) {
-    size = static_cast<float>(characters.Item(i).Font().Size());
-    if (size >= kSmallestFontSize && size <= kLargestFontSize) break;
-  }
-  return size;
-}
-
-/// Types a marker piece and grows the converted selection by its length.
-void TypeMarkerPiece(DocPrepContext& context, const word::Selection& selection, const std::u16string& text) {
-  InsertMarkerText(context, selection, text, kMarkerAutomaticColor);
-  CConversionContext& request = marking::Request();
-  if (marking::MarksSelectionOnly(request)) request.selectionEnd += static_cast<int32_t>(text.size());
-}
-
-void TypeBookmarkMarker(DocPrepContext& context, const word::Selection& selection, int64_t number) {
-  const bool thai = selection.LanguageID() == kLanguageThai;
-  if (IsDynamicPDFCreationActive(marking::Request())) context.RecordParagraphPosition(selection.Object());
-  if (!thai) return TypeMarkerPiece(context, selection, BookmarkMarkerText(number));
-  // Thai text: the letter first, then the number before it, so that the text reads "<n>B".
-  TypeMarkerPiece(context, selection, u"B");
-  selection.MoveLeft(word::WdUnits::Character, 1);
-  TypeMarkerPiece(context, selection, Decimal(number));
-}
-
-void ReadDestinationInstead(const word::Selection& selection, MarkedElement& record) {
-  GetSelectionPosition(selection, record);
-  record.elementNumber = -1;
-  record.fontSize = 0.0f;
-}
-
 }  // namespace
-
-std::u16string BookmarkMarkerText(int64_t elementNumber) { return Decimal(elementNumber) + u"B"; }
-
-void PlaceStyleBookmarkMarkers(DocPrepContext& context, const word::Selection& selection) {
-  if (PrimaryElementTable.empty()) return;
-  std::vector<MarkedElement*> work;
-  for (const auto& record : PrimaryElementTable) work.push_back(record.get());
-  std::stable_sort(work.begin(), work.end(),
-                   [](const MarkedElement* a, const MarkedElement* b) { return a->orderKey < b->orderKey; });
-  const word::Document document(context.document);
-  for (auto it = work.rbegin(); it != work.rend(); ++it) {
-    MarkedElement& record = **it;
-    if (record.elementNumber == -1) {
-      record.fontSize = 0.0f;
-      continue;
-    }
-    document.Range(record.paragraphIndex, record.paragraphIndex).Select();
-    selection.Collapse();
-    const auto titleLength = static_cast<int32_t>(record.label ? record.label->Str().size() : 0);
-    if (InEquation(selection) || !SelectionHasVisibleText(context, selection, titleLength) ||
-        selection.Start() != selection.End()) {
-      ReadDestinationInstead(selection, record);
-      continue;
-    }
-    record.fontSize = FirstSensibleFontSize(document, record);
-    TypeBookmarkMarker(context, selection, record.elementNumber);
-  }
-}
 
 void MarkParagraphs(DocPrepContext& context, bool includeWordBookmarks, bool includeUnflaggedStyles,
                     int32_t flaggedStyleMode) {

@@ -1,11 +1,9 @@
 // Paragraph bookmark marking: a bookmark record for every paragraph whose style the add-in's
-// bookmark settings name, with its destination read from Word's layout or left to a marker.
+// bookmark settings name, with its destination read from Word's layout or left to a marker
+// (style_bookmark_markers.h).
 #pragma once
 
 #include <cstdint>
-#include <string>
-
-#include "platform/word/forward.h"
 
 namespace vlmx {
 
@@ -19,13 +17,5 @@ class DocPrepContext;
 /// that style; others throw.
 void MarkParagraphs(DocPrepContext& context, bool includeWordBookmarks, bool includeUnflaggedStyles,
                     int32_t flaggedStyleMode);
-
-/// Gives every style-bookmark record whose destination is open its "<n>B" marker at its
-/// ordering position, last record first; where no marker can go (an equation, no visible
-/// text), reads the destination from Word's layout instead.
-void PlaceStyleBookmarkMarkers(DocPrepContext& context, const word::Selection& selection);
-
-/// The text of a bookmark marker: the element number followed by "B".
-std::u16string BookmarkMarkerText(int64_t elementNumber);
 
 }  // namespace vlmx

@@ -1,4 +1,5 @@
 #include "module/marking/word_bookmarks.h"
+#include "module/include/decimal_text.h"
 
 #include <memory>
 #include <string>
@@ -25,11 +26,6 @@ constexpr int32_t kRootLevel = 1;
 constexpr int32_t kBookmarkLevel = 2;
 constexpr int32_t kRootPage = -1;
 constexpr int32_t kBookmarkPage = 1;
-
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 /// Comments and the header and footer stories hold no bookmark of the outline.
 bool InSkippedStory(word::WdStoryType type) {
@@ -110,8 +106,8 @@ class WordBookmarkWalk {
     }
     SecondaryElementTable.push_back(std::move(record));
     ++count_;
-    marking::ShowStatusText(
-        request_, marking::AddinText(request_, addin::strings::BookmarkCountStatus) + u" " + Decimal(count_));
+    marking::ShowStatusText(request_, marking::AddinText(request_, addin::strings::BookmarkCountStatus) +
+                                          u" " + DecimalText(count_));
     return !marking::PollCancel(request_);
   }
 
@@ -148,7 +144,7 @@ class WordBookmarkWalk {
   void TypeMarker() {
     selection_.Collapse();
     const int64_t number = static_cast<int64_t>(PrimaryElementTable.size() + SecondaryElementTable.size());
-    const std::u16string marker = Decimal(number) + std::u16string(marker_code::ElementBox);
+    const std::u16string marker = DecimalText(number) + std::u16string(marker_code::ElementBox);
     if (IsDynamicPDFCreationActive(request_)) context_.RecordParagraphPosition(selection_.Object());
     InsertMarkerText(context_, selection_, marker, kMarkerAutomaticColor);
     if (marking::MarksSelectionOnly(request_)) request_.selectionEnd += static_cast<int32_t>(marker.size());

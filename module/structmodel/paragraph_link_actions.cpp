@@ -6,10 +6,10 @@
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/link_targets.h"
 #include "module/media/percent_encode.h"
-#include "module/structmodel/destination_fit.h"
 #include "module/structmodel/element_context.h"
 #include "module/structmodel/host_text.h"
 #include "module/structmodel/hyperlink.h"
+#include "module/structmodel/link_goto_action.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/page_tag_record.h"
@@ -29,7 +29,6 @@ namespace vlmx {
 namespace {
 
 constexpr bool kDirect = false;
-constexpr pdf::Fixed kKeepZoom = static_cast<pdf::Fixed>(0x80000000u);
 
 const CConversionContext& Request() {
   if (g_pConversionContext == nullptr || !g_pConversionContext->docPrep)
@@ -41,10 +40,6 @@ pdf::Page PageBeingTagged(const CConversionContext& request) {
   const DocPrepContext& prep = *request.docPrep;
   if (prep.currentPage == nullptr) throw com::Error(com::E_POINTER, "no page being tagged");
   return prep.currentPage->m_page;
-}
-
-void RemoveFromPage(pdf::Page page, pdf::Annotation annotation) {
-  CallHost(pdf::DocModel::RemoveAnnotation, page, CallHost(pdf::DocModel::AnnotationIndex, page, annotation));
 }
 
 void PutUri(pdf::Action action, const CHyperlink& link) {
@@ -89,28 +84,6 @@ void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& path)
   CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
 }
 
-namespace {
-
-bool OutsideRequestedRange(const ConversionSettings& settings, int32_t pageIndex) {
-  if (settings.lastPage == -1) return false;
-  return pageIndex < settings.firstPage - 1 || pageIndex > settings.lastPage - 1;
-}
-
-pdf::FixedRect DestinationRect(const CHyperlink& link, const pdf::FixedRect& mediaBox) {
-  const float* g = link.m_geometry.values;
-  if (!(g[0] > 0 || g[1] > 0 || g[2] > 0 || g[3] > 0)) return {0, mediaBox.top, 0, 0};
-  return {pdf::FloatToFixed(g[0]), pdf::FloatToFixed(g[1]), pdf::FloatToFixed(g[2]), pdf::FloatToFixed(g[3])};
-}
-
-int32_t BookmarkPageIndex(std::u16string_view name) {
-  const word::Document document(Request().docPrep->document);
-  const com::Variant page =
-      document.Bookmarks().Item(name).Range().Information(word::WdInformation::ActiveEndPageNumber);
-  return com::FromVariant<int32_t>(page.ConvertedTo(com::VT_I4)) - 1;
-}
-
-}  // namespace
-
 std::string EncodeUriTarget(std::u16string_view target, bool hasFragment) {
   const std::string bytes = WideToUtf8(std::u16string(target).c_str());
   const size_t hash = hasFragment ? bytes.find('#') : std::string::npos;
@@ -129,7 +102,7 @@ AnnotationFate SetUriOrLaunchAction(pdf::Annotation annotation, const CHyperlink
   }
   if (request.settings.pdfAConformance != 0) {
     const bool removed = Swallow(ErrorKinds::Host, "SetUriOrLaunchAction",
-                                 [&] { RemoveFromPage(PageBeingTagged(request), annotation); });
+                                 [&] { RemoveAnnotationFromPage(PageBeingTagged(request), annotation); });
     return removed ? AnnotationFate::Removed : AnnotationFate::Kept;
   }
   SetFileLaunchAction(annotation, FilePathOf(link));
@@ -138,7 +111,9 @@ AnnotationFate SetUriOrLaunchAction(pdf::Annotation annotation, const CHyperlink
 
 AnnotationFate SetGoToAction(pdf::Page page, pdf::Annotation annotation, std::u16string_view target,
                              const CHyperlink& link) {
-  const int32_t pageIndex = link.m_destinationPage != -1 ? link.m_destinationPage : BookmarkPageIndex(target);
+  const int32_t pageIndex = link.m_destinationPage != -1
+                                ? link.m_destinationPage
+                                : BookmarkPageIndex(word::Document(Request().docPrep->document), target);
   return SetGoToDestination(page, annotation, pageIndex, link);
 }
 
@@ -146,21 +121,11 @@ AnnotationFate SetGoToDestination(pdf::Page page, pdf::Annotation annotation, in
                                   const CHyperlink& link) {
   const CConversionContext& request = Request();
   if (OutsideRequestedRange(request.settings, pageIndex)) {
-    RemoveFromPage(page, annotation);
+    RemoveAnnotationFromPage(page, annotation);
     return AnnotationFate::Removed;
   }
   if (pageIndex < 0 || pageIndex >= request.docPrep->pageCount) return AnnotationFate::Kept;
-  const pdf::Page target = CallHost(pdf::DocModel::AcquirePage, request.pdfDocument, pageIndex);
-  pdf::FixedRect mediaBox;
-  CallHost(pdf::DocModel::MediaBox, target, &mediaBox);
-  const pdf::FixedRect rect = DestinationRect(link, mediaBox);
-  const pdf::Destination destination =
-      CallHost(pdf::DocModel::NewViewDestination, request.pdfDocument, target,
-               DestinationFitAtom(request.settings.linkView), &rect, kKeepZoom, 0);
-  const pdf::Action action =
-      CallHost(pdf::DocModel::NewGoToAction, request.pdfDocument, destination, request.pdfDocument);
-  CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
-  CallHost(pdf::DocModel::ReleasePage, target);
+  PutLinkGoToAction(request, annotation, pageIndex, link);
   return AnnotationFate::Kept;
 }
 

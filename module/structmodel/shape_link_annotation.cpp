@@ -3,13 +3,14 @@
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/link_targets.h"
-#include "module/structmodel/destination_fit.h"
 #include "module/structmodel/element_context.h"
+#include "module/structmodel/link_goto_action.h"
 #include "module/structmodel/paragraph_link_actions.h"
 #include "module/structmodel/paragraph_link_appearance.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/tagging/rework_steps/acquired_page.h"
 #include "platform/com/error.h"
 #include "platform/com/value_conversion.h"
 #include "platform/pdf/doc_model.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr bool kDirect = false;
 constexpr int16_t kQuarterTurn = 90;
-constexpr pdf::Fixed kKeepZoom = static_cast<pdf::Fixed>(0x80000000u);
 /// Where a link goes when Word cannot say on which page its bookmark is.
 constexpr int32_t kFallbackPage = 1;
 
@@ -68,12 +68,8 @@ void SetShapeUriOrLaunchAction(pdf::Annotation annotation, const std::u16string&
 }
 
 int32_t BookmarkPage(std::u16string_view name) {
-  return SwallowOr(ErrorKinds::Com, "CShape::SetGoToAction", kFallbackPage, [&] {
-    const word::Document document(Request().docPrep->document);
-    const com::Variant page =
-        document.Bookmarks().Item(name).Range().Information(word::WdInformation::ActiveEndPageNumber);
-    return com::FromVariant<int32_t>(page.ConvertedTo(com::VT_I4));
-  });
+  return SwallowOr(ErrorKinds::Com, "CShape::SetGoToAction", kFallbackPage,
+                   [&] { return BookmarkPageIndex(word::Document(Request().docPrep->document), name) + 1; });
 }
 
 /// False when the annotation was taken off its page (its target lies outside the page range).
@@ -81,20 +77,14 @@ bool SetShapeGoToDestination(pdf::Page page, pdf::Annotation annotation, int32_t
                              const pdf::FixedRect& rect) {
   const CConversionContext& request = Request();
   const ConversionSettings& settings = request.settings;
-  if (settings.lastPage != -1 && (index < settings.firstPage - 1 || index > settings.lastPage - 1)) {
-    CallHost(pdf::DocModel::RemoveAnnotation, page,
-             CallHost(pdf::DocModel::AnnotationIndex, page, annotation));
+  if (OutsideRequestedRange(settings, index)) {
+    RemoveAnnotationFromPage(page, annotation);
     return false;
   }
   // A page before the first or after the last leaves the link without action.
   if (index < 0 || index >= request.docPrep->pageCount) return true;
-  const pdf::Page target = CallHost(pdf::DocModel::AcquirePage, request.pdfDocument, index);
-  const pdf::Destination destination =
-      CallHost(pdf::DocModel::NewViewDestination, request.pdfDocument, target,
-               DestinationFitAtom(settings.linkView), &rect, kKeepZoom, 0);
-  CallHost(pdf::DocModel::SetAnnotationAction, annotation,
-           CallHost(pdf::DocModel::NewGoToAction, request.pdfDocument, destination, request.pdfDocument));
-  CallHost(pdf::DocModel::ReleasePage, target);
+  const AcquiredPage target(request.pdfDocument, index);
+  PutGoToView(request, annotation, target.Get(), rect);
   return true;
 }
 

@@ -13,6 +13,17 @@ inline constexpr int32_t kUndefined = 9999999;
 /// The colour value that lets the context decide (colours have red in the low byte).
 inline constexpr int32_t kAutomaticColor = static_cast<int32_t>(0xFF000000u);
 
+/// What Document.ComputeStatistics counts.
+enum class WdStatistic : int32_t {
+  Words = 0,
+  Lines = 1,
+  Pages = 2,
+  Characters = 3,
+  Paragraphs = 4,
+  CharactersWithSpaces = 5,
+  FarEastCharacters = 6,
+};
+
 /// What Range.Information and Selection.Information are asked.
 enum class WdInformation : int32_t {
   ActiveEndAdjustedPageNumber = 1,

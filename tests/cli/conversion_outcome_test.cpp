@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +69,51 @@ TEST_F(Conversion, CtrlCCancelsThroughTheModuleAndLeavesNoPdfAndTheDocumentAsItW
   // The same document converts when nobody interrupts.
   EXPECT_EQ(Convert(source, "").status, 0);
   EXPECT_TRUE(fs::exists(Output()));
+}
+
+// pdfinfo's page count of a PDF, or -1.
+int32_t PdfPageCount(const std::string& pdf) {
+  const std::string command = "pdfinfo '" + pdf + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  int32_t pages = -1;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe) != nullptr) std::sscanf(line, "Pages: %d", &pages);
+  pclose(pipe);
+  return pages;
+}
+
+TEST_F(Conversion, APageRangeIsHeldAgainstThePagesOfTheDocument) {
+  const std::string source = Write(build::DocxBuilder()
+                                       .Paragraph("Page one")
+                                       .Paragraph(build::PageBreak(), "Page two")
+                                       .Paragraph(build::PageBreak(), "Page three"));
+  struct Case {
+    std::string pages;
+    int status;
+    int32_t pdfPages;  // -1: no PDF
+    std::string message;
+  };
+  const Case cases[] = {
+      {"2-3", 0, 2, ""},
+      {"3", 0, 1, ""},
+      {"2-9", 0, 2,
+       "warning: " + source + ": --pages 2-9: the document has 3 pages, so only --pages 2-3 are converted"},
+      {"4-5", 2, -1, source + ": --pages 4-5: the document has only 3 pages, so nothing was converted"},
+      {"7", 2, -1, "--pages 7: the document has only 3 pages"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(Output());
+    const Outcome outcome = Convert(source, "--pages " + c.pages);
+    EXPECT_EQ(outcome.status, c.status) << c.pages << ": " << outcome.errors;
+    EXPECT_EQ(PdfPageCount(Output()), c.pdfPages) << c.pages;
+    if (c.message.empty()) {
+      EXPECT_EQ(outcome.errors, "") << c.pages;
+    } else {
+      EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << c.pages << ": " << outcome.errors;
+      EXPECT_EQ(Count(outcome.errors, "\n"), 1u) << outcome.errors;
+    }
+  }
 }
 
 TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMend) {

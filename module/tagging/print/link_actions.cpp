@@ -9,8 +9,8 @@
 #include "module/include/host_frame.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/link_targets.h"
-#include "module/structmodel/destination_fit.h"
 #include "module/structmodel/hyperlink.h"
+#include "module/structmodel/link_goto_action.h"
 #include "module/structmodel/paragraph_link_actions.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
@@ -31,8 +31,6 @@ namespace vlmx {
 namespace {
 
 constexpr bool kDirect = false;
-/// The zoom of a view destination that keeps the reader's zoom: the host's null 16.16 value.
-constexpr pdf::Fixed kKeepZoom = static_cast<pdf::Fixed>(0x80000000u);
 constexpr int32_t kNoPage = -1;
 
 const CConversionContext& Request() {
@@ -53,21 +51,6 @@ pdf::Annotation NewLinkAnnotation(pdf::Page page, const LinkRect& rect) {
   return annotation;
 }
 
-void RemoveFromPage(pdf::Page page, pdf::Annotation annotation) {
-  CallHost(pdf::DocModel::RemoveAnnotation, page, CallHost(pdf::DocModel::AnnotationIndex, page, annotation));
-}
-
-bool OutsideRequestedRange(const ConversionSettings& settings, int32_t pageIndex) {
-  if (settings.lastPage == -1) return false;
-  return pageIndex < settings.firstPage - 1 || pageIndex > settings.lastPage - 1;
-}
-
-pdf::FixedRect DestinationRect(const CHyperlink& link, const pdf::FixedRect& mediaBox) {
-  const float* g = link.m_geometry.values;
-  if (!(g[0] > 0 || g[1] > 0 || g[2] > 0 || g[3] > 0)) return {0, mediaBox.top, 0, 0};
-  return {pdf::FloatToFixed(g[0]), pdf::FloatToFixed(g[1]), pdf::FloatToFixed(g[2]), pdf::FloatToFixed(g[3])};
-}
-
 void PutUriAction(pdf::Annotation annotation, const std::u16string& target) {
   const CConversionContext& request = Request();
   const pdf::Action action = CallHost(pdf::DocModel::NewAction, request.pdfDocument, MakeAtom("URI"));
@@ -85,15 +68,11 @@ std::u16string DocumentFolder(const CConversionContext& request) {
 }
 
 /// The 0-based page of the Word bookmark; kNoPage when Word does not know it.
-int32_t BookmarkPageIndex(std::u16string_view name) {
+int32_t KnownBookmarkPageIndex(std::u16string_view name) {
   const CConversionContext& request = Request();
   if (!request.docPrep || !request.docPrep->document) return kNoPage;
-  return SwallowOr(ErrorKinds::Com, "GoToBookmarkPage", kNoPage, [&] {
-    const word::Document document(request.docPrep->document);
-    const com::Variant page =
-        document.Bookmarks().Item(name).Range().Information(word::WdInformation::ActiveEndPageNumber);
-    return com::FromVariant<int32_t>(page.ConvertedTo(com::VT_I4)) - 1;
-  });
+  return SwallowOr(ErrorKinds::Com, "GoToBookmarkPage", kNoPage,
+                   [&] { return BookmarkPageIndex(word::Document(request.docPrep->document), name); });
 }
 
 // Windows paths, as Word gives them.
@@ -189,28 +168,18 @@ void MakeLinkAction(PageTagRecord&, pdf::Annotation annotation, const CHyperlink
 void GoToBookmarkPage(PageTagRecord& record, pdf::Page page, pdf::Annotation annotation,
                       std::u16string_view target, const CHyperlink& link) {
   const int32_t pageIndex =
-      link.m_destinationPage != kNoPage ? link.m_destinationPage : BookmarkPageIndex(target);
+      link.m_destinationPage != kNoPage ? link.m_destinationPage : KnownBookmarkPageIndex(target);
   MakeGoToAction(record, page, annotation, pageIndex, link);
 }
 
 void MakeGoToAction(PageTagRecord&, pdf::Page page, pdf::Annotation annotation, int32_t pageIndex,
                     const CHyperlink& link) {
   const CConversionContext& request = Request();
-  if (OutsideRequestedRange(request.settings, pageIndex)) return RemoveFromPage(page, annotation);
+  if (OutsideRequestedRange(request.settings, pageIndex)) return RemoveAnnotationFromPage(page, annotation);
   const int32_t pages = CallHost(pdf::DocModel::PageCount, request.pdfDocument);
   if (pageIndex == kNoPage || pageIndex >= pages) pageIndex = pages - 1;
   if (pageIndex < 0) return;
-  const pdf::Page target = CallHost(pdf::DocModel::AcquirePage, request.pdfDocument, pageIndex);
-  pdf::FixedRect mediaBox;
-  CallHost(pdf::DocModel::MediaBox, target, &mediaBox);
-  const pdf::FixedRect rect = DestinationRect(link, mediaBox);
-  const pdf::Destination destination =
-      CallHost(pdf::DocModel::NewViewDestination, request.pdfDocument, target,
-               DestinationFitAtom(request.settings.linkView), &rect, kKeepZoom, 0);
-  const pdf::Action action =
-      CallHost(pdf::DocModel::NewGoToAction, request.pdfDocument, destination, request.pdfDocument);
-  CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
-  CallHost(pdf::DocModel::ReleasePage, target);
+  PutLinkGoToAction(request, annotation, pageIndex, link);
 }
 
 void FinishLink(PageTagRecord& record, CHyperlink& link) {

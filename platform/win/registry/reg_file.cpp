@@ -95,6 +95,9 @@ std::pair<Hive, std::u16string> ParseKeyName(std::u16string_view name, size_t li
   std::u16string_view rest =
       slash == std::u16string_view::npos ? std::u16string_view() : name.substr(slash + 1);
   while (!rest.empty() && rest.back() == u'\\') rest.remove_suffix(1);
+  // Key names cannot be empty, so a key path has no empty part.
+  if (rest.starts_with(u'\\') || rest.find(u"\\\\") != std::u16string_view::npos)
+    Fail(line, "the key name has an empty part");
   for (const RootName& candidate : kRoots) {
     if (!EqualsIgnoreCase(root, candidate.name)) continue;
     if (!candidate.classes) return {candidate.hive, std::u16string(rest)};
@@ -250,7 +253,25 @@ std::u16string Quote(std::u16string_view text) {
   return quoted + u"\"";
 }
 
-/// Whether data is a text ending in its only NUL, so that it can be written as "text".
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+/// Whether UTF-16 units hold a surrogate without its partner, which UTF-8 cannot carry.
+bool HasLoneSurrogate(std::u16string_view text) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
+      ++at;
+    } else if (IsHighSurrogate(text[at]) || IsLowSurrogate(text[at])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::u16string PlainText(const std::vector<BYTE>& bytes);
+
+/// Whether data is a text ending in its only NUL, so that it can be written as "text" in the
+/// file's UTF-8.
 bool IsPlainText(const ValueData& value) {
   const auto& bytes = value.bytes;
   if (value.type != REG_SZ || bytes.size() < 2 || bytes.size() % 2 != 0) return false;
@@ -258,6 +279,7 @@ bool IsPlainText(const ValueData& value) {
     if (bytes[at] == 0 && bytes[at + 1] == 0) return false;
     if ((bytes[at] == u'\n' || bytes[at] == u'\r') && bytes[at + 1] == 0) return false;
   }
+  if (HasLoneSurrogate(PlainText(bytes))) return false;
   return bytes[bytes.size() - 2] == 0 && bytes.back() == 0;
 }
 
@@ -275,6 +297,13 @@ std::string HexDigits(uint32_t value, int width) {
   return digits;
 }
 
+/// A number in as many hexadecimal digits as it needs.
+std::string HexNumber(uint32_t value) {
+  int width = 1;
+  while (width < 8 && (value >> (4 * width)) != 0) ++width;
+  return HexDigits(value, width);
+}
+
 /// Hex bytes after a prefix, broken into lines continued with a backslash, as regedit does.
 std::string HexList(std::string line, const std::vector<BYTE>& bytes) {
   std::string out;
@@ -290,28 +319,41 @@ std::string HexList(std::string line, const std::vector<BYTE>& bytes) {
   return out + line;
 }
 
-std::string DataText(const ValueData& value) {
-  if (IsPlainText(value)) return Utf16ToUtf8(Quote(PlainText(value.bytes)));
+/// ASCII text, as UTF-16.
+std::u16string Widened(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::u16string DataText(const ValueData& value) {
+  if (IsPlainText(value)) return Quote(PlainText(value.bytes));
   if (value.type == REG_DWORD && value.bytes.size() == 4) {
     const uint32_t number = value.bytes[0] | (value.bytes[1] << 8) | (value.bytes[2] << 16) |
                             (static_cast<uint32_t>(value.bytes[3]) << 24);
-    return "dword:" + HexDigits(number, 8);
+    return Widened("dword:" + HexDigits(number, 8));
   }
-  if (value.type == REG_BINARY) return HexList("hex:", value.bytes);
-  return HexList("hex(" + HexDigits(value.type, 1) + "):", value.bytes);
+  if (value.type == REG_BINARY) return Widened(HexList("hex:", value.bytes));
+  return Widened(HexList("hex(" + HexNumber(value.type) + "):", value.bytes));
 }
 
-std::string KeyName(Hive hive, std::u16string_view path) {
-  std::string name = hive == Hive::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
-  if (!path.empty()) name += "\\" + Utf16ToUtf8(path);
+std::u16string KeyName(Hive hive, std::u16string_view path) {
+  std::u16string name = hive == Hive::LocalMachine ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
+  if (!path.empty()) name += u"\\" + std::u16string(path);
   return name;
 }
 
-std::string ValueLine(const Operation& operation) {
-  std::string line = operation.valueName.empty() ? "@" : Utf16ToUtf8(Quote(operation.valueName));
-  line += '=';
-  line += operation.kind == Operation::Kind::DeleteValue ? "-" : DataText(operation.value);
-  return line + "\n";
+std::u16string ValueLine(const Operation& operation) {
+  std::u16string line = operation.valueName.empty() ? u"@" : Quote(operation.valueName);
+  line += u'=';
+  line += operation.kind == Operation::Kind::DeleteValue ? u"-" : DataText(operation.value);
+  return line + u"\n";
+}
+
+/// UTF-16LE with its byte-order mark, as the registry editor writes .reg files.
+std::string Utf16LeBytes(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t c : text) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -345,7 +387,7 @@ Operations ParseRegFile(std::string_view bytes) {
 }
 
 std::string WriteRegFile(const Operations& operations) {
-  std::string out = Utf16ToUtf8(kHeader) + "\n";
+  std::u16string out = std::u16string(kHeader) + u"\n";
   const Operation* section = nullptr;
   for (const Operation& operation : operations) {
     const bool isValue =
@@ -354,12 +396,15 @@ std::string WriteRegFile(const Operations& operations) {
         section != nullptr && section->hive == operation.hive && section->keyPath == operation.keyPath;
     if (!isValue || !sameKey) {
       const bool removes = operation.kind == Operation::Kind::DeleteKey;
-      out += "\n[" + std::string(removes ? "-" : "") + KeyName(operation.hive, operation.keyPath) + "]\n";
+      out += removes ? u"\n[-" : u"\n[";
+      out += KeyName(operation.hive, operation.keyPath);
+      out += u"]\n";
       section = removes ? nullptr : &operation;
     }
     if (isValue) out += ValueLine(operation);
   }
-  return out;
+  // A name or text with a lone surrogate has no UTF-8 form.
+  return HasLoneSurrogate(out) ? Utf16LeBytes(out) : Utf16ToUtf8(out);
 }
 
 }  // namespace win::registry

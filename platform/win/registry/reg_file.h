@@ -38,7 +38,8 @@ class RegFileError : public std::runtime_error {
 /// mark. Throws RegFileError for text that is not a .reg file.
 Operations ParseRegFile(std::string_view bytes);
 
-/// A .reg file (UTF-8) that carries out the operations in order.
+/// A .reg file that carries out the operations in order: UTF-8, or UTF-16LE with its byte-order
+/// mark when a name or text holds a lone surrogate, which UTF-8 cannot carry.
 std::string WriteRegFile(const Operations& operations);
 
 }  // namespace win::registry

@@ -37,11 +37,19 @@ std::optional<double> MeasureInPoints(std::string_view text) {
   return *number * *perUnit;
 }
 
+/// The largest double that T holds: a 64-bit maximum rounds up to a double past it.
+template <typename T>
+double LargestHeld() {
+  const double high = static_cast<double>(std::numeric_limits<T>::max());
+  const bool roundedUp =
+      static_cast<long double>(high) > static_cast<long double>(std::numeric_limits<T>::max());
+  return roundedUp ? std::nextafter(high, 0.0) : high;
+}
+
 template <typename T>
 std::optional<T> Clamped(double value) {
   const double low = static_cast<double>(std::numeric_limits<T>::min());
-  const double high = static_cast<double>(std::numeric_limits<T>::max());
-  return static_cast<T>(std::clamp(std::round(value), low, high));
+  return static_cast<T>(std::clamp(std::round(value), low, LargestHeld<T>()));
 }
 
 std::optional<uint8_t> HexByte(std::string_view text) {

@@ -17,10 +17,26 @@ namespace {
 /// The image data of qpdf's inline-image value, which ends with the white-space byte that stands
 /// before "EI"; the writer puts its own separator there, so keeping the byte would grow the data
 /// by one byte each time a page is saved.
+constexpr std::string_view kPdfWhiteSpace("\0\t\n\f\r ", 6);
+constexpr std::string_view kPdfDelimiters("()<>[]{}/%");
+
 std::string InlineImageData(std::string value) {
-  constexpr std::string_view kPdfWhiteSpace("\0\t\n\f\r ", 6);
   if (!value.empty() && kPdfWhiteSpace.find(value.back()) != std::string_view::npos) value.pop_back();
   return value;
+}
+
+/// Whether inline image data holds "EI" between white space and white space, a delimiter or its
+/// end: written between ID and EI, such data would end there when read again.
+bool HoldsEndOfImage(std::string_view data) {
+  for (size_t at = data.find("EI"); at != std::string_view::npos; at = data.find("EI", at + 1)) {
+    if (at == 0 || kPdfWhiteSpace.find(data[at - 1]) == std::string_view::npos) continue;
+    if (at + 2 == data.size()) return true;
+    const char next = data[at + 2];
+    if (kPdfWhiteSpace.find(next) != std::string_view::npos ||
+        kPdfDelimiters.find(next) != std::string_view::npos)
+      return true;
+  }
+  return false;
 }
 
 /// The part of the graphics state that q and Q save and restore.
@@ -28,6 +44,9 @@ struct GraphicsState {
   Matrix ctm;
   std::shared_ptr<PaintState> paint = std::make_shared<PaintState>();
   std::map<std::string, std::string> lineOperators;  // operator -> operands
+  // The last cs and CS with their operands, which sc, scn, SC and SCN keep before their own.
+  std::string fillSpace;
+  std::string strokeSpace;
   FontUse font;
   double fontSize = 0;
   double leading = 0;
@@ -35,6 +54,12 @@ struct GraphicsState {
 };
 
 std::string NameBytes(QPDFObjectHandle name) { return name.getName().substr(1); }
+
+/// Whether an operand can be written again: a name cannot hold a zero byte, so damaged input
+/// that reads as one gives a null operand instead.
+bool IsWritable(QPDFObjectHandle operand) {
+  return !operand.isName() || operand.getName().find('\0') == std::string::npos;
+}
 
 /// Builds page objects from the operators of one stream.
 class ContentBuilder : public QPDFObjectHandle::ParserCallbacks {
@@ -48,7 +73,7 @@ class ContentBuilder : public QPDFObjectHandle::ParserCallbacks {
 
   void handleObject(QPDFObjectHandle object) override {
     if (!object.isOperator()) {
-      operands_.push_back(object);
+      operands_.push_back(IsWritable(object) ? object : QPDFObjectHandle::newNull());
       return;
     }
     Dispatch(object.getOperatorValue());
@@ -121,6 +146,9 @@ bool ContentBuilder::GraphicsOperator(const std::string& op) {
       state_ = saved_.back();
       saved_.pop_back();
     }
+    // Q has no place inside BT; the runs after it start a text object of their own, since the
+    // writer cannot take back inside one the font and states of the runs before.
+    text_ = kNoPageObject;
   } else if (op == "cm") {
     state_.ctm = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)}.Then(state_.ctm);
   } else if (op == "w" || op == "J" || op == "j" || op == "M" || op == "d" || op == "ri" || op == "i") {
@@ -151,15 +179,18 @@ bool ContentBuilder::ColourOperator(const std::string& op) {
       {"G", false}, {"RG", false}, {"K", false}, {"CS", false}, {"SC", false}, {"SCN", false}};
   const auto found = kColourOperators.find(op);
   if (found == kColourOperators.end()) return false;
-  std::string& target = found->second ? MutablePaint()->fillColor : MutablePaint()->strokeColor;
+  const bool fill = found->second;
+  std::string& target = fill ? MutablePaint()->fillColor : MutablePaint()->strokeColor;
+  std::string& space = fill ? state_.fillSpace : state_.strokeSpace;
   const bool setsSpace = op == "cs" || op == "CS";
   const bool keepsSpace = op == "sc" || op == "scn" || op == "SC" || op == "SCN";
-  if (setsSpace || !keepsSpace) {
-    target = OperandText() + op;
+  if (setsSpace) {
+    space = target = OperandText() + op;
+  } else if (keepsSpace) {
+    target = (space.empty() ? std::string() : space + " ") + OperandText() + op;
   } else {
-    const size_t space = target.find(op == "SC" || op == "SCN" ? " CS" : " cs");
-    target =
-        (space == std::string::npos ? std::string() : target.substr(0, space + 3) + " ") + OperandText() + op;
+    space.clear();
+    target = OperandText() + op;
   }
   return true;
 }
@@ -194,7 +225,11 @@ bool ContentBuilder::TextOperator(const std::string& op) {
     inText_ = false;
     text_ = kNoPageObject;
   } else if (op == "Tf") {
-    const std::string name = operands_.empty() || !operands_[0].isName() ? "" : NameBytes(operands_[0]);
+    // A Tf without a font name and a size is an error that leaves the font as it was; a run
+    // without a font could not be written after one with a font.
+    if (operands_.size() != 2 || !operands_[0].isName() || !operands_[1].isNumber()) return true;
+    const std::string name = NameBytes(operands_[0]);
+    if (name.empty()) return true;
     state_.font = {Resource("Font", name), AtomOf(name)};
     state_.fontSize = Number(1);
   } else if (op == "Tc") {
@@ -291,9 +326,13 @@ bool ContentBuilder::MarkedContentOperator(const std::string& op) {
   } else if (op == "ID") {
     inlineImage_ += OperandText() + "ID ";
   } else if (op == "EI") {
-    if (!operands_.empty() && operands_[0].isInlineImage())
-      inlineImage_ += InlineImageData(operands_[0].getInlineImageValue());
-    AddObject({PageObjectKind::kImage, state_.ctm, state_.paint, InlineImageBody{inlineImage_ + "\nEI"}});
+    const std::string data = !operands_.empty() && operands_[0].isInlineImage()
+                                 ? InlineImageData(operands_[0].getInlineImageValue())
+                                 : std::string();
+    // Data that could not be told from what follows it is damage, and the image is left out.
+    if (!HoldsEndOfImage(data))
+      AddObject(
+          {PageObjectKind::kImage, state_.ctm, state_.paint, InlineImageBody{inlineImage_ + data + "\nEI"}});
     inlineImage_.clear();
   } else {
     return false;

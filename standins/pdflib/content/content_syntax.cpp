@@ -11,6 +11,9 @@ namespace {
 /// Objects in a property list are shallow; deeper ones are cut rather than followed into a loop.
 constexpr int kMaxObjectDepth = 32;
 
+/// Whole numbers below this are written as integers.
+constexpr double kLargestInteger = 1e15;
+
 bool IsRegularNameByte(unsigned char byte) {
   if (byte < 0x21 || byte > 0x7E) return false;
   return std::string_view("()<>[]{}/%#").find(static_cast<char>(byte)) == std::string_view::npos;
@@ -35,9 +38,11 @@ void AppendObject(const ObjectStore& objects, NodeId node, int depth, std::strin
     case Kind::kBoolean:
       out += std::get<bool>(value.value) ? "true" : "false";
       break;
-    case Kind::kName:
-      out += NameText(AtomText(std::get<NameValue>(value.value).atom));
+    case Kind::kName: {
+      const std::string_view name = AtomText(std::get<NameValue>(value.value).atom);
+      out += IsWritableName(name) ? NameText(name) : "null";
       break;
+    }
     case Kind::kString:
       out += HexStringText(objects.StringOf(node));
       break;
@@ -53,6 +58,7 @@ void AppendObject(const ObjectStore& objects, NodeId node, int depth, std::strin
     case Kind::kStream:
       out += "<<";
       for (const DictEntry& entry : objects.Entries(node)) {
+        if (!IsWrittenEntry(objects, entry)) continue;
         out += NameText(AtomText(entry.key)) + " ";
         AppendObject(objects, entry.value, depth + 1, out);
         out += " ";
@@ -67,7 +73,7 @@ void AppendObject(const ObjectStore& objects, NodeId node, int depth, std::strin
 std::string NumberText(double value) {
   if (std::isnan(value) || std::isinf(value)) return "0";
   const double rounded = std::round(value);
-  if (std::fabs(value - rounded) < 1e-6 && std::fabs(rounded) < 1e15) {
+  if (std::fabs(value - rounded) < 1e-6 && std::fabs(rounded) < kLargestInteger) {
     return std::to_string(static_cast<int64_t>(rounded));
   }
   char buffer[64];
@@ -75,6 +81,8 @@ std::string NumberText(double value) {
   if (written.ec != std::errc()) return "0";
   std::string text(buffer, written.ptr);
   while (!text.empty() && text.back() == '0') text.pop_back();
+  // A whole number past the integers keeps its point: as an integer it would not read back.
+  if (!text.empty() && text.back() == '.') text += std::fabs(value) >= kLargestInteger ? "0" : "";
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text == "-0" ? "0" : text;
 }
@@ -82,6 +90,15 @@ std::string NumberText(double value) {
 std::string MatrixText(const Matrix& m) {
   return NumberText(m.a) + " " + NumberText(m.b) + " " + NumberText(m.c) + " " + NumberText(m.d) + " " +
          NumberText(m.e) + " " + NumberText(m.f);
+}
+
+bool IsWritableName(std::string_view bytes) { return bytes.find('\0') == std::string_view::npos; }
+
+bool IsWrittenEntry(const ObjectStore& objects, const DictEntry& entry) {
+  if (!IsWritableName(AtomText(entry.key))) return false;
+  const Node& value = objects.At(entry.value);
+  if (value.GetKind() == Kind::kNull) return false;
+  return value.GetKind() != Kind::kName || IsWritableName(AtomText(std::get<NameValue>(value.value).atom));
 }
 
 std::string NameText(std::string_view bytes) {

@@ -1,6 +1,11 @@
 #include "standins/pdflib/content/content_writer.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "standins/pdflib/content/content_syntax.h"
+#include "standins/pdflib/content/path_segments.h"
 #include "standins/pdflib/content/resource_namer.h"
 #include "standins/pdflib/objects/object_store.h"
 
@@ -9,6 +14,15 @@ namespace {
 
 /// Containers nest only so deep in real content; deeper ones are flattened into their parent.
 constexpr int kMaxContainerDepth = 64;
+
+/// The states of `states` that come after those of `applied`, when `states` starts with them;
+/// otherwise all of them, since a state once set inside a text object cannot be taken back.
+template <typename State>
+std::span<const State> StatesAfter(const std::vector<State>& states, const std::vector<State>* applied) {
+  if (applied == nullptr || applied->size() > states.size()) return states;
+  if (!std::equal(applied->begin(), applied->end(), states.begin())) return states;
+  return std::span<const State>(states).subspan(applied->size());
+}
 
 class ContentWriter {
  public:
@@ -48,25 +62,30 @@ class ContentWriter {
 
   void WriteClips(const PaintState* paint) {
     if (paint == nullptr) return;
-    for (const Clip& clip : paint->clips) {
-      // The clip is drawn under its own matrix, which is then undone; clips survive that.
-      const bool moved = !clip.ctm.IsIdentity();
-      if (moved) out_ += MatrixText(clip.ctm) + " cm ";
-      out_ += clip.path + (clip.evenOdd ? "W* n" : "W n");
-      if (moved) Append({" ", MatrixText(clip.ctm.Inverse()), " cm"});
-      out_ += "\n";
-    }
+    for (const Clip& clip : paint->clips) WriteClip(clip);
   }
 
-  /// With `resetColours`, colours left at their initial value are set again, for a run that
-  /// follows another run of other colours in the same text object.
-  void WritePaint(const PaintState* paint, bool resetColours = false) {
+  void WriteClip(const Clip& clip) {
+    // A clip is written in page space, since clips outlast the q and Q around its own matrix, and
+    // that matrix could be undone only by its inverse: one that is lossy, or none at all.
+    out_ += clip.ctm.IsIdentity() ? clip.path : PathInPageSpace(clip.path, clip.ctm);
+    out_ += clip.evenOdd ? "W* n\n" : "W n\n";
+  }
+
+  /// With `previous`, the paint of a run that follows another run in the same text object:
+  /// colours left at their initial value are set again, and the extended states that the run
+  /// before set already are not set twice.
+  void WritePaint(const PaintState* paint, const TextRun* previous = nullptr) {
     if (paint == nullptr) {
-      if (resetColours) out_ += "0 g 0 G\n";
+      if (previous != nullptr) out_ += "0 g 0 G\n";
       return;
     }
-    for (Atom state : paint->extGStates) out_ += NameText(AtomText(state)) + " gs ";
-    for (NodeId state : paint->extGStateObjects) {
+    const bool resetColours = previous != nullptr;
+    const PaintState* applied = previous ? previous->paint.get() : nullptr;
+    for (Atom state : StatesAfter(paint->extGStates, applied ? &applied->extGStates : nullptr))
+      out_ += NameText(AtomText(state)) + " gs ";
+    for (NodeId state :
+         StatesAfter(paint->extGStateObjects, applied ? &applied->extGStateObjects : nullptr)) {
       Append({NameText(context_.names.NameFor("ExtGState", 0, state)), " gs "});
     }
     if (!paint->lineState.empty()) out_ += paint->lineState;
@@ -96,7 +115,7 @@ class ContentWriter {
   }
 
   void WriteRun(const TextRun& run, const TextRun* previous) {
-    if (previous == nullptr || previous->paint != run.paint) WritePaint(run.paint.get(), previous != nullptr);
+    if (previous == nullptr || previous->paint != run.paint) WritePaint(run.paint.get(), previous);
     const TextSpacing defaults;
     const TextSpacing& before = previous ? previous->spacing : defaults;
     WriteSpacing(run.spacing, before, previous == nullptr);
@@ -150,7 +169,7 @@ class ContentWriter {
     if (keepsMcid) properties += "/MCID " + std::to_string(container.mcid) + " ";
     if (hasProperties) {
       for (const DictEntry& entry : context_.objects.Entries(container.properties)) {
-        if (AtomText(entry.key) == "MCID") continue;
+        if (!IsPropertyBesidesMcid(entry)) continue;
         properties += NameText(AtomText(entry.key)) + " " + ObjectText(context_.objects, entry.value) + " ";
       }
     }
@@ -167,9 +186,14 @@ class ContentWriter {
   bool HasPropertiesBesidesMcid(NodeId properties) const {
     if (context_.objects.KindOf(properties) != Kind::kDictionary) return false;
     for (const DictEntry& entry : context_.objects.Entries(properties)) {
-      if (AtomText(entry.key) != "MCID") return true;
+      if (IsPropertyBesidesMcid(entry)) return true;
     }
     return false;
+  }
+
+  /// Whether a property list's entry is written besides the MCID.
+  bool IsPropertyBesidesMcid(const DictEntry& entry) const {
+    return AtomText(entry.key) != "MCID" && IsWrittenEntry(context_.objects, entry);
   }
 
   /// Whether a content holds, at any depth, a container that keeps an MCID: the outer one then

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <span>
 
+#include "standins/pdflib/content/content_syntax.h"
 #include "standins/pdflib/content/content_words.h"
 
 namespace standins::pdflib {
@@ -13,10 +16,13 @@ constexpr double kFixedOne = 65536.0;
 
 int32_t ToFixed(double value) { return static_cast<int32_t>(std::lround(value * kFixedOne)); }
 
-/// Writes segments while it walks the operators, keeping the current point in user space.
-class SegmentWriter {
+/// Receives one segment: its code and its points in page space.
+using SegmentSink = std::function<void(int32_t code, std::span<const Point> points)>;
+
+/// Walks construction operators as segments, keeping the current point in user space.
+class SegmentWalker {
  public:
-  explicit SegmentWriter(const Matrix& ctm) : ctm_(ctm) {}
+  SegmentWalker(const Matrix& ctm, SegmentSink sink) : ctm_(ctm), sink_(std::move(sink)) {}
 
   void Operator(const std::string& op, const std::vector<double>& n) {
     if (op == "m" && n.size() >= 2) return Segment(path_segment::kMoveTo, {{n[0], n[1]}});
@@ -31,8 +37,6 @@ class SegmentWriter {
     if (op == "re" && n.size() >= 4) Rectangle(n[0], n[1], n[2], n[3]);
   }
 
-  std::vector<int32_t> Take() { return std::move(words_); }
-
  private:
   void Rectangle(double x, double y, double width, double height) {
     Segment(path_segment::kMoveTo, {{x, y}});
@@ -44,24 +48,21 @@ class SegmentWriter {
   }
 
   void Segment(int32_t code, std::initializer_list<Point> points) {
-    words_.push_back(code);
+    std::vector<Point> page;
     for (const Point& p : points) {
-      const Point page = ctm_.Apply(p);
-      words_.push_back(ToFixed(page.x));
-      words_.push_back(ToFixed(page.y));
+      page.push_back(ctm_.Apply(p));
       current_ = p;
     }
+    sink_(code, page);
   }
 
   Matrix ctm_;
+  SegmentSink sink_;
   Point current_{};
-  std::vector<int32_t> words_;
 };
 
-}  // namespace
-
-std::vector<int32_t> PathSegmentWords(const std::string& construction, const Matrix& ctm) {
-  SegmentWriter writer(ctm);
+void WalkSegments(const std::string& construction, const Matrix& ctm, SegmentSink sink) {
+  SegmentWalker walker(ctm, std::move(sink));
   ContentWords tokens(construction);
   std::vector<double> numbers;
   for (std::string token; tokens.Next(token);) {
@@ -69,10 +70,46 @@ std::vector<int32_t> PathSegmentWords(const std::string& construction, const Mat
       numbers.push_back(*value);
       continue;
     }
-    writer.Operator(token, numbers);
+    walker.Operator(token, numbers);
     numbers.clear();
   }
-  return writer.Take();
+}
+
+const char* OperatorOf(int32_t code) {
+  switch (code) {
+    case path_segment::kMoveTo:
+      return "m";
+    case path_segment::kLineTo:
+      return "l";
+    case path_segment::kCurveTo:
+      return "c";
+    default:
+      return "h";
+  }
+}
+
+}  // namespace
+
+std::vector<int32_t> PathSegmentWords(const std::string& construction, const Matrix& ctm) {
+  std::vector<int32_t> words;
+  WalkSegments(construction, ctm, [&](int32_t code, std::span<const Point> points) {
+    words.push_back(code);
+    for (const Point& p : points) {
+      words.push_back(ToFixed(p.x));
+      words.push_back(ToFixed(p.y));
+    }
+  });
+  return words;
+}
+
+std::string PathInPageSpace(const std::string& construction, const Matrix& ctm) {
+  std::string text;
+  WalkSegments(construction, ctm, [&](int32_t code, std::span<const Point> points) {
+    for (const Point& p : points) text += NumberText(p.x) + " " + NumberText(p.y) + " ";
+    text += OperatorOf(code);
+    text += " ";
+  });
+  return text;
 }
 
 }  // namespace standins::pdflib

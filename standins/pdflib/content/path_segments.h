@@ -1,5 +1,6 @@
-// A path's construction operators as the segment words that PageEditRead::PathData gives: a
-// 32-bit code per segment followed by its points, each point two 16.16 words (x, y) in page space.
+// A path's construction operators drawn in page space: as the segment words that
+// PageEditRead::PathData gives (a 32-bit code per segment followed by its points, each point two
+// 16.16 words x and y), and as construction operators again.
 #pragma once
 
 #include <cstdint>
@@ -17,5 +18,9 @@ namespace path_segment = pdf::PageEditRead::PathSegment;
 /// `ctm`. A rectangle becomes a move-to, three line-tos and a close, counter-clockwise from its
 /// corner; "v" and "y" become curves with the control point they imply.
 std::vector<int32_t> PathSegmentWords(const std::string& construction, const Matrix& ctm);
+
+/// The same path as construction operators in page space ("m", "l", "c" and "h"), for drawing it
+/// under the identity matrix.
+std::string PathInPageSpace(const std::string& construction, const Matrix& ctm);
 
 }  // namespace standins::pdflib

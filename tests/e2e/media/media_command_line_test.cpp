@@ -2,6 +2,7 @@
 // which other readers of the format still open, and a refused one leaves no copy behind.
 #include <gtest/gtest.h>
 
+#include "tests/support/media_bytes.h"
 #include "tests/support/shell_run.h"
 
 #include <sys/wait.h>
@@ -17,6 +18,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Hex;
+using test_support::PlayableMp4;
 using test_support::Quoted;
 using test_support::RunResult;
 using test_support::RunShell;
@@ -25,35 +28,6 @@ std::string Vellumix() { return Quoted(test_support::BuildDir() + "/vellumix"); 
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string U16(uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
-std::string U32(uint32_t v) { return U16(v >> 16) + U16(v & 0xFFFF); }
-std::string Zeros(size_t n) { return std::string(n, '\0'); }
-std::string Box(const std::string& type, const std::string& payload) {
-  return U32(static_cast<uint32_t>(8 + payload.size())) + type + payload;
-}
-std::string FullBox(const std::string& type, const std::string& payload) {
-  return Box(type, Zeros(4) + payload);
-}
-
-/// One H.264 track with an AVC configuration of version 1: it plays without transcoding.
-std::string PlayableMp4() {
-  const std::string avcC = Box("avcC", std::string{0x01, 0x42, 0x00, 0x1E} + "\xFF\xE1" + U16(0));
-  const std::string avc1 =
-      Box("avc1", Zeros(6) + U16(1) + Zeros(16) + U16(320) + U16(240) + U32(0x00480000) + U32(0x00480000) +
-                      U32(0) + U16(1) + Zeros(32) + U16(0x18) + U16(0xFFFF) + avcC);
-  const std::string table =
-      Box("stbl", FullBox("stsd", U32(1) + avc1) + FullBox("stts", U32(1) + Zeros(8)) +
-                      FullBox("stsc", U32(1) + U32(1) + U32(1) + U32(1)) +
-                      FullBox("stsz", U32(0) + U32(1) + Zeros(4)) + FullBox("stco", U32(1) + Zeros(4)));
-  const std::string track =
-      Box("trak",
-          FullBox("tkhd", Zeros(80)) +
-              Box("mdia", FullBox("mdhd", Zeros(8) + U32(1000) + U32(5000) + Zeros(4)) + Box("minf", table)));
-  return Box("ftyp", "isom" + U32(512) + "isomavc1") +
-         Box("moov", FullBox("mvhd", Zeros(8) + U32(1000) + U32(5000) + Zeros(80)) + track) +
-         Box("mdat", std::string(64, 'x'));
 }
 
 /// What another reader makes of a .docx: its parts, relationships and controls, one per line.
@@ -82,16 +56,6 @@ for number, page in enumerate(pdf.pages):
         if annot.Subtype == '/3D':
             print('3d', number, annot['/3DD'].read_bytes().hex(), [str(v.XN) for v in annot['/3DD'].VA], annot['/3DV'].XN)
 )";
-
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (const char c : bytes) {
-    hex += digits[static_cast<unsigned char>(c) >> 4];
-    hex += digits[static_cast<unsigned char>(c) & 0x0F];
-  }
-  return hex;
-}
 
 std::string PackageFacts(const fs::path& docx) {
   const fs::path script = docx.parent_path() / "package.py";

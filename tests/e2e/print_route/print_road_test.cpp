@@ -26,8 +26,11 @@
 #include "standins/addin/settings_store.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/word/install.h"
+#include "tests/support/shell_run.h"
 
 namespace {
+
+using test_support::Bytes;
 
 using namespace vlmx;
 namespace s = addin::settings;
@@ -38,11 +41,6 @@ constexpr char kProtected[] = "<w:documentProtection w:edit=\"readOnly\" w:enfor
 constexpr char kTwoPagesOnOne[] = "<w:printTwoOnOne/>";
 
 int32_t Setting(com::DISPID id) { return com::FromVariant<int32_t>(*standins::addin::ReadSetting(id)); }
-
-std::string Bytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 class PrintRoadTest : public ::testing::Test {
  protected:

@@ -43,8 +43,11 @@
 #include "standins/printer/install.h"
 #include "standins/printer/printed_copy.h"
 #include "standins/word/install.h"
+#include "tests/support/shell_run.h"
 
 namespace {
+
+using test_support::Bytes;
 
 using namespace vlmx;
 using ::testing::HasSubstr;
@@ -53,11 +56,6 @@ namespace fs = std::filesystem;
 namespace build = standins::document::build;
 
 constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
-
-std::string Bytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 /// The catalog facts the module writes: page layout, structure tree, mark, XMP.
 struct Catalog {

@@ -23,8 +23,11 @@
 #include "platform/win/paths.h"
 #include "platform/win/scoped_user_profile.h"
 #include "platform/win/temp_folder.h"
+#include "tests/support/shell_run.h"
 
 namespace {
+
+using test_support::Bytes;
 
 using namespace vlmx;
 namespace fs = std::filesystem;
@@ -86,11 +89,6 @@ class Document : public com::DispatchObject<Document> {
   std::u16string fullName_;
   int32_t paragraphs_;
 };
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string Corpus(const char* name) { return std::string(VLMX_SHARED_DIR) + "/corpus/word97/" + name; }
 

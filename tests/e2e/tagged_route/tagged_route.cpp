@@ -12,50 +12,16 @@
 #include "module/include/exports.h"
 #include "platform/addin/conversion_options.h"
 #include "platform/com/dispatch_client.h"
-#include "platform/com/object.h"
-#include "platform/com/value_conversion.h"
-#include "platform/win/module_table.h"
 #include "platform/win/paths.h"
-#include "standins/addin/conversion_options.h"
-#include "standins/addin/install.h"
-#include "standins/addin/session_hooks.h"
 #include "standins/document/package/zip_archive.h"
 #include "standins/document/package/zip_writer.h"
-#include "standins/engine/install.h"
-#include "standins/pdflib/install.h"
 #include "standins/word/install.h"
 
 namespace tagged_route {
 
 namespace {
 
-namespace o = addin::options;
-
-constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
-/// The caller's own output path (the command line's action).
-constexpr int32_t kCallerOutputAction = 0;
 constexpr int32_t kDoNotSaveChanges = 0;
-
-template <typename T, typename V>
-void Put(addin::IConversionOptions& options, addin::Option<T> option, const V& value) {
-  ASSERT_EQ(options.PutOption(option.position, com::ToVariant(T(value))), com::S_OK);
-}
-
-com::Ptr<addin::IConversionOptions> OptionsFor(const std::string& source, const std::string& pdf,
-                                               const RouteOptions& route) {
-  com::Ptr<addin::IConversionOptions> options(com::Make<standins::addin::ConversionOptions>().Get());
-  Put(*options, o::Action, kCallerOutputAction);
-  Put(*options, o::OutputPath, win::FromNativePath(pdf));
-  Put(*options, o::DocumentName, win::FromNativePath(std::filesystem::path(source).filename().string()));
-  Put(*options, o::Silent, true);
-  Put(*options, o::DialogRecord, false);
-  Put(*options, o::CallerFlag85, true);
-  Put(*options, o::Tagging, route.tags);
-  Put(*options, o::DynamicPdf, route.dynamicView);
-  Put(*options, o::DetailedTagging, !route.dynamicView);
-  Put(*options, o::FootnoteLinks, route.noteLinks);
-  return options;
-}
 
 /// Word with one document open, quit again on every way out.
 class WordWithDocument {
@@ -86,20 +52,8 @@ void KeepForInspection(const std::string& file) {
 
 }  // namespace
 
-TaggedRoute::TaggedRoute() {
-  standins::addin::Install();
-  standins::pdflib::Install();
-  standins::engine::Install();
-  standins::word::Install();
-  win::RegisterBuiltinModule(kModuleFile, {});
-  win::LoadLibraryW(kModuleFile);
-  standins::addin::ClearCancel();
-}
-
 TaggedRoute::~TaggedRoute() {
   for (const com::ErrorReport& gap : errors_.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
-  VellumixAppShutdown();
-  win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
 }
 
 int32_t TaggedRoute::Convert(const std::string& docx, const RouteOptions& options) {
@@ -111,7 +65,12 @@ int32_t TaggedRoute::Convert(const std::string& docx, const RouteOptions& option
 int32_t TaggedRoute::ConvertFile(const std::string& path, const RouteOptions& options) {
   pdf_ = Folder() + "/converted-" + std::to_string(++conversions_) + ".pdf";
   const WordWithDocument word(path);
-  const com::Ptr<addin::IConversionOptions> conversionOptions = OptionsFor(path, pdf_, options);
+  test_support::EngineRouteOptions request;
+  request.dynamicView = options.dynamicView;
+  request.noteLinks = options.noteLinks;
+  request.tags = options.tags;
+  const com::Ptr<addin::IConversionOptions> conversionOptions =
+      test_support::EngineRouteConversionOptions(path, pdf_, request);
   const int32_t result = VellumixConvertUsingSettings(word.Raw(), conversionOptions.Get());
   if (options.afterConversion) options.afterConversion(word.Application());
   KeepForInspection(path);

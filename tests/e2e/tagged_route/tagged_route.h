@@ -10,6 +10,7 @@
 #include "platform/com/dispatch_client.h"
 #include "platform/com/error_observer.h"
 #include "platform/win/scoped_user_profile.h"
+#include "tests/support/engine_route/engine_route.h"
 
 namespace tagged_route {
 
@@ -26,7 +27,7 @@ struct RouteOptions {
 /// that a stand-in lacks or a slot the library does not bind fails the test.
 class TaggedRoute {
  public:
-  TaggedRoute();
+  TaggedRoute() = default;
   ~TaggedRoute();
   TaggedRoute(const TaggedRoute&) = delete;
   TaggedRoute& operator=(const TaggedRoute&) = delete;
@@ -43,6 +44,7 @@ class TaggedRoute {
  private:
   const win::ScopedUserProfile profile_;
   const com::ErrorRecorder errors_;
+  const test_support::InstalledModule module_;
   std::string pdf_;
   int conversions_ = 0;
 };

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/com/dispatch_client.h"
 #include "platform/com/error_observer.h"
 #include "platform/win/scoped_user_profile.h"
 #include "tests/faults/sweep/fault_plan.h"
+#include "tests/support/engine_route/engine_route.h"
 
 namespace faults {
 
@@ -48,7 +48,8 @@ class FaultRoute {
  private:
   const win::ScopedUserProfile profile_;
   const com::ErrorRecorder errors_;
-  std::optional<com::Dispatch> word_;
+  const test_support::InstalledModule module_;
+  com::Dispatch word_;
   int conversions_ = 0;
   int32_t pdfaLevel_ = 0;
 };

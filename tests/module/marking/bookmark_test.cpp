@@ -6,6 +6,7 @@
 #include "module/marking/marked_element.h"
 #include "module/marking/paragraph_bookmarks.h"
 #include "module/marking/selection_position.h"
+#include "module/marking/style_bookmark_markers.h"
 #include "platform/com/dispatch_object.h"
 #include "platform/com/member_binding.h"
 

@@ -9,11 +9,11 @@ using namespace vlmx;
 
 TEST(XRefFieldParser, ReferenceCodes) {
   struct Case {
-    int32_t type;
+    word::WdFieldType type;
     std::u16string_view code;
     std::u16string_view name;
   };
-  using namespace field_type;
+  using enum word::WdFieldType;
   for (const Case& c : {
            Case{PageRef, u" PAGEREF _Toc123456 \\h ", u"_toc123456"},
            Case{PageRef, u" PAGEREF _Toc123456 \\p \\h ", u"_toc123456 \\p"},
@@ -29,7 +29,7 @@ TEST(XRefFieldParser, ReferenceCodes) {
            Case{NoteRef, u" NOTEREF _Ref42 \\f \\h ", u"_ref42"},
            Case{NoteRef, u" NOTEREF _Ref7 \\f ", u"_ref7"},
            Case{NoteRef, u" NOTEREF Note1 \\h ", u""},
-           Case{10, u" STYLEREF \"Heading 1\" ", u""},
+           Case{StyleRef, u" STYLEREF \"Heading 1\" ", u""},
        })
     EXPECT_EQ(ParseReferenceFieldCode(c.type, c.code), c.name) << std::string(c.code.begin(), c.code.end());
 }

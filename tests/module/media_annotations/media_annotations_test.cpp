@@ -18,6 +18,8 @@
 namespace media_test {
 namespace {
 
+using test_support::Hex;
+
 namespace fs = std::filesystem;
 using standins::document::build::DocxBuilder;
 
@@ -58,16 +60,6 @@ for number, page in enumerate(pdf.pages):
     operators = [str(op) for _, op in pikepdf.parse_content_stream(page)]
     print('strokes', number, operators.count('S'))
 )";
-
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (const char c : bytes) {
-    hex += digits[static_cast<unsigned char>(c) >> 4];
-    hex += digits[static_cast<unsigned char>(c) & 0x0F];
-  }
-  return hex;
-}
 
 class MediaAnnotations : public ::testing::Test {
  protected:

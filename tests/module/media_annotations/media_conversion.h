@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/com/dispatch_client.h"
+#include "tests/support/media_bytes.h"
 
 namespace media_test {
 
@@ -23,8 +24,7 @@ class Folder {
   std::filesystem::path path_;
 };
 
-/// A tiny ISO base media file with one H.264 track whose AVC configuration has version 1.
-std::string PlayableMp4();
+using test_support::PlayableMp4;
 /// Writes a PNG picture of a width and height in one colour.
 void WriteOneColourPng(const std::filesystem::path& path, int width, int height, uint8_t red, uint8_t green,
                        uint8_t blue);

@@ -11,8 +11,10 @@
 #include "module/capture/paragraph_structure.h"
 #include "module/capture/text_frame_paragraph_marks.h"
 #include "module/capture/watermark_shapes.h"
+#include "module/include/last_error.h"
 #include "module/marking/inline_shape_links.h"
 #include "module/marking/shape_transparency.h"
+#include "platform/win/paths.h"
 #include "standins/addin/option_lists.h"
 #include "tests/module/print_colour/print_colour_fixture.h"
 

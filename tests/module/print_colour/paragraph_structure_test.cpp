@@ -1,6 +1,7 @@
 // The colour and paragraph-structure pass: every paragraph's element and colour id, as Word's
 // font colours and the element tables show them.
 #include "module/capture/paragraph_structure.h"
+#include "module/include/last_error.h"
 
 #include "module/marking/color_ids.h"
 #include "module/structmodel/comment_span.h"

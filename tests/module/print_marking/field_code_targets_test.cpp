@@ -6,10 +6,10 @@
 namespace {
 
 using vlmx::FieldLinkRoute;
-namespace type = vlmx::field_type;
+using word::WdFieldType;
 
 struct TargetCase {
-  int32_t type;
+  WdFieldType type;
   std::u16string_view code;
   FieldLinkRoute route;
   std::u16string_view target;
@@ -28,23 +28,23 @@ std::u16string TargetOf(const TargetCase& c) {
 
 TEST(FieldCodeTargets, CutsTheBookmarkOutOfEachKindOfCode) {
   const TargetCase cases[] = {
-      {type::Ref, u" REF _Ref123456 \\h ", FieldLinkRoute::CrossReference, u"_ref123456"},
-      {type::Ref, u" REF chapter2 ", FieldLinkRoute::CrossReference, u"chapter2"},
-      {type::Ref, u" REF chapter2 \\p \\h ", FieldLinkRoute::CrossReference, u"chapter2"},
-      {type::Ref, u" REF chapter2 \\r \\h ", FieldLinkRoute::CrossReference, u"chapter2"},
-      {type::Ref, u" REF ", FieldLinkRoute::CrossReference, u""},
-      {type::PageRef, u" PAGEREF _Ref42 \\h ", FieldLinkRoute::CrossReference, u"_ref42"},
-      {type::PageRef, u" PAGEREF \"my mark\" \\h ", FieldLinkRoute::CrossReference, u"my mark"},
-      {type::PageRef, u" PAGEREF  name ", FieldLinkRoute::CrossReference, u""},
-      {type::PageRef, u" PAGEREF _Toc98765 \\h ", FieldLinkRoute::TocEntry, u"_toc98765"},
-      {type::NoteRef, u" NOTEREF _Ref5 \\h ", FieldLinkRoute::CrossReference, u"_ref5"},
-      {type::NoteRef, u" NOTEREF _Ref5 \\f \\h ", FieldLinkRoute::CrossReference, u"_ref5"},
-      {type::NoteRef, u" NOTEREF note1 \\h ", FieldLinkRoute::CrossReference, u""},
-      {type::Hyperlink, u" HYPERLINK \\l \"_Toc111\" ", FieldLinkRoute::TocEntry, u"_TOC111"},
-      {type::Hyperlink, u" HYPERLINK \"https://example.org\" ", FieldLinkRoute::TocEntry, u""},
-      {type::Hyperlink, u" HYPERLINK \\l \"mark\" ", FieldLinkRoute::TocEntry, u""},
-      {type::Hyperlink, u" HYPERLINK \\l \"_Toc111 ", FieldLinkRoute::TocEntry, u""},
-      {type::Equation, u" EQ \\f(1,2) ", FieldLinkRoute::None, u""},
+      {WdFieldType::Ref, u" REF _Ref123456 \\h ", FieldLinkRoute::CrossReference, u"_ref123456"},
+      {WdFieldType::Ref, u" REF chapter2 ", FieldLinkRoute::CrossReference, u"chapter2"},
+      {WdFieldType::Ref, u" REF chapter2 \\p \\h ", FieldLinkRoute::CrossReference, u"chapter2"},
+      {WdFieldType::Ref, u" REF chapter2 \\r \\h ", FieldLinkRoute::CrossReference, u"chapter2"},
+      {WdFieldType::Ref, u" REF ", FieldLinkRoute::CrossReference, u""},
+      {WdFieldType::PageRef, u" PAGEREF _Ref42 \\h ", FieldLinkRoute::CrossReference, u"_ref42"},
+      {WdFieldType::PageRef, u" PAGEREF \"my mark\" \\h ", FieldLinkRoute::CrossReference, u"my mark"},
+      {WdFieldType::PageRef, u" PAGEREF  name ", FieldLinkRoute::CrossReference, u""},
+      {WdFieldType::PageRef, u" PAGEREF _Toc98765 \\h ", FieldLinkRoute::TocEntry, u"_toc98765"},
+      {WdFieldType::NoteRef, u" NOTEREF _Ref5 \\h ", FieldLinkRoute::CrossReference, u"_ref5"},
+      {WdFieldType::NoteRef, u" NOTEREF _Ref5 \\f \\h ", FieldLinkRoute::CrossReference, u"_ref5"},
+      {WdFieldType::NoteRef, u" NOTEREF note1 \\h ", FieldLinkRoute::CrossReference, u""},
+      {WdFieldType::Hyperlink, u" HYPERLINK \\l \"_Toc111\" ", FieldLinkRoute::TocEntry, u"_TOC111"},
+      {WdFieldType::Hyperlink, u" HYPERLINK \"https://example.org\" ", FieldLinkRoute::TocEntry, u""},
+      {WdFieldType::Hyperlink, u" HYPERLINK \\l \"mark\" ", FieldLinkRoute::TocEntry, u""},
+      {WdFieldType::Hyperlink, u" HYPERLINK \\l \"_Toc111 ", FieldLinkRoute::TocEntry, u""},
+      {WdFieldType::Formula, u" EQ \\f(1,2) ", FieldLinkRoute::None, u""},
   };
   for (const TargetCase& c : cases) {
     const std::string shown(c.code.begin(), c.code.end());
@@ -64,11 +64,11 @@ TEST(FieldCodeTargets, APlainRefHasNoneOfTheFourSwitches) {
                         {u" REF chapter2 \\p \\h ", false},
                         {u" REF chapter2 \\N ", false}};
   for (const Case& c : cases) {
-    const std::optional<int32_t> r = vlmx::RefKeywordPosition(type::Ref, c.code);
+    const std::optional<int32_t> r = vlmx::RefKeywordPosition(WdFieldType::Ref, c.code);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(vlmx::IsPlainRefCode(c.code, *r), c.plain) << std::string(c.code.begin(), c.code.end());
   }
-  EXPECT_FALSE(vlmx::RefKeywordPosition(type::PageRef, u" PAGEREF _Ref42 \\h ").has_value());
+  EXPECT_FALSE(vlmx::RefKeywordPosition(WdFieldType::PageRef, u" PAGEREF _Ref42 \\h ").has_value());
   EXPECT_TRUE(vlmx::IsPlainTextFrameRefCode(u" REF box1 "));
   EXPECT_FALSE(vlmx::IsPlainTextFrameRefCode(u" ref name ")) << "the text-frame test wants REF in capitals";
   EXPECT_FALSE(vlmx::IsPlainTextFrameRefCode(u" REF box1 \\w "));

@@ -1,19 +1,12 @@
 #include "tests/module/print_page/print_page_fixture.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 
 #include "module/include/hft_table.h"
-#include "module/include/last_error.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/text_run_unicode.h"
 #include "platform/pdf/doc_model.h"
-#include "platform/pdf/fixed.h"
 #include "platform/pdf/page_edit_content.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/page_edit_write.h"
@@ -22,10 +15,6 @@
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/win/code_pages.h"
-#include "platform/win/paths.h"
-#include "standins/pdflib/documents/document_registry.h"
-#include "standins/pdflib/tables/library_tables.h"
-#include "standins/word/install.h"
 
 namespace print_page_test {
 
@@ -34,35 +23,7 @@ using vlmx::CallHost;
 namespace {
 
 constexpr pdf::ContentClientId kClient = 1;
-constexpr pdf::FixedRect kLetter{0, 792 * pdf::kFixedOne, 612 * pdf::kFixedOne, 0};
-
-pdf::Object Name(pdf::ObjDocument objects, const char* name) {
-  return CallHost(pdf::PdfObj::NewName, objects, false, vlmx::MakeAtom(name));
-}
-
-pdf::Object Type1Font(pdf::ObjDocument objects, const char* baseFont) {
-  const pdf::Object font = CallHost(pdf::PdfObj::NewDictionary, objects, true, 4);
-  CallHost(pdf::PdfObj::DictPutByKey, font, "Type", Name(objects, "Font"));
-  CallHost(pdf::PdfObj::DictPutByKey, font, "Subtype", Name(objects, "Type1"));
-  CallHost(pdf::PdfObj::DictPutByKey, font, "BaseFont", Name(objects, baseFont));
-  return font;
-}
-
-void GivePageFonts(pdf::ObjDocument objects, pdf::Object page) {
-  const pdf::Object fonts = CallHost(pdf::PdfObj::NewDictionary, objects, false, 2);
-  CallHost(pdf::PdfObj::DictPutByKey, fonts, "F1", Type1Font(objects, "Helvetica"));
-  CallHost(pdf::PdfObj::DictPutByKey, fonts, "F2", Type1Font(objects, "DOVovadA"));
-  CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::PdfObj::DictGetByKey, page, "Resources"), "Font", fonts);
-}
-
-void GivePageContent(pdf::ObjDocument objects, pdf::Object page, const std::string& text) {
-  const pdf::HostStream source =
-      CallHost(pdf::PendSupport::NewMemoryReadStream, text.data(), static_cast<int64_t>(text.size()));
-  const pdf::Object stream = CallHost(pdf::PdfObj::NewStream, objects, true, source, int64_t{0}, true,
-                                      pdf::Object(), pdf::Object(), int64_t{-1});
-  CallHost(pdf::PendSupport::CloseStream, source);
-  CallHost(pdf::PdfObj::DictPutByKey, page, "Contents", stream);
-}
+using print_route_test::kLetter;
 
 std::string Narrow(const std::u16string& text) { return win::WideToMultiByte(win::GetACP(), text); }
 
@@ -191,38 +152,18 @@ std::string DumpContent(pdf::Content content) {
 }
 
 void PrintPageTest::SetUp() {
-  standins::word::Install();
-  application = word::Application::Create();
-  vlmx::SetCoreHft(standins::pdflib::CoreTable());
-  ASSERT_TRUE(vlmx::FetchHostHfts());
-  request = std::make_unique<vlmx::CConversionContext>();
-  vlmx::g_pConversionContext = request.get();
-  vlmx::g_nLastError = vlmx::last_error::Success;
-  request->wordApp = application.Object();
-  request->settings.wordMajorVersion = 16;
-  request->pdfDocument = CallHost(pdf::DocModel::Create);
-  request->pdfObjDocument = CallHost(pdf::DocModel::ObjDocumentOf, request->pdfDocument);
+  ASSERT_NO_FATAL_FAILURE(PrintRouteTest::SetUp());
+  CreatePdf();
   request->docPrep = vlmx::MakeDocPrepContext(false);
 }
 
 void PrintPageTest::TearDown() {
   if (!pageRecord.m_page.IsNone()) CallHost(pdf::DocModel::ReleasePage, pageRecord.m_page);
-  request.reset();
-  vlmx::g_pConversionContext = nullptr;
-  standins::pdflib::CloseAllDocuments();
-  vlmx::ClearHostHfts();
-  if (!path_.empty()) std::filesystem::remove(path_);
-  for (const com::ErrorReport& gap : recorder.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
+  PrintRouteTest::TearDown();
 }
 
 word::Document PrintPageTest::Open(const DocxBuilder& builder) {
-  static std::atomic<int> counter{0};
-  path_ = (std::filesystem::temp_directory_path() /
-           ("vlmx-print-page-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".docx"))
-              .string();
-  std::ofstream(path_, std::ios::binary) << builder.Bytes();
-  document = application.Documents().Open(win::FromNativePath(path_));
-  request->wordDocument = document.Object();
+  OpenDocument(builder);
   request->docPrep->document = document.Object();
   return document;
 }
@@ -237,8 +178,8 @@ void PrintPageTest::AddPage(const std::string& contentText) {
   if (!pageRecord.m_page.IsNone()) CallHost(pdf::DocModel::ReleasePage, pageRecord.m_page);
   pageRecord.m_page = CallHost(pdf::DocModel::NewPage, request->pdfDocument, pdf::kAfterLast, &kLetter);
   const pdf::Object dictionary = CallHost(pdf::DocModel::PageDictionary, pageRecord.m_page);
-  GivePageFonts(request->pdfObjDocument, dictionary);
-  GivePageContent(request->pdfObjDocument, dictionary, contentText);
+  print_route_test::GivePageFonts(request->pdfObjDocument, dictionary, {"DOVovadA"});
+  print_route_test::GivePageContent(request->pdfObjDocument, dictionary, contentText);
   pageRecord.m_pageContent = CallHost(pdf::PageEditContent::Acquire, pageRecord.m_page, kClient, 0);
   pageRecord.m_pageIndex = CallHost(pdf::DocModel::PageCount, request->pdfDocument) - 1;
   ResetArtifactFields(pageRecord);

@@ -4,24 +4,18 @@
 // as /F2.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "module/include/conversion_context.h"
 #include "module/tagging/print/page_tag_record.h"
-#include "platform/com/error_observer.h"
 #include "platform/pdf/handles.h"
-#include "platform/word/all.h"
-#include "standins/document/builder/docx_builder.h"
+#include "tests/support/print_route/print_route_fixture.h"
 
 namespace print_page_test {
 
-using standins::document::build::DocxBuilder;
+using print_route_test::DocxBuilder;
 
-class PrintPageTest : public ::testing::Test {
+class PrintPageTest : public print_route_test::PrintRouteTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -45,13 +39,6 @@ class PrintPageTest : public ::testing::Test {
   int32_t AnnotationTargetPage(int32_t index) const;
 
   vlmx::PageTagRecord pageRecord;
-  com::ErrorRecorder recorder;
-  word::Application application;
-  word::Document document;
-  std::unique_ptr<vlmx::CConversionContext> request;
-
- private:
-  std::string path_;
 };
 
 /// A PDF value as text: 3, 1.5, /Name, (bytes), [a b].

@@ -2,24 +2,17 @@
 // and a print-route request over both, as the objects tree is built after the first print.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "module/include/conversion_context.h"
 #include "module/tagging/print/page_tag_record.h"
-#include "platform/com/error_observer.h"
 #include "platform/pdf/handles.h"
-#include "platform/word/all.h"
-#include "standins/document/builder/docx_builder.h"
+#include "tests/support/print_route/print_route_fixture.h"
 
 namespace print_tree_test {
 
-using standins::document::build::DocxBuilder;
+using print_route_test::DocxBuilder;
 
-class PrintTreeTest : public ::testing::Test {
+class PrintTreeTest : public print_route_test::PrintRouteTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -35,16 +28,6 @@ class PrintTreeTest : public ::testing::Test {
   pdf::ContentObject TagPageWithText(const std::string& contentText);
 
   vlmx::PageTagRecord pageRecord;
-
-  com::ErrorRecorder recorder;
-  /// Messages of gap reports that a case reaches on purpose (a member Word's stand-in lacks).
-  std::vector<std::string> allowedGaps;
-  word::Application application;
-  word::Document document;
-  std::unique_ptr<vlmx::CConversionContext> request;
-
- private:
-  std::string path_;
 };
 
 }  // namespace print_tree_test

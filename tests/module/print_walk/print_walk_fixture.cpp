@@ -52,32 +52,16 @@ std::string Shell(const std::string& command) {
 }
 
 void PrintWalkTest::SetUp() {
-  standins::word::Install();
-  standins::addin::Install();
-  application = word::Application::Create();
-  vlmx::SetCoreHft(standins::pdflib::CoreTable());
-  ASSERT_TRUE(vlmx::FetchHostHfts());
-  request = std::make_unique<vlmx::CConversionContext>();
-  vlmx::g_pConversionContext = request.get();
-  vlmx::g_nLastError = vlmx::last_error::Success;
-  request->wordApp = application.Object();
-  request->settings.wordMajorVersion = 16;
+  ASSERT_NO_FATAL_FAILURE(PrintRouteTest::SetUp());
+  UseAddin();
   request->settings.tagging = 1;
   request->pdfVersionMinor = 7;
   request->docPrep = vlmx::MakeDocPrepContext(false);
-  status = com::Make<standins::addin::StatusDialog>();
-  request->progressSink = com::Ptr<addin::IAddinProgress>(status.Get());
-  request->addinStrings = com::Ptr<addin::IAddinStrings>(com::Make<standins::addin::StringsObject>().Get());
 }
 
 void PrintWalkTest::TearDown() {
-  request.reset();
-  vlmx::g_pConversionContext = nullptr;
-  standins::pdflib::CloseAllDocuments();
-  vlmx::ClearHostHfts();
-  for (const char* name : {"source.docx", "first.pdf", "second.pdf", "tagged.pdf"})
-    std::filesystem::remove(TempPath(name));
-  for (const com::ErrorReport& gap : recorder.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
+  PrintRouteTest::TearDown();
+  for (const char* name : {"first.pdf", "second.pdf", "tagged.pdf"}) std::filesystem::remove(TempPath(name));
 }
 
 std::string PrintWalkTest::TempPath(const std::string& name) {
@@ -94,35 +78,15 @@ pdf::Document OpenPdf(const std::string& path) {
                   false);
 }
 
-pdf::Object Name(pdf::ObjDocument objects, const char* name) {
-  return CallHost(pdf::PdfObj::NewName, objects, false, vlmx::MakeAtom(name));
-}
-
-void GiveHelvetica(pdf::ObjDocument objects, pdf::Object page) {
-  const pdf::Object font = CallHost(pdf::PdfObj::NewDictionary, objects, true, 4);
-  CallHost(pdf::PdfObj::DictPutByKey, font, "Type", Name(objects, "Font"));
-  CallHost(pdf::PdfObj::DictPutByKey, font, "Subtype", Name(objects, "Type1"));
-  CallHost(pdf::PdfObj::DictPutByKey, font, "BaseFont", Name(objects, "Helvetica"));
-  const pdf::Object fonts = CallHost(pdf::PdfObj::NewDictionary, objects, false, 1);
-  CallHost(pdf::PdfObj::DictPutByKey, fonts, "F1", font);
-  CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::PdfObj::DictGetByKey, page, "Resources"), "Font", fonts);
-}
-
 }  // namespace
 
 pdf::Document PrintWalkTest::MakePdf(const std::string& content) {
   const pdf::Document pdf = CallHost(pdf::DocModel::Create);
   const pdf::ObjDocument objects = CallHost(pdf::DocModel::ObjDocumentOf, pdf);
-  const pdf::FixedRect letter{0, 792 * pdf::kFixedOne, 612 * pdf::kFixedOne, 0};
-  const pdf::Page page = CallHost(pdf::DocModel::NewPage, pdf, pdf::kAfterLast, &letter);
+  const pdf::Page page = CallHost(pdf::DocModel::NewPage, pdf, pdf::kAfterLast, &print_route_test::kLetter);
   const pdf::Object dictionary = CallHost(pdf::DocModel::PageDictionary, page);
-  GiveHelvetica(objects, dictionary);
-  const pdf::HostStream source =
-      CallHost(pdf::PendSupport::NewMemoryReadStream, content.data(), static_cast<int64_t>(content.size()));
-  const pdf::Object stream = CallHost(pdf::PdfObj::NewStream, objects, true, source, int64_t{0}, true,
-                                      pdf::Object(), pdf::Object(), int64_t{-1});
-  CallHost(pdf::PendSupport::CloseStream, source);
-  CallHost(pdf::PdfObj::DictPutByKey, dictionary, "Contents", stream);
+  print_route_test::GivePageFonts(objects, dictionary);
+  print_route_test::GivePageContent(objects, dictionary, content);
   CallHost(pdf::DocModel::ReleasePage, page);
   return pdf;
 }
@@ -194,9 +158,7 @@ std::string PrintWalkTest::ElementDump(pdf::Element element) {
 }
 
 void PrintWalkTest::PrintTwice(const DocxBuilder& builder) {
-  std::ofstream(TempPath("source.docx"), std::ios::binary) << builder.Bytes();
-  document = application.Documents().Open(win::FromNativePath(TempPath("source.docx")));
-  request->wordDocument = document.Object();
+  OpenDocument(builder);
   vlmx::DocPrepContext& preparation = *request->docPrep;
   preparation.document = document.Object();
   standins::printer::WritePrintedCopy(document.Raw(), win::FromNativePath(TempPath("first.pdf")));

@@ -3,25 +3,17 @@
 // paragraphs through Word), both prints opened, and the structure pass run with the page tagger.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
-#include "module/include/conversion_context.h"
 #include "module/tagging/print/page_steps.h"
-#include "platform/com/error_observer.h"
-#include "platform/com/ptr.h"
 #include "platform/pdf/handles.h"
-#include "platform/word/all.h"
-#include "standins/addin/status_dialog.h"
-#include "standins/document/builder/docx_builder.h"
+#include "tests/support/print_route/print_route_fixture.h"
 
 namespace print_walk_test {
 
-using standins::document::build::DocxBuilder;
+using print_route_test::DocxBuilder;
 
-class PrintWalkTest : public ::testing::Test {
+class PrintWalkTest : public print_route_test::PrintRouteTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -48,12 +40,6 @@ class PrintWalkTest : public ::testing::Test {
   std::string ElementDump(pdf::Element element);
   /// A path in the temporary folder for this test.
   std::string TempPath(const std::string& name);
-
-  com::ErrorRecorder recorder;
-  word::Application application;
-  word::Document document;
-  std::unique_ptr<vlmx::CConversionContext> request;
-  com::Ptr<standins::addin::StatusDialog> status;
 };
 
 /// The standard output of a shell command.

@@ -101,6 +101,8 @@ TEST(RegFile, MalformedFileNamesTheLine) {
       {std::string(kHeader) + "[HKEY_CURRENT_USER\\K\n", 2},
       {std::string(kHeader) + "[-HKEY_CURRENT_USER\\K]\n\"a\"=dword:1\n", 3},
       {std::string(kHeader) + "[-HKEY_CURRENT_USER]\n", 2},
+      {std::string(kHeader) + "[HKEY_CURRENT_USER\\\\K]\n", 2},
+      {std::string(kHeader) + "[HKEY_CURRENT_USER\\A\\\\B]\n", 2},
   };
   for (const auto& [text, line] : cases) {
     try {
@@ -130,6 +132,12 @@ TEST(RegFile, WritesWhatItReadsBack) {
        u"K",
        u"Lines",
        {win::REG_SZ, Utf16Bytes(u"a\nb", true)}},
+      // A surrogate without its partner, which the file's UTF-8 cannot carry as text.
+      {Operation::Kind::SetValue,
+       Hive::CurrentUser,
+       u"K",
+       u"Lone",
+       {win::REG_SZ, Utf16Bytes(std::u16string(u"a") + char16_t(0xDFFF) + u"b\U0001F600", true)}},
       {Operation::Kind::SetValue, Hive::CurrentUser, u"K", u"", {win::REG_DWORD, {8, 0, 0, 0}}},
       {Operation::Kind::SetValue, Hive::CurrentUser, u"K", u"Flag", {win::REG_BINARY, {1}}},
       {Operation::Kind::SetValue,
@@ -138,6 +146,7 @@ TEST(RegFile, WritesWhatItReadsBack) {
        u"Long",
        {win::REG_BINARY, std::vector<win::BYTE>(100, 0xAB)}},
       {Operation::Kind::SetValue, Hive::LocalMachine, u"M", u"Odd", {win::REG_DWORD, {1, 2}}},
+      {Operation::Kind::SetValue, Hive::LocalMachine, u"M", u"Typed", {0x7B, {0x0A}}},
       {Operation::Kind::DeleteValue, Hive::LocalMachine, u"M", u"Old", {}},
   };
   const std::string text = WriteRegFile({std::begin(operations), std::end(operations)});
@@ -157,6 +166,21 @@ TEST(RegFile, WritesWhatItReadsBack) {
     EXPECT_EQ(values[i].valueName, operations[i].valueName) << i;
     EXPECT_EQ(values[i].value, operations[i].value) << i;
   }
+}
+
+// The registry editor's UTF-16 carries what UTF-8 cannot: a key or value name with a lone
+// surrogate.
+TEST(RegFile, NamesThatUtf8CannotCarryAreWrittenInUtf16) {
+  const std::u16string lone = std::u16string(u"n") + char16_t(0xD800);
+  const Operation operations[] = {
+      {Operation::Kind::SetValue, Hive::CurrentUser, u"K\\" + lone, lone, {win::REG_DWORD, {9, 0, 0, 0}}}};
+  const std::string text = WriteRegFile({std::begin(operations), std::end(operations)});
+  EXPECT_TRUE(text.starts_with("\xFF\xFE"));
+  const auto reread = ParseRegFile(text);
+  ASSERT_EQ(reread.size(), 2u);
+  EXPECT_EQ(reread[1].keyPath, operations[0].keyPath);
+  EXPECT_EQ(reread[1].valueName, lone);
+  EXPECT_EQ(reread[1].value, operations[0].value);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // within bounded time and memory, and nothing outside the package is read.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "standins/document/model/resolve.h"
 #include "standins/document/package/package_error.h"
 #include "standins/document/package/zip_writer.h"
+#include "standins/document/read/xml_values.h"
 #include "tests/standins/document/test_support.h"
 
 namespace standins::document {
@@ -197,3 +200,19 @@ TEST(Hostile, TheMainPartIsFoundThroughItsRelationship) {
 
 }  // namespace
 }  // namespace standins::document
+
+namespace standins::document::xml {
+namespace {
+
+// Past the range, a number stops at the last double that its type holds (the sanitizers' build
+// reports a conversion beyond it).
+TEST(Hostile, NumbersPastTheRangeOfTheirTypeStopAtItsEnds) {
+  constexpr int64_t kLastDoubleBelow2To63 = std::numeric_limits<int64_t>::max() - 1023;
+  EXPECT_EQ(Integer("1e30"), kLastDoubleBelow2To63);
+  EXPECT_EQ(Integer("-1e30"), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(Emu("1e300pt"), kLastDoubleBelow2To63);
+  EXPECT_EQ(Twips("1e30pt"), std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace
+}  // namespace standins::document::xml

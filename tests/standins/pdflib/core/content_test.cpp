@@ -51,6 +51,16 @@ class ContentTest : public ::testing::Test {
     return DecodedData(document_.Objects(), document_.Objects().Get(page_, "Contents"));
   }
 
+  /// `content` as written after parsing it on a new page with the same resources.
+  std::string Rewritten(const std::string& content) {
+    ObjectStore& objects = document_.Objects();
+    const NodeId page = InsertNewPage(document_, -2, {});
+    objects.Put(page, "Resources", objects.Get(page_, "Resources"));
+    objects.SetData(objects.Get(page, "Contents"), content);
+    ResourceNamer names(objects, page);
+    return WriteContentStream({Cache(), objects, names, nullptr}, Cache().PageContent(page));
+  }
+
   /// The container with an MCID on the page.
   PageObjectId Mcid(int32_t mcid) { return Cache().FindContainer(page_, mcid); }
 
@@ -141,6 +151,50 @@ TEST_F(ContentTest, AnOperatorInsideAPropertyListReadsAsAnAbsentKey) {
   const std::string written =
       WriteContentStream({Cache(), document_.Objects(), names, nullptr}, Cache().PageContent(page_));
   EXPECT_NE(written.find("/P <</MCID 0 >> BDC"), std::string::npos) << written;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// What the writer writes reads back as itself, also from damaged content.
+TEST_F(ContentTest, DamagedContentIsWrittenSoThatItReadsBackAsItself) {
+  struct Case {
+    std::string content;
+    std::string written;  // a piece that the first writing holds `count` times
+    size_t count;
+  };
+  const Case cases[] = {
+      // A Tf without a font name, or with an empty one, leaves the font as it was.
+      {"BT /F1 9 Tf (a) Tj 5 Tf (b) Tj / 5 Tf (c) Tj ET", "/F1 9 Tf", 3},
+      // The runs after a Q inside BT go into a text object of their own, without the font.
+      {"BT q /F1 9 Tf (a) Tj Q (b) Tj ET", "BT", 2},
+      // The second run sets only the state that the first did not.
+      {"BT /F1 9 Tf /GS1 gs (a) Tj /GS2 gs (b) Tj ET", "/GS1 gs", 1},
+      // Clips under a matrix are written in page space: a singular matrix, one that is singular
+      // once written, one whose inverse needs more than five decimals.
+      {"1 0 0 0 5 5 cm 0 0 m 1 1 l W n 0 0 m 5 5 l S", "5 5 m 6 5 l W n", 1},
+      {"0.000001 0 0 0.000001 0 0 cm 0 0 10 10 re W n 0 0 m 5 5 l S",
+       "0 0 m 0.00001 0 l 0.00001 0.00001 l 0 0.00001 l h W n", 1},
+      {"101 0 0 5 5 0 cm 0 0 m 1 1 l W n 0 0 m 5 5 l S", "5 0 m 106 5 l W n", 1},
+      // A name that reads as one with a zero byte cannot be written: the operator has none.
+      {"BT /F1 9 Tf /GS1 gs (a) Tj /#GS2 gs (b) Tj ET", " gs", 1},
+      {"/P <</#CID 0 /Lang /#GS /Alt (x)>> BDC 0 0 m 1 1 l S EMC", "/P <</Alt <78> >> BDC", 1},
+      // Inline image data that holds "EI" between white space could not be told from its end.
+      {"BI /W 2 /H 1 /CS /G /BPC 8 ID \x10 EIEI\n0 0 m 1 1 l S", "BI", 0},
+      // A whole number too large for an integer stays a real.
+      {"100000000000000000000.5 0 0 1 0 0 cm 0 0 m 1 1 l S", "100000000000000000000.0 0 0 1 0 0 cm", 1},
+      // Operands of cs that read like the operator, and a colour that reads like a space.
+      {"(q cs) cs 1 sc 0 0 m 1 1 l f", "(q cs) cs 1 sc", 1},
+      {"/A cs (x cs) sc 0 0 m 1 1 l f 1 sc 0 0 m 1 1 l f", "/A cs 1 sc", 1},
+  };
+  for (const Case& c : cases) {
+    const std::string once = Rewritten(c.content);
+    EXPECT_EQ(Rewritten(once), once) << c.content;
+    EXPECT_EQ(Count(once, c.written), c.count) << c.content << "\n" << once;
+  }
 }
 
 TEST_F(ContentTest, ASplitRunStaysWhereItWasDrawn) {
