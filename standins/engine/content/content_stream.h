@@ -57,6 +57,11 @@ class ContentStream {
   /// Draws an XObject into the rectangle.
   void DrawXObject(std::string_view resource, double x, double y, double width, double height);
 
+  /// Puts what `under` draws before this stream's operators, so that it lies beneath them.
+  void Prepend(const ContentStream& under) { text_.insert(0, under.text_); }
+  /// Exchanges the operators of two streams.
+  void Swap(ContentStream& other) noexcept { text_.swap(other.text_); }
+
   const std::string& Text() const { return text_; }
   bool Empty() const { return text_.empty(); }
 

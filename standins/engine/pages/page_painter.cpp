@@ -6,6 +6,7 @@
 #include "standins/document/model/story.h"
 #include "standins/engine/content/content_stream.h"
 #include "standins/engine/figures/shape_index.h"
+#include "standins/engine/pages/behind_text_layer.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
 #include "standins/layout/adapter/document_reader.h"
@@ -57,6 +58,7 @@ PageDrawing PagePainter::Paint() {
   PaintRules();
   if (!printing) PaintPagination(page_.footer, "Footer", false);
   Close();
+  StackLayers(drawing_, behindText_);
   return std::move(drawing_);
 }
 
