@@ -57,8 +57,11 @@ class ContentStream {
   /// Draws an XObject into the rectangle.
   void DrawXObject(std::string_view resource, double x, double y, double width, double height);
 
-  /// Puts what `under` draws before this stream's operators, so that it lies beneath them.
-  void Prepend(const ContentStream& under) { text_.insert(0, under.text_); }
+  /// Puts what `other` draws at a byte offset of this stream (one that Size gave between two
+  /// operators), so that it lies beneath what follows.
+  void Insert(size_t at, const ContentStream& other) { text_.insert(at, other.text_); }
+  /// The length of the operators so far, in bytes.
+  size_t Size() const { return text_.size(); }
   /// Exchanges the operators of two streams.
   void Swap(ContentStream& other) noexcept { text_.swap(other.text_); }
 

@@ -174,7 +174,7 @@ void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element p
   if (placed.wrap != layout::WrapMode::BehindText) return PaintFloatElement(placed, parent, topLevel);
   // The element keeps its place in reading order; only its content moves under the text.
   Close();
-  const BehindTextLayer behind(drawing_, behindText_);
+  const BehindTextScope behind(drawing_, behindText_);
   PaintFloatElement(placed, parent, topLevel);
   Close();
 }

@@ -2,24 +2,13 @@
 
 namespace standins::engine {
 
-BehindTextLayer::BehindTextLayer(PageDrawing& drawing, ContentStream& layer)
-    : drawing_(drawing), layer_(layer) {
-  if (drawing_.tags.Layer() == ContentLayer::BehindText) return;
-  entered_ = true;
-  Exchange();
-  drawing_.tags.SetLayer(ContentLayer::BehindText);
+void BehindTextLayer::MarkSlot(PageDrawing& drawing) {
+  slot_ = drawing.stream.Size();
+  drawing.tags.MarkBehindTextSlot();
 }
 
-BehindTextLayer::~BehindTextLayer() {
-  if (!entered_) return;
-  Exchange();
-  drawing_.tags.SetLayer(ContentLayer::Text);
-}
-
-void BehindTextLayer::Exchange() { drawing_.stream.Swap(layer_); }
-
-void StackLayers(PageDrawing& drawing, const ContentStream& behindText) {
-  drawing.stream.Prepend(behindText);
+void BehindTextLayer::Stack(PageDrawing& drawing) const {
+  drawing.stream.Insert(slot_, stream_);
   const PageTags& tags = drawing.tags;
   for (LinkPlacement& link : drawing.links) {
     link.firstContainer = tags.PositionOf(link.firstContainer);
@@ -29,6 +18,20 @@ void StackLayers(PageDrawing& drawing, const ContentStream& behindText) {
     shape.firstContainer = tags.PositionOf(shape.firstContainer);
     shape.lastContainer = tags.PositionOf(shape.lastContainer);
   }
+}
+
+BehindTextScope::BehindTextScope(PageDrawing& drawing, BehindTextLayer& layer)
+    : drawing_(drawing), layer_(layer) {
+  if (drawing_.tags.Layer() == ContentLayer::BehindText) return;
+  entered_ = true;
+  drawing_.stream.Swap(layer_.Stream());
+  drawing_.tags.SetLayer(ContentLayer::BehindText);
+}
+
+BehindTextScope::~BehindTextScope() {
+  if (!entered_) return;
+  drawing_.stream.Swap(layer_.Stream());
+  drawing_.tags.SetLayer(ContentLayer::Text);
 }
 
 }  // namespace standins::engine

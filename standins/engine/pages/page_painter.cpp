@@ -6,7 +6,6 @@
 #include "standins/document/model/story.h"
 #include "standins/engine/content/content_stream.h"
 #include "standins/engine/figures/shape_index.h"
-#include "standins/engine/pages/behind_text_layer.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
 #include "standins/layout/adapter/document_reader.h"
@@ -52,13 +51,14 @@ PageDrawing PagePainter::Paint() {
   const bool printing = context_.mode == DrawingMode::Printer;
   PaintPagination(page_.header, "Header", true);
   if (printing) PaintPagination(page_.footer, "Footer", false);
+  behindText_.MarkSlot(drawing_);
   PaintBody();
   PaintRemainingFloats();
   PaintNotes();
   PaintRules();
   if (!printing) PaintPagination(page_.footer, "Footer", false);
   Close();
-  StackLayers(drawing_, behindText_);
+  behindText_.Stack(drawing_);
   return std::move(drawing_);
 }
 

@@ -11,6 +11,7 @@
 
 #include "standins/engine/content/opacity_states.h"
 #include "standins/engine/figures/shape_paint.h"
+#include "standins/engine/pages/behind_text_layer.h"
 #include "standins/engine/pages/decoration_count.h"
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/pages/list_nesting.h"
@@ -153,8 +154,8 @@ class PagePainter {
   DrawContext& context_;
   const layout::Page& page_;
   PageDrawing drawing_;
-  /// What the shapes behind the text draw, put under the rest of the page when it is done.
-  ContentStream behindText_;
+  /// What the shapes behind the text draw, put under the body when the page is done.
+  BehindTextLayer behindText_;
   std::vector<bool> floatDrawn_;
 
   // The open container; inside an artifact every drawing goes into it.

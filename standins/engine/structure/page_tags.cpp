@@ -22,8 +22,8 @@ int32_t PageTags::AddContainer(pdf::Element owner) {
 int32_t PageTags::PositionOf(int32_t container) const {
   if (container < 0 || container >= ContainerCount()) return container;
   const Placement& placement = placements_[static_cast<size_t>(container)];
-  return placement.layer == ContentLayer::BehindText ? placement.ordinal
-                                                     : behindTextCount_ + placement.ordinal;
+  if (placement.layer == ContentLayer::BehindText) return slot_ + placement.ordinal;
+  return placement.ordinal < slot_ ? placement.ordinal : placement.ordinal + behindTextCount_;
 }
 
 void PageTags::AddElement(pdf::Element parent, pdf::Element kid) {

@@ -19,7 +19,7 @@ struct TopLevelElement {
 };
 
 /// Where a container's content goes in the page: shapes behind the text are drawn under all of
-/// the page's text, so their layer comes first in the content stream.
+/// the body's text, so their layer comes before the body in the content stream.
 enum class ContentLayer : uint8_t { BehindText, Text };
 
 /// The kids of one page's elements and the owners of its containers.
@@ -31,9 +31,11 @@ class PageTags {
   /// The layer that the next containers go into.
   void SetLayer(ContentLayer layer) { layer_ = layer; }
   ContentLayer Layer() const { return layer_; }
+  /// Puts the behind-text layer after the containers so far; without a mark it comes first.
+  void MarkBehindTextSlot() { slot_ = ContainerCount() - behindTextCount_; }
   /// Where a container, numbered in the order of drawing, stands among the top-level objects of
-  /// the page's content: the behind-text layer first, each layer in the order of drawing. A
-  /// number past the last container stays as it is.
+  /// the page's content: the behind-text layer at its slot, each layer in the order of drawing.
+  /// A number past the last container stays as it is.
   int32_t PositionOf(int32_t container) const;
   /// Attaches an element kid.
   void AddElement(pdf::Element parent, pdf::Element kid);
@@ -75,6 +77,8 @@ class PageTags {
   std::vector<Placement> placements_;
   ContentLayer layer_ = ContentLayer::Text;
   int32_t behindTextCount_ = 0;
+  /// The number of text-layer containers that come before the behind-text layer.
+  int32_t slot_ = 0;
   std::vector<KidOperation> operations_;
   std::vector<TopLevelElement> topLevel_;
   std::vector<pdf::Element> trailing_;

@@ -59,11 +59,12 @@ std::string VmlRectangle(int zIndex) {
          "pt;z-index:" + std::to_string(zIndex) + "\" fillcolor=\"#FFFF00\" stroked=\"f\"/></w:pict></w:r>";
 }
 
-/// Two paragraphs of black text; the shape is anchored in the second, so that without layers
-/// it would be drawn after the first paragraph's text.
+/// A header above two paragraphs of black text; the shape is anchored in the second, so that
+/// drawn at its anchor it would cover the first paragraph's text.
 std::string UnderShape(const std::string& shape) {
   const std::string text = "Every word of this paragraph must stay readable under the yellow box.";
   return build::DocxBuilder()
+      .Header("Running head")
       .Paragraph(text + " " + text)
       .Paragraph(build::RawInline(shape), "Anchor.")
       .Bytes();
@@ -158,14 +159,28 @@ TEST(EngineBehindText, OnlyTheContentMovesUnderTheText) {
   const std::string inFront = ConvertToFile(UnderShape(DrawingRectangle(false)), "in-front.pdf");
   ASSERT_FALSE(behind.empty());
   ASSERT_FALSE(inFront.empty());
-  // The figure's marked content names the figure wherever it stands in the stream.
-  EXPECT_EQ(ContainersOf(behind), "Figure(f) P(Tj) P(Tj)\n");
-  EXPECT_EQ(ContainersOf(inFront), "P(Tj) P(Tj) Figure(f)\n");
+  // The figure's marked content names the figure wherever it stands in the stream; the header
+  // stays under everything of the body.
+  EXPECT_EQ(ContainersOf(behind), "Artifact(Tj) Figure(f) P(Tj) P(Tj)\n");
+  EXPECT_EQ(ContainersOf(inFront), "Artifact(Tj) P(Tj) P(Tj) Figure(f)\n");
   const CommandResult check = engine_test::Run("qpdf --check '" + behind + "'");
   EXPECT_EQ(check.status, 0) << check.output;
   const CommandResult tree = engine_test::Run("pdfinfo -struct-text '" + behind + "'");
   EXPECT_EQ(tree.output, engine_test::Run("pdfinfo -struct-text '" + inFront + "'").output);
   EXPECT_NE(tree.output.find("Figure"), std::string::npos) << tree.output;
+}
+
+TEST(EngineBehindText, ATextBoxBehindTheTextTakesItsOwnTextUnderTheBody) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  std::string docx =
+      build::DocxBuilder().Paragraph("Body first.").Paragraph(build::TextBox("Boxed"), "Anchor.").Bytes();
+  docx = PatchPart(docx, "word/document.xml", "behindDoc=\"0\"", "behindDoc=\"1\"");
+  const Conversion conversion = Convert(docx, TaggedOptions());
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  EXPECT_EQ(TagTree(conversion.document),
+            "Sect\n  P \"Body first.\"\n  P \"Anchor.\"\n  TextBox\n    Figure\n    P \"Boxed\"\n");
+  const std::string path = SaveAndClose(conversion.document, "text-box.pdf");
+  EXPECT_EQ(ContainersOf(path), "Figure(S) P(Tj) P(Tj) P(Tj)\n");
 }
 
 TEST(EngineBehindText, TheTagTreeIsTheSameBehindTheTextAndInFront) {
