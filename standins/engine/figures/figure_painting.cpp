@@ -171,12 +171,18 @@ void PagePainter::PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragmen
 }
 
 void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element parent, bool topLevel) {
-  if (placed.wrap != layout::WrapMode::BehindText) return PaintFloatElement(placed, parent, topLevel);
+  if (!DrawnUnderText(placed)) return PaintFloatElement(placed, parent, topLevel);
   // The element keeps its place in reading order; only its content moves under the text.
   Close();
   const BehindTextScope behind(drawing_, behindText_);
   PaintFloatElement(placed, parent, topLevel);
   Close();
+}
+
+bool PagePainter::DrawnUnderText(const layout::FloatFragment& placed) const {
+  // A printer's print keeps every shape at its anchor: the print route builds its structure from
+  // the print's content in the order it is drawn.
+  return placed.wrap == layout::WrapMode::BehindText && context_.mode == DrawingMode::Engine;
 }
 
 void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::Element parent, bool topLevel) {

@@ -118,6 +118,9 @@ class PagePainter {
   /// goes into the behind-text layer.
   void PaintFloat(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
   void PaintFloatElement(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
+  /// Whether a floating shape goes into the behind-text layer: one wrapped behind the text, in the
+  /// engine's own output.
+  bool DrawnUnderText(const layout::FloatFragment& placed) const;
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
   /// A shape without a picture: its fill, then its outline, each with its opacity.
   void PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame);
