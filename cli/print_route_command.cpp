@@ -107,6 +107,11 @@ void WriteChoices(const ConvertRequest& request) {
   Write(s::PdfUA, request.pdfua);
   Write(s::DynamicPdf, false);
   Write(s::EngineRoute, int32_t{0});
+  // Tagging means the whole structure here: comments, character styles and outlines get their
+  // inline elements, so that annotations have their place in the tree.
+  Write(s::DetailedTagging, request.tags);
+  // The place the PDF will have, which relative file links are measured from.
+  Write(s::OutputPath, win::FromNativePath(std::filesystem::absolute(request.output).string()));
 }
 
 com::Ptr<addin::IConversionOptions> PlainConversionOptions(const ConvertRequest& request) {

@@ -46,11 +46,6 @@ void MarkInlineShapes(const word::Document& document, int32_t section, Band band
 
 }  // namespace
 
-bool IsHeaderFooterFigureMarker(std::u16string_view text) {
-  return text == kHeaderFigureMarker || text == kHeaderInlineFigureMarker || text == kFooterFigureMarker ||
-         text == kFooterInlineFigureMarker;
-}
-
 com::HRESULT CollectHeaderFooterFigures(TaggingContext& context) {
   const word::Document document(context.m_document.Object());
   if (!document) throw com::Error(com::E_POINTER, "CollectHeaderFooterFigures: no document");

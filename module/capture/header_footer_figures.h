@@ -17,7 +17,4 @@ inline constexpr std::u16string_view kFooterInlineFigureMarker = u"FooterInlineF
 /// to the caller.
 com::HRESULT CollectHeaderFooterFigures(TaggingContext& context);
 
-/// Whether an alternative text is one of the four markers the scan writes.
-bool IsHeaderFooterFigureMarker(std::u16string_view text);
-
 }  // namespace vlmx

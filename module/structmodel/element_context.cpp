@@ -1,15 +1,13 @@
 #include "module/structmodel/element_context.h"
 
 #include "module/include/conversion_context.h"
+#include "platform/addin/strings.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/com/error.h"
 
 namespace vlmx {
 
 namespace {
-
-/// The strings object's method that gives the UI language index.
-constexpr com::DISPID kUiLanguageMethod = 4;
 
 const CConversionContext& CurrentRequest() {
   if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
@@ -25,7 +23,7 @@ UiLanguageSource RequestUiLanguage() {
     const CConversionContext& request = CurrentRequest();
     if (!request.addinStrings) throw com::Error(com::E_POINTER, "no add-in strings");
     const com::Dispatch strings{com::Ptr<com::IDispatch>(request.addinStrings)};
-    return strings.Call<int32_t>(kUiLanguageMethod);
+    return strings.Call<int32_t>(addin::strings::UiLanguage.id);
   };
 }
 

@@ -78,7 +78,8 @@ pdf::Object EmbeddedFilesLeaf(pdf::Document document, pdf::ObjDocument objects) 
   const pdf::Object kids = EntryOrNew(objects, pdf::Object(tree.Value()), "Kids", true, 1);
   pdf::Object leaf = CallHost(po::ArrayGet, kids, 0);
   if (CallHost(po::Type, leaf) != pdf::ObjectType::Null) return leaf;
-  leaf = CallHost(po::NewDictionary, objects, false, 1);
+  // A name tree's kids are indirect references: readers reject, or repair, a node written inline.
+  leaf = CallHost(po::NewDictionary, objects, true, 1);
   CallHost(po::ArrayInsert, kids, 0, leaf);
   return leaf;
 }

@@ -2,6 +2,7 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/request_globals.h"
+#include "module/workflow/app_language.h"
 #include "module/workflow/converter_install_path.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/read_settings.h"
@@ -85,6 +86,7 @@ void InitEverything(bool withContext) {
     if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
     HandObjectsToContext(*g_pConversionContext);
   }
+  SetAppLanguage();
   LogStepLine(u"VBA::InitEverything:Initialization Successfully Completed.");
 }
 

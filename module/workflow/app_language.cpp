@@ -7,6 +7,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/step_log.h"
 #include "platform/com/dispatch_client.h"
+#include "platform/word/constants.h"
 
 namespace vlmx {
 
@@ -14,8 +15,6 @@ bool g_bTaggingRequested = false;
 
 namespace {
 
-/// Application.International: the product language id.
-constexpr int32_t kProductLanguage = 26;
 constexpr int32_t kEnglish = 0;
 
 constexpr std::array<std::pair<int32_t, int32_t>, 18> kLanguageCodes = {{
@@ -57,7 +56,9 @@ void SetAppLanguage() {
   TellLanguage(kEnglish);
   if (!g_spWordApp) throw com::Error(com::E_POINTER, "no Word application");
   const com::Variant language =
-      com::Dispatch(g_spWordApp).Get<com::Variant>(u"International", kProductLanguage);
+      com::Dispatch(g_spWordApp)
+          .Get<com::Variant>(u"International",
+                             static_cast<int32_t>(word::WdInternationalIndex::ProductLanguageId));
   TellLanguage(AddinLanguageCode(com::FromVariant<int32_t>(language.ConvertedTo(com::VT_I4))));
   LogStepLine(u"VBA::SetAppLanguage:Set Vellumix Language Completed.");
 }

@@ -13,6 +13,7 @@
 #include "module/workflow/read_settings.h"
 #include "module/workflow/saved_word_settings.h"
 #include "module/workflow/step_log.h"
+#include "module/workflow/three_d_control_check.h"
 #include "platform/addin/message_box.h"
 
 namespace vlmx {
@@ -108,6 +109,8 @@ void RecordDocumentFacts() {
   } catch (const com::Error&) {
     LogStepLine(u"VBA::CreatePDFFile:Current Active Doc Font is Not Office Font.");
   }
+  int32_t answeredFalse = 0;  // whether a control refused the check; nothing here needs it
+  Context().has3DControl = DocumentHas3DControl(&answeredFalse) != 0;
 }
 
 // The settings are read again now that the output path is known; the caller's option 85

@@ -22,6 +22,12 @@ namespace strings {
 /// Method: the text of a number, (id VT_I4) -> BSTR.
 inline constexpr Method Text{1};
 
+/// Method: the index of the add-in's user-interface language, () -> VT_I4; 0 is English.
+inline constexpr Method UiLanguage{4};
+
+/// The user-interface language index of English.
+inline constexpr int32_t kEnglishUiLanguage = 0;
+
 /// A text id.
 using StringId = int32_t;
 

@@ -62,6 +62,9 @@ enum class WdUnits : int32_t {
   Item = 16,
 };
 
+/// What Application.International answers (only the member the module reads).
+enum class WdInternationalIndex : int32_t { ProductLanguageId = 26 };
+
 /// Which end a Collapse keeps.
 enum class WdCollapseDirection : int32_t { End = 0, Start = 1 };
 /// The shorter name that module code reads best with.

@@ -64,6 +64,7 @@ class ParagraphFormat : public com::Dispatch {
   double SpaceBefore() const { return Get<double>(u"SpaceBefore"); }
   double SpaceAfter() const { return Get<double>(u"SpaceAfter"); }
   int32_t SpaceBeforeAuto() const { return Get<int32_t>(u"SpaceBeforeAuto"); }
+  int32_t SpaceAfterAuto() const { return Get<int32_t>(u"SpaceAfterAuto"); }
 };
 
 /// A drop cap of a paragraph.

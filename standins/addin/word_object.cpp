@@ -7,6 +7,7 @@
 #include "platform/addin/share_mail.h"
 #include "platform/com/member_binding.h"
 #include "platform/win/printers.h"
+#include "standins/addin/interface_language.h"
 #include "standins/addin/mail_client.h"
 #include "standins/addin/mail_merge_options.h"
 #include "standins/addin/media_dialog.h"
@@ -42,6 +43,7 @@ const com::MemberTable& WordObject::Members() {
                         M::Method(u"SettingsDialog", w::SettingsDialog.id, &WordObject::SettingsDialog),
                         M::Method(u"FileName", w::FileName.id, &WordObject::FileName),
                         M::Method(u"SetupComplete", w::SetupComplete.id, &WordObject::SetupComplete),
+                        M::Method(u"Language", w::Language.id, &WordObject::Language),
                         M::Method(u"ExistingFile", w::ExistingFile.id, &WordObject::ExistingFile),
                         M::Method(u"Message", w::Message.id, &WordObject::Message),
                         M::Method(u"VideoSettings", w::VideoSettings.id, &WordObject::VideoSettings),
@@ -74,6 +76,8 @@ std::u16string WordObject::FileName(std::u16string folder, int32_t showDialog, s
   (void)options;
   return ProposedPath(folder, proposed);
 }
+
+void WordObject::Language(int32_t code) { SetInterfaceLanguage(code); }
 
 // An existing file is replaced.
 std::u16string WordObject::ExistingFile(int32_t reserved1, std::u16string folder, int32_t reserved2,
@@ -139,8 +143,10 @@ bool PrinterObject::Check(std::u16string text) {
 const com::MemberTable& StringsObject::Members() {
   using M = com::Member<StringsObject>;
   static const com::MemberTable table(
-      u"AddinStrings", {M::Method(u"Text", ::addin::strings::Text.id, &StringsObject::Text),
-                        M::Method(u"BoxText", ::addin::strings::BoxText.id, &StringsObject::BoxText)});
+      u"AddinStrings",
+      {M::Method(u"Text", ::addin::strings::Text.id, &StringsObject::Text),
+       M::Method(u"BoxText", ::addin::strings::BoxText.id, &StringsObject::BoxText),
+       M::Method(u"UiLanguage", ::addin::strings::UiLanguage.id, &StringsObject::UiLanguage)});
   return table;
 }
 

@@ -27,6 +27,8 @@ class WordObject : public com::DispatchObject<WordObject, ::addin::IAddinWord> {
   std::u16string FileName(std::u16string folder, int32_t showDialog, std::u16string proposed,
                           com::Ptr<com::IUnknown> options);
   void SetupComplete() {}
+  /// Shows the add-in's dialogs and messages in a language (its own code, 0 English).
+  void Language(int32_t code);
   std::u16string ExistingFile(int32_t reserved1, std::u16string folder, int32_t reserved2,
                               std::u16string path, com::Ptr<com::IUnknown> options);
   int32_t Message(int32_t owner, std::u16string text, std::u16string caption, int32_t type);
@@ -63,6 +65,8 @@ class StringsObject : public com::DispatchObject<StringsObject, ::addin::IAddinS
   std::u16string Text(int32_t id);
   /// The same texts, as message boxes take them.
   std::u16string BoxText(int32_t id) { return Text(id); }
+  /// The language the add-in's texts are in: this add-in speaks English only.
+  int32_t UiLanguage() { return ::addin::strings::kEnglishUiLanguage; }
 };
 
 /// Learns which Office application hosts the add-in.

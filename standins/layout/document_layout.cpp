@@ -32,6 +32,11 @@ DocumentLayout::DocumentLayout(InputSource source, FontResolver& fonts)
     : source_(std::move(source)), fonts_(fonts) {}
 
 const LayoutResult& DocumentLayout::Result() {
+  if (repainted_) stale_ = true;
+  return Places();
+}
+
+const LayoutResult& DocumentLayout::Places() {
   Refresh();
   index_.Settle();
   return result_;
@@ -48,6 +53,7 @@ void DocumentLayout::Refresh() {
   result_ = Paginate(input, fonts_, cache_);
   index_.Build(result_);
   stale_ = false;
+  repainted_ = false;
   ++layoutCount_;
 }
 

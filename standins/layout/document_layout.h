@@ -43,6 +43,9 @@ class DocumentLayout {
   /// The pages, laid out now if the document changed since the last layout; every paragraph
   /// layout's start is brought up to date with the text typed since.
   const LayoutResult& Result();
+  /// The pages for questions of place, size and numbering: laid out again after an edit that
+  /// can move text, but not after one that only repaints it (see `Repaint`).
+  const LayoutResult& Places();
   /// Number of pages.
   int32_t PageCount();
   /// The page (from 0) that story position `position` lies on; none for a position of no page.
@@ -66,6 +69,9 @@ class DocumentLayout {
   /// Records an edit that may move text: the next question lays the document out again, reusing
   /// the lines of paragraphs that did not change.
   void Invalidate() { stale_ = true; }
+  /// Records an edit that changes only how text is painted (its colour): every place stays
+  /// right, so only `Result` lays the document out again.
+  void Repaint() { repainted_ = true; }
 
   /// How many times the document has been laid out.
   int32_t LayoutCount() const { return layoutCount_; }
@@ -80,6 +86,7 @@ class DocumentLayout {
   LayoutResult result_;
   StoryIndex index_;
   bool stale_ = true;
+  bool repainted_ = false;
   int32_t layoutCount_ = 0;
 };
 

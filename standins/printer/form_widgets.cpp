@@ -1,6 +1,7 @@
 #include "standins/printer/form_widgets.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/pdf_objects.h"
 #include "standins/layout/document_layout.h"
-#include "standins/layout/lines/inline_item.h"
+#include "standins/layout/lines/check_box_square.h"
 #include "standins/printer/widget_appearance.h"
 
 namespace standins::printer {
@@ -55,13 +56,12 @@ std::optional<WidgetPlace> CheckBoxPlace(layout::DocumentLayout& layout, const F
   const std::vector<layout::LineBox> lines = layout.LinesOf(layout::kMainStory, field.begin, field.begin);
   if (!at || lines.empty()) return std::nullopt;
   const layout::Rect& line = lines.front().rect;
-  double size = line.height * layout::kCheckBoxShare;
   // The layout keeps the box's room at the field's end mark; the box stays within it, so that it
   // never covers the text after it, also on a line spaced wider than the text's height.
+  double room = std::numeric_limits<double>::infinity();
   const std::optional<layout::PagePoint> after = layout.PointOf(layout::kMainStory, field.resultEnd + 1);
-  if (after && after->page == at->page && after->y == at->y && after->x > at->x)
-    size = std::min(size, after->x - at->x);
-  return WidgetPlace{lines.front().page, {at->x, line.y + (line.height - size) / 2, size, size}};
+  if (after && after->page == at->page && after->y == at->y && after->x > at->x) room = after->x - at->x;
+  return WidgetPlace{lines.front().page, layout::CheckBoxSquare(at->x, line.y, line.height, room)};
 }
 
 std::optional<WidgetPlace> PlaceOf(layout::DocumentLayout& layout, const FormField& field) {

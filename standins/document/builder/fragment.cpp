@@ -37,7 +37,13 @@ std::string FieldChar(const char* type) {
   return std::string("<w:r><w:fldChar w:fldCharType=\"") + type + "\"/></w:r>";
 }
 
-std::string Drawing(BuildState& state, const std::string& alternativeText, bool floating) {
+/// A drawing's click link to an address outside the document, as `wp:docPr` holds it.
+std::string ClickLink(BuildState& state, const std::string& address) {
+  return "<a:hlinkClick r:id=\"" + state.Relate(kHyperlinkType, Escaped(address), true) + "\"/>";
+}
+
+std::string Drawing(BuildState& state, const std::string& alternativeText, bool floating,
+                    const std::string& linkAddress = "") {
   const std::string part = "media/image" + std::to_string(state.media.size() + 1) + ".png";
   state.media.emplace_back("word/" + part, TinyPng());
   const std::string relationship = state.Relate(kImageType, part, false);
@@ -47,7 +53,8 @@ std::string Drawing(BuildState& state, const std::string& alternativeText, bool 
   const std::string graphic =
       "<wp:extent " + size + "/><wp:docPr id=\"" + id + "\" name=\"Picture " + id + "\" descr=\"" +
       Escaped(alternativeText) +
-      "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+      (linkAddress.empty() ? "\"/>" : "\">" + ClickLink(state, linkAddress) + "</wp:docPr>") +
+      "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
       "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"" +
       id +
       "\" name=\"image\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
@@ -171,6 +178,10 @@ Fragment Picture(const std::string& alternativeText) {
   return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, false); });
 }
 
+Fragment LinkedClickPicture(const std::string& alternativeText, const std::string& address, bool floating) {
+  return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, floating, address); });
+}
+
 Fragment FloatingPicture(const std::string& alternativeText) {
   return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, true); });
 }
@@ -190,6 +201,42 @@ Fragment TextBox(const std::string& text) {
            PlainRun(text) +
            "</w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></"
            "wp:anchor></w:drawing></w:r>";
+  });
+}
+
+namespace {
+
+/// An anchored DrawingML text box `body` 2 inches wide and `heightEmu` high, `topEmu` from the
+/// page's top.
+std::string TextBoxDrawing(BuildState& state, int64_t topEmu, int64_t heightEmu, const std::string& body) {
+  const std::string id = std::to_string(state.nextId++);
+  return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"3\"><wp:positionH "
+         "relativeFrom=\"page\">"
+         "<wp:posOffset>914400</wp:posOffset></wp:positionH><wp:positionV "
+         "relativeFrom=\"page\"><wp:posOffset>" +
+         std::to_string(topEmu) + "</wp:posOffset></wp:positionV><wp:extent cx=\"1828800\" cy=\"" +
+         std::to_string(heightEmu) + "\"/><wp:wrapNone/><wp:docPr id=\"" + id + "\" name=\"Text Box " + id +
+         "\"/><a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+         "<wps:wsp>" +
+         body + "<wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+}  // namespace
+
+Fragment LinkedTextBoxes(const std::vector<std::string>& paragraphs, int32_t linesPerBox) {
+  return Fragment([=](BuildState& state) {
+    // A line of 11-point text with the space after its paragraph, and the box's insets, in EMU.
+    constexpr int64_t kLineEmu = 12700 * 24, kInsetsEmu = 12700 * 8;
+    const int64_t height = kInsetsEmu + kLineEmu * linesPerBox;
+    const std::string chain = std::to_string(state.nextId + 1000);
+    std::string content;
+    for (const std::string& text : paragraphs) content += "<w:p>" + PlainRun(text) + "</w:p>";
+    // Below the paragraph's own line, so that no box lies over the text.
+    return TextBoxDrawing(
+               state, 914400 * 3, height,
+               "<wps:txbx id=\"" + chain + "\"><w:txbxContent>" + content + "</w:txbxContent></wps:txbx>") +
+           TextBoxDrawing(state, 914400 * 5, height * 4, "<wps:linkedTxbx id=\"" + chain + "\" seq=\"1\"/>");
   });
 }
 

@@ -1,8 +1,10 @@
 // The fragments a test paragraph is made of: runs, fields, links, notes, marks and objects.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace standins::document::build {
 
@@ -54,9 +56,16 @@ Fragment Deleted(const std::string& text);
 /// An inline picture (a 1x1 PNG) with alternative text, and a floating one.
 Fragment Picture(const std::string& alternativeText);
 Fragment FloatingPicture(const std::string& alternativeText);
+/// A picture that a click on it follows to `address` (`a:hlinkClick` on its properties).
+Fragment LinkedClickPicture(const std::string& alternativeText, const std::string& address,
+                            bool floating = false);
 /// A floating DrawingML text box, and a VML shape with an id (a watermark when its id says so).
 Fragment TextBox(const std::string& text);
 Fragment VmlShape(const std::string& id, const std::string& textPath);
+/// Two linked DrawingML text boxes: the first, room for `linesPerBox` one-line paragraphs, holds
+/// `paragraphs`; what does not fit flows on into the second, four times as high, below it. Both lie
+/// below the first lines of the page.
+Fragment LinkedTextBoxes(const std::vector<std::string>& paragraphs, int32_t linesPerBox);
 /// A ruby: base text with a reading above it.
 Fragment Ruby(const std::string& base, const std::string& reading);
 /// An equation of plain text.

@@ -17,12 +17,20 @@ enum class ChangeKind : uint8_t {
   Identifier,  ///< Paragraph::id; never changes the layout
 };
 
-/// One edit. `affectsLayout` is false for marker runs, identifiers and alternative text.
+/// What a character-format edit can change.
+enum class FormatEffect : uint8_t {
+  Layout,     ///< anything, the places of glyphs among it
+  PaintOnly,  ///< only the colour text is painted in: every glyph keeps its place
+};
+
+/// One edit. `affectsLayout` is false for marker runs, identifiers and alternative text;
+/// `paintOnly` marks a layout change that moves nothing (a new text colour).
 struct Change {
   ChangeKind kind = ChangeKind::Text;
   Story* story = nullptr;
   Paragraph* paragraph = nullptr;  ///< the first paragraph touched, when one is
   bool affectsLayout = true;
+  bool paintOnly = false;
 };
 
 /// Told of each edit, after it is made.

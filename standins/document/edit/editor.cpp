@@ -175,7 +175,7 @@ bool Editor::JoinWithNext(Paragraph& paragraph) {
 }
 
 void Editor::Format(Story& story, int32_t start, int32_t end,
-                    const std::function<void(CharacterProperties&)>& change) {
+                    const std::function<void(CharacterProperties&)>& change, FormatEffect effect) {
   start = std::max(0, start);
   end = std::min(end, story.Length());
   while (start < end) {
@@ -184,7 +184,8 @@ void Editor::Format(Story& story, int32_t start, int32_t end,
     const int32_t to = std::min(paragraph.Length() - 1, at.offset + (end - start));
     bool affectsLayout = false;
     FormatWithin(paragraph, at.offset, to, change, affectsLayout);
-    document_.Notify({ChangeKind::Formatting, &story, &paragraph, affectsLayout});
+    document_.Notify(
+        {ChangeKind::Formatting, &story, &paragraph, affectsLayout, effect == FormatEffect::PaintOnly});
     start += paragraph.Length() - at.offset;
   }
 }

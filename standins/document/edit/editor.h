@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "standins/document/edit/change.h"
 #include "standins/document/model/character_properties.h"
 #include "standins/document/model/paragraph_properties.h"
 
@@ -31,9 +32,11 @@ class Editor {
   /// Deletes [start, end). Zero-width marks (bookmarks, comment ranges) stay; cell and row marks stay;
   /// a paragraph mark inside the range joins its paragraph with the next.
   void Delete(Story& story, int32_t start, int32_t end);
-  /// Applies `change` to the character properties of every run in [start, end).
+  /// Applies `change` to the character properties of every run in [start, end); `effect` says
+  /// whether the change can move text.
   void Format(Story& story, int32_t start, int32_t end,
-              const std::function<void(CharacterProperties&)>& change);
+              const std::function<void(CharacterProperties&)>& change,
+              FormatEffect effect = FormatEffect::Layout);
   /// Applies `change` to a paragraph's properties.
   void FormatParagraph(Paragraph& paragraph, const std::function<void(ParagraphProperties&)>& change);
   /// Sets the identifier the module stores its locators in; it never changes the layout.

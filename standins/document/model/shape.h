@@ -33,6 +33,14 @@ struct ShapeWrap {
 
 inline constexpr int64_t kEmuPerPoint = 12700;
 
+/// The link a click on a drawing follows (its `a:hlinkClick`): an address outside the document,
+/// a place inside it (a bookmark), or both.
+struct ShapeLink {
+  std::u16string address;
+  std::u16string subAddress;
+  std::u16string screenTip;
+};
+
 /// A drawn object. Inline ones take one text position, floating ones none.
 class Shape : public InlineObject {
  public:
@@ -45,6 +53,8 @@ class Shape : public InlineObject {
   std::u16string alternativeText;  ///< descr
   std::u16string title;
   bool hidden = false;
+  /// The drawing's click link; none when the file gives it none.
+  std::optional<ShapeLink> link;
   int64_t widthEmu = 0, heightEmu = 0;
   ShapePosition position;
   ShapeWrap wrap;
@@ -55,8 +65,11 @@ class Shape : public InlineObject {
   std::u16string linkedTarget;
   /// Watermarks and WordArt: the text of a VML text path.
   std::u16string textPath;
-  /// Text boxes: the content, a segment of the text-box story.
+  /// Text boxes: the content, a segment of the text-box story. Linked boxes share the content of
+  /// the first box of their chain, whose text flows on from one box into the next.
   BlockContainer* textBox = nullptr;
+  Shape* previousLinked = nullptr;
+  Shape* nextLinked = nullptr;
   /// Groups and canvases: their members (not in Document's shape lists).
   std::vector<std::unique_ptr<Shape>> members;
   Shape* group = nullptr;

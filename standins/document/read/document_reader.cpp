@@ -6,6 +6,7 @@
 #include "standins/document/package/package_error.h"
 #include "standins/document/package/part_store.h"
 #include "standins/document/read/body_reader.h"
+#include "standins/document/read/linked_text_boxes.h"
 #include "standins/document/read/notes_reader.h"
 #include "standins/document/read/numbering_reader.h"
 #include "standins/document/read/package_properties_reader.h"
@@ -87,6 +88,7 @@ void ReadDocument(Document& document, PartStore& parts) {
   Section& last = document.Sections().emplace_back(ReadSection(context, main, body.child("w:sectPr")));
   last.lastParagraph = nullptr;
   CloseOpenBookmarks(context);
+  JoinLinkedTextBoxes(context);
   OrderByReferences(context);
   document.Main().StructureChanged();
 }

@@ -1,5 +1,6 @@
 #include "standins/document/read/drawing_reader.h"
 
+#include <optional>
 #include <string_view>
 
 #include "standins/document/model/document.h"
@@ -47,6 +48,30 @@ struct Reader {
     shape.title = xml::Text(docPr, "title");
     const std::string_view hidden = Attr(docPr, "hidden");
     shape.hidden = hidden == "1" || hidden == "true";
+    ReadClickLink(docPr.child("a:hlinkClick"), shape);
+  }
+
+  void ReadClickLink(const pugi::xml_node& click, Shape& shape) {
+    if (!click) return;
+    SetClickLink(context.document.ExternalTarget(part, Attr(click, "r:id")), xml::Text(click, "tooltip"),
+                 shape);
+  }
+
+  /// A target of "#place" names a bookmark; "address#place" names both, as a link field does.
+  static void SetClickLink(const std::u16string& target, std::u16string screenTip, Shape& shape) {
+    ShapeLink link;
+    const size_t hash = target.find(u'#');
+    link.address = target.substr(0, hash);
+    if (hash != std::u16string::npos) link.subAddress = target.substr(hash + 1);
+    link.screenTip = std::move(screenTip);
+    if (!link.address.empty() || !link.subAddress.empty()) shape.link = std::move(link);
+  }
+
+  /// Keeps a box that names a chain of linked boxes, to be joined with the others of its chain.
+  void NoteChainLink(const pugi::xml_node& box, int32_t sequence, Shape& shape) {
+    const std::optional<int32_t> chain = xml::Int32(Attr(box, "id"));
+    if (!chain || sequence < 0) return;
+    context.linkedTextBoxes.push_back(LinkedTextBox{part, *chain, sequence, &shape});
   }
 
   /// A shape of a group or canvas, or the graphic of an inline or anchored drawing.
@@ -57,9 +82,14 @@ struct Reader {
       ReadBlip(object.child("pic:blipFill").child("a:blip"), shape);
       if (shape.name.empty()) ReadProperties(object.child("pic:nvPicPr").child("pic:cNvPr"), shape);
     } else if (name == "wps:wsp") {
-      const pugi::xml_node content = object.child("wps:txbx").child("w:txbxContent");
-      shape.kind = content ? ShapeKind::TextBox : ShapeKind::Shape;
+      const pugi::xml_node box = object.child("wps:txbx");
+      const pugi::xml_node content = box.child("w:txbxContent");
+      const pugi::xml_node continuation = object.child("wps:linkedTxbx");
+      shape.kind = content || continuation ? ShapeKind::TextBox : ShapeKind::Shape;
       if (content) readTextBox(content, shape);
+      if (content) NoteChainLink(box, 0, shape);
+      if (continuation)
+        NoteChainLink(continuation, xml::Int32(Attr(continuation, "seq")).value_or(-1), shape);
       if (shape.name.empty()) ReadProperties(object.child("wps:cNvPr"), shape);
     } else if (name == "wpg:wgp" || name == "wpg:grpSp" || name == "wpc:wpc") {
       shape.kind = name == "wpc:wpc" ? ShapeKind::Canvas : ShapeKind::Group;
@@ -138,6 +168,7 @@ struct Reader {
     shape.name = xml::Text(element, "id");
     shape.alternativeText = xml::Text(element, "alt");
     ApplyVmlStyle(Attr(element, "style"), shape);
+    SetClickLink(xml::Text(element, "href"), xml::Text(element, "title"), shape);
     if (const pugi::xml_node image = element.child("v:imagedata")) {
       shape.kind = ShapeKind::Picture;
       ReadBlip(image, shape);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace standins::document {
 
@@ -12,7 +13,17 @@ class Comment;
 class Document;
 class Note;
 class PartStore;
+class Shape;
 class Story;
+
+/// A text box of a chain of linked boxes, as its file names it: `wps:txbx/@id` for the first box
+/// (sequence 0), `wps:linkedTxbx` with its id and sequence for the boxes that continue it.
+struct LinkedTextBox {
+  std::string part;
+  int32_t chain = 0;
+  int32_t sequence = 0;
+  Shape* shape = nullptr;
+};
 
 /// Shared by every reader of one package.
 struct ReadContext {
@@ -24,6 +35,8 @@ struct ReadContext {
   std::map<int32_t, Bookmark*> openBookmarks;
   /// Header and footer stories by part name, so that sections that share a part share the story.
   std::map<std::string, Story*> headerFooterParts;
+  /// The boxes of linked chains, joined once every part is read.
+  std::vector<LinkedTextBox> linkedTextBoxes;
 };
 
 }  // namespace standins::document

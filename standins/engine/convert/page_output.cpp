@@ -3,6 +3,7 @@
 #include "platform/engine/listener.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/page_edit_content.h"
+#include "platform/pdf/pdf_obj.h"
 #include "standins/engine/convert/turned_page.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/host/pdf_objects.h"
@@ -48,7 +49,7 @@ void PageOutput::Draw() {
   WriteLinkAnnotations(context_, destinations_, pdfPage_, page_.geometry.height, drawing_);
 }
 
-void PageOutput::WriteContentStream() const {
+pdf::Object PageOutput::WriteContentStream() const {
   const PdfObjects& objects = context_.objects;
   const pdf::Object page = Tables().Call(pdf::DocModel::PageDictionary, pdfPage_);
   pdf::Object pageResources = objects.Get(page, "Resources");
@@ -68,19 +69,31 @@ void PageOutput::WriteContentStream() const {
   const bool turned = context_.mode == DrawingMode::Printer && PrintsTurned(geometry.width, geometry.height);
   const std::string content =
       turned ? TurnedContent(drawing_.stream.Text(), geometry.height) : drawing_.stream.Text();
-  objects.Put(page, "Contents", objects.Stream(content, pdf::Object(), "FlateDecode"));
+  const pdf::Object stream = objects.Stream(content, pdf::Object(), "FlateDecode");
+  objects.Put(page, "Contents", stream);
   if (turned) TurnPageBox(objects, pdfPage_, geometry.width, geometry.height);
   Tables().Call(pdf::DocModel::SetTabOrder, pdfPage_, Tables().Atom("S"));
+  return stream;
+}
+
+// Nothing else refers to the drawn stream: the library reads it once into the page's live
+// content, and a write-back that changed the page gives the page a stream of its own.
+void PageOutput::DropReplacedStream(pdf::Object drawn) const {
+  const pdf::Object page = Tables().Call(pdf::DocModel::PageDictionary, pdfPage_);
+  if (context_.objects.Get(page, "Contents") != drawn) Tables().Call(pdf::PdfObj::Destroy, drawn);
 }
 
 void PageOutput::Publish(::engine::IVLMXEngineListener* listener) {
-  WriteContentStream();
-  const ContentHold content(pdfPage_);
-  if (context_.structure.Tagging()) {
-    drawing_.tags.Apply(Tables().Call(pdf::DocModel::PageDictionary, pdfPage_), content.Get());
+  const pdf::Object drawn = WriteContentStream();
+  {
+    const ContentHold content(pdfPage_);
+    if (context_.structure.Tagging()) {
+      drawing_.tags.Apply(Tables().Call(pdf::DocModel::PageDictionary, pdfPage_), content.Get());
+    }
+    if (listener != nullptr) CallListener(*listener, content.Get());
+    content.WriteBack();
   }
-  if (listener != nullptr) CallListener(*listener, content.Get());
-  content.WriteBack();
+  DropReplacedStream(drawn);
 }
 
 void PageOutput::CallListener(::engine::IVLMXEngineListener& listener, pdf::Content content) const {

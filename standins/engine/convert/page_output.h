@@ -37,7 +37,10 @@ class PageOutput {
   const PageDrawing& Drawing() const { return drawing_; }
 
  private:
-  void WriteContentStream() const;
+  /// Writes the drawn content into the page; returns its stream.
+  pdf::Object WriteContentStream() const;
+  /// Destroys the drawn stream once the page's write-back has replaced it.
+  void DropReplacedStream(pdf::Object drawn) const;
   void CallListener(::engine::IVLMXEngineListener& listener, pdf::Content content) const;
 
   DrawContext& context_;

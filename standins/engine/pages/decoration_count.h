@@ -1,6 +1,7 @@
 // The count of decorations drawn for one paragraph on a page, as the structure pass explains
 // them from Word's formatting: each underlined, struck or highlighted stretch once per line it
-// covers, shading once per line, each border side once.
+// covers, shading once per line, each border side once; and each check box drawn as a path,
+// which no formatting explains.
 #pragma once
 
 #include <array>
@@ -20,6 +21,8 @@ class DecorationCount {
   /// Adds a piece of a decorated stretch; a piece that goes on where the last one of its kind
   /// ended on the same line extends it.
   void Add(Kind kind, size_t line, double x, double width);
+  /// Adds a check box's square.
+  void AddCheckBox() { ++stretches_; }
   /// The total, with the fragment's shading and border decorations.
   uint32_t Total(const layout::ParagraphFragment& fragment) const;
 

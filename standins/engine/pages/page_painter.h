@@ -95,6 +95,10 @@ class PagePainter {
   void PaintMarker(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run);
   void PaintInlineObject(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
                          const ParagraphOwner& owner);
+  /// Draws the square of a check-box form field in the room the layout keeps for it, in a
+  /// container of its own (check_box_painting.cpp).
+  void PaintCheckBox(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
+                     const ParagraphOwner& owner);
   void PaintDecorations(const std::vector<layout::Decoration>& decorations);
   void PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
   /// The link at a position of the paragraph (counted from its start), or -1.

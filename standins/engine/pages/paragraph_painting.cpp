@@ -142,7 +142,11 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
       return;
     }
     case layout::RunKind::Object:
-      if (!run.object.placeholder) PaintInlineObject(fragment, line, run, owner);
+      if (run.object.placeholder) {
+        PaintCheckBox(fragment, line, run, owner);
+      } else {
+        PaintInlineObject(fragment, line, run, owner);
+      }
       return;
     case layout::RunKind::Break:
       return;

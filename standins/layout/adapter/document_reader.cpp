@@ -1,6 +1,7 @@
 #include "standins/layout/adapter/document_reader.h"
 
 #include "standins/document/model/document.h"
+#include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
 
 namespace standins::layout {
@@ -41,14 +42,6 @@ SectionStart StartOf(document::SectionStart start) {
       break;
   }
   return SectionStart::NextPage;
-}
-
-NumberFormat NumberFormatOf(const std::string& format) {
-  if (format == "upperRoman") return NumberFormat::UpperRoman;
-  if (format == "lowerRoman") return NumberFormat::LowerRoman;
-  if (format == "upperLetter") return NumberFormat::UpperLetter;
-  if (format == "lowerLetter") return NumberFormat::LowerLetter;
-  return NumberFormat::Decimal;
 }
 
 StoryType HeaderFooterStoryType(document::StoryKind kind, size_t type) {
@@ -105,7 +98,7 @@ class DocumentReader {
     out.start = StartOf(section.start);
     out.titlePage = section.titlePage;
     if (section.pageNumberStart) out.restartNumbering = *section.pageNumberStart;
-    out.numberFormat = NumberFormatOf(section.pageNumberFormat);
+    out.numberFormat = PageNumberFormatOf(section.pageNumberFormat);
     FillHeaders(out.headers, section.headers);
     FillHeaders(out.footers, section.footers);
     (void)index;
@@ -137,7 +130,8 @@ class DocumentReader {
   }
 
   void Register(const document::Shape& shape) {
-    if (shape.textBox != nullptr) boxOwners_[shape.textBox] = &shape;
+    // A linked box shows its chain's text, which the chain's first box owns.
+    if (shape.textBox != nullptr && shape.previousLinked == nullptr) boxOwners_[shape.textBox] = &shape;
     for (const auto& member : shape.members) Register(*member);
   }
 
@@ -161,8 +155,18 @@ class DocumentReader {
       TextBoxInput box;
       box.story = StoryId{StoryType::TextFrame, 0};
       reader.Read(*segment, box.blocks);
+      auto owner = boxOwners_.find(segment);
+      if (owner != boxOwners_.end() && owner->second->nextLinked != nullptr)
+        box.chain = ChainFrames(*owner->second);
       input_.textBoxes.push_back(std::move(box));
     }
+  }
+
+  static std::vector<TextBoxFrame> ChainFrames(const document::Shape& first) {
+    std::vector<TextBoxFrame> frames;
+    for (const document::Shape* box = &first; box != nullptr; box = box->nextLinked)
+      frames.push_back(TextBoxFrame{PointsOfEmu(box->widthEmu), PointsOfEmu(box->heightEmu)});
+    return frames;
   }
 
   const document::Document& document_;
@@ -205,6 +209,14 @@ StoryId LayoutStoryOf(const document::Document& document, const document::Story&
     }
   }
   return StoryId{HeaderFooterStoryType(story.Kind(), type), index};
+}
+
+NumberFormat PageNumberFormatOf(const std::string& format) {
+  if (format == "upperRoman") return NumberFormat::UpperRoman;
+  if (format == "lowerRoman") return NumberFormat::LowerRoman;
+  if (format == "upperLetter") return NumberFormat::UpperLetter;
+  if (format == "lowerLetter") return NumberFormat::LowerLetter;
+  return NumberFormat::Decimal;
 }
 
 }  // namespace standins::layout

@@ -25,6 +25,10 @@ LayoutBinding::LayoutBinding(document::Document& document, FontResolver& fonts)
 LayoutBinding::~LayoutBinding() { document_.RemoveObserver(this); }
 
 void LayoutBinding::OnChange(const document::Change& change) {
+  if (change.affectsLayout && change.paintOnly) {
+    layout_.Repaint();
+    return;
+  }
   if (change.affectsLayout) {
     layout_.Invalidate();
     return;

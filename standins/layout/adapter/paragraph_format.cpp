@@ -117,6 +117,12 @@ void SetSpacing(ParagraphProperties& out, const document::Spacing& spacing) {
   out.autoSpaceAfter = spacing.afterAutospacing.value_or(false);
 }
 
+void SetDropCap(ParagraphProperties& out, const std::optional<document::Frame>& frame) {
+  if (!frame || frame->dropCap.empty()) return;
+  out.dropCap = frame->dropCap == "margin" ? DropCap::InMargin : DropCap::InText;
+  out.dropCapDistance = Points(frame->horizontalSpace);
+}
+
 int32_t ListIdOf(const document::ParagraphProperties& properties) {
   return properties.numbering && properties.numbering->numId ? *properties.numbering->numId : 0;
 }
@@ -140,6 +146,7 @@ ParagraphProperties LayoutPropertiesOf(const document::Document& document,
   out.widowControl = resolved.widowControl.value_or(true);
   out.pageBreakBefore = resolved.pageBreakBefore.value_or(false);
   out.rightToLeft = resolved.bidi.value_or(false);
+  SetDropCap(out, resolved.frame);
   out.tabs = TabsOf(resolved.tabs);
   out.defaultTabStop = document.GetSettings().defaultTabStopTwips * kPointsPerTwip;
   out.borders = BordersOf(document, resolved.borders);

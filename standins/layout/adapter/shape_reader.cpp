@@ -6,11 +6,12 @@
 #include "standins/layout/adapter/story_reader.h"
 
 namespace standins::layout {
-namespace {
 
 double PointsOfEmu(int64_t emu) { return static_cast<double>(emu) / document::kEmuPerPoint; }
 
 int32_t IdOf(const document::Shape& shape) { return static_cast<int32_t>(shape.id & 0x7FFFFFFF); }
+
+namespace {
 
 HorizontalFrom HorizontalFromOf(const std::string& from) {
   if (from == "page") return HorizontalFrom::Page;
@@ -75,7 +76,9 @@ FloatObject FloatOf(ReadingState& state, const document::Shape& shape, Position 
   object.wrap = WrapOf(shape);
   object.distance = PointsOfEmu(std::max(shape.wrap.distanceLeftEmu, shape.wrap.distanceRightEmu));
   object.drawable = Drawable(shape);
-  auto box = state.textBoxes.find(&shape);
+  const document::Shape* first = &shape;
+  for (; first->previousLinked != nullptr; first = first->previousLinked) ++object.linkIndex;
+  auto box = state.textBoxes.find(first);
   if (box != state.textBoxes.end()) object.textBox = box->second;
   return object;
 }

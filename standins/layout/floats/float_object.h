@@ -35,9 +35,10 @@ struct FloatObject {
   FloatAlign verticalAlign = FloatAlign::Offset;
   double verticalOffset = 0;
   WrapMode wrap = WrapMode::Square;
-  double distance = 9;   ///< Points kept free around the frame, where text wraps.
-  bool drawable = true;  ///< False for charts, diagrams and metafiles: the frame is kept.
-  int32_t textBox = -1;  ///< Index into the document's text boxes, or -1.
+  double distance = 9;    ///< Points kept free around the frame, where text wraps.
+  bool drawable = true;   ///< False for charts, diagrams and metafiles: the frame is kept.
+  int32_t textBox = -1;   ///< Index into the document's text boxes, or -1.
+  int32_t linkIndex = 0;  ///< A linked box's place in the chain of its text box, from 0.
 
   bool operator==(const FloatObject&) const = default;
 };

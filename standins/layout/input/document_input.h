@@ -17,10 +17,19 @@ struct NoteInput {
   std::vector<Block> blocks;
 };
 
+/// The room a text box gives its text, in points.
+struct TextBoxFrame {
+  double width = 0;
+  double height = 0;
+};
+
 /// The text of a text box, in a story of its own.
 struct TextBoxInput {
   StoryId story{StoryType::TextFrame, 0};
   std::vector<Block> blocks;
+  /// Linked boxes: the outer size of each box of the chain, in the chain's order; the text is laid
+  /// out at the first box's width and fills one box after the other. Empty for a box of its own.
+  std::vector<TextBoxFrame> chain;
   double paddingStart = 7.2;
   double paddingEnd = 7.2;
   double paddingTop = 3.6;

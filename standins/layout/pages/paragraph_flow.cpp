@@ -43,6 +43,7 @@ void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
   const ParagraphProperties& properties = block.properties;
   if (properties.pageBreakBefore && !flow_.AtColumnTop()) flow_.NextPage(true);
   flow_.Space(SpaceAbove(properties));
+  if (properties.dropCap != DropCap::None) return PlaceDropCap(block, story);
   auto layout = LayOut(block, flow_.Y());
   if (!block.floats.empty()) {
     if (!layout->lines.empty() && !flow_.AtColumnTop() && !flow_.Fits(LineHeightWithInsets(*layout, 0), {})) {
@@ -55,6 +56,29 @@ void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
   spacing_ = SpacingState{properties.spaceAfter, properties.contextualSpacing, properties.styleId,
                           properties.autoSpaceAfter, properties.listId};
   if (!layout->lines.empty()) BreakAfter(layout->lines.back().ending);
+}
+
+// The letter stands at the cursor without taking its room: the next paragraph starts level with
+// it, and in text its lines beside the letter keep clear of the letter's frame.
+void ParagraphFlow::PlaceDropCap(const ParagraphBlock& block, StoryId story) {
+  const auto layout = MakeParagraphLayout(block, flow_.Width(), context_.fonts, nullptr, &context_.cache);
+  if (layout->lines.empty()) return;
+  const double height = layout->Height();
+  if (!flow_.AtColumnTop() && !flow_.Fits(height, {})) flow_.NextColumn();
+  double width = 0;
+  for (const Line& line : layout->lines) width = std::max(width, line.left + line.width);
+  const bool inMargin = block.properties.dropCap == DropCap::InMargin;
+  const double distance = block.properties.dropCapDistance;
+  ParagraphFragment fragment;
+  fragment.story = story;
+  fragment.paragraph = layout;
+  fragment.lineCount = static_cast<uint32_t>(layout->lines.size());
+  fragment.region = region_;
+  fragment.x = inMargin ? flow_.X() - width - distance : flow_.X();
+  fragment.y = flow_.Y() + layout->insetTop + layout->lines[0].top;
+  flow_.CurrentPage().body.push_back(PageItem{std::move(fragment)});
+  if (!inMargin) flow_.AddExclusions({Exclusion{Rect{flow_.X(), flow_.Y(), width + distance, height}}});
+  spacing_ = SpacingState{};
 }
 
 bool ParagraphFlow::HasPageNumber(const ParagraphBlock& block) {

@@ -35,6 +35,8 @@ class ParagraphFlow {
 
  private:
   double SpaceAbove(const ParagraphProperties& properties) const;
+  /// Places a drop cap's letter beside the start of the paragraph that follows.
+  void PlaceDropCap(const ParagraphBlock& block, StoryId story);
   static bool HasPageNumber(const ParagraphBlock& block);
   ParagraphBlock WithPageNumber(const ParagraphBlock& block) const;
   void PlaceFloats(const ParagraphBlock& block, StoryId story, double top);

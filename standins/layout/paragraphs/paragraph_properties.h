@@ -48,6 +48,10 @@ struct BoxBorders {
   bool Any() const { return top.Present() || bottom.Present() || start.Present() || end.Present(); }
 };
 
+/// A dropped initial: the paragraph holds the letter in a frame beside the start of the next one,
+/// inside its column or in the margin before it.
+enum class DropCap : uint8_t { None, InText, InMargin };
+
 /// What follows a list label before the text.
 enum class LabelSuffix : uint8_t { Tab, Space, Nothing };
 
@@ -82,7 +86,9 @@ struct ParagraphProperties {
   bool widowControl = true;
   bool pageBreakBefore = false;
   bool rightToLeft = false;
-  std::vector<TabStop> tabs;  ///< Sorted by position; cleared stops are left out.
+  DropCap dropCap = DropCap::None;
+  double dropCapDistance = 0;  ///< Points between the letter's frame and the text beside it.
+  std::vector<TabStop> tabs;   ///< Sorted by position; cleared stops are left out.
   double defaultTabStop = 36;
   BoxBorders borders;
   Color shading = kAutomaticColor;  ///< Fill behind the paragraph; automatic for none.

@@ -1,21 +1,20 @@
 #include "standins/pdflib/content/colour_text.h"
 
 #include <cstdlib>
-#include <sstream>
 
 #include "standins/pdflib/content/content_syntax.h"
+#include "standins/pdflib/content/content_words.h"
 
 namespace standins::pdflib {
 
 ColourValue ParseColour(const std::string& operators) {
   ColourValue colour;
-  std::istringstream tokens(operators);
+  ContentWords tokens(operators);
   std::vector<double> numbers;
-  for (std::string token; tokens >> token;) {
-    char* end = nullptr;
-    const double value = std::strtod(token.c_str(), &end);
-    if (end != token.c_str() && *end == '\0') {
-      numbers.push_back(value);
+  for (std::string token; tokens.Next(token);) {
+    const std::optional<double> value = WordNumber(token);
+    if (value) {
+      numbers.push_back(*value);
     } else if (token.front() == '/') {
       colour.space = token.substr(1);
     } else if (token == "g" || token == "G") {
@@ -27,7 +26,7 @@ ColourValue ParseColour(const std::string& operators) {
     } else if (token == "sc" || token == "scn" || token == "SC" || token == "SCN") {
       colour.components = numbers;
     }
-    if (end == token.c_str() || *end != '\0') numbers.clear();
+    if (!value) numbers.clear();
   }
   return colour;
 }

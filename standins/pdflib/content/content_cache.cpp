@@ -179,9 +179,16 @@ void ContentCache::WritePage(NodeId page, const OwnedMarkedContent* owned) {
   ContentDigest& written = written_[page];
   const ContentDigest digest = DigestOf(bytes);
   if (digest == written) return;
-  const NodeId stream = objects.NewStream(bytes);
-  objects.MakeIndirect(stream);
-  objects.Put(page, "Contents", stream);
+  // A stream this cache wrote for the page before is the page's own: it takes the new bytes in
+  // place, so that each write-back does not leave the previous bytes behind in the store.
+  NodeId& own = ownStreams_[page];
+  if (own != kNullNode && objects.Get(page, "Contents") == own) {
+    objects.SetData(own, std::move(bytes));
+  } else {
+    own = objects.NewStream(std::move(bytes));
+    objects.MakeIndirect(own);
+    objects.Put(page, "Contents", own);
+  }
   written = digest;
 }
 

@@ -90,6 +90,8 @@ class ContentCache {
   /// What the content streams of pages and forms hold, as the writer renders it; a write-back
   /// that renders the same bytes leaves the page or form alone.
   std::map<NodeId, ContentDigest> written_;
+  /// The content stream that the last write-back of each page made.
+  std::map<NodeId, NodeId> ownStreams_;
   std::map<std::pair<NodeId, int32_t>, PageObjectId> containersByMcid_;
   std::map<NodeId, int32_t> nextMcid_;
   std::map<NodeId, FontMetrics> metrics_;

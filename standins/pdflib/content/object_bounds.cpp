@@ -1,10 +1,10 @@
 #include "standins/pdflib/content/object_bounds.h"
 
 #include <cstdlib>
-#include <sstream>
 #include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
+#include "standins/pdflib/content/content_words.h"
 #include "standins/pdflib/content/text_layout.h"
 #include "standins/pdflib/objects/object_store.h"
 
@@ -67,13 +67,11 @@ Box Bounds(ContentCache& cache, ObjectStore& objects, PageObjectId id, int depth
 
 Box PathBounds(const std::string& construction, const Matrix& ctm) {
   Box box;
-  std::istringstream tokens(construction);
+  ContentWords tokens(construction);
   std::vector<double> numbers;
-  for (std::string token; tokens >> token;) {
-    char* end = nullptr;
-    const double value = std::strtod(token.c_str(), &end);
-    if (end != token.c_str() && *end == '\0') {
-      numbers.push_back(value);
+  for (std::string token; tokens.Next(token);) {
+    if (const std::optional<double> value = WordNumber(token)) {
+      numbers.push_back(*value);
       continue;
     }
     if (token == "re" && numbers.size() >= 4) {

@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
+
+#include "standins/pdflib/content/content_words.h"
 
 namespace standins::pdflib {
 
@@ -61,13 +62,11 @@ class SegmentWriter {
 
 std::vector<int32_t> PathSegmentWords(const std::string& construction, const Matrix& ctm) {
   SegmentWriter writer(ctm);
-  std::istringstream tokens(construction);
+  ContentWords tokens(construction);
   std::vector<double> numbers;
-  for (std::string token; tokens >> token;) {
-    char* end = nullptr;
-    const double value = std::strtod(token.c_str(), &end);
-    if (end != token.c_str() && *end == '\0') {
-      numbers.push_back(value);
+  for (std::string token; tokens.Next(token);) {
+    if (const std::optional<double> value = WordNumber(token)) {
+      numbers.push_back(*value);
       continue;
     }
     writer.Operator(token, numbers);

@@ -15,6 +15,20 @@ bool IsWriterOwnedTrailerKey(const std::string& key) {
 /// Stream keys that the writer makes itself.
 bool IsWriterOwnedStreamKey(const std::string& key) { return key == "Length"; }
 
+/// A name's text as qpdf takes it: qpdf writes '#' as it stands but reads "#23" back as '#', so a
+/// name holding '#' must be handed over with the sign already escaped.
+std::string QpdfName(const std::string& text) {
+  std::string name = "/";
+  for (char c : text) {
+    if (c == '#') {
+      name += "#23";
+    } else {
+      name.push_back(c);
+    }
+  }
+  return name;
+}
+
 }  // namespace
 
 void QpdfExport::ExportTrailer(NodeId trailer) {
@@ -23,7 +37,7 @@ void QpdfExport::ExportTrailer(NodeId trailer) {
   std::vector<std::pair<std::string, QPDFObjectHandle>> entries;
   for (const DictEntry& entry : store_.Entries(trailer)) {
     const std::string& key = AtomText(entry.key);
-    if (!IsWriterOwnedTrailerKey(key)) entries.emplace_back("/" + key, Export(entry.value, 0));
+    if (!IsWriterOwnedTrailerKey(key)) entries.emplace_back(QpdfName(key), Export(entry.value, 0));
   }
   Drain();
   QPDFObjectHandle target = target_.getTrailer();
@@ -81,7 +95,7 @@ QPDFObjectHandle QpdfExport::Convert(NodeId node, int depth) {
     case Kind::kBoolean:
       return QPDFObjectHandle::newBool(std::get<bool>(value.value));
     case Kind::kName:
-      return QPDFObjectHandle::newName("/" + AtomText(std::get<NameValue>(value.value).atom));
+      return QPDFObjectHandle::newName(QpdfName(AtomText(std::get<NameValue>(value.value).atom)));
     case Kind::kString:
       return QPDFObjectHandle::newString(store_.StringOf(node));
     case Kind::kArray: {
@@ -93,7 +107,7 @@ QPDFObjectHandle QpdfExport::Convert(NodeId node, int depth) {
       QPDFObjectHandle dict = QPDFObjectHandle::newDictionary();
       for (const DictEntry& entry : store_.Entries(node)) {
         if (entry.value != kNullNode)
-          dict.replaceKey("/" + AtomText(entry.key), Export(entry.value, depth + 1));
+          dict.replaceKey(QpdfName(AtomText(entry.key)), Export(entry.value, depth + 1));
       }
       return dict;
     }
@@ -111,7 +125,7 @@ void QpdfExport::FillStreamDictionary(NodeId node, QPDFObjectHandle stream) {
     if (entry.value == kNullNode || IsWriterOwnedStreamKey(key)) continue;
     // Bytes set by the caller are unencoded; the writer compresses them itself.
     if (!encoded && (key == "Filter" || key == "DecodeParms")) continue;
-    dict.replaceKey("/" + key, Export(entry.value, 1));
+    dict.replaceKey(QpdfName(key), Export(entry.value, 1));
   }
 }
 

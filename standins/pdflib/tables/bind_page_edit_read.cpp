@@ -2,12 +2,12 @@
 #include "platform/pdf/page_edit_read.h"
 
 #include <cstring>
-#include <sstream>
 
 #include "platform/pdf/table_builder.h"
 #include "standins/pdflib/content/colour_text.h"
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/content_edit.h"
+#include "standins/pdflib/content/content_words.h"
 #include "standins/pdflib/content/form_contents.h"
 #include "standins/pdflib/content/object_bounds.h"
 #include "standins/pdflib/content/path_segments.h"
@@ -76,9 +76,9 @@ void FillColour(Document& document, const std::string& operators, pdf::Object& s
 }
 
 double LineWidthOf(const std::string& lineState) {
-  std::istringstream tokens(lineState);
+  ContentWords tokens(lineState);
   std::string previous;
-  for (std::string token; tokens >> token; previous = token) {
+  for (std::string token; tokens.Next(token); previous = token) {
     if (token == "w") return std::strtod(previous.c_str(), nullptr);
   }
   return 1;

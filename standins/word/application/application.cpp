@@ -5,6 +5,7 @@
 #include "platform/com/ascii_case.h"
 #include "platform/com/value_conversion.h"
 #include "platform/win/printers.h"
+#include "platform/word/constants.h"
 #include "standins/word/application/application_state.h"
 #include "standins/word/application/language_settings.h"
 #include "standins/word/core/errors.h"
@@ -60,6 +61,7 @@ const com::MemberTable& Application::Members() {
           M::Get(u"Selection", &A::Selection),
           M::Get(u"Options", &A::Options),
           M::Get(u"LanguageSettings", &A::LanguageSettings),
+          M::Get(u"International", &A::International),
           M::Property(u"Height", &A::Height, &A::SetHeight),
           M::Property(u"Width", &A::Width, &A::SetWidth),
           M::Get(u"Browser", &A::Browser),
@@ -114,6 +116,13 @@ com::Ptr<com::IDispatch> Application::Selection() { return NewSelection(Required
 com::Ptr<com::IDispatch> Application::Options() { return com::Make<class Options>(state_); }
 
 com::Ptr<com::IDispatch> Application::LanguageSettings() { return com::Make<class LanguageSettings>(); }
+
+// The product language is the language Word's menus are in: here, the process's locale.
+int32_t Application::International(int32_t index) {
+  if (index != static_cast<int32_t>(::word::WdInternationalIndex::ProductLanguageId))
+    Fail(kValueOutOfRange, "no such regional setting here");
+  return ProcessLanguageId();
+}
 
 void Application::Quit(std::optional<com::Variant>, std::optional<com::Variant>,
                        std::optional<com::Variant>) {

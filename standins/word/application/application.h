@@ -41,6 +41,8 @@ class Application : public com::DispatchObject<Application, ::word::IApplication
   com::Ptr<com::IDispatch> Selection();
   com::Ptr<com::IDispatch> Options();
   com::Ptr<com::IDispatch> LanguageSettings();
+  /// A regional setting by its WdInternationalIndex; only the product language id is known here.
+  int32_t International(int32_t index);
   /// The size of Word's main window, in points.
   int32_t Height();
   void SetHeight(int32_t value);

@@ -138,4 +138,10 @@ HyperlinkCode ParseHyperlinkCode(std::u16string_view code) {
   return link;
 }
 
+std::u16string ReferencedBookmark(std::u16string_view code) {
+  const std::vector<std::u16string> words = Words(code);
+  if (words.size() < 2 || words[1].empty() || words[1].front() == u'\\') return {};
+  return words[1];
+}
+
 }  // namespace standins::word

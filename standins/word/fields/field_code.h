@@ -20,4 +20,7 @@ struct HyperlinkCode {
 /// Reads a HYPERLINK code: `HYPERLINK "address" \l "place" \o "tip"`.
 HyperlinkCode ParseHyperlinkCode(std::u16string_view code);
 
+/// The bookmark a PAGEREF or REF code names: its first argument; empty when it names none.
+std::u16string ReferencedBookmark(std::u16string_view code);
+
 }  // namespace standins::word

@@ -133,16 +133,8 @@ com::Ptr<com::IDispatch> Hyperlink::Range() {
 
 void Hyperlink::Follow(std::optional<com::Variant>, std::optional<com::Variant>, std::optional<com::Variant>,
                        std::optional<com::Variant>, std::optional<com::Variant>) {
-  DocumentState& document = State();
-  const HyperlinkCode target = TargetOf(story_, field_);
-  if (!target.address.empty() || target.subAddress.empty()) return;
-  const document::Bookmark* bookmark = document.Model().FindBookmark(target.subAddress);
-  if (bookmark == nullptr || bookmark->startHome == nullptr)
-    Fail(kCommandFailed, "the link's place is not in the document");
-  const auto [start, end] = document::BookmarkRange(*bookmark);
-  SelectionState& selection = document.Window().selection;
-  selection.shape = nullptr;
-  selection.span.MoveTo(*bookmark->startHome->GetStory(), start, end);
+  const HyperlinkCode target = (State(), TargetOf(story_, field_));
+  FollowLinkTarget(State(), target.address, target.subAddress);
 }
 
 void Hyperlink::Delete() {
@@ -151,6 +143,18 @@ void Hyperlink::Delete() {
   // The end mark first, so that the earlier positions hold.
   document.Editor().Delete(story_, place.end, place.end + 1);
   document.Editor().Delete(story_, place.begin, place.ResultStart());
+}
+
+void FollowLinkTarget(DocumentState& document, const std::u16string& address,
+                      const std::u16string& subAddress) {
+  if (!address.empty() || subAddress.empty()) return;
+  const document::Bookmark* bookmark = document.Model().FindBookmark(subAddress);
+  if (bookmark == nullptr || bookmark->startHome == nullptr)
+    Fail(kCommandFailed, "the link's place is not in the document");
+  const auto [start, end] = document::BookmarkRange(*bookmark);
+  SelectionState& selection = document.Window().selection;
+  selection.shape = nullptr;
+  selection.span.MoveTo(*bookmark->startHome->GetStory(), start, end);
 }
 
 std::vector<document::Field*> HyperlinkFields(const document::Story& story,

@@ -64,6 +64,11 @@ class Hyperlink : public com::DispatchObject<Hyperlink>, public DocumentBound {
   document::Field& field_;
 };
 
+/// Moves the active window's selection to the bookmark `subAddress` names, as following a link
+/// does; a link with an address outside the document moves nothing.
+void FollowLinkTarget(DocumentState& document, const std::u16string& address,
+                      const std::u16string& subAddress);
+
 /// The hyperlinks among `fields`.
 std::vector<document::Field*> HyperlinkFields(const document::Story& story,
                                               const std::vector<document::Field*>& fields);

@@ -7,6 +7,7 @@
 #include "standins/word/core/word_table.h"
 #include "standins/word/fields/field_code.h"
 #include "standins/word/fields/field_places.h"
+#include "standins/word/fields/field_update.h"
 #include "standins/word/range/range.h"
 
 namespace standins::word {
@@ -21,6 +22,10 @@ FieldPlace Required(const document::Field& field) {
 std::u16string CodeOf(const document::Story& story, const document::Field& field) {
   const FieldPlace place = Required(field);
   return story.Text(place.CodeStart(), place.CodeEnd());
+}
+
+bool IsPageReference(const document::Story& story, const document::Field& field) {
+  return FieldTypeOf(CodeOf(story, field)) == static_cast<int32_t>(::word::WdFieldType::PageRef);
 }
 
 }  // namespace
@@ -51,11 +56,12 @@ TableOfContents::TableOfContents(std::shared_ptr<DocumentState> document, docume
 
 const com::MemberTable& TableOfContents::Members() {
   using M = com::Member<TableOfContents>;
-  static const com::MemberTable table(u"TableOfContents",
-                                      EitherWay({
-                                          M::Get(u"UseHyperlinks", &TableOfContents::UseHyperlinks),
-                                          M::Get(u"Range", &TableOfContents::Range),
-                                      }));
+  static const com::MemberTable table(
+      u"TableOfContents", EitherWay({
+                              M::Get(u"UseHyperlinks", &TableOfContents::UseHyperlinks),
+                              M::Get(u"Range", &TableOfContents::Range),
+                              M::Method(u"UpdatePageNumbers", &TableOfContents::UpdatePageNumbers),
+                          }));
   return table;
 }
 
@@ -67,6 +73,15 @@ bool TableOfContents::UseHyperlinks() {
 com::Ptr<com::IDispatch> TableOfContents::Range() {
   const FieldPlace place = (State(), Required(field_));
   return NewRange(Shared(), Model().Main(), place.ResultStart(), place.ResultEnd());
+}
+
+void TableOfContents::UpdatePageNumbers() {
+  DocumentState& document = State();
+  document::Story& main = Model().Main();
+  const FieldPlace place = Required(field_);
+  for (document::Field* entry : document.Fields().Between(main, place.ResultStart(), place.ResultEnd())) {
+    if (entry != &field_ && IsPageReference(main, *entry)) UpdateField(document, main, *entry);
+  }
 }
 
 com::Ptr<com::IDispatch> NewTablesOfContents(const std::shared_ptr<DocumentState>& document) {

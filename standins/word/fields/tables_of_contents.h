@@ -35,6 +35,9 @@ class TableOfContents : public com::DispatchObject<TableOfContents>, public Docu
   bool UseHyperlinks();
   /// Its entries: the field's result.
   com::Ptr<com::IDispatch> Range();
+  /// Brings the page number of each entry (its PAGEREF field) up to date from the layout; the
+  /// entries themselves stay as they are.
+  void UpdatePageNumbers();
 
  private:
   document::Field& field_;

@@ -86,7 +86,12 @@ FontValue Font::Read(const FontProperty& property) {
 }
 
 void Font::Write(const FontProperty& property, const FontValue& value) {
-  target_->Apply([&](document::CharacterProperties& run) { property.write(run, value); });
+  const auto change = [&](document::CharacterProperties& run) { property.write(run, value); };
+  if (property.paintOnly) {
+    target_->ApplyPaint(change);
+  } else {
+    target_->Apply(change);
+  }
 }
 
 document::CharacterProperties Font::Snapshot() {

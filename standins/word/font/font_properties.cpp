@@ -124,6 +124,12 @@ FontProperty Script(std::u16string_view name, document::VerticalAlign align) {
           ::word::kFalse};
 }
 
+/// A property whose writing only repaints text.
+FontProperty PaintOnly(FontProperty property) {
+  property.paintOnly = true;
+  return property;
+}
+
 /// A colour: Word's value, automatic when the run sets none.
 FontProperty ColorOf(std::u16string_view name, std::optional<document::Color> Props::*member) {
   return {name, FontValueKind::Integer,
@@ -215,7 +221,7 @@ std::vector<FontProperty> MakeProperties() {
       Spacing(),
       Position(),
       Scaling(),
-      ColorOf(u"Color", &Props::color),
+      PaintOnly(ColorOf(u"Color", &Props::color)),
   };
 }
 

@@ -30,6 +30,8 @@ struct FontProperty {
   FontValue fallback;
   /// Whether a search compares it; the name slots that Name writes with another do not.
   bool searched = true;
+  /// Whether writing it only repaints text: no glyph moves.
+  bool paintOnly = false;
 };
 
 /// Every property of Font, in a fixed order.

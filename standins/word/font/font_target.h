@@ -18,6 +18,10 @@ class FontTarget {
   virtual std::vector<document::CharacterProperties> Runs() = 0;
   /// Changes the formatting of everything covered.
   virtual void Apply(const std::function<void(document::CharacterProperties&)>& change) = 0;
+  /// Changes only how the covered text is painted (its colour), which moves no glyph.
+  virtual void ApplyPaint(const std::function<void(document::CharacterProperties&)>& change) {
+    Apply(change);
+  }
   /// Whether what the runs do not set is unknown (criteria) rather than the default.
   virtual bool Sparse() const { return false; }
 };

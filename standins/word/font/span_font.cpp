@@ -67,4 +67,10 @@ void SpanFont::Apply(const std::function<void(document::CharacterProperties&)>& 
   change(*selection_->pending);
 }
 
+void SpanFont::ApplyPaint(const std::function<void(document::CharacterProperties&)>& change) {
+  if (span_.Collapsed()) return Apply(change);
+  document_->Editor().Format(span_.Story(), span_.Start(), span_.End(), change,
+                             document::FormatEffect::PaintOnly);
+}
+
 }  // namespace standins::word

@@ -24,6 +24,7 @@ class SpanFont : public FontTarget {
 
   std::vector<document::CharacterProperties> Runs() override;
   void Apply(const std::function<void(document::CharacterProperties&)>& change) override;
+  void ApplyPaint(const std::function<void(document::CharacterProperties&)>& change) override;
 
  private:
   /// The resolved formatting that text typed at the collapsed span takes.

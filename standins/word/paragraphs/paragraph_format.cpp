@@ -70,6 +70,7 @@ ParagraphFigures FiguresOf(const document::ParagraphProperties& p) {
   figures.spaceBefore = PointsFromTwips(p.spacing.before.value_or(0));
   figures.spaceAfter = PointsFromTwips(p.spacing.after.value_or(0));
   figures.spaceBeforeAuto = Tristate(p.spacing.beforeAutospacing.value_or(false));
+  figures.spaceAfterAuto = Tristate(p.spacing.afterAutospacing.value_or(false));
   return figures;
 }
 
@@ -125,6 +126,7 @@ const com::MemberTable& ParagraphFormat::Members() {
           M::Get(u"SpaceBefore", &P::SpaceBefore),
           M::Get(u"SpaceAfter", &P::SpaceAfter),
           M::Get(u"SpaceBeforeAuto", &P::SpaceBeforeAuto),
+          M::Get(u"SpaceAfterAuto", &P::SpaceAfterAuto),
           M::Put(u"AddSpaceBetweenFarEastAndAlpha", &P::SetAddSpaceBetweenFarEastAndAlpha),
       }));
   return table;
@@ -205,6 +207,8 @@ double ParagraphFormat::SpaceBefore() { return Common(&ParagraphFigures::spaceBe
 double ParagraphFormat::SpaceAfter() { return Common(&ParagraphFigures::spaceAfter); }
 
 int32_t ParagraphFormat::SpaceBeforeAuto() { return Common(&ParagraphFigures::spaceBeforeAuto); }
+
+int32_t ParagraphFormat::SpaceAfterAuto() { return Common(&ParagraphFigures::spaceAfterAuto); }
 
 com::Ptr<com::IDispatch> NewParagraphFormat(std::shared_ptr<ParagraphFormatTarget> target,
                                             com::Ptr<com::IDispatch> owner) {

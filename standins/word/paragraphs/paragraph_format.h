@@ -25,7 +25,8 @@ struct ParagraphFigures {
   int32_t outlineLevel = 10;
   double leftIndent = 0, rightIndent = 0, firstLineIndent = 0, characterUnitFirstLineIndent = 0;
   double spaceBefore = 0, spaceAfter = 0;
-  int32_t spaceBeforeAuto = 0;
+  /// Whether Word chooses the space before / after itself (true is -1).
+  int32_t spaceBeforeAuto = 0, spaceAfterAuto = 0;
 };
 
 /// The figures of properties as they apply to a paragraph.
@@ -98,6 +99,7 @@ class ParagraphFormat : public com::DispatchObject<ParagraphFormat> {
   double SpaceBefore();
   double SpaceAfter();
   int32_t SpaceBeforeAuto();
+  int32_t SpaceAfterAuto();
 
  private:
   template <typename T>

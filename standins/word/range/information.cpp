@@ -45,7 +45,7 @@ com::Variant PageNumber(DocumentState& document, const Span& span) {
 com::Variant AdjustedPageNumber(DocumentState& document, const Span& span) {
   const std::optional<int32_t> page = PageIndexOf(document, span);
   if (!page) return com::Variant(kNotShown);
-  return com::Variant(document.Layout().Result().pages[static_cast<size_t>(*page)].number);
+  return com::Variant(document.Layout().Places().pages[static_cast<size_t>(*page)].number);
 }
 
 com::Variant SectionNumber(DocumentState& document, const Span& span) {
@@ -55,7 +55,7 @@ com::Variant SectionNumber(DocumentState& document, const Span& span) {
   }
   const std::optional<int32_t> page = PageIndexOf(document, span);
   if (!page) return com::Variant(1);
-  return com::Variant(document.Layout().Result().pages[static_cast<size_t>(*page)].section + 1);
+  return com::Variant(document.Layout().Places().pages[static_cast<size_t>(*page)].section + 1);
 }
 
 /// Points from the page's left (horizontal) or top edge of the span's start.
@@ -78,7 +78,7 @@ com::Variant TextAreaPosition(DocumentState& document, const Span& span, bool ho
       document.Layout().PointOf(StoryIdOf(document, span), span.Start());
   if (!point) return com::Variant(static_cast<float>(kNotShown));
   const layout::PageGeometry& page =
-      document.Layout().Result().pages[static_cast<size_t>(point->page)].geometry;
+      document.Layout().Places().pages[static_cast<size_t>(point->page)].geometry;
   return com::Variant(
       static_cast<float>(horizontal ? point->x - page.marginLeft : point->y - page.marginTop));
 }

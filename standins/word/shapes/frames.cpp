@@ -12,9 +12,8 @@
 namespace standins::word {
 namespace {
 
-bool IsFramed(const document::Paragraph& paragraph) {
-  return paragraph.properties.frame && paragraph.properties.frame->dropCap.empty();
-}
+/// A drop cap is a frame too: Word keeps the dropped letter in a frame paragraph of its own.
+bool IsFramed(const document::Paragraph& paragraph) { return paragraph.properties.frame.has_value(); }
 
 }  // namespace
 

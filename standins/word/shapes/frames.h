@@ -1,4 +1,4 @@
-// Frames and Frame: paragraphs set in a text frame (drop caps are not frames).
+// Frames and Frame: paragraphs set in a text frame, drop caps among them.
 #pragma once
 
 #include <cstdint>

@@ -1,15 +1,22 @@
 #include "standins/word/shapes/shape_formats.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "standins/document/model/block.h"
 #include "standins/document/model/paragraph.h"
+#include "standins/document/model/shape.h"
 #include "standins/document/model/story.h"
+#include "standins/layout/adapter/shape_reader.h"
+#include "standins/layout/document_layout.h"
+#include "standins/layout/query/float_text.h"
 #include "standins/word/controls/hosted_controls.h"
 #include "standins/word/core/errors.h"
 #include "standins/word/core/values.h"
 #include "standins/word/core/word_table.h"
+#include "standins/word/document/document_state.h"
 #include "standins/word/range/range.h"
+#include "standins/word/shapes/shapes.h"
 
 namespace standins::word {
 namespace {
@@ -19,9 +26,11 @@ constexpr int32_t kHorizontal = 1;
 
 }  // namespace
 
-TextFrame::TextFrame(std::shared_ptr<DocumentState> document, const document::BlockContainer* box,
-                     TextInsets insets)
-    : DocumentBound(std::move(document)), box_(box), insets_(insets) {}
+TextFrame::TextFrame(std::shared_ptr<DocumentState> document, document::Shape& shape)
+    : DocumentBound(std::move(document)),
+      shape_(shape),
+      box_(shape.textBox),
+      insets_(AppearanceOf(shape).insets) {}
 
 const com::MemberTable& TextFrame::Members() {
   using M = com::Member<TextFrame>;
@@ -33,6 +42,7 @@ const com::MemberTable& TextFrame::Members() {
                                           M::Get(u"ContainingRange", &TextFrame::ContainingRange),
                                           M::Get(u"Next", &TextFrame::Next),
                                           M::Get(u"Previous", &TextFrame::Previous),
+                                          M::Get(u"Parent", &TextFrame::Parent),
                                           M::Get(u"MarginLeft", &TextFrame::MarginLeft),
                                           M::Get(u"MarginTop", &TextFrame::MarginTop),
                                           M::Get(u"MarginRight", &TextFrame::MarginRight),
@@ -63,17 +73,28 @@ std::pair<int32_t, int32_t> TextFrame::Extent(bool withLastMark) {
   return {start, std::max(start, end)};
 }
 
+bool TextFrame::Linked() const { return shape_.previousLinked != nullptr || shape_.nextLinked != nullptr; }
+
+std::pair<int32_t, int32_t> TextFrame::LinkedPart() {
+  const auto [start, end] = Extent(false);
+  const std::optional<std::pair<int32_t, int32_t>> shown =
+      layout::FloatTextSpan(State().Layout().Result(), layout::IdOf(shape_));
+  if (!shown) return {end, end};
+  const int32_t first = std::clamp(shown->first, start, end);
+  return {first, std::clamp(shown->second, first, end)};
+}
+
 int32_t TextFrame::HasText() {
   State();
   if (box_ == nullptr || box_->FirstParagraph() == nullptr) return Tristate(false);
-  const auto [start, end] = Extent(false);
+  const auto [start, end] = Linked() ? LinkedPart() : Extent(false);
   return Tristate(end > start);
 }
 
 int32_t TextFrame::Orientation() { return (State(), kHorizontal); }
 
 com::Ptr<com::IDispatch> TextFrame::TextRange() {
-  const auto [start, end] = Extent(false);
+  const auto [start, end] = Linked() ? LinkedPart() : Extent(false);
   return NewRange(Shared(), *box_->FirstParagraph()->GetStory(), start, end);
 }
 
@@ -81,6 +102,18 @@ com::Ptr<com::IDispatch> TextFrame::ContainingRange() {
   const auto [start, end] = Extent(true);
   return NewRange(Shared(), *box_->FirstParagraph()->GetStory(), start, end);
 }
+
+com::Ptr<com::IDispatch> TextFrame::Next() {
+  State();
+  return shape_.nextLinked != nullptr ? com::Make<TextFrame>(Shared(), *shape_.nextLinked) : nullptr;
+}
+
+com::Ptr<com::IDispatch> TextFrame::Previous() {
+  State();
+  return shape_.previousLinked != nullptr ? com::Make<TextFrame>(Shared(), *shape_.previousLinked) : nullptr;
+}
+
+com::Ptr<com::IDispatch> TextFrame::Parent() { return (State(), com::Make<Shape>(Shared(), shape_)); }
 
 const com::MemberTable& WrapFormat::Members() {
   using M = com::Member<WrapFormat>;

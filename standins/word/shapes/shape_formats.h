@@ -18,10 +18,11 @@ class Shape;
 
 namespace standins::word {
 
-/// The text of a shape; `box` is null for a shape without text.
+/// The text of a shape: none for a shape without text; for one of a chain of linked boxes, the
+/// part of the chain's text that the layout shows in it.
 class TextFrame : public com::DispatchObject<TextFrame>, public DocumentBound {
  public:
-  TextFrame(std::shared_ptr<DocumentState> document, const document::BlockContainer* box, TextInsets insets);
+  TextFrame(std::shared_ptr<DocumentState> document, document::Shape& shape);
   static const com::MemberTable& Members();
   int32_t HasText();
   double MarginLeft() { return (State(), insets_.left); }
@@ -30,14 +31,22 @@ class TextFrame : public com::DispatchObject<TextFrame>, public DocumentBound {
   double MarginBottom() { return (State(), insets_.bottom); }
   int32_t Orientation();
   com::Ptr<com::IDispatch> TextRange();
+  /// The whole text, of every box of a chain.
   com::Ptr<com::IDispatch> ContainingRange();
-  /// Linked frames: text boxes here are never linked, so both are null.
-  com::Ptr<com::IDispatch> Next() { return nullptr; }
-  com::Ptr<com::IDispatch> Previous() { return nullptr; }
+  /// The linked boxes before and after this one; null at a chain's ends and for a box of its own.
+  com::Ptr<com::IDispatch> Next();
+  com::Ptr<com::IDispatch> Previous();
+  /// The shape whose text this is.
+  com::Ptr<com::IDispatch> Parent();
 
  private:
   std::pair<int32_t, int32_t> Extent(bool withLastMark);
+  /// The part of the chain's text shown in this box: collapsed at the text's end when it shows none.
+  std::pair<int32_t, int32_t> LinkedPart();
+  /// Whether the box is one of a chain of linked boxes.
+  bool Linked() const;
 
+  document::Shape& shape_;
   const document::BlockContainer* box_;
   TextInsets insets_;
 };

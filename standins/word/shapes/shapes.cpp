@@ -20,6 +20,7 @@
 #include "standins/word/shapes/shape_appearance.h"
 #include "standins/word/shapes/shape_effects.h"
 #include "standins/word/shapes/shape_formats.h"
+#include "standins/word/shapes/shape_hyperlink.h"
 #include "standins/word/shapes/shape_removal.h"
 
 namespace standins::word {
@@ -235,15 +236,10 @@ com::Ptr<com::IDispatch> ShapeFace::GroupItems() {
   return com::Make<Shapes>(Shared(), std::move(members));
 }
 
-com::Ptr<com::IDispatch> ShapeFace::TextFrame() {
-  const document::Shape& shape = Live();
-  return com::Make<class TextFrame>(Shared(), shape.textBox, AppearanceOf(shape).insets);
-}
+com::Ptr<com::IDispatch> ShapeFace::TextFrame() { return com::Make<class TextFrame>(Shared(), Live()); }
 
 com::Ptr<com::IDispatch> ShapeFace::TextFrame2() {
-  const document::Shape& shape = Live();
-  return com::Make<class TextFrame2>(
-      com::Make<class TextFrame>(Shared(), shape.textBox, AppearanceOf(shape).insets));
+  return com::Make<class TextFrame2>(com::Make<class TextFrame>(Shared(), Live()));
 }
 
 com::Ptr<com::IDispatch> ShapeFace::Fill() { return com::Make<FillFormat>(Shared(), Live()); }
@@ -293,7 +289,7 @@ com::Ptr<com::IDispatch> ShapeFace::LinkFormat() {
 
 com::Ptr<com::IDispatch> ShapeFace::TextEffect() { return com::Make<TextEffectFormat>(Live().textPath); }
 
-com::Ptr<com::IDispatch> ShapeFace::Hyperlink() { return (Live(), nullptr); }
+com::Ptr<com::IDispatch> ShapeFace::Hyperlink() { return NewShapeHyperlink(Shared(), Live()); }
 com::Ptr<com::IDispatch> ShapeFace::Field() { return (Live(), nullptr); }
 
 void ShapeFace::Select() {

@@ -62,6 +62,24 @@ TEST_F(CommandLine, ConvertsTheExampleIntoATaggedPdfWithNoErrorSwallowed) {
   EXPECT_EQ(Bytes(source), before) << "the source document was changed";
 }
 
+// The source document travels inside the PDF as it is on disk, on either route, in a name tree that
+// other readers take without repairing it.
+TEST_F(CommandLine, AttachesTheSourceDocumentUnchangedOnEitherRoute) {
+  for (const std::string route : {"engine", "print"}) {
+    const fs::path pdf = folder / (route + ".pdf");
+    const RunResult run = RunShell(Quoted(BuildDir() + "/vellumix") + " convert " + Quoted(source.string()) +
+                                   " -o " + Quoted(pdf.string()) + " --attach-source --route " + route);
+    ASSERT_EQ(run.status, 0) << route << ": " << run.output;
+    const RunResult check = RunShell("qpdf --check " + Quoted(pdf.string()));
+    EXPECT_EQ(check.status, 0) << route << ": " << check.output;
+    const fs::path attachment = folder / (route + "-attachment.docx");
+    const RunResult shown = RunShell("qpdf --show-attachment=report.docx " + Quoted(pdf.string()) + " > " +
+                                     Quoted(attachment.string()));
+    EXPECT_EQ(shown.status, 0) << route << ": " << shown.output;
+    EXPECT_TRUE(Bytes(attachment) == Bytes(source)) << route << ": the attachment is not the source document";
+  }
+}
+
 TEST_F(CommandLine, RefusesToWriteOverTheSourceAndLeavesItAsItWas) {
   const std::string before = Bytes(source);
   const RunResult run = Convert(source.string(), source.string());

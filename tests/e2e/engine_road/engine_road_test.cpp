@@ -3,10 +3,13 @@
 // a missing engine reported every time, and a conversion after shutdown.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unicode/uloc.h>
+#include <unicode/utypes.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "module/include/conversion_context.h"
 #include "module/include/exports.h"
@@ -21,6 +24,7 @@
 #include "platform/win/scoped_user_profile.h"
 #include "platform/word/all.h"
 #include "standins/addin/install.h"
+#include "standins/addin/interface_language.h"
 #include "standins/addin/session_hooks.h"
 #include "standins/engine/install.h"
 #include "standins/pdflib/install.h"
@@ -36,6 +40,24 @@ namespace fs = std::filesystem;
 constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
 /// msoAutomationSecurityLow, what an application started by automation has.
 constexpr int32_t kAutomationSecurityLow = 1;
+/// The add-in's language code for German.
+constexpr int32_t kAddinGerman = 1;
+
+/// Runs the process in another locale, as on a machine set up in that language; puts it back.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* locale) : previous_(uloc_getDefault()) { Set(locale); }
+  ~ScopedLocale() { Set(previous_.c_str()); }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  static void Set(const char* locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_setDefault(locale, &status);
+  }
+  std::string previous_;
+};
 
 std::string Shell(const std::string& command) {
   std::string output;
@@ -135,6 +157,13 @@ TEST_F(EngineRoadTest, ConvertsToASoundTaggedPdfAndPutsTheDocumentBack) {
       << "macro security is put back after the reopen";
   EXPECT_TRUE(word_.Options().AutoWordSelection());
   for (const com::ErrorReport& gap : errors.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
+}
+
+TEST_F(EngineRoadTest, TheAddinIsToldTheLanguageWordRunsIn) {
+  const ScopedLocale german("de_DE");
+  standins::addin::SetInterfaceLanguage(0);
+  ASSERT_EQ(Convert(), last_error::Success);
+  EXPECT_EQ(standins::addin::InterfaceLanguage(), kAddinGerman);
 }
 
 TEST_F(EngineRoadTest, ACancelLeavesNoPdfAndAnUnmarkedDocument) {

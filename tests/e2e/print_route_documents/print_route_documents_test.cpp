@@ -134,6 +134,10 @@ TEST_F(PrintRouteDocuments, ACommentBecomesATextAnnotationWithItsText) {
   EXPECT_EQ(Python("for a in pdf.pages[0].Annots:\n"
                    "  print(str(a.Subtype), str(a.Contents), str(a.T), 72 < float(a.Rect[0]) < 140)\n"),
             "/Text Check this. Reviewer True\n");
+  // With tagging on, the annotation has its own element in the tree.
+  EXPECT_NE(Annotations().find("tagged"), std::string::npos) << Annotations();
+  EXPECT_EQ(Annotations().find("untagged"), std::string::npos) << Annotations();
+  EXPECT_NE(Tree().find("Annot"), std::string::npos) << Tree();
   ASSERT_TRUE(Convert(docx));
   EXPECT_EQ(Annotations(), "");
 }
@@ -189,6 +193,10 @@ TEST_F(PrintRouteDocuments, EveryKindOfLinkLeadsToItsPlaceWithTaggingOnAndOff) {
       start = end + 1;
     }
     EXPECT_EQ(std::count(found.begin(), found.end(), '\n'), 5) << found;
+    // A file link is measured from the PDF's folder, so the two can move together.
+    EXPECT_EQ(Python("for a in pdf.pages[0].Annots:\n"
+                     "  if a.get('/A') is not None and a.A.S == '/Launch': print(str(a.A.F.F))\n"),
+              "other.docx\n");
   }
 }
 

@@ -70,6 +70,7 @@ class WordWithDocument {
   WordWithDocument& operator=(const WordWithDocument&) = delete;
 
   com::IDispatch* Raw() const { return word_.Raw(); }
+  const com::Dispatch& Application() const { return word_; }
 
  private:
   com::Dispatch word_;
@@ -112,6 +113,7 @@ int32_t TaggedRoute::ConvertFile(const std::string& path, const RouteOptions& op
   const WordWithDocument word(path);
   const com::Ptr<addin::IConversionOptions> conversionOptions = OptionsFor(path, pdf_, options);
   const int32_t result = VellumixConvertUsingSettings(word.Raw(), conversionOptions.Get());
+  if (options.afterConversion) options.afterConversion(word.Application());
   KeepForInspection(path);
   KeepForInspection(pdf_);
   return result;

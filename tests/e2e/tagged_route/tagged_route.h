@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "platform/com/dispatch_client.h"
 #include "platform/com/error_observer.h"
 #include "platform/win/scoped_user_profile.h"
 
@@ -16,6 +18,8 @@ struct RouteOptions {
   bool dynamicView = true;
   bool noteLinks = true;
   bool tags = true;
+  /// Looks at Word after the conversion, before it quits: Word's application object.
+  std::function<void(const com::Dispatch& word)> afterConversion;
 };
 
 /// Installs the stand-ins and the module once per object, and converts .docx packages. A member

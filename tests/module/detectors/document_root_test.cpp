@@ -25,6 +25,7 @@ namespace {
 
 using standins::document::build::DocxBuilder;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr const char* kSubtitleStyle =
     "<w:style w:type=\"paragraph\" w:styleId=\"Subtitle\"><w:name w:val=\"Subtitle\"/>"
@@ -84,6 +85,16 @@ TEST_F(DocumentRoot, TitleAndSubtitleAreFoundByTheirStyles) {
   EXPECT_THAT(tree, HasSubstr("Title \"Annual Report\"")) << tree;
   EXPECT_THAT(tree, HasSubstr("Subtitle \"The year in review\""));
   EXPECT_THAT(tree, HasSubstr("  Sect\n    H1 \"Summary\"\n    P \"Text.\"\n"));
+}
+
+TEST_F(DocumentRoot, ATableAfterTheTitleEndsTheSearchForItsSubtitle) {
+  const std::string tree = Build(DocxBuilder()
+                                     .Style(kSubtitleStyle)
+                                     .StyledParagraph("Title", {"Annual Report"})
+                                     .Table({{"a", "b"}})
+                                     .StyledParagraph("Subtitle", {"The year in review"}));
+  EXPECT_THAT(tree, HasSubstr("Title \"Annual Report\"")) << tree;
+  EXPECT_THAT(tree, Not(HasSubstr("Subtitle"))) << tree;
 }
 
 TEST_F(DocumentRoot, EachPagesHeaderAndFooterStandInReadingOrder) {

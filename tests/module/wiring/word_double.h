@@ -175,10 +175,16 @@ class Application : public com::DispatchObject<Application> {
         u"Application",
         {M::Get(u"Version", &Application::Version), M::Get(u"System", &Application::SystemObject),
          M::Get(u"Documents", &Application::DocumentsObject),
-         M::Get(u"ActiveDocument", &Application::ActiveDocument)});
+         M::Get(u"ActiveDocument", &Application::ActiveDocument),
+         M::Get(u"International", &Application::International)});
     return table;
   }
   std::u16string Version() { return u"16.0"; }
+  /// Only the product language is asked: English (United States).
+  int32_t International(int32_t index) {
+    (void)index;
+    return 1033;
+  }
   com::Ptr<com::IDispatch> SystemObject() { return com::Make<System>(&cursors); }
   com::Ptr<com::IDispatch> DocumentsObject() { return com::Make<Documents>(document ? 1 : 0); }
   com::Ptr<com::IDispatch> ActiveDocument() {

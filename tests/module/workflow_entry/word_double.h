@@ -61,6 +61,8 @@ class Document : public com::DispatchObject<Document> {
                                             M::Get(u"Comments", &Document::Comments),
                                             M::Get(u"Footnotes", &Document::None),
                                             M::Get(u"Endnotes", &Document::None),
+                                            M::Get(u"Shapes", &Document::None),
+                                            M::Get(u"InlineShapes", &Document::None),
                                             M::Get(u"Paragraphs", &Document::Paragraphs),
                                             M::Method(u"Range", &Document::Range),
                                             M::Get(u"ActiveWindow", &Document::ActiveWindow),
@@ -136,10 +138,16 @@ class Application : public com::DispatchObject<Application> {
             M::Get(u"ActiveDocument", &Application::ActiveDocument),
             M::Get(u"ActiveWindow", &Application::ActiveWindow),
             M::Property(u"ScreenUpdating", &Application::ScreenUpdating, &Application::SetScreenUpdating),
+            M::Get(u"International", &Application::International),
         });
     return table;
   }
   std::u16string Version() { return u"16.0"; }
+  /// Only the product language is asked: English (United States).
+  int32_t International(int32_t index) {
+    (void)index;
+    return 1033;
+  }
   com::Ptr<com::IDispatch> DocumentsObject() { return com::Make<Documents>(document); }
   com::Ptr<com::IDispatch> ActiveDocument() { return document; }
   com::Ptr<com::IDispatch> ActiveWindow() {

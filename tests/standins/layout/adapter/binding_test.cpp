@@ -99,6 +99,41 @@ TEST(Binding, MarkersTypedThroughTheEditorMoveNothing) {
   EXPECT_EQ(layout.LayoutCount(), 2);
 }
 
+layout::Color FirstRunColour(const layout::LayoutResult& result) {
+  const layout::ParagraphFragment* first = result.pages.at(0).body.at(0).Paragraph();
+  if (first == nullptr) return layout::kAutomaticColor;
+  return first->paragraph->styles.at(static_cast<size_t>(first->LineAt(0).runs.at(0).style)).color;
+}
+
+// A new text colour moves no glyph: places are answered from the layout there is, and only the
+// pages drawn next are laid out again, in the new colour.
+TEST(Binding, ARecolouringRepaintsOnlyWhatIsDrawn) {
+  DocxBuilder builder;
+  for (int i = 0; i < 30; ++i) builder.Paragraph(LongText(40));
+  auto doc = document::Document::Open(builder.Bytes());
+  layout::LayoutBinding binding(*doc);
+  layout::DocumentLayout& layout = binding.Layout();
+  const int32_t last = doc->Main().Length() - 1;
+  const layout::PagePoint before = *layout.PointOf(layout::kMainStory, last);
+  constexpr uint32_t kRed = 0xFF0000;
+
+  document::Editor editor(*doc);
+  editor.Format(
+      doc->Main(), 0, last,
+      [](document::CharacterProperties& p) {
+        p.color = document::Color{false, kRed};
+      },
+      document::FormatEffect::PaintOnly);
+  const layout::PagePoint after = *layout.PointOf(layout::kMainStory, last);
+  EXPECT_EQ(after.page, before.page);
+  EXPECT_DOUBLE_EQ(after.y, before.y);
+  EXPECT_EQ(layout.Places().pages.size(), static_cast<size_t>(before.page + 1));
+  EXPECT_EQ(layout.LayoutCount(), 1);
+
+  EXPECT_EQ(FirstRunColour(layout.Result()), 0x0000FFu);  // red in the low byte
+  EXPECT_EQ(layout.LayoutCount(), 2);
+}
+
 }  // namespace
 
 namespace {

@@ -189,3 +189,46 @@ TEST(HeadersAndFooters, TallHeaderPushesTheBodyDown) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A dropped "W" at 40 points and the paragraph it begins; the letter's frame is in the text or
+/// in the margin.
+LayoutResult DropCapAndItsParagraph(DropCap place) {
+  ParagraphBuilder letter(0, layout_test::Style(u"Liberation Sans", 40));
+  letter.Text(u"W");
+  letter.Properties().dropCap = place;
+  letter.Properties().dropCapDistance = 4;
+  ParagraphBuilder body(2);
+  body.Text(layout_test::Words(120));
+  return Lay(
+      layout_test::OneSection({layout_test::AsBlock(letter.Build()), layout_test::AsBlock(body.Build())}));
+}
+
+TEST(DropCaps, TheParagraphStartsLevelWithTheLetterAndItsLinesBesideItKeepClear) {
+  const LayoutResult result = DropCapAndItsParagraph(DropCap::InText);
+  const auto paragraphs = layout_test::ParagraphsOf(result.pages[0].body);
+  ASSERT_EQ(paragraphs.size(), 2u);
+  const ParagraphFragment& letter = *paragraphs[0];
+  const ParagraphFragment& body = *paragraphs[1];
+  const Line& dropped = letter.LineAt(0);
+  const double letterRight = letter.x + dropped.left + dropped.width;
+  EXPECT_NEAR(body.y, letter.y, 0.01) << "the letter takes no room of its own";
+  EXPECT_GE(body.x + body.LineAt(0).left, letterRight + 4 - 0.01);
+  // Below the letter the lines have the whole column again.
+  size_t below = 0;
+  while (below < body.lineCount && body.TopOf(below) < letter.TopOf(0) + dropped.height) ++below;
+  ASSERT_LT(below, body.lineCount);
+  EXPECT_NEAR(body.x + body.LineAt(below).left, 72, 0.01);
+}
+
+TEST(DropCaps, ALetterInTheMarginLeavesTheColumnToTheText) {
+  const LayoutResult result = DropCapAndItsParagraph(DropCap::InMargin);
+  const auto paragraphs = layout_test::ParagraphsOf(result.pages[0].body);
+  ASSERT_EQ(paragraphs.size(), 2u);
+  const ParagraphFragment& letter = *paragraphs[0];
+  EXPECT_LT(letter.x + letter.LineAt(0).left + letter.LineAt(0).width, 72);
+  EXPECT_NEAR(paragraphs[1]->x + paragraphs[1]->LineAt(0).left, 72, 0.01);
+}
+
+}  // namespace

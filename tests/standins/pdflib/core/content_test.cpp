@@ -1,8 +1,10 @@
 // Page content: parsed from a file, edited, written back; marked content that left the tree.
 #include <gtest/gtest.h>
 
+#include "standins/pdflib/content/colour_text.h"
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/content_edit.h"
+#include "standins/pdflib/content/content_words.h"
 #include "standins/pdflib/content/content_writer.h"
 #include "standins/pdflib/content/resource_namer.h"
 #include "standins/pdflib/content/text_layout.h"
@@ -57,6 +59,24 @@ class ContentTest : public ::testing::Test {
   pdflib_test::ScratchFolder folder_;
 };
 
+// Kept operator text is read as words between any white space; only a whole word is a number.
+TEST(ContentWords, SplitAtEveryWhiteSpaceAndReadOnlyWholeNumbers) {
+  ContentWords words(" \t0.5\n1e1\r\f/CS0\vcs 2x -.25 \t");
+  std::vector<std::string> read;
+  for (std::string word; words.Next(word);) read.push_back(word);
+  EXPECT_EQ(read, (std::vector<std::string>{"0.5", "1e1", "/CS0", "cs", "2x", "-.25"}));
+  EXPECT_EQ(WordNumber("1e1"), 10.0);
+  EXPECT_EQ(WordNumber("-.25"), -0.25);
+  EXPECT_EQ(WordNumber("2x"), std::nullopt);
+  EXPECT_EQ(WordNumber("cs"), std::nullopt);
+
+  const ColourValue colour = ParseColour("/CS0 cs 0.1 0.2 scn 1 0 0 rg");
+  EXPECT_EQ(colour.space, "DeviceRGB");
+  EXPECT_EQ(colour.components, (std::vector<double>{1, 0, 0}));
+  EXPECT_EQ(ParseColour("/Sep cs 0.5 scn").space, "Sep");
+  EXPECT_EQ(ParseColour("/Sep cs 0.5 scn").components, std::vector<double>{0.5});
+}
+
 TEST_F(ContentTest, ParsesContainersInsideTextAndKeepsRunsApart) {
   const ContentId content = Cache().PageContent(page_);
   ASSERT_EQ(ObjectCount(Cache(), content), 3);  // P, Span, Artifact
@@ -81,6 +101,26 @@ TEST_F(ContentTest, WritingBackUnchangedContentLeavesTheStreamAlone) {
   Cache().WriteBack(page_);
   EXPECT_EQ(document_.Objects().Get(page_, "Contents"), before);
   EXPECT_EQ(PageStream(), kTaggedStream);
+}
+
+// The first change gives the page a stream of its own; later changes write into that stream
+// rather than leave one stream behind in the document per write-back. The source stream stays.
+TEST_F(ContentTest, LaterWriteBacksReuseThePagesOwnStream) {
+  ObjectStore& objects = document_.Objects();
+  const NodeId source = objects.Get(page_, "Contents");
+  const ContentId content = Cache().PageContent(page_);
+  RemoveObjectAt(Cache(), content, 2);  // the artifact
+  Cache().WriteBack(page_);
+  const NodeId own = objects.Get(page_, "Contents");
+  EXPECT_NE(own, source);
+  EXPECT_EQ(DecodedData(objects, source), kTaggedStream);
+  EXPECT_EQ(PageStream().find("Artifact"), std::string::npos);
+
+  RemoveObjectAt(Cache(), content, 1);  // the span
+  Cache().WriteBack(page_);
+  EXPECT_EQ(objects.Get(page_, "Contents"), own);
+  EXPECT_EQ(PageStream().find("MCID 1"), std::string::npos);
+  EXPECT_NE(PageStream().find("MCID 0"), std::string::npos);
 }
 
 TEST_F(ContentTest, AnInlineImageIsWrittenWithExactlyItsData) {

@@ -6,6 +6,8 @@
 #include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/documents/page_tree.h"
 #include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/objects/atoms.h"
+#include "standins/pdflib/objects/object_store.h"
 #include "tests/support/pdf_test_files/test_files.h"
 
 namespace standins::pdflib {
@@ -43,6 +45,25 @@ TEST_F(DocumentsTest, SavedFileIsCleanAndReopensWithItsPages) {
   const NodeId box = reopened.Objects().Get(PageAt(reopened, 1), "MediaBox");
   EXPECT_EQ(reopened.Objects().NumberOf(reopened.Objects().Item(box, 2)), 842);
   EXPECT_EQ(ReadFile(path).substr(0, 8), "%PDF-1.7");
+}
+
+TEST_F(DocumentsTest, NamesHoldingANumberSignAreWrittenEscapedAndReadBackWhole) {
+  // Word style names such as "Para #" become names of the role map.
+  Document& document = CreateDocument();
+  InsertNewPage(document, kLast, {});
+  ObjectStore& objects = document.Objects();
+  const NodeId map = objects.NewDictionary();
+  objects.Put(map, "Para #", objects.NewName("Para #.#"));
+  objects.Put(document.Catalog(), "RoleTest", map);
+  const std::string path = folder_.File("names.pdf");
+  SaveDocument(document, path, {});
+  CloseDocument(document.Serial());
+
+  std::string report;
+  EXPECT_TRUE(QpdfCheckIsClean(path, &report)) << report;
+  Document& reopened = OpenDocumentFile(path, nullptr);
+  const NodeId read = reopened.Objects().Get(reopened.Catalog(), "RoleTest");
+  EXPECT_EQ(AtomText(reopened.Objects().NameOf(reopened.Objects().Get(read, "Para #"))), "Para #.#");
 }
 
 TEST_F(DocumentsTest, ObjectStreamsAreUsedWhereTheVersionAllows) {

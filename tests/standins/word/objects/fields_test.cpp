@@ -116,5 +116,36 @@ TEST_F(ContentsTest, ATocFieldIsATableOfContents) {
   EXPECT_EQ(contents.Item(1).Range().Text(), u"Entries");
 }
 
+/// A complex field's opening: begin, code and separator.
+std::string FieldStart(const std::string& code) {
+  return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">" + code +
+         "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
+}
+constexpr char kFieldEnd[] = "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+
+/// A TOC entry for `bookmark`, its page reference showing the stale `shown`.
+std::string TocEntry(const std::string& text, const std::string& bookmark, const std::string& shown) {
+  return "<w:r><w:t>" + text + "</w:t></w:r><w:r><w:tab/></w:r>" +
+         FieldStart(" PAGEREF " + bookmark + " \\h ") + "<w:r><w:t>" + shown + "</w:t></w:r>" + kFieldEnd;
+}
+
+TEST_F(ContentsTest, UpdatingPageNumbersRewritesEachEntrysPageReferenceFromTheLayout) {
+  namespace build = standins::document::build;
+  DocxBuilder builder;
+  builder.Paragraph(build::RawInline(FieldStart(" TOC \\o \"1-3\" \\h ") + TocEntry("Method", "_Toc1", "9")))
+      .Paragraph(build::RawInline(TocEntry("Lost", "_Gone", "4") + kFieldEnd))
+      .Paragraph(build::PageBreak(), "body")
+      .Heading(1, build::Bookmarked("_Toc1", "Method"));
+  word::Document document = Open(builder);
+  const word::TableOfContents contents = document.TablesOfContents().Item(1);
+  contents.UpdatePageNumbers();
+  EXPECT_EQ(contents.Range().Text(),
+            u"Method\t\x13 PAGEREF _Toc1 \\h \x14"
+            u"2\x15\r"
+            u"Lost\t\x13 PAGEREF _Gone \\h \x14"
+            u"Error! Bookmark not defined.\x15");
+  EXPECT_EQ(document.Fields().Count(), 3) << "the entries keep their fields";
+}
+
 }  // namespace
 }  // namespace word_test

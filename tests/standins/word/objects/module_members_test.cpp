@@ -105,6 +105,45 @@ TEST_F(ModuleMembersTest, UpdatingAFieldWritesItsResultUnlessItIsLockedOrUnknown
   EXPECT_EQ(fields.Item(3).Result().Text(), u"someone");
 }
 
+TEST_F(ModuleMembersTest, AutomaticSpacingIsReadFromTheFileForEachSideAndMixedOverParagraphs) {
+  DocxBuilder builder;
+  builder.StyledParagraph("", {"both"}, "<w:spacing w:beforeAutospacing=\"1\" w:afterAutospacing=\"1\"/>")
+      .StyledParagraph("", {"after only"}, "<w:spacing w:before=\"120\" w:afterAutospacing=\"1\"/>")
+      .StyledParagraph("", {"neither"}, "<w:spacing w:after=\"120\" w:afterAutospacing=\"0\"/>");
+  document = Open(builder);
+  const word::Paragraphs paragraphs = document.Paragraphs();
+  const auto format = [&](int32_t i) { return paragraphs.Item(i).Range().ParagraphFormat(); };
+  EXPECT_EQ(format(1).SpaceAfterAuto(), -1);
+  EXPECT_EQ(format(2).SpaceAfterAuto(), -1);
+  EXPECT_EQ(format(2).SpaceBeforeAuto(), 0);
+  EXPECT_EQ(format(3).SpaceAfterAuto(), 0);
+  EXPECT_EQ(document.Range(0, paragraphs.Item(3).Range().End()).ParagraphFormat().SpaceAfterAuto(),
+            word::kUndefined);
+}
+
+TEST_F(ModuleMembersTest, APicturesClickLinkIsItsHyperlink) {
+  DocxBuilder builder;
+  builder
+      .Paragraph(build::LinkedClickPicture("web", "https://example.org/map"),
+                 build::LinkedClickPicture("place", "#Findings", true), build::Picture("plain"),
+                 build::RawInline("<w:r><w:pict><v:shape id=\"Badge\" href=\"https://example.org/badge\" "
+                                  "title=\"Our badge\" style=\"width:20pt;height:20pt\"/></w:pict></w:r>"))
+      .Paragraph(build::PageBreak(), build::Bookmarked("Findings", "Findings"));
+  document = Open(builder);
+  const word::InlineShapes inlines = document.InlineShapes();
+  ASSERT_EQ(inlines.Count(), 3);
+  EXPECT_EQ(inlines.Item(1).Hyperlink().Address(), u"https://example.org/map");
+  EXPECT_EQ(inlines.Item(1).Hyperlink().Type(), word::MsoHyperlinkType::InlineShape);
+  EXPECT_FALSE(inlines.Item(2).Hyperlink()) << "a picture without a click link has none";
+  EXPECT_EQ(inlines.Item(3).Hyperlink().ScreenTip(), u"Our badge");
+  const word::Hyperlink place = document.Shapes().Item(1).Hyperlink();
+  EXPECT_EQ(place.Type(), word::MsoHyperlinkType::Shape);
+  EXPECT_EQ(place.Address(), u"");
+  EXPECT_EQ(place.SubAddress(), u"Findings");
+  place.Follow();
+  EXPECT_EQ(Selection().Range().Text(), u"Findings");
+}
+
 TEST_F(ModuleMembersTest, ALinkOnAFloatingShapeGivesTheShape) {
   DocxBuilder builder;
   builder.Paragraph("see ", build::Hyperlink("https://example.org/", "text"))

@@ -81,3 +81,38 @@ TEST_F(ShapesTest, ASelectedShapeSendsHomeKeyToTheMainText) {
 
 }  // namespace
 }  // namespace word_test
+
+namespace word_test {
+namespace {
+
+class LinkedTextBoxesTest : public WordTest {};
+
+TEST_F(LinkedTextBoxesTest, TheSecondBoxShowsWhatTheFirstHasNoRoomFor) {
+  DocxBuilder builder;
+  builder.Paragraph("Story ", standins::document::build::LinkedTextBoxes({"Alpha", "Beta", "Gamma"}, 2));
+  word::Document document = Open(builder);
+  const word::Shapes shapes = document.Shapes();
+  ASSERT_EQ(shapes.Count(), 2);
+  const word::TextFrame first = shapes.Item(1).TextFrame(), second = shapes.Item(2).TextFrame();
+  EXPECT_FALSE(first.Previous());
+  EXPECT_FALSE(second.Next());
+  ASSERT_TRUE(first.Next());
+  EXPECT_EQ(first.Next().TextRange().Start(), second.TextRange().Start());
+  EXPECT_EQ(second.Previous().Parent().Name(), shapes.Item(1).Name());
+  EXPECT_EQ(first.TextRange().Text(), u"Alpha\rBeta\r");
+  EXPECT_EQ(second.TextRange().Text(), u"Gamma");
+  EXPECT_EQ(second.ContainingRange().Text(), u"Alpha\rBeta\rGamma\r");
+  EXPECT_NE(second.HasText(), 0);
+}
+
+TEST_F(LinkedTextBoxesTest, ABoxThatTheTextDoesNotReachHasNone) {
+  DocxBuilder builder;
+  builder.Paragraph("Story ", standins::document::build::LinkedTextBoxes({"Alpha"}, 2));
+  word::Document document = Open(builder);
+  const word::TextFrame second = document.Shapes().Item(2).TextFrame();
+  EXPECT_EQ(second.HasText(), 0);
+  EXPECT_EQ(second.TextRange().Start(), document.Shapes().Item(1).TextFrame().TextRange().End());
+}
+
+}  // namespace
+}  // namespace word_test
