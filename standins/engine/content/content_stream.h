@@ -57,6 +57,14 @@ class ContentStream {
   /// Draws an XObject into the rectangle.
   void DrawXObject(std::string_view resource, double x, double y, double width, double height);
 
+  /// Puts what `other` draws at a byte offset of this stream (one that Size gave between two
+  /// operators), so that it lies beneath what follows.
+  void Insert(size_t at, const ContentStream& other) { text_.insert(at, other.text_); }
+  /// The length of the operators so far, in bytes.
+  size_t Size() const { return text_.size(); }
+  /// Exchanges the operators of two streams.
+  void Swap(ContentStream& other) noexcept { text_.swap(other.text_); }
+
   const std::string& Text() const { return text_; }
   bool Empty() const { return text_.empty(); }
 

@@ -1,5 +1,6 @@
-// Pictures and shapes: inline ones as kids of their paragraph, floating ones after their anchor,
-// text boxes with their frame first, groups as a figure of figures.
+// Pictures and shapes: inline ones as kids of their paragraph, floating ones after their anchor
+// (drawn under the page's text when they lie behind it), text boxes with their frame first,
+// groups as a figure of figures.
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
@@ -10,6 +11,7 @@
 #include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/figures/text_path.h"
 #include "standins/engine/images/image_store.h"
+#include "standins/engine/pages/behind_text_layer.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
@@ -169,6 +171,21 @@ void PagePainter::PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragmen
 }
 
 void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element parent, bool topLevel) {
+  if (!DrawnUnderText(placed)) return PaintFloatElement(placed, parent, topLevel);
+  // The element keeps its place in reading order; only its content moves under the text.
+  Close();
+  const BehindTextScope behind(drawing_, behindText_);
+  PaintFloatElement(placed, parent, topLevel);
+  Close();
+}
+
+bool PagePainter::DrawnUnderText(const layout::FloatFragment& placed) const {
+  // A printer's print keeps every shape at its anchor: the print route builds its structure from
+  // the print's content in the order it is drawn.
+  return placed.wrap == layout::WrapMode::BehindText && context_.mode == DrawingMode::Engine;
+}
+
+void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::Element parent, bool topLevel) {
   const document::Shape* shape = context_.shapes.Find(placed.id);
   const bool textBox =
       !placed.content.empty() || (shape != nullptr && shape->kind == document::ShapeKind::TextBox);

@@ -51,12 +51,14 @@ PageDrawing PagePainter::Paint() {
   const bool printing = context_.mode == DrawingMode::Printer;
   PaintPagination(page_.header, "Header", true);
   if (printing) PaintPagination(page_.footer, "Footer", false);
+  behindText_.MarkSlot(drawing_);
   PaintBody();
   PaintRemainingFloats();
   PaintNotes();
   PaintRules();
   if (!printing) PaintPagination(page_.footer, "Footer", false);
   Close();
+  behindText_.Stack(drawing_);
   return std::move(drawing_);
 }
 

@@ -1,6 +1,6 @@
 // Draws one laid-out page: its header and footer as pagination artifacts, its body with one
 // element per paragraph, table, row and cell on the page, its floating shapes after their
-// anchors, and its notes.
+// anchors (those behind the text drawn under all of it), and its notes.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "standins/engine/content/opacity_states.h"
 #include "standins/engine/figures/shape_paint.h"
+#include "standins/engine/pages/behind_text_layer.h"
 #include "standins/engine/pages/decoration_count.h"
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/pages/list_nesting.h"
@@ -117,7 +118,13 @@ class PagePainter {
 
   // Figures (figure_painting.cpp).
   void PaintFloatsAnchoredIn(const layout::ParagraphFragment& fragment, pdf::Element parent, bool topLevel);
+  /// Draws a floating shape where its element stands in reading order; one behind the text
+  /// goes into the behind-text layer.
   void PaintFloat(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
+  void PaintFloatElement(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
+  /// Whether a floating shape goes into the behind-text layer: one wrapped behind the text, in the
+  /// engine's own output.
+  bool DrawnUnderText(const layout::FloatFragment& placed) const;
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
   /// A shape without a picture: its fill, then its outline, each with its opacity.
   void PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame);
@@ -154,6 +161,8 @@ class PagePainter {
   DrawContext& context_;
   const layout::Page& page_;
   PageDrawing drawing_;
+  /// What the shapes behind the text draw, put under the body when the page is done.
+  BehindTextLayer behindText_;
   std::vector<bool> floatDrawn_;
 
   // The open container; inside an artifact every drawing goes into it.

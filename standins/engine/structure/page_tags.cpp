@@ -8,12 +8,22 @@
 namespace standins::engine {
 
 int32_t PageTags::AddContainer(pdf::Element owner) {
+  const bool behind = layer_ == ContentLayer::BehindText;
+  const int32_t ordinal = behind ? behindTextCount_++ : ContainerCount() - behindTextCount_;
+  placements_.push_back({layer_, ordinal});
   owners_.push_back(owner);
   const int32_t index = static_cast<int32_t>(owners_.size()) - 1;
   if (owner != pdf::Element()) {
     operations_.push_back({KidOperation::Kind::MarkedContent, owner, pdf::Element(), index, pdf::Object()});
   }
   return index;
+}
+
+int32_t PageTags::PositionOf(int32_t container) const {
+  if (container < 0 || container >= ContainerCount()) return container;
+  const Placement& placement = placements_[static_cast<size_t>(container)];
+  if (placement.layer == ContentLayer::BehindText) return slot_ + placement.ordinal;
+  return placement.ordinal < slot_ ? placement.ordinal : placement.ordinal + behindTextCount_;
 }
 
 void PageTags::AddElement(pdf::Element parent, pdf::Element kid) {
@@ -34,7 +44,7 @@ void PageTags::Apply(pdf::Object pageDictionary, pdf::Content content) const {
         break;
       case KidOperation::Kind::MarkedContent: {
         const pdf::ContentObject container =
-            Tables().Call(pdf::PageEditRead::ObjectAt, content, operation.container);
+            Tables().Call(pdf::PageEditRead::ObjectAt, content, PositionOf(operation.container));
         Tables().Call(pdf::StructWrite::InsertMarkedContentKid, operation.parent, pageDictionary, container,
                       pdf::kInsertLast);
         break;

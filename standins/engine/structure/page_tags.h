@@ -18,11 +18,25 @@ struct TopLevelElement {
   bool continues = false;
 };
 
+/// Where a container's content goes in the page: shapes behind the text are drawn under all of
+/// the body's text, so their layer comes before the body in the content stream.
+enum class ContentLayer : uint8_t { BehindText, Text };
+
 /// The kids of one page's elements and the owners of its containers.
 class PageTags {
  public:
-  /// Numbers the next top-level container of the page; `owner` is none for an artifact.
+  /// Numbers the next top-level container of the page, in the order of drawing; `owner` is none
+  /// for an artifact. The container goes into the current layer.
   int32_t AddContainer(pdf::Element owner);
+  /// The layer that the next containers go into.
+  void SetLayer(ContentLayer layer) { layer_ = layer; }
+  ContentLayer Layer() const { return layer_; }
+  /// Puts the behind-text layer after the containers so far; without a mark it comes first.
+  void MarkBehindTextSlot() { slot_ = ContainerCount() - behindTextCount_; }
+  /// Where a container, numbered in the order of drawing, stands among the top-level objects of
+  /// the page's content: the behind-text layer at its slot, each layer in the order of drawing.
+  /// A number past the last container stays as it is.
+  int32_t PositionOf(int32_t container) const;
   /// Attaches an element kid.
   void AddElement(pdf::Element parent, pdf::Element kid);
   /// Attaches an annotation (its dictionary) as an object reference.
@@ -53,7 +67,18 @@ class PageTags {
     pdf::Object object;
   };
 
+  /// A container's layer and its number within that layer.
+  struct Placement {
+    ContentLayer layer = ContentLayer::Text;
+    int32_t ordinal = 0;
+  };
+
   std::vector<pdf::Element> owners_;
+  std::vector<Placement> placements_;
+  ContentLayer layer_ = ContentLayer::Text;
+  int32_t behindTextCount_ = 0;
+  /// The number of text-layer containers that come before the behind-text layer.
+  int32_t slot_ = 0;
   std::vector<KidOperation> operations_;
   std::vector<TopLevelElement> topLevel_;
   std::vector<pdf::Element> trailing_;
