@@ -58,9 +58,19 @@ void CompileUnoptimised(const fs::path& folder, const std::string& name, const s
   ASSERT_EQ(compiled.status, 0) << compiled.output;
 }
 
+/// Whether the build compiles without optimisation: only then do bodies of one inline function
+/// come out alike in every object file, as optimised ones differ by what the optimiser inlined.
+bool IsUnoptimisedBuild(const fs::path& build) {
+  std::ifstream cache(build / "CMakeCache.txt");
+  for (std::string line; std::getline(cache, line);)
+    if (line == "CMAKE_BUILD_TYPE:STRING=Debug") return true;
+  return false;
+}
+
 TEST(OneDefinition, NoInlineFunctionOfTheBuildHasTwoDifferingBodies) {
   const char* build = std::getenv("VLMX_BUILD_DIR");
   if (build == nullptr) GTEST_SKIP() << "VLMX_BUILD_DIR is not set";
+  if (!IsUnoptimisedBuild(build)) GTEST_SKIP() << "the bodies are compared in unoptimised builds only";
   const CommandResult check = RunShell(CheckCommand(build));
   EXPECT_EQ(check.status, 0) << check.output;
 }
