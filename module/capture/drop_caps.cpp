@@ -32,7 +32,8 @@ CParagraph* ParagraphElement(const CElementTable& table, int32_t number) {
 int32_t DroppedLetterSize(const word::Range& range) {
   const word::Characters characters = range.Characters();
   int32_t k = 1;
-  for (const int32_t n = characters.Count(); k <= n && characters.Item(k).Font().Name() == kMarkerFontName;)
+  for (const int32_t n = characters.Count();
+       k <= n && characters.Item(k).Font().Name() == kMarkerFontWordName;)
     ++k;
   return static_cast<int32_t>(characters.Item(k).Font().Size());
 }

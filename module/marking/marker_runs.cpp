@@ -37,7 +37,7 @@ bool StandsBeforeText(const word::Selection& selection) {
 
 /// Word 2013 and later may drop the pending font: select the typed text and format it again.
 void ReformatTypedText(const word::Selection& selection, std::u16string_view text, int32_t colour) {
-  if (selection.Font().Name() == kMarkerFontName) return;
+  if (selection.Font().Name() == kMarkerFontWordName) return;
   const auto length = static_cast<int32_t>(text.size());
   selection.MoveLeft(word::WdUnits::Character, length);
   selection.SetEnd(selection.Start() + length);
@@ -48,8 +48,8 @@ void ReformatTypedText(const word::Selection& selection, std::u16string_view tex
 
 void SetMarkerFont(const word::Selection& selection, int32_t colour) {
   const word::Font font = selection.Font();
-  font.SetName(kMarkerFontName);
-  font.SetNameBi(kMarkerFontName);
+  font.SetName(kMarkerFontWordName);
+  font.SetNameBi(kMarkerFontWordName);
   font.SetSize(1.0);
   font.SetSizeBi(1.0);
   font.SetBold(word::kFalse);

@@ -13,8 +13,8 @@ namespace vlmx {
 
 class DocPrepContext;
 
-/// The zero-width font of every marker run.
-inline constexpr std::u16string_view kMarkerFontName = u"DOVovadA";
+/// The zero-width font of every marker run, as Word names it.
+inline constexpr std::u16string_view kMarkerFontWordName = u"DOVovadA";
 /// Word's automatic colour: a marker that carries no colour id.
 inline constexpr int32_t kMarkerAutomaticColor = word::kAutomaticColor;
 /// The paragraph mark, which no marker is typed before.

@@ -24,7 +24,7 @@ constexpr int32_t kTitleStateAfterTable = 64;
 constexpr int32_t kTitleStateTableBit = 8;
 
 int32_t MarginOrDefault(double margin) {
-  return margin == kWordUndefined ? kDefaultMargin : static_cast<int32_t>(margin);
+  return margin == kWordUndefined ? kDefaultPageMargin : static_cast<int32_t>(margin);
 }
 
 SectionPageSetup ReadPageSetup(const word::PageSetup& setup, int32_t previousLeft) {
@@ -72,7 +72,7 @@ CDynamicViewStyler::~CDynamicViewStyler() { delete listIndentState; }
 void CDynamicViewStyler::ReadSectionPageSetup() {
   const word::Sections sections = wordDocument.Sections();
   const int32_t count = sections.Count();
-  int32_t previousLeft = kDefaultMargin;
+  int32_t previousLeft = kDefaultPageMargin;
   for (int32_t section = 1; section <= count; ++section) {
     const SectionPageSetup setup = ReadPageSetup(sections.Item(section).PageSetup(), previousLeft);
     sectionPageSetup.try_emplace(section, setup);

@@ -45,7 +45,7 @@ struct SectionPageSetup {
 
 /// Default text area in points: a 612-point page less two one-inch margins.
 inline constexpr int32_t kDefaultTextWidth = 468;
-inline constexpr int32_t kDefaultMargin = 72;
+inline constexpr int32_t kDefaultPageMargin = 72;
 
 /// Which Word table a "Table" element stands for (tables spanning pages repeat one index).
 struct WordTableCursor {

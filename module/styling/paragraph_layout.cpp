@@ -111,7 +111,7 @@ int32_t HorizontalPosition(const word::Selection& selection) {
 void CDynamicViewStyler::GetSectionTextArea(int32_t& textWidth, int32_t& leftMargin) const {
   const auto found = sectionPageSetup.find(1);
   textWidth = found == sectionPageSetup.end() ? kDefaultTextWidth : found->second.textWidth;
-  leftMargin = found == sectionPageSetup.end() ? kDefaultMargin : found->second.leftMargin;
+  leftMargin = found == sectionPageSetup.end() ? kDefaultPageMargin : found->second.leftMargin;
 }
 
 void CDynamicViewStyler::AddHorizontalIndentationInfo(const word::Paragraph& paragraph, TextStyleInfo* info,
@@ -213,7 +213,7 @@ bool CDynamicViewStyler::ParagraphSpansColumns(const word::Paragraph& paragraph,
 int32_t CDynamicViewStyler::ColumnIndexAt(int32_t x, int32_t section) const {
   const std::vector<ColumnRecord>& columns = multiColumnSections.at(section);
   const auto setup = sectionPageSetup.find(section);
-  const int32_t margin = setup == sectionPageSetup.end() ? kDefaultMargin : setup->second.leftMargin;
+  const int32_t margin = setup == sectionPageSetup.end() ? kDefaultPageMargin : setup->second.leftMargin;
   int32_t offset = 0;
   for (size_t i = 0; i < columns.size(); ++i) {
     if (x <= margin + offset + columns[i].width + 1) return static_cast<int32_t>(i);

@@ -28,7 +28,7 @@ std::u16string& OfferedModel() {
 }
 
 /// The three views a new model gets: from the front, from above and from the right.
-std::vector<ViewState> StandardViews() {
+std::vector<ThreeDViewState> StandardViews() {
   return {
       {u"Front", {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, kOrbit}, kOrbit},
       {u"Top", {1, 0, 0, 0, 0, 1, 0, -1, 0, 0, kOrbit, 0}, kOrbit},
@@ -66,14 +66,14 @@ std::u16string ViewKey(size_t index, std::u16string_view what) {
   return u"View" + std::u16string(number.begin(), number.end()) + std::u16string(what);
 }
 
-std::u16string CameraText(const ViewState& view) {
+std::u16string CameraText(const ThreeDViewState& view) {
   std::u16string text;
   for (const double value : view.cameraToWorld) text += (text.empty() ? u"" : u" ") + Number(value);
   return text;
 }
 
-ViewState ParseView(const std::map<std::u16string, std::u16string>& values, size_t index) {
-  ViewState view;
+ThreeDViewState ParseView(const std::map<std::u16string, std::u16string>& values, size_t index) {
+  ThreeDViewState view;
   if (const auto name = values.find(ViewKey(index, u"Name")); name != values.end()) view.name = name->second;
   if (const auto camera = values.find(ViewKey(index, u"Camera")); camera != values.end()) {
     std::istringstream in(std::string(camera->second.begin(), camera->second.end()));

@@ -48,7 +48,7 @@ class ThreeDObject : public com::DispatchObject<ThreeDObject, controls::I3DContr
   std::string model_;
   std::u16string dataType_;
   std::string script_;
-  std::vector<ViewState> views_;
+  std::vector<ThreeDViewState> views_;
   int32_t currentView_ = 0;
 };
 

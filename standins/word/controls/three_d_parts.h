@@ -11,7 +11,7 @@
 namespace standins::word {
 
 /// One view of the model: a named camera, orthographic or in perspective, on a white ground.
-struct ViewState {
+struct ThreeDViewState {
   std::u16string name;
   std::array<double, 12> cameraToWorld{};
   double centerOfOrbit = 10.0;
@@ -20,7 +20,7 @@ struct ViewState {
 /// A view as the control hands it out; it has no nodes and no cross sections of its own.
 class ThreeDView : public com::DispatchObject<ThreeDView, controls::I3DView> {
  public:
-  explicit ThreeDView(ViewState state) : state_(std::move(state)) {}
+  explicit ThreeDView(ThreeDViewState state) : state_(std::move(state)) {}
   static const com::MemberTable& Members();
 
   com::HRESULT get_ExternalName(com::BSTR* name) override;
@@ -44,7 +44,7 @@ class ThreeDView : public com::DispatchObject<ThreeDView, controls::I3DView> {
   com::HRESULT get_LightingScheme(com::BSTR* scheme) override;
 
  private:
-  ViewState state_;
+  ThreeDViewState state_;
 };
 
 /// The control's picture before it is activated: nothing here draws the model, so it shows the

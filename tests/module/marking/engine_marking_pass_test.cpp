@@ -62,7 +62,7 @@ std::vector<std::array<int32_t, 3>> ParagraphPlaces(const word::Document& docume
     const word::Characters characters = paragraphs.Item(i).Range().Characters();
     for (int32_t c = 1; c <= characters.Count(); ++c) {
       const word::Range character = characters.Item(c);
-      if (character.Font().Name() == vlmx::kMarkerFontName) continue;
+      if (character.Font().Name() == vlmx::kMarkerFontWordName) continue;
       const auto info = [&](word::WdInformation kind) {
         return com::FromVariant<int32_t>(character.Information(kind).ConvertedTo(com::VT_I4));
       };

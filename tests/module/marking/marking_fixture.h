@@ -39,7 +39,7 @@ inline std::u16string ShowMarkers(const word::Range& story) {
   const word::Characters characters = story.Characters();
   for (int32_t i = 1, n = characters.Count(); i <= n; ++i) {
     const word::Range character = characters.Item(i);
-    const bool marker = character.Font().Name() == vlmx::kMarkerFontName;
+    const bool marker = character.Font().Name() == vlmx::kMarkerFontWordName;
     if (marker != inMarker) shown += marker ? u"[" : u"]";
     inMarker = marker;
     shown += character.Text();
