@@ -36,30 +36,48 @@ double WordLeft(const std::string& pdf, const std::string& word) {
   return std::regex_search(boxes, match, line) ? std::stod(match[1]) : -1;
 }
 
+/// A one-paragraph form, a check box before "Accept the terms", converted through the command
+/// line into its own folder, which goes with the object.
+class ConvertedCheckBoxForm {
+ public:
+  explicit ConvertedCheckBoxForm(const std::string& name)
+      : folder_(fs::temp_directory_path() / ("vlmx-" + name + "-" + std::to_string(::getpid()))) {
+    fs::create_directories(folder_);
+    const fs::path source = folder_ / "form.docx";
+    std::ofstream(source, std::ios::binary)
+        << build::DocxBuilder().Paragraph(CheckBox("Agree"), "Accept the terms").Bytes();
+    converted_ =
+        Shell(Quoted(VellumixBinary()) + " convert " + Quoted(source.string()) + " -o " + Quoted(Pdf()));
+  }
+  ~ConvertedCheckBoxForm() { fs::remove_all(folder_); }
+  ConvertedCheckBoxForm(const ConvertedCheckBoxForm&) = delete;
+  ConvertedCheckBoxForm& operator=(const ConvertedCheckBoxForm&) = delete;
+
+  const CommandResult& Run() const { return converted_; }
+  std::string Pdf() const { return (folder_ / "form.pdf").string(); }
+
+ private:
+  fs::path folder_;
+  CommandResult converted_;
+};
+
 TEST(PrintedForm, ACheckBoxLiesBesideTheTextAfterIt) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf or lxml is missing";
-  const fs::path folder = fs::temp_directory_path() / ("vlmx-form-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const fs::path source = folder / "form.docx";
-  const fs::path pdf = folder / "form.pdf";
-  std::ofstream(source, std::ios::binary)
-      << build::DocxBuilder().Paragraph(CheckBox("Agree"), "Accept the terms").Bytes();
-  const CommandResult converted =
-      Shell(Quoted(VellumixBinary()) + " convert " + Quoted(source.string()) + " -o " + Quoted(pdf.string()));
-  ASSERT_EQ(converted.status, 0) << converted.output;
+  const ConvertedCheckBoxForm form("form");
+  ASSERT_EQ(form.Run().status, 0) << form.Run().output;
+  const std::string pdf = form.Pdf();
 
   const std::string rect =
-      Python(pdf.string(),
+      Python(pdf,
              "for a in pdf.pages[0].obj.get('/Annots', []):\n"
              "  if a.get('/FT') == '/Btn': print(' '.join('%.4f' % float(v) for v in a.Rect))\n")
           .output;
   double left = 0, bottom = 0, right = 0, top = 0;
   ASSERT_EQ(std::sscanf(rect.c_str(), "%lf %lf %lf %lf", &left, &bottom, &right, &top), 4) << rect;
-  const double next = WordLeft(pdf.string(), "Accept");
+  const double next = WordLeft(pdf, "Accept");
   ASSERT_GE(next, 0);
   EXPECT_GT(right - left, 5) << "the box has the side of a box: " << rect;
   EXPECT_LE(right, next + kFixedPointSlack) << "the widget " << rect << " covers text starting at " << next;
-  fs::remove_all(folder);
 }
 
 /// The page's stroked rectangles ("square x y width height") and check box widgets ("widget ...").
@@ -79,17 +97,11 @@ std::string SquaresAndWidgets(const std::string& pdf) {
 
 TEST(PrintedForm, TheWidgetLiesExactlyOverTheSquareThePageDraws) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf or lxml is missing";
-  const fs::path folder = fs::temp_directory_path() / ("vlmx-form-square-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const fs::path source = folder / "form.docx";
-  const fs::path pdf = folder / "form.pdf";
-  std::ofstream(source, std::ios::binary)
-      << build::DocxBuilder().Paragraph(CheckBox("Agree"), "Accept the terms").Bytes();
-  const CommandResult converted =
-      Shell(Quoted(VellumixBinary()) + " convert " + Quoted(source.string()) + " -o " + Quoted(pdf.string()));
-  ASSERT_EQ(converted.status, 0) << converted.output;
+  const ConvertedCheckBoxForm form("form-square");
+  ASSERT_EQ(form.Run().status, 0) << form.Run().output;
+  const std::string pdf = form.Pdf();
 
-  const std::string found = SquaresAndWidgets(pdf.string());
+  const std::string found = SquaresAndWidgets(pdf);
   double square[4] = {}, widget[4] = {};
   ASSERT_EQ(std::sscanf(found.c_str(), "square %lf %lf %lf %lf\nwidget %lf %lf %lf %lf", &square[0],
                         &square[1], &square[2], &square[3], &widget[0], &widget[1], &widget[2], &widget[3]),
@@ -101,7 +113,6 @@ TEST(PrintedForm, TheWidgetLiesExactlyOverTheSquareThePageDraws) {
     EXPECT_NEAR(square[i], widget[i] + kOutlineInset, kFixedPointSlack) << found;
     EXPECT_NEAR(square[i + 2], widget[i + 2] - 2 * kOutlineInset, kFixedPointSlack) << found;
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "standins/document/builder/docx_builder.h"
 #include "tests/e2e/conformance/vellumix_run.h"
+#include "tests/support/half_transparent_shape.h"
 
 namespace conformance {
 namespace {
@@ -48,20 +49,6 @@ constexpr char kPaintScript[] =
     "ops = [str(op) for _, op in pikepdf.parse_content_stream(page)]\n"
     "print('ops', ' '.join(op for op in ops if op in ('gs', 'f', 'S', 'Do')))\n"
     "print('images', len(page.images))\n";
-
-/// A floating rectangle laid over the page's first lines of text, as DrawingML states it: a red
-/// fill of half opacity and a blue outline of 40%.
-constexpr char kVeilShape[] =
-    "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
-    "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
-    "<wp:positionV relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionV>"
-    "<wp:extent cx=\"2743200\" cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"50\" name=\"Veil\" "
-    "descr=\"A red veil\"/><a:graphic><a:graphicData "
-    "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp><wps:spPr>"
-    "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val=\"DC0000\">"
-    "<a:alpha val=\"50000\"/></a:srgbClr></a:solidFill><a:ln w=\"25400\"><a:solidFill>"
-    "<a:srgbClr val=\"0000C0\"><a:alpha val=\"40000\"/></a:srgbClr></a:solidFill></a:ln></wps:spPr>"
-    "<wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
 
 class CommandLineConformance : public ::testing::Test {
  protected:
@@ -103,7 +90,8 @@ class CommandLineConformance : public ::testing::Test {
   /// The package of a half-transparent shape laid over five lines of text.
   fs::path VeiledByShape() const {
     build::DocxBuilder document;
-    document.Paragraph(build::RawInline(kVeilShape), "The veil lies over this line of text.");
+    document.Paragraph(build::RawInline(test_support::HalfTransparentVeil(true)),
+                       "The veil lies over this line of text.");
     for (int line = 0; line < 4; ++line) document.Paragraph("More text that the veil covers, line by line.");
     return Write("shape.docx", document.Bytes());
   }

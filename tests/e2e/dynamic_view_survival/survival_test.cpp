@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/win/scoped_user_profile.h"
+#include "tests/support/corpus_documents.h"
 #include "tests/support/shell_run.h"
 
 namespace {
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::BuildDir;
 using test_support::Bytes;
+using test_support::CorpusDocuments;
 using test_support::Quoted;
 using test_support::RunResult;
 using test_support::RunShell;
@@ -56,16 +58,6 @@ constexpr const char* kStyledScript =
     "  k = e.get('/K')\n"
     "  todo.extend(k if isinstance(k, pikepdf.Array) else [k])\n"
     "print('styled' if styled else 'plain')\n";
-
-std::vector<fs::path> CorpusDocuments() {
-  std::vector<fs::path> documents;
-  const fs::path corpus = fs::path(VLMX_SHARED_DIR) / "corpus" / "documents";
-  if (!fs::is_directory(corpus)) return documents;
-  for (const fs::directory_entry& entry : fs::directory_iterator(corpus))
-    if (entry.path().extension() == ".docx") documents.push_back(entry.path());
-  std::sort(documents.begin(), documents.end());
-  return documents;
-}
 
 bool HasPikepdf() { return RunShell("/usr/bin/python3 -c 'import pikepdf'").status == 0; }
 

@@ -43,6 +43,7 @@
 #include "standins/printer/install.h"
 #include "standins/printer/printed_copy.h"
 #include "standins/word/install.h"
+#include "tests/support/engine_route/engine_route.h"
 #include "tests/support/shell_run.h"
 
 namespace {
@@ -103,15 +104,7 @@ class IdlePageTagger : public PrintedPageTagger {
 class PrintRouteFlowTest : public ::testing::Test {
  protected:
   PrintRouteFlowTest() {
-    standins::addin::Install();
-    standins::pdflib::Install();
-    standins::engine::Install();
-    standins::printer::Install();
-    standins::word::Install();
-    win::RegisterBuiltinModule(kModuleFile, {});
-    win::LoadLibraryW(kModuleFile);
-    standins::addin::ResetSettings();
-    standins::addin::ClearCancel();
+    test_support::InstallForPrintRoute();
     const std::string stem = profile_.Home() + "/route-" + std::to_string(::getpid());
     source_ = stem + ".docx";
     first_ = stem + "-1.pdf";

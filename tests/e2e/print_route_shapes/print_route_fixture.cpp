@@ -28,6 +28,7 @@
 #include "standins/printer/install.h"
 #include "standins/printer/printed_copy.h"
 #include "standins/word/install.h"
+#include "tests/support/engine_route/engine_route.h"
 
 namespace print_route_test {
 namespace {
@@ -53,15 +54,7 @@ std::string Output(const std::string& command) {
 }  // namespace
 
 PrintRouteTest::PrintRouteTest() {
-  standins::addin::Install();
-  standins::pdflib::Install();
-  standins::engine::Install();
-  standins::printer::Install();
-  standins::word::Install();
-  win::RegisterBuiltinModule(kModuleFile, {});
-  win::LoadLibraryW(kModuleFile);
-  standins::addin::ResetSettings();
-  standins::addin::ClearCancel();
+  test_support::InstallForPrintRoute();
   const std::string stem = profile_.Home() + "/shapes-" + std::to_string(::getpid());
   source_ = stem + ".docx";
   first_ = stem + "-1.pdf";

@@ -14,21 +14,13 @@
 #include "platform/com/dispatch_client.h"
 #include "tests/e2e/tagged_route/tagged_route.h"
 #include "tests/e2e/tagged_route/unmarked_print.h"
+#include "tests/support/corpus_documents.h"
 
 namespace tagged_route {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> CorpusDocuments() {
-  std::vector<fs::path> documents;
-  const fs::path corpus = fs::path(VLMX_SHARED_DIR) / "corpus" / "documents";
-  if (!fs::is_directory(corpus)) return documents;
-  for (const fs::directory_entry& entry : fs::directory_iterator(corpus))
-    if (entry.path().extension() == ".docx") documents.push_back(entry.path());
-  std::sort(documents.begin(), documents.end());
-  return documents;
-}
+using test_support::CorpusDocuments;
 
 /// The Word paragraphs that the walk has passed: those before the Word cursor and those it is
 /// still to step over.

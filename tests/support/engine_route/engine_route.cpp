@@ -12,8 +12,10 @@
 #include "standins/addin/conversion_options.h"
 #include "standins/addin/install.h"
 #include "standins/addin/session_hooks.h"
+#include "standins/addin/settings_store.h"
 #include "standins/engine/install.h"
 #include "standins/pdflib/install.h"
+#include "standins/printer/install.h"
 #include "standins/word/install.h"
 
 namespace test_support {
@@ -64,6 +66,18 @@ InstalledModule::InstalledModule() {
 InstalledModule::~InstalledModule() {
   VellumixAppShutdown();
   win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
+}
+
+void InstallForPrintRoute() {
+  standins::addin::Install();
+  standins::pdflib::Install();
+  standins::engine::Install();
+  standins::printer::Install();
+  standins::word::Install();
+  win::RegisterBuiltinModule(kModuleFile, {});
+  win::LoadLibraryW(kModuleFile);
+  standins::addin::ResetSettings();
+  standins::addin::ClearCancel();
 }
 
 }  // namespace test_support

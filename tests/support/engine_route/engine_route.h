@@ -35,4 +35,8 @@ class InstalledModule {
   InstalledModule& operator=(const InstalledModule&) = delete;
 };
 
+/// The stand-ins with the PDF printer installed and the module loaded, with the add-in's settings
+/// at their defaults and no cancel pending: where a print-route request starts from.
+void InstallForPrintRoute();
+
 }  // namespace test_support
