@@ -81,39 +81,41 @@ void Save(pdf::Document printed, const std::u16string& windowsPath) {
   Tables().Call(pdf::DocModel::Save, printed, &params);
 }
 
-/// A print is drawing only: the links that the engine's drawing makes are no part of it. The
-/// tagging of the print route makes the document's links from its marker runs.
-void RemoveLinkAnnotations(pdf::Document printed) {
+/// Calls `visit` with each page of the print, acquired for the call and released after it.
+template <typename Visit>
+void ForEachPage(pdf::Document printed, Visit&& visit) {
   const int32_t pages = Tables().Call(pdf::DocModel::PageCount, printed);
-  const pdf::Atom link = Tables().Atom("Link");
   for (int32_t i = 0; i < pages; ++i) {
     const pdf::Page page = Tables().Call(pdf::DocModel::AcquirePage, printed, i);
     struct Release {
       pdf::Page page;
       ~Release() { Tables().Call(pdf::DocModel::ReleasePage, page); }
     } release{page};
+    visit(page);
+  }
+}
+
+/// A print is drawing only: the links that the engine's drawing makes are no part of it. The
+/// tagging of the print route makes the document's links from its marker runs.
+void RemoveLinkAnnotations(pdf::Document printed) {
+  const pdf::Atom link = Tables().Atom("Link");
+  ForEachPage(printed, [&](pdf::Page page) {
     for (int32_t a = Tables().Call(pdf::DocModel::AnnotationCount, page) - 1; a >= 0; --a) {
       const pdf::Annotation annotation = Tables().Call(pdf::DocModel::AnnotationAt, page, a);
       if (Tables().Call(pdf::DocModel::AnnotationSubtype, annotation) == link)
         Tables().Call(pdf::DocModel::RemoveAnnotation, page, a);
     }
-  }
+  });
 }
 
 /// The widgets of a page drawn turned are placed on its sheet as the drawing is.
 void TurnAnnotationsOfTurnedPages(pdf::Document printed) {
-  const int32_t pages = Tables().Call(pdf::DocModel::PageCount, printed);
-  for (int32_t i = 0; i < pages; ++i) {
-    const pdf::Page page = Tables().Call(pdf::DocModel::AcquirePage, printed, i);
-    struct Release {
-      pdf::Page page;
-      ~Release() { Tables().Call(pdf::DocModel::ReleasePage, page); }
-    } release{page};
-    if (Tables().Call(pdf::DocModel::Rotation, page) != 90) continue;
+  ForEachPage(printed, [](pdf::Page page) {
+    if (Tables().Call(pdf::DocModel::Rotation, page) != 90) return;
     pdf::FixedRect sheet;
     Tables().Call(pdf::DocModel::MediaBox, page, &sheet);
     engine::TurnAnnotationRects(page, pdf::FixedToFloat(sheet.right));
-  }
+  });
 }
 
 }  // namespace

@@ -56,8 +56,6 @@ namespace s = addin::settings;
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
 
-constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
-
 /// The catalog facts the module writes: page layout, structure tree, mark, XMP.
 struct Catalog {
   bool oneColumn = false;
@@ -112,13 +110,7 @@ class PrintRouteFlowTest : public ::testing::Test {
   }
   ~PrintRouteFlowTest() override {
     standins::addin::ClearCancel();
-    DeleteConversionContext();
-    g_spAddinSettings.Reset();
-    g_spActiveDocument.Reset();
-    g_spWordApp.Reset();
-    standins::addin::ResetSettings();
-    VellumixAppShutdown();
-    win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
+    test_support::UninstallAfterPrintRoute();
   }
 
   /// Opens the document in Word and starts a request with the given tagging and conformance.

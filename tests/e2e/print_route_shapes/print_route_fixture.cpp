@@ -36,8 +36,6 @@ namespace {
 using namespace vlmx;
 namespace s = addin::settings;
 
-constexpr std::u16string_view kModuleFile = u"VLMXWord.dll";
-
 std::u16string Windows(const std::string& path) { return win::FromNativePath(path); }
 
 /// What `command` writes to its standard output.
@@ -63,13 +61,7 @@ PrintRouteTest::PrintRouteTest() {
 
 PrintRouteTest::~PrintRouteTest() {
   for (const com::ErrorReport& gap : recorder_.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
-  DeleteConversionContext();
-  g_spAddinSettings.Reset();
-  g_spActiveDocument.Reset();
-  g_spWordApp.Reset();
-  standins::addin::ResetSettings();
-  VellumixAppShutdown();
-  win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
+  test_support::UninstallAfterPrintRoute();
 }
 
 void PrintRouteTest::Start(const std::string& docx) {

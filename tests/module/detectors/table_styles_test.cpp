@@ -23,6 +23,7 @@
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
 #include "tests/module/rework/reworked_conversion.h"
+#include "tests/support/spanning_table.h"
 
 namespace detectors_test {
 namespace {
@@ -30,24 +31,7 @@ namespace {
 using standins::document::build::DocxBuilder;
 using standins::document::build::Picture;
 
-std::string Cell(const std::string& text, const std::string& properties = "") {
-  return "<w:tc><w:tcPr><w:tcW w:w=\"3000\" w:type=\"dxa\"/>" + properties + "</w:tcPr><w:p><w:r><w:t>" +
-         text + "</w:t></w:r></w:p></w:tc>";
-}
-
-/// Two rows under a shaded heading cell that spans both columns.
-std::string SpanningTable() {
-  const std::string border = "w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"";
-  return "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top " + border + "/><w:left " +
-         border + "/><w:bottom " + border + "/><w:right " + border + "/><w:insideH " + border +
-         "/><w:insideV " + border +
-         "/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol "
-         "w:w=\"3000\"/></w:tblGrid>"
-         "<w:tr>" +
-         Cell("Heading",
-              "<w:gridSpan w:val=\"2\"/><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9D9D9\"/>") +
-         "</w:tr><w:tr>" + Cell("left") + Cell("right") + "</w:tr></w:tbl>";
-}
+using test_support::SpanningTable;
 
 class TableStyles : public ::testing::Test {
  protected:

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "module/include/conversion_context.h"
 #include "module/include/exports.h"
+#include "module/include/request_globals.h"
 #include "platform/com/object.h"
 #include "platform/com/value_conversion.h"
 #include "platform/win/module_table.h"
@@ -78,6 +80,16 @@ void InstallForPrintRoute() {
   win::LoadLibraryW(kModuleFile);
   standins::addin::ResetSettings();
   standins::addin::ClearCancel();
+}
+
+void UninstallAfterPrintRoute() {
+  vlmx::DeleteConversionContext();
+  vlmx::g_spAddinSettings.Reset();
+  vlmx::g_spActiveDocument.Reset();
+  vlmx::g_spWordApp.Reset();
+  standins::addin::ResetSettings();
+  VellumixAppShutdown();
+  win::FreeLibrary(win::GetModuleHandleW(kModuleFile));
 }
 
 }  // namespace test_support

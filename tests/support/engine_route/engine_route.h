@@ -39,4 +39,8 @@ class InstalledModule {
 /// at their defaults and no cancel pending: where a print-route request starts from.
 void InstallForPrintRoute();
 
+/// Ends what `InstallForPrintRoute` began: the request's context and the module's objects let go,
+/// the settings back at their defaults and the module shut down and unloaded.
+void UninstallAfterPrintRoute();
+
 }  // namespace test_support

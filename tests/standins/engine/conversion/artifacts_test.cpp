@@ -30,12 +30,8 @@ const char* kContainerOperators =
     "    elif op != 're': line.append(op)\n";
 
 std::string ContainerOperators(const std::string& docx, const std::string& name) {
-  GapWatch watch;
-  const Conversion conversion = Convert(docx, TaggedOptions());
-  EXPECT_EQ(conversion.status, engine::kConvertSucceeded);
-  if (conversion.status != engine::kConvertSucceeded) return {};
-  const std::string path = SaveAndClose(conversion.document, name);
-  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+  const std::string path = ConvertTaggedToFile(docx, name);
+  if (path.empty()) return {};
   const CommandResult check = Run("qpdf --check " + path);
   EXPECT_EQ(check.status, 0) << check.output;
   return Python(path, kContainerOperators).output;

@@ -70,16 +70,6 @@ std::string UnderShape(const std::string& shape) {
       .Bytes();
 }
 
-std::string ConvertToFile(const std::string& docx, const std::string& name) {
-  GapWatch watch;
-  const Conversion conversion = Convert(docx, TaggedOptions());
-  EXPECT_EQ(conversion.status, engine::kConvertSucceeded);
-  if (conversion.status != engine::kConvertSucceeded) return {};
-  const std::string path = SaveAndClose(conversion.document, name);
-  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
-  return path;
-}
-
 /// The number of ink pixels inside the shape's box on the first page rendered at 72 dpi.
 int InkUnderShape(const std::string& path) {
   const std::string stem = path + "-box";
@@ -141,7 +131,7 @@ TEST(EngineBehindText, TextStaysVisibleUnderAShapeBehindItAndHiddenUnderOneInFro
       {"vml in front", VmlRectangle(3), false},
   };
   for (const Case& c : cases) {
-    const std::string path = ConvertToFile(UnderShape(c.shape), "under-shape.pdf");
+    const std::string path = ConvertTaggedToFile(UnderShape(c.shape), "under-shape.pdf");
     if (path.empty()) continue;
     const int ink = InkUnderShape(path);
     // Two lines of 11-point text leave hundreds of ink pixels; an opaque box over them none.
@@ -155,8 +145,8 @@ TEST(EngineBehindText, TextStaysVisibleUnderAShapeBehindItAndHiddenUnderOneInFro
 
 TEST(EngineBehindText, OnlyTheContentMovesUnderTheText) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
-  const std::string behind = ConvertToFile(UnderShape(DrawingRectangle(true)), "behind.pdf");
-  const std::string inFront = ConvertToFile(UnderShape(DrawingRectangle(false)), "in-front.pdf");
+  const std::string behind = ConvertTaggedToFile(UnderShape(DrawingRectangle(true)), "behind.pdf");
+  const std::string inFront = ConvertTaggedToFile(UnderShape(DrawingRectangle(false)), "in-front.pdf");
   ASSERT_FALSE(behind.empty());
   ASSERT_FALSE(inFront.empty());
   // The figure's marked content names the figure wherever it stands in the stream; the header

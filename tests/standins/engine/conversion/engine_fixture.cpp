@@ -138,6 +138,16 @@ std::string StyledTagTree(pdf::Document document, pdf::DynamicView view) {
   return standins::engine::testing::DumpTagTree(document, options);
 }
 
+std::string ConvertTaggedToFile(const std::string& docx, const std::string& name) {
+  GapWatch watch;
+  const Conversion conversion = Convert(docx, TaggedOptions());
+  EXPECT_EQ(conversion.status, engine::kConvertSucceeded);
+  if (conversion.status != engine::kConvertSucceeded) return {};
+  const std::string path = SaveAndClose(conversion.document, name);
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+  return path;
+}
+
 std::string SaveAndClose(pdf::Document document, const std::string& name) {
   const auto& tables = standins::engine::Tables();
   const std::filesystem::path folder =

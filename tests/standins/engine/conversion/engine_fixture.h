@@ -82,6 +82,10 @@ std::string StyledTagTree(pdf::Document document, pdf::DynamicView view);
 /// Saves and closes a converted document; returns its path in a temporary folder.
 std::string SaveAndClose(pdf::Document document, const std::string& name);
 
+/// Converts the .docx bytes with tagging on and saves the result as `name`; fails the test when
+/// the conversion fails (the path is then empty) or reports a gap.
+std::string ConvertTaggedToFile(const std::string& docx, const std::string& name);
+
 /// The package with `from` replaced by `to` in one part, for what the builder cannot write
 /// (links and shapes in headers, footers and notes).
 std::string PatchPart(const std::string& docx, const std::string& part, const std::string& from,
