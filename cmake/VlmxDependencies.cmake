@@ -22,4 +22,9 @@ pkg_check_modules(OPENJP2 REQUIRED IMPORTED_TARGET libopenjp2)
 pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
 pkg_check_modules(GSF REQUIRED IMPORTED_TARGET libgsf-1)
 pkg_check_modules(CLI11 REQUIRED IMPORTED_TARGET CLI11)
+# The command line's allocator: a conversion makes and frees many small objects, which the
+# thread-caching allocator serves about a sixth faster than glibc's. The sanitizers bring their own.
+if(NOT VLMX_SANITIZE AND NOT VLMX_SANITIZE_THREADS)
+  pkg_check_modules(TCMALLOC REQUIRED IMPORTED_TARGET libtcmalloc_minimal)
+endif()
 find_package(GTest REQUIRED)
