@@ -28,6 +28,9 @@ struct ElementSlot {
 
 /// The log of filled paragraphs, with an index from each element to the slots that hold it.
 /// A paragraph may be noted any number of times, and one outside the tables (a list part) too.
+/// Every step of the page tagging that clears a paragraph's container flag or opens its
+/// container notes it (MarkParagraphFilled; the callers of BuildRunSpans note the paragraph
+/// first): a paragraph filled without a note would be neither attached nor released.
 class FilledParagraphs {
  public:
   /// Records that the paragraph's container flag was cleared or its container opened.
