@@ -19,6 +19,8 @@ void SortUnique(std::vector<T>& values) {
 
 }  // namespace
 
+void PutInWalkOrder(std::vector<ElementSlot>& slots) { SortUnique(slots); }
+
 // The tables are filled while the document is captured, before any page is tagged; a change of
 // a count all the same makes the index anew rather than leave a slot out.
 bool FilledParagraphs::TablesChanged(const ElementTables& tables) const {
@@ -51,7 +53,7 @@ std::vector<ElementSlot> FilledParagraphs::NotedSlots(const ElementTables& table
     const auto [first, last] = slots_.equal_range(paragraph);
     for (auto it = first; it != last; ++it) found.push_back(it->second);
   }
-  SortUnique(found);
+  PutInWalkOrder(found);
   return found;
 }
 

@@ -26,6 +26,9 @@ struct ElementSlot {
   auto operator<=>(const ElementSlot&) const = default;
 };
 
+/// Puts the slots in the order of the attach walk (table, then index), each once.
+void PutInWalkOrder(std::vector<ElementSlot>& slots);
+
 /// The log of filled paragraphs, with an index from each element to the slots that hold it.
 /// A paragraph may be noted any number of times, and one outside the tables (a list part) too.
 /// Every step of the page tagging that clears a paragraph's container flag or opens its

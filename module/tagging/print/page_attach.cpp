@@ -1,6 +1,5 @@
 #include "module/tagging/print/page_attach.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -171,8 +170,7 @@ std::vector<ElementSlot> SlotsBeforeLastPage(const ElementTables& tables, int32_
   std::vector<ElementSlot> slots = RequestFilledParagraphs().NotedSlots(tables);
   for (size_t t = 0; t < tables.size(); ++t)
     if (startIndex >= 0 && startIndex < tables[t]->GetCount()) slots.push_back({t, startIndex});
-  std::sort(slots.begin(), slots.end());
-  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  PutInWalkOrder(slots);
   return slots;
 }
 
