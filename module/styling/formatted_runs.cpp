@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "module/capture/scan_text.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
