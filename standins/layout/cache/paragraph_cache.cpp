@@ -25,18 +25,17 @@ size_t HashOfParagraph(const ParagraphBlock& block, double boxWidth) {
   return seed;
 }
 
-const ParagraphLayout* ParagraphCache::Find(const ParagraphBlock& block, double boxWidth) const {
+const CachedLayout* ParagraphCache::Find(const ParagraphBlock& block, double boxWidth) const {
   auto found = entries_.find(HashOfParagraph(block, boxWidth));
   if (found == entries_.end()) return nullptr;
   for (const Entry& entry : found->second) {
-    if (entry.boxWidth == boxWidth && !entry.layout->markersTyped && entry.block == block)
-      return entry.layout.get();
+    if (entry.boxWidth == boxWidth && !entry.cached.layout->markersTyped && entry.block == block)
+      return &entry.cached;
   }
   return nullptr;
 }
 
-void ParagraphCache::Store(const ParagraphBlock& block, double boxWidth,
-                           std::shared_ptr<const ParagraphLayout> layout) {
+void ParagraphCache::Store(ParagraphBlock block, double boxWidth, CachedLayout layout) {
   if (size_ >= kMaximumEntries) {
     entries_.clear();
     size_ = 0;
@@ -44,11 +43,11 @@ void ParagraphCache::Store(const ParagraphBlock& block, double boxWidth,
   std::vector<Entry>& equal = entries_[HashOfParagraph(block, boxWidth)];
   for (Entry& entry : equal) {
     if (entry.boxWidth == boxWidth && entry.block == block) {
-      entry.layout = std::move(layout);
+      entry.cached = std::move(layout);
       return;
     }
   }
-  equal.push_back(Entry{block, boxWidth, std::move(layout)});
+  equal.push_back(Entry{std::move(block), boxWidth, std::move(layout)});
   ++size_;
 }
 

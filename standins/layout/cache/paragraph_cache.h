@@ -9,18 +9,29 @@
 
 #include "standins/layout/input/paragraph_block.h"
 #include "standins/layout/paragraphs/paragraph_layout.h"
+#include "standins/layout/position.h"
 
 namespace standins::layout {
 
+/// A layout kept in the cache, with the story of the paragraph it was made for: together with
+/// the layout's start, they tell whether a request is for that very paragraph again.
+struct CachedLayout {
+  std::shared_ptr<ParagraphLayout> layout;
+  StoryId story;
+
+  /// Whether this is the layout of the paragraph of `owner` that starts at `start`.
+  bool IsLayoutOf(StoryId owner, Position start) const { return story == owner && layout->start == start; }
+};
+
 /// Layouts of marker-free paragraphs, keyed by content and width. The cache shares the layouts
-/// that the pages show rather than keeping copies of their lines; a layout's start is the
-/// caller's to set, and one that a marker was typed into is passed over.
+/// that the pages show rather than keeping copies of their lines; one that a marker was typed
+/// into is passed over.
 class ParagraphCache {
  public:
   /// The layout stored for an equal paragraph at the same width, or null.
-  const ParagraphLayout* Find(const ParagraphBlock& block, double boxWidth) const;
+  const CachedLayout* Find(const ParagraphBlock& block, double boxWidth) const;
   /// Keeps `layout` for `block` at `boxWidth`, in place of a layout kept for it before.
-  void Store(const ParagraphBlock& block, double boxWidth, std::shared_ptr<const ParagraphLayout> layout);
+  void Store(ParagraphBlock block, double boxWidth, CachedLayout layout);
   /// Paragraphs kept.
   size_t Size() const { return size_; }
 
@@ -28,7 +39,7 @@ class ParagraphCache {
   struct Entry {
     ParagraphBlock block;
     double boxWidth;
-    std::shared_ptr<const ParagraphLayout> layout;
+    CachedLayout cached;
   };
 
   std::unordered_map<size_t, std::vector<Entry>> entries_;

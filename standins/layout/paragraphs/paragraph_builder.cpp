@@ -48,6 +48,7 @@ class ParagraphBuilder {
     const ShapedParagraph shaped = ShapeParagraph(items_, block_.properties.rightToLeft, fonts_);
     BreakLines(shaped);
     SetPositions(shaped);
+    ReleaseSpareRoom();
     return std::move(layout_);
   }
 
@@ -112,6 +113,20 @@ class ParagraphBuilder {
     }
   }
 
+  // A layout lives as long as the pages that show it, so its vectors keep no room to grow.
+  void ReleaseSpareRoom() {
+    layout_.lines.shrink_to_fit();
+    layout_.styles.shrink_to_fit();
+    for (Line& line : layout_.lines) {
+      line.runs.shrink_to_fit();
+      for (GlyphRun& run : line.runs) {
+        run.text.shrink_to_fit();
+        run.glyphs.shrink_to_fit();
+        run.clusters.shrink_to_fit();
+      }
+    }
+  }
+
   Position FirstPositionOf(const ShapedParagraph& shaped, int32_t cluster) const {
     if (cluster >= static_cast<int32_t>(shaped.clusters.size())) return layout_.length;
     return shaped.text.sourceOf[shaped.clusters[cluster].textStart];
@@ -128,31 +143,45 @@ class ParagraphBuilder {
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<ParagraphLayout> BuildLayout(const ParagraphBlock& block, double boxWidth,
+                                             FontResolver& fonts, const LineFrameSource* frames) {
+  return std::make_shared<ParagraphLayout>(ParagraphBuilder(block, boxWidth, fonts, frames).Run());
+}
+
+}  // namespace
+
 // Markers are typed into the lines of the paragraph without them, exactly as they are when typed
-// later, so a marker never moves anything whichever way it arrives.
-std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, double boxWidth,
-                                                     FontResolver& fonts, const LineFrameSource* frames,
-                                                     ParagraphCache* cache) {
-  const StrippedParagraph stripped = StripMarkers(block);
-  if (cache == nullptr || frames != nullptr) cache = nullptr;
-  const ParagraphLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
-  auto layout = std::make_shared<ParagraphLayout>(
-      cached != nullptr ? *cached : ParagraphBuilder(stripped.block, boxWidth, fonts, frames).Run());
+// later, so a marker never moves anything whichever way it arrives. The same paragraph asked for
+// again (to see whether it keeps with the next, say) gets the very layout it got before.
+std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, StoryId story,
+                                                     double boxWidth, FontResolver& fonts,
+                                                     const LineFrameSource* frames, ParagraphCache* cache) {
+  StrippedParagraph stripped = StripMarkers(block);
+  if (frames != nullptr) cache = nullptr;
+  const CachedLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
+  if (cached != nullptr && stripped.markers.empty() && cached->IsLayoutOf(story, block.start))
+    return cached->layout;
+  auto layout = cached != nullptr ? std::make_shared<ParagraphLayout>(*cached->layout)
+                                  : BuildLayout(stripped.block, boxWidth, fonts, frames);
+  layout->start = block.start;
   // A paragraph without markers shares its lines with the cache; one with markers leaves a copy
   // of them without.
-  if (cache != nullptr && stripped.markers.empty()) {
-    cache->Store(stripped.block, boxWidth, layout);
-  } else if (cache != nullptr && cached == nullptr) {
-    cache->Store(stripped.block, boxWidth, std::make_shared<const ParagraphLayout>(*layout));
+  if (cache != nullptr && cached == nullptr) {
+    auto plain = stripped.markers.empty() ? layout : std::make_shared<ParagraphLayout>(*layout);
+    cache->Store(std::move(stripped.block), boxWidth, CachedLayout{std::move(plain), story});
   }
-  layout->start = block.start;
   for (const InlineItem& marker : stripped.markers) InsertMarker(*layout, marker);
   return layout;
 }
 
 ParagraphLayout LayOutParagraph(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
                                 const LineFrameSource* frames, ParagraphCache* cache) {
-  return *MakeParagraphLayout(block, boxWidth, fonts, frames, cache);
+  const auto layout = MakeParagraphLayout(block, kMainStory, boxWidth, fonts, frames, cache);
+  // Without a cache nobody else holds the layout, so its lines can be moved out.
+  if (cache == nullptr) return std::move(*layout);
+  return *layout;
 }
 
 // Extra space from multiple spacing goes above the text, as does the whole of an exact height
