@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "standins/document/read/shared_run_properties.h"
+
 namespace standins::document {
 
 class Bookmark;
@@ -37,6 +39,8 @@ struct ReadContext {
   std::map<std::string, Story*> headerFooterParts;
   /// The boxes of linked chains, joined once every part is read.
   std::vector<LinkedTextBox> linkedTextBoxes;
+  /// The properties of the runs read so far, one object for each way of writing them.
+  SharedRunProperties runProperties;
 };
 
 }  // namespace standins::document
