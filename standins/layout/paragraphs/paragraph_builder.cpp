@@ -32,6 +32,14 @@ std::vector<InlineItem> RelativeItems(const ParagraphBlock& block) {
   return items;
 }
 
+// The styles that runs name by index: one for each item, the label's first.
+std::vector<TextStyle> StylesOf(const std::vector<InlineItem>& items) {
+  std::vector<TextStyle> styles;
+  styles.reserve(items.size());
+  for (const InlineItem& item : items) styles.push_back(item.style);
+  return styles;
+}
+
 LineFrame NormalFrame(const ParagraphProperties& properties, double boxWidth, bool firstLine) {
   const double start = properties.startIndent + (firstLine ? properties.firstLineIndent : 0);
   return LineFrame{start, std::max(0.0, boxWidth - start - properties.endIndent)};
@@ -58,8 +66,7 @@ class ParagraphBuilder {
     layout_.length = block_.end - block_.start;
     layout_.properties = block_.properties;
     layout_.boxWidth = boxWidth_;
-    layout_.styles.reserve(items_.size());
-    for (const InlineItem& item : items_) layout_.styles.push_back(item.style);
+    layout_.styles = StylesOf(items_);
     const BoxBorders& borders = block_.properties.borders;
     layout_.insetTop = borders.top.Present() ? borders.top.width + borders.top.space : 0;
     layout_.insetBottom = borders.bottom.Present() ? borders.bottom.width + borders.bottom.space : 0;
@@ -150,6 +157,25 @@ std::shared_ptr<ParagraphLayout> BuildLayout(const ParagraphBlock& block, double
   return std::make_shared<ParagraphLayout>(ParagraphBuilder(block, boxWidth, fonts, frames).Run());
 }
 
+// The colour of text moves nothing: the lines of the paragraph in its old colours serve, with
+// the new colours in its styles.
+std::shared_ptr<ParagraphLayout> Recoloured(const ParagraphLayout& layout, const ParagraphBlock& block) {
+  auto recoloured = std::make_shared<ParagraphLayout>(layout);
+  recoloured->properties = block.properties;
+  recoloured->styles = StylesOf(RelativeItems(block));
+  return recoloured;
+}
+
+// The lines of `block`: copied from an equal paragraph's or a recoloured one's, else laid out.
+std::shared_ptr<ParagraphLayout> LinesFor(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
+                                          const LineFrameSource* frames, ParagraphCache* cache,
+                                          const CachedLayout* cached) {
+  if (cached != nullptr) return std::make_shared<ParagraphLayout>(*cached->layout);
+  const CachedLayout* recoloured = cache != nullptr ? cache->FindRecoloured(block, boxWidth) : nullptr;
+  if (recoloured != nullptr) return Recoloured(*recoloured->layout, block);
+  return BuildLayout(block, boxWidth, fonts, frames);
+}
+
 }  // namespace
 
 // Markers are typed into the lines of the paragraph without them, exactly as they are when typed
@@ -163,8 +189,7 @@ std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block
   const CachedLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
   if (cached != nullptr && stripped.markers.empty() && cached->IsLayoutOf(story, block.start))
     return cached->layout;
-  auto layout = cached != nullptr ? std::make_shared<ParagraphLayout>(*cached->layout)
-                                  : BuildLayout(stripped.block, boxWidth, fonts, frames);
+  auto layout = LinesFor(stripped.block, boxWidth, fonts, frames, cache, cached);
   layout->start = block.start;
   // A paragraph without markers shares its lines with the cache; one with markers leaves a copy
   // of them without.
