@@ -157,7 +157,9 @@ void BodyReader::ReadInline(const pugi::xml_node& node, Paragraph& paragraph, in
 
 void BodyReader::ReadRun(const pugi::xml_node& r, Paragraph& paragraph, int32_t depth) {
   Properties properties = plain_;
-  if (const pugi::xml_node rPr = r.child("w:rPr")) properties = context_.runProperties.Of(rPr);
+  if (const pugi::xml_node rPr = r.child("w:rPr")) {
+    properties = std::make_shared<const CharacterProperties>(ReadCharacterProperties(rPr));
+  }
   for (const pugi::xml_node& child : r.children()) {
     if (child.type() == pugi::node_element) ReadRunChild(child, paragraph, properties, depth);
   }

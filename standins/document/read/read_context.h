@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "standins/document/read/shared_run_properties.h"
-
 namespace standins::document {
 
 class Bookmark;
@@ -39,8 +37,6 @@ struct ReadContext {
   std::map<std::string, Story*> headerFooterParts;
   /// The boxes of linked chains, joined once every part is read.
   std::vector<LinkedTextBox> linkedTextBoxes;
-  /// The properties of the runs read so far, one object for each way of writing them.
-  SharedRunProperties runProperties;
 };
 
 }  // namespace standins::document

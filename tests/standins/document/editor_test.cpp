@@ -178,30 +178,6 @@ TEST(Editor, ASplitParagraphFormatsItsBordersAndShadingAlone) {
   EXPECT_FALSE(formatted.borders);
 }
 
-// Runs formatted alike share what they read; formatting one of them leaves the others, and runs
-// whose formatting differs in any value read their own.
-TEST(Editor, RunsFormattedAlikeShareTheirPropertiesUntilOneIsFormatted) {
-  const std::string bold = R"(<w:r><w:rPr><w:b/><w:sz w:val="20"/></w:rPr><w:t>)";
-  auto document =
-      Open(DocxBuilder()
-               .RawBlock("<w:p>" + bold + "one</w:t></w:r></w:p>")
-               .RawBlock("<w:p>" + bold + "two</w:t></w:r></w:p>")
-               .RawBlock(R"(<w:p><w:r><w:rPr><w:b/><w:sz w:val="24"/></w:rPr><w:t>three</w:t></w:r></w:p>)"));
-  Story& main = document->Main();
-  const auto run = [&](int32_t paragraph) { return main.ParagraphAt(paragraph)->items.front().properties; };
-  EXPECT_EQ(run(0), run(1));
-  EXPECT_NE(run(0), run(2));
-  EXPECT_EQ(run(2)->sizeHalfPoints, 24);
-  Editor(*document).Format(main, 0, 3, [](CharacterProperties& p) { p.italic = true; });
-  EXPECT_EQ(run(0)->italic, true);
-  EXPECT_FALSE(run(1)->italic);
-  EXPECT_EQ(run(1)->bold, true);
-  const auto reopened = Document::Open(document->SaveToBytes());
-  EXPECT_FALSE(reopened->Main().ParagraphAt(1)->items.front().properties->italic);
-  EXPECT_EQ(reopened->Main().ParagraphAt(1)->items.front().properties->sizeHalfPoints, 20);
-  EXPECT_EQ(reopened->Main().ParagraphAt(0)->items.front().properties->italic, true);
-}
-
 TEST(Editor, BuiltInStylesMadeOnDemandAreSaved) {
   auto document = Open(DocxBuilder().Paragraph("x"));
   const Style* followed = document->Styles().ByName(u"followedhyperlink");
