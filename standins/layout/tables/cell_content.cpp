@@ -151,7 +151,9 @@ std::vector<PageItem> ContentStack::Emit(size_t from, size_t to, double x, doubl
     fragment.x = x;
     fragment.y = y + unit.lineTop - base;
     fragment.continued = unit.line > 0;
-    while (i < to && i < units_.size() && units_[i].paragraph == unit.paragraph) {
+    // Lines of one layout that follow on: an equal paragraph right after shares the layout.
+    while (i < to && i < units_.size() && units_[i].paragraph == unit.paragraph &&
+           units_[i].line == unit.line + fragment.lineCount) {
       ++fragment.lineCount;
       ++i;
     }
