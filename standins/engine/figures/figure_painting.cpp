@@ -1,12 +1,12 @@
 // Pictures and shapes: inline ones as kids of their paragraph, floating ones after their anchor
 // (drawn under the page's text when they lie behind it), text boxes with their frame first,
 // groups as a figure of figures.
+#include "standins/document/model/click_target.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/content/opacity_states.h"
 #include "standins/engine/figures/group_layout.h"
-#include "standins/engine/figures/shape_hyperlink.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/figures/text_path.h"
@@ -125,7 +125,7 @@ void PagePainter::NoteShapeLink(const document::Shape* shape, pdf::Element eleme
     drawing_.keyedShapes.push_back({element, container, container, shape->alternativeText});
     return;
   }
-  const std::u16string address = ShapeHyperlink(context_.model, *shape);
+  const std::u16string address = document::ClickTarget(*shape);
   if (address.empty()) return;
   // The picture stays the figure's content; the link's element holds only its annotation.
   LinkPlacement placement;
