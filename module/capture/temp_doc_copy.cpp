@@ -257,9 +257,8 @@ bool MainStoryColorMismatch(const DocPrepContext& context, uint32_t colour) {
   return static_cast<uint32_t>(ColorFromIndex(expected)) != colour;
 }
 
-void DeleteTempDocCopy() {
-  if (g_pConversionContext == nullptr) return;
-  com::Bstr& path = g_pConversionContext->settings.tempCopyPath;
+void DeleteTempDocCopy(ConversionSettings& settings) {
+  com::Bstr& path = settings.tempCopyPath;
   if (path.Empty()) return;
   win::DeleteFileW(std::u16string(path.View()));
   path = com::Bstr(u"");
