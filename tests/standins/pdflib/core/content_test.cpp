@@ -197,6 +197,22 @@ TEST_F(ContentTest, DamagedContentIsWrittenSoThatItReadsBackAsItself) {
   }
 }
 
+// Content as writers make it is read from the tokens; a stray bracket at its end sends the
+// whole stream through qpdf's parser, which adds nothing else: both readings must agree.
+TEST_F(ContentTest, PlainContentReadsAsQpdfsParserReadsIt) {
+  const char* const cases[] = {
+      "BT /F1 9 Tf 1 0 0 1 72 700 Tm [<0001> -12.5 <0002> 3 (a\\)b)] TJ [] TJ (x) Tj ET",
+      "/Artifact <</Type /Pagination /BBox [72 742.572 540 756] /Alt (a b) /On true>> BDC 0 0 m S EMC",
+      "/P <</MCID 3>> BDC BT /F1 9 Tf -.5 Tc 3. Tw (x) ' 1 2 (y) \" ET EMC",
+      "2 w [3 1] 0 d 1 J /A#20b gs 0 0 10 10 re W* n 0.5 0 0 RG 0 0 m 1 1 l S",
+      "BI /W 2 /H 1 /CS /G /BPC 8 ID \x10\x20 EI\n/Im1 Do /Fm1 Do",
+      "% a comment\n/GS1 gs /Pattern cs /P1 scn 0 0 5 5 re f",
+  };
+  for (const char* content : cases) {
+    EXPECT_EQ(Rewritten(content), Rewritten(std::string(content) + " ]")) << content;
+  }
+}
+
 TEST_F(ContentTest, ASplitRunStaysWhereItWasDrawn) {
   const PageObjectId text = ObjectAtIndex(Cache(), Cache().Container(Mcid(0)).content, 0);
   const Quad whole =
