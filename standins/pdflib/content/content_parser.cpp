@@ -1,6 +1,7 @@
 #include "standins/pdflib/content/content_parser.h"
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +94,10 @@ class ContentBuilder : public ContentOperatorSink {
   bool MarkedContentOperator(const std::string& op);
   void Paint(const std::string& op);
   void ShowText(const std::vector<TextPiece>& pieces);
+  /// Moves the text matrix past the last run shown, when that has not been done yet.
+  void TakePendingAdvance();
+  /// Places the text matrix anew: a run shown before no longer moves it.
+  void SetTextMatrix(const Matrix& matrix);
   void DrawXObject();
   void AddObject(PageObject object);
   NodeId Resource(const char* category, const std::string& name);
@@ -110,8 +115,16 @@ class ContentBuilder : public ContentOperatorSink {
   int clipPending_ = 0;  // 1 nonzero, 2 even-odd
   bool inText_ = false;
   PageObjectId text_ = kNoPageObject;
+  /// The last run shown, whose advance moves the text matrix only when another run follows it
+  /// without a new position; content that places every run never needs it.
+  struct PendingAdvance {
+    const FontMetrics* metrics = nullptr;
+    PageObjectId text = kNoPageObject;
+    size_t run = 0;
+  };
   Matrix textMatrix_;
   Matrix lineMatrix_;
+  std::optional<PendingAdvance> pendingAdvance_;
   std::string inlineImage_;
 };
 
@@ -207,7 +220,8 @@ void ContentBuilder::Paint(const std::string& op) {
 
 bool ContentBuilder::TextOperator(const std::string& op) {
   if (op == "BT") {
-    textMatrix_ = lineMatrix_ = Matrix{};
+    lineMatrix_ = Matrix{};
+    SetTextMatrix(lineMatrix_);
     inText_ = true;
     text_ = kNoPageObject;
   } else if (op == "ET") {
@@ -236,12 +250,13 @@ bool ContentBuilder::TextOperator(const std::string& op) {
   } else if (op == "Td" || op == "TD") {
     if (op == "TD") state_.leading = -Number(1);
     lineMatrix_ = Matrix::Translation(Number(0), Number(1)).Then(lineMatrix_);
-    textMatrix_ = lineMatrix_;
+    SetTextMatrix(lineMatrix_);
   } else if (op == "Tm") {
-    lineMatrix_ = textMatrix_ = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)};
+    lineMatrix_ = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)};
+    SetTextMatrix(lineMatrix_);
   } else if (op == "T*") {
     lineMatrix_ = Matrix::Translation(0, -state_.leading).Then(lineMatrix_);
-    textMatrix_ = lineMatrix_;
+    SetTextMatrix(lineMatrix_);
   } else if (op == "Tj" || op == "'" || op == "\"") {
     if (op == "\"") {
       state_.spacing.wordSpacing = Number(0);
@@ -280,11 +295,26 @@ void ContentBuilder::ShowText(const std::vector<TextPiece>& pieces) {
     text_ = cache_.NewObject({PageObjectKind::kText, Matrix{}, state_.paint, TextBody{}});
     Current().objects.push_back(text_);
   }
+  TakePendingAdvance();
   TextRun run{state_.font, state_.fontSize, state_.spacing, textMatrix_.Then(state_.ctm),
               pieces,      state_.paint};
-  const double advance = RunAdvance(cache_.Metrics(run.font.font), run);
-  textMatrix_ = Matrix::Translation(advance, 0).Then(textMatrix_);
-  std::get<TextBody>(cache_.Object(text_).body).runs.push_back(std::move(run));
+  const FontMetrics& metrics = cache_.Metrics(run.font.font);
+  std::vector<TextRun>& runs = std::get<TextBody>(cache_.Object(text_).body).runs;
+  runs.push_back(std::move(run));
+  pendingAdvance_ = {&metrics, text_, runs.size() - 1};
+}
+
+void ContentBuilder::TakePendingAdvance() {
+  if (!pendingAdvance_) return;
+  const PendingAdvance pending = *pendingAdvance_;
+  pendingAdvance_.reset();
+  const TextRun& run = std::get<TextBody>(cache_.Object(pending.text).body).runs[pending.run];
+  textMatrix_ = Matrix::Translation(RunAdvance(*pending.metrics, run), 0).Then(textMatrix_);
+}
+
+void ContentBuilder::SetTextMatrix(const Matrix& matrix) {
+  pendingAdvance_.reset();
+  textMatrix_ = matrix;
 }
 
 bool ContentBuilder::MarkedContentOperator(const std::string& op) {
