@@ -61,7 +61,11 @@ class ContentBuilder : public ContentOperatorSink {
     open_.push_back(cache_.NewContent(page));
   }
 
-  ContentId Result() const { return open_.front(); }
+  /// The content built; call once the stream has been read.
+  ContentId Finish() {
+    EndTextObject();
+    return open_.front();
+  }
 
   void Operator(const std::string& op, std::span<const ContentOperand> operands) override {
     operands_ = operands;
@@ -94,6 +98,9 @@ class ContentBuilder : public ContentOperatorSink {
   bool MarkedContentOperator(const std::string& op);
   void Paint(const std::string& op);
   void ShowText(const std::vector<TextPiece>& pieces);
+  /// Ends the text object that runs go into; the next run starts another. Its runs are kept in
+  /// as little room as they need, since the page's content stays until the document closes.
+  void EndTextObject();
   /// Moves the text matrix past the last run shown, when that has not been done yet.
   void TakePendingAdvance();
   /// Places the text matrix anew: a run shown before no longer moves it.
@@ -150,7 +157,7 @@ bool ContentBuilder::GraphicsOperator(const std::string& op) {
     }
     // Q has no place inside BT; the runs after it start a text object of their own, since the
     // writer cannot take back inside one the font and states of the runs before.
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "cm") {
     state_.ctm = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)}.Then(state_.ctm);
   } else if (op == "w" || op == "J" || op == "j" || op == "M" || op == "d" || op == "ri" || op == "i") {
@@ -223,10 +230,10 @@ bool ContentBuilder::TextOperator(const std::string& op) {
     lineMatrix_ = Matrix{};
     SetTextMatrix(lineMatrix_);
     inText_ = true;
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "ET") {
     inText_ = false;
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "Tf") {
     // A Tf without a font name and a size is an error that leaves the font as it was; a run
     // without a font could not be written after one with a font.
@@ -304,6 +311,12 @@ void ContentBuilder::ShowText(const std::vector<TextPiece>& pieces) {
   pendingAdvance_ = {&metrics, text_, runs.size() - 1};
 }
 
+void ContentBuilder::EndTextObject() {
+  if (text_ == kNoPageObject) return;
+  std::get<TextBody>(cache_.Object(text_).body).runs.shrink_to_fit();
+  text_ = kNoPageObject;
+}
+
 void ContentBuilder::TakePendingAdvance() {
   if (!pendingAdvance_) return;
   const PendingAdvance pending = *pendingAdvance_;
@@ -338,10 +351,10 @@ bool ContentBuilder::MarkedContentOperator(const std::string& op) {
     const ContentId inner = container.content;
     AddObject({PageObjectKind::kContainer, Matrix{}, nullptr, container});
     open_.push_back(inner);
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "EMC") {
     if (open_.size() > 1) open_.pop_back();
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "BI") {
     inlineImage_ = "BI ";
   } else if (op == "ID") {
@@ -394,7 +407,7 @@ ContentId ParseContentStream(ContentCache& cache, ObjectStore& objects, const st
     // An object that cannot be built (a damaged font, say) ends the content there; keep what
     // was built before it.
   }
-  return builder.Result();
+  return builder.Finish();
 }
 
 }  // namespace standins::pdflib
