@@ -1,5 +1,6 @@
 #include "standins/pdflib/documents/qpdf_export.h"
 
+#include "standins/pdflib/documents/store_stream_data.h"
 #include "standins/pdflib/errors/host_error.h"
 
 namespace standins::pdflib {
@@ -74,9 +75,8 @@ QPDFObjectHandle QpdfExport::Reference(NodeId node) {
   if (auto found = indirect_.find(node); found != indirect_.end()) return found->second;
   // A stream is made at once, since qpdf makes streams indirect; other objects get a reserved
   // placeholder (not a null, which a dictionary would drop) that the work list replaces.
-  QPDFObjectHandle placeholder = store_.KindOf(node) == Kind::kStream
-                                     ? QPDFObjectHandle::newStream(&target_, store_.RawData(node))
-                                     : QPDFObjectHandle::newReserved(&target_);
+  QPDFObjectHandle placeholder =
+      store_.KindOf(node) == Kind::kStream ? NewStream(node) : QPDFObjectHandle::newReserved(&target_);
   indirect_.emplace(node, placeholder);
   pending_.push_back(node);
   return placeholder;
@@ -115,6 +115,13 @@ QPDFObjectHandle QpdfExport::Convert(NodeId node, int depth) {
       return Reference(node);
   }
   return QPDFObjectHandle::newNull();
+}
+
+QPDFObjectHandle QpdfExport::NewStream(NodeId node) {
+  QPDFObjectHandle stream = QPDFObjectHandle::newStream(&target_);
+  const QPDFObjectHandle none = QPDFObjectHandle::newNull();
+  stream.replaceStreamData(std::make_shared<StoreStreamData>(store_, node), none, none);
+  return stream;
 }
 
 void QpdfExport::FillStreamDictionary(NodeId node, QPDFObjectHandle stream) {

@@ -8,6 +8,7 @@
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/atoms.h"
 #include "standins/pdflib/objects/object_store.h"
+#include "standins/pdflib/objects/stream_decoding.h"
 #include "tests/support/pdf_test_files/test_files.h"
 
 namespace standins::pdflib {
@@ -113,6 +114,37 @@ TEST_F(DocumentsTest, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()), {}),
             1);
+}
+
+TEST_F(DocumentsTest, StreamDataIsWrittenWholeInEverySaveMode) {
+  // The writer reads stream data while it writes, twice for a linearised file; the second save
+  // writes the encoded streams that the first file holds.
+  SaveOptions linearized;
+  linearized.linearize = true;
+  SaveOptions encrypted;
+  encrypted.encryption = SaveEncryption{"", "owner"};
+  SaveOptions both = encrypted;
+  both.linearize = true;
+  struct Case {
+    std::string name;
+    SaveOptions options;
+  };
+  const std::string drawn = "0 0 m 100 100 l S\n";
+  for (const Case& c : {Case{"plain", {}}, Case{"linearized", linearized}, Case{"encrypted", encrypted},
+                        Case{"both", both}}) {
+    Document& made = CreateDocument();
+    InsertNewPage(made, kLast, {});
+    made.Objects().Put(PageAt(made, 0), "Contents", made.Objects().NewStream(drawn));
+    SaveDocument(made, folder_.File(c.name + "-first.pdf"), c.options);
+    Document& first = OpenDocumentFile(folder_.File(c.name + "-first.pdf"), nullptr);
+    SaveDocument(first, folder_.File(c.name + ".pdf"), c.options);
+    std::string report;
+    EXPECT_TRUE(QpdfCheckIsClean(folder_.File(c.name + ".pdf"), &report)) << c.name << report;
+    Document& second = OpenDocumentFile(folder_.File(c.name + ".pdf"), nullptr);
+    const NodeId contents = second.Objects().Get(PageAt(second, 0), "Contents");
+    EXPECT_EQ(DecodedData(second.Objects(), contents), drawn) << c.name;
+    CloseAllDocuments();
+  }
 }
 
 TEST_F(DocumentsTest, PasswordPromptIsAskedUntilThePasswordFits) {
