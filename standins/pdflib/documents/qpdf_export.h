@@ -6,6 +6,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "standins/pdflib/documents/qpdf_scalars.h"
 #include "standins/pdflib/objects/object_store.h"
 
 namespace standins::pdflib {
@@ -26,6 +27,8 @@ class QpdfExport {
   QPDFObjectHandle Export(NodeId node, int depth);
   QPDFObjectHandle Reference(NodeId node);
   QPDFObjectHandle Convert(NodeId node, int depth);
+  QPDFObjectHandle ConvertArray(NodeId node, int depth);
+  QPDFObjectHandle ConvertDictionary(NodeId node, int depth);
   /// A stream whose data the writer reads from the store when it writes it.
   QPDFObjectHandle NewStream(NodeId node);
   void FillStreamDictionary(NodeId node, QPDFObjectHandle stream);
@@ -33,6 +36,7 @@ class QpdfExport {
 
   ObjectStore& store_;
   QPDF& target_;
+  QpdfScalars scalars_;
   std::unordered_map<NodeId, QPDFObjectHandle> indirect_;
   std::deque<NodeId> pending_;
 };

@@ -67,6 +67,44 @@ TEST_F(DocumentsTest, NamesHoldingANumberSignAreWrittenEscapedAndReadBackWhole) 
   EXPECT_EQ(AtomText(reopened.Objects().NameOf(reopened.Objects().Get(read, "Para #"))), "Para #.#");
 }
 
+TEST_F(DocumentsTest, RepeatedScalarsKeepTheirKindAndValue) {
+  // The writer shares one object per value among the containers that hold it.
+  Document& document = CreateDocument();
+  InsertNewPage(document, kLast, {});
+  ObjectStore& objects = document.Objects();
+  const auto values = [&objects] {
+    const NodeId array = objects.NewArray();
+    for (NodeId value :
+         {objects.NewInteger(1), objects.NewReal(1.5), objects.NewReal(0.25), objects.NewBoolean(true),
+          objects.NewBoolean(false), objects.NewName("S"), objects.NewInteger(1), objects.NewName("S")})
+      objects.Append(array, value);
+    return array;
+  };
+  const NodeId outer = objects.NewArray();
+  objects.Append(outer, values());
+  objects.Append(outer, values());
+  objects.Put(document.Catalog(), "ScalarTest", outer);
+  const std::string path = folder_.File("scalars.pdf");
+  SaveDocument(document, path, {});
+
+  Document& reopened = OpenDocumentFile(path, nullptr);
+  ObjectStore& read = reopened.Objects();
+  const NodeId readOuter = read.Get(reopened.Catalog(), "ScalarTest");
+  ASSERT_EQ(read.Length(readOuter), 2u);
+  for (int64_t copy : {0, 1}) {
+    const NodeId array = read.Item(readOuter, copy);
+    ASSERT_EQ(read.Length(array), 8u);
+    EXPECT_EQ(read.KindOf(read.Item(array, 0)), Kind::kInteger);
+    EXPECT_EQ(read.NumberOf(read.Item(array, 1)), 1.5);
+    EXPECT_EQ(read.NumberOf(read.Item(array, 2)), 0.25);
+    EXPECT_TRUE(read.BooleanOf(read.Item(array, 3)));
+    EXPECT_FALSE(read.BooleanOf(read.Item(array, 4)));
+    EXPECT_EQ(AtomText(read.NameOf(read.Item(array, 5))), "S");
+    EXPECT_EQ(read.IntegerOf(read.Item(array, 6)), 1);
+    EXPECT_EQ(AtomText(read.NameOf(read.Item(array, 7))), "S");
+  }
+}
+
 TEST_F(DocumentsTest, ObjectStreamsAreUsedWhereTheVersionAllows) {
   const std::string modern = SavedTwoPages("modern.pdf");
   EXPECT_NE(ReadFile(modern).find("/ObjStm"), std::string::npos);
