@@ -16,6 +16,7 @@
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
 #include "standins/pdflib/fonts/font_trimming.h"
+#include "standins/pdflib/security/standard_encryption.h"
 #include "standins/pdflib/structure/structure_finish.h"
 
 namespace standins::pdflib {
@@ -99,7 +100,11 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
   writer.setStreamDataMode(qpdf_s_compress);
   if (options.objectStreams && AllowsObjectStreams(document)) writer.setObjectStreamMode(qpdf_o_generate);
   if (options.linearize) writer.setLinearization(true);
-  if (options.encryption) ApplyEncryption(writer, document, *options.encryption);
+  if (options.standardSecurity) {
+    ApplyStandardEncryption(writer, *options.standardSecurity);
+  } else if (options.encryption) {
+    ApplyEncryption(writer, document, *options.encryption);
+  }
   writer.write();
   file.Finish();
 }
