@@ -10,6 +10,7 @@
 
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/documents/checked_output_file.h"
+#include "standins/pdflib/documents/deflate_level.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/qpdf_export.h"
@@ -93,6 +94,7 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
   target.emptyPDF();
   QpdfExport(document.Objects(), target).ExportTrailer(document.Trailer());
   CheckedOutputFile file(path);
+  UseLibraryDeflateLevel();
   QPDFWriter writer(target);
   writer.setOutputFile(path.c_str(), file.Get(), false);
   writer.setMinimumPDFVersion(VersionText(document));
