@@ -1,5 +1,7 @@
 #include "standins/pdflib/fonts/font_metrics.h"
 
+#include <algorithm>
+
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/font_file.h"
 #include "standins/pdflib/fonts/standard_metrics.h"
@@ -21,7 +23,7 @@ void ReadSimpleWidths(ObjectStore& objects, NodeId font, FontMetrics& metrics) {
   for (size_t i = 0; i < items.size(); ++i) {
     const Kind kind = objects.KindOf(items[i]);
     if (kind == Kind::kInteger || kind == Kind::kReal)
-      metrics.widths[firstChar + i] = objects.NumberOf(items[i]);
+      metrics.widths.Set(firstChar + static_cast<uint32_t>(i), objects.NumberOf(items[i]));
   }
 }
 
@@ -38,12 +40,14 @@ void ReadCidWidths(ObjectStore& objects, NodeId cidFont, FontMetrics& metrics) {
     const auto first = static_cast<uint32_t>(objects.IntegerOf(items[i]));
     if (IsKind(objects, items[i + 1], Kind::kArray)) {
       const auto& list = objects.Items(items[i + 1]);
-      for (size_t k = 0; k < list.size(); ++k) metrics.widths[first + k] = objects.NumberOf(list[k]);
+      for (size_t k = 0; k < list.size(); ++k)
+        metrics.widths.Set(first + static_cast<uint32_t>(k), objects.NumberOf(list[k]));
       i += 2;
     } else if (i + 2 < items.size()) {
       const auto last = static_cast<uint32_t>(objects.IntegerOf(items[i + 1]));
       const double width = objects.NumberOf(items[i + 2]);
-      for (uint32_t code = first; code <= last && code - first < 65536; ++code) metrics.widths[code] = width;
+      for (uint32_t code = first; code <= last && code - first < 65536; ++code)
+        metrics.widths.Set(code, width);
       i += 3;
     } else {
       break;
@@ -87,6 +91,7 @@ std::string WithoutSubsetPrefix(const std::string& name) {
 
 std::vector<uint32_t> FontMetrics::Codes(const std::string& bytes) const {
   std::vector<uint32_t> codes;
+  codes.reserve(bytes.size() / static_cast<size_t>(std::max(bytesPerCode, 1)));
   if (bytesPerCode == 2) {
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
       codes.push_back((static_cast<uint8_t>(bytes[i]) << 8) | static_cast<uint8_t>(bytes[i + 1]));
@@ -99,9 +104,7 @@ std::vector<uint32_t> FontMetrics::Codes(const std::string& bytes) const {
 
 double FontMetrics::Advance(uint32_t code) const {
   if (glyphSource != nullptr) return glyphSource->AdvanceOf(code) * fontMatrix.a;
-  const auto found = widths.find(code);
-  const double width = found == widths.end() ? defaultWidth : found->second;
-  return width * fontMatrix.a;
+  return widths.Find(code).value_or(defaultWidth) * fontMatrix.a;
 }
 
 std::u16string FontMetrics::Unicode(const std::string& bytes) const {
