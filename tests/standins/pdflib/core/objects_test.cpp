@@ -118,6 +118,19 @@ TEST_F(ObjectsTest, HandlesOfAClosedDocumentRaise) {
   }
 }
 
+TEST_F(ObjectsTest, HandlesRaiseOnceEveryDocumentIsClosed) {
+  // The last document looked up is remembered; closing them all must forget it too.
+  const uint64_t handle = ObjectHandle(document_, objects_.NewArray());
+  EXPECT_EQ(ResolveObject(handle).document, &document_);
+  CloseAllDocuments();
+  try {
+    ResolveObject(handle);
+    FAIL() << "resolved a handle of a closed document";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.Code(), ErrorCode::kClosedDocument);
+  }
+}
+
 TEST_F(ObjectsTest, HandlesAreStableAndOrdered) {
   const NodeId first = objects_.NewDictionary();
   const NodeId second = objects_.NewDictionary();
