@@ -48,6 +48,13 @@ bool Holds(const RecentAtom& recent, std::string_view text) {
          std::memcmp(recent.text->data(), text.data(), text.size()) == 0;
 }
 
+/// One recent text lookup of this thread; an atom's text never changes, so it can be kept.
+struct RecentText {
+  Atom atom = 0;
+  const std::string* text = nullptr;
+};
+thread_local std::array<RecentText, kRecentAtoms> recentTexts;
+
 /// The atom of a text and the table's copy of the text, made on first use.
 RecentAtom LookUp(std::string_view text) {
   AtomTable& table = Table();
@@ -76,10 +83,13 @@ Atom FindAtom(std::string_view text) {
 }
 
 const std::string& AtomText(Atom atom) {
+  RecentText& recent = recentTexts[static_cast<uint32_t>(atom) % kRecentAtoms];
+  if (recent.text != nullptr && recent.atom == atom) return *recent.text;
   AtomTable& table = Table();
   std::lock_guard guard(table.lock);
   if (atom <= 0 || static_cast<size_t>(atom) > table.texts.size()) Raise(ErrorCode::kBadArgument, "AtomText");
-  return table.texts[static_cast<size_t>(atom) - 1];
+  recent = {atom, &table.texts[static_cast<size_t>(atom) - 1]};
+  return *recent.text;
 }
 
 }  // namespace standins::pdflib
