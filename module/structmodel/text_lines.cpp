@@ -80,6 +80,10 @@ void LargestHeight(pdf::Element element, double& largest) {
 int CountTextLines(pdf::Element element, bool ignoreEmpty) {
   pdf::FixedRect box;
   GetStructElemBBox(element, &box, {}, ignoreEmpty);
+  return CountTextLinesInBox(element, box, ignoreEmpty);
+}
+
+int CountTextLinesInBox(pdf::Element element, const pdf::FixedRect& box, bool ignoreEmpty) {
   const double height = static_cast<double>(box.top) - static_cast<double>(box.bottom);
   const double lineHeight = GetElementLineHeight(element, ignoreEmpty);
   if (lineHeight == 0.0) return 0;

@@ -10,6 +10,10 @@ namespace vlmx {
 /// from a quarter line; 0 without a line height. Opens no frame.
 int CountTextLines(pdf::Element element, bool ignoreEmpty);
 
+/// CountTextLines for a caller that has the element's box (as GetStructElemBBox gives it with the
+/// same `ignoreEmpty`) already, so that the box is not gathered twice.
+int CountTextLinesInBox(pdf::Element element, const pdf::FixedRect& box, bool ignoreEmpty);
+
 /// Whether an element has one or two text lines. A host error gives false.
 bool HasOneOrTwoLines(pdf::Element element);
 

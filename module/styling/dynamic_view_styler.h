@@ -19,6 +19,7 @@
 
 #include "module/capture/scan_records.h"
 #include "module/styling/element_record.h"
+#include "module/styling/locator_key_memo.h"
 #include "module/styling/section_columns.h"
 #include "module/styling/text_run_record.h"
 #include "module/styling/text_style.h"
@@ -327,6 +328,7 @@ class CDynamicViewStyler {
   int32_t previousPageNumber = -1;
   int32_t sectionCount = 0;
   TextRunRecords runRecords;
+  LocatorKeyMemo locatorKeys;  ///< The narrow key of the paragraph locator last looked up.
   word::Sections wordSections;
   int32_t currentSection = 1;
   std::set<int32_t> sectionEndPages;

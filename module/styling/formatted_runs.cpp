@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "module/capture/scan_text.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
@@ -146,7 +145,7 @@ class FormattedRunSearch {
     if (end > paragraphEnd_) return false;
     if (kind_ == TextStyleFlag::kSuperscript && HoldsNoteReference(range_)) return IsNewNoteHit(start, end);
     const word::Range paragraphRange = paragraph_.Range();
-    const std::string id = NarrowScanKey(paragraph_.ID());
+    const std::string id = styler_.locatorKeys.KeyOf(paragraph_.ID());
     bool overlaps = false;
     const int32_t shapes = ShapeAdjustment(paragraphRange, id, start, maps_.inlineShapes);
     const int32_t links = LinkAdjustment(paragraphRange, id, start, end, maps_.hyperlinks, overlaps);
@@ -206,11 +205,12 @@ class FormattedRunSearch {
 };
 
 /// The number of characters that a locator's capture counted; none without locator or entry.
-std::optional<int32_t> CapturedCount(const word::Paragraph& paragraph, const LocatorCountMap* counts) {
+std::optional<int32_t> CapturedCount(const word::Paragraph& paragraph, const LocatorCountMap* counts,
+                                     LocatorKeyMemo& keys) {
   if (counts == nullptr) return std::nullopt;
   const std::u16string id = paragraph.ID();
   if (id.empty()) return std::nullopt;
-  const auto found = counts->find(NarrowScanKey(id));
+  const auto found = counts->find(keys.KeyOf(id));
   if (found == counts->end()) return std::nullopt;
   return found->second;
 }
@@ -242,7 +242,7 @@ void CDynamicViewStyler::CollectFormattedRuns(const word::Paragraph& paragraph, 
 
 void CDynamicViewStyler::CollectLineBreakRuns(const word::Paragraph& paragraph,
                                               const LocatorCountMap* lineBreaks) {
-  const std::optional<int32_t> limit = CapturedCount(paragraph, lineBreaks);
+  const std::optional<int32_t> limit = CapturedCount(paragraph, lineBreaks, locatorKeys);
   if (!limit) return;
   const std::u16string text = paragraph.Range().Text();
   int32_t found = 0;
@@ -259,7 +259,7 @@ void CDynamicViewStyler::CollectTabRuns(const word::Paragraph& paragraph, pdf::E
   pdf::Atom type = pdf::kInvalidAtom;
   if (!TryHostStep("CollectTabRuns", [&] { type = TypeOf(element); })) return;
   if (type == GetTOCAtom() || type == GetTOCIAtom()) return;
-  const std::optional<int32_t> limit = CapturedCount(paragraph, tabs);
+  const std::optional<int32_t> limit = CapturedCount(paragraph, tabs, locatorKeys);
   if (!limit) return;
   const std::u16string text = paragraph.Range().Text();
   bool leading = true;

@@ -16,6 +16,9 @@ namespace {
 
 std::u16string ParagraphText(const word::Paragraph& paragraph) { return paragraph.Range().Text(); }
 
+/// HasOneOrTwoLines for a line count already made: the element has not changed since.
+bool IsOneOrTwoLines(int32_t lines) { return lines == 1 || lines == 2; }
+
 }  // namespace
 
 void CDynamicViewStyler::AnalyzeParagraphLine(pdf::Element element, const word::Paragraph& paragraph,
@@ -42,7 +45,7 @@ void CDynamicViewStyler::AnalyzeParagraphLine(pdf::Element element, const word::
         record.heading = heading;
         record.blank = IsAllWhitespace(text);
       }
-      if (HasOneOrTwoLines(element) && withinTocPages && !tocBuilt) {
+      if (IsOneOrTwoLines(record.lineCount) && withinTocPages && !tocBuilt) {
         if (!read) text = ParagraphText(paragraph);
         if (markSeparatorParagraph) markSeparatorParagraph(element, WideToUtf8(text.c_str()).c_str());
         record.capturedText = true;

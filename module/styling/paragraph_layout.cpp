@@ -119,11 +119,13 @@ void CDynamicViewStyler::AddHorizontalIndentationInfo(const word::Paragraph& par
                                                       int32_t alignment) {
   int32_t width = 0, left = 0, lines = 0;
   bool blank = false;
+  pdf::FixedRect box;
   const bool measured = TryHostStep("AddHorizontalIndentationInfo", [&] {
     blank = IsWhitespaceOnlyParagraph(element, false, false);
     if (blank) return;
     GetSectionTextArea(width, left);
-    lines = CountTextLines(element, false);
+    box = BoxOf(element);
+    lines = CountTextLinesInBox(element, box, false);
   });
   // A text width of 0 gives no percentages.
   if (!measured || blank || width == 0) return;
@@ -134,7 +136,6 @@ void CDynamicViewStyler::AddHorizontalIndentationInfo(const word::Paragraph& par
       indents = {Truncated(paragraph.LeftIndent()), Truncated(paragraph.FirstLineIndent()),
                  Truncated(paragraph.RightIndent())};
     } else {
-      const pdf::FixedRect box = BoxOf(element);
       pdf::FixedRect firstRun;
       const bool hasRun = GetFirstTextRunBBox(element, &firstRun);
       const int32_t x0 = Points(box.left), right = Points(box.right), f = hasRun ? Points(firstRun.left) : 0;

@@ -26,11 +26,11 @@ namespace {
 
 constexpr int32_t kNoNumber = -1;
 
-/// What the mapper reads of one run.
+/// What the mapper reads of every run. The run's quad is read only where it is used (a page
+/// box marker, a note reference being counted): most runs need none.
 struct RunFacts {
   int32_t characters = 0;
   std::string fontName;
-  pdf::FixedQuad quad;
 };
 
 RunFacts ReadRun(pdf::ContentObject text, int32_t run) {
@@ -40,8 +40,13 @@ RunFacts ReadRun(pdf::ContentObject text, int32_t run) {
   CallHost(pdf::PageEditRead::FontAttributesOf, CallHost(pdf::PageEditRead::RunFont, text, pdf::kByRun, run),
            &attributes);
   if (const char* name = AtomText(attributes.name); name != nullptr) facts.fontName = name;
-  CallHost(pdf::PageEditRead::RunQuad, text, pdf::kByRun, run, &facts.quad);
   return facts;
+}
+
+pdf::FixedQuad RunQuadOf(pdf::ContentObject text, int32_t run) {
+  pdf::FixedQuad quad;
+  CallHost(pdf::PageEditRead::RunQuad, text, pdf::kByRun, run, &quad);
+  return quad;
 }
 
 // Single-byte text is in the ANSI code page; otherwise the bytes are UTF-16 up to the first zero.
@@ -94,7 +99,7 @@ pdf::Atom FormattingType(InlineRunCode code) {
 }
 
 void ActOnMarker(CCallbackHandler& listener, PageTaggingState& state, const MarkerRunText& marker,
-                 const RunFacts& facts) {
+                 pdf::ContentObject text, int32_t run) {
   switch (marker.code) {
     case InlineRunCode::None:
       return;
@@ -105,7 +110,7 @@ void ActOnMarker(CCallbackHandler& listener, PageTaggingState& state, const Mark
                                  kFormattingLinkKind);
     case InlineRunCode::ElementBox:
       if (state.sources != nullptr)
-        state.sources->SetElementPageBox(marker.number, facts.quad, listener.m_pageNumber);
+        state.sources->SetElementPageBox(marker.number, RunQuadOf(text, run), listener.m_pageNumber);
       return;
     case InlineRunCode::NoteReference:
       return StartNoteReference(listener, state, marker.number);
@@ -138,7 +143,7 @@ bool MapOrdinaryRun(CCallbackHandler& listener, PageTaggingState& state, pdf::Co
                     const RunFacts& facts) {
   bool completed = false;
   if (state.notes.noteLink != nullptr)
-    completed = CountNoteReferenceRun(listener, state, facts.characters, facts.quad);
+    completed = CountNoteReferenceRun(listener, state, facts.characters, RunQuadOf(text, run));
   if (listener.m_pendingText.IsNone() && ActivePendingContent(listener).IsNone()) return false;
   MoveIntoPendingText(listener, text, run);
   if (completed) CloseCompletedReference(listener, state);
@@ -152,7 +157,7 @@ bool MapInlineRunCode(CCallbackHandler& listener, PageTaggingState& state, pdf::
   const RunFacts facts = ReadRun(text, runIndex);
   if (!IsMarkerFontName(facts.fontName)) return MapOrdinaryRun(listener, state, text, runIndex, facts);
   const MarkerRunText marker = ParseMarkerRunText(RunText(text, runIndex, facts.characters));
-  ActOnMarker(listener, state, marker, facts);
+  ActOnMarker(listener, state, marker, text, runIndex);
   return true;
 }
 

@@ -167,14 +167,16 @@ void StepToNextCell(TaggingContext& context, int32_t cellEnd) {
   selection.Call<int32_t>(u"MoveRight", kUnitItem, 1);
 }
 
+/// A table paragraph without a cell locator: the mark of a cell that a merge covers.
+bool IsCoveredCellMark(const std::u16string& locator) { return !locator.empty() && !IsTableLocator(locator); }
+
 /// On the dynamic route no cell element stands for a cell that a merge covers, so the step goes
 /// on over such cells' marks (table paragraphs without a cell locator) to the next cell, never past
 /// the table's end; a single unlocated mark, such as a row's end, is already behind it.
 void PassCoveredCellMarks(TaggingContext& context, std::u16string& locator) {
-  if (!OnDynamicRoute()) return;
+  if (!OnDynamicRoute() || !IsCoveredCellMark(locator)) return;
   const int32_t tableEnd = Child(context.m_table, u"Range").Get<int32_t>(u"End");
-  while (!locator.empty() && !IsTableLocator(locator) &&
-         static_cast<int32_t>(context.m_cellPosition) + 1 < tableEnd) {
+  while (IsCoveredCellMark(locator) && static_cast<int32_t>(context.m_cellPosition) + 1 < tableEnd) {
     CollapseAt(context, static_cast<int32_t>(context.m_cellPosition));
     const com::Dispatch selection = Selection(context);
     selection.Call<int32_t>(u"MoveRight", kUnitCharacter, 1);

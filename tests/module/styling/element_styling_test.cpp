@@ -133,3 +133,23 @@ TEST(ElementStyling, AParagraphTakesTheDisplayEquationsAfterItWithIt) {
 }
 
 }  // namespace
+
+TEST(ElementStyling, EachParagraphSplitsAtItsOwnTabsAndLineBreaks) {
+  // Paragraph after paragraph looks its locator up for line breaks and then for tabs: each must
+  // find its own counts, not those of the paragraph before it.
+  StyledConversion styled(
+      WithHeader()
+          .Paragraph("One", build::Tab(), "two", build::LineBreak(), "three")
+          .Paragraph("Plain words")
+          .Paragraph("Four", build::LineBreak(), "five", build::Tab(), build::Tab(), "six")
+          .Bytes());
+  EXPECT_EQ(styled.Tree(),
+            "Sect {size 11, weight normal}\n"
+            "  P \"Onetwo\" {size 11, weight normal} <text-align=left>\n"
+            "    Span \" \" {} <padding-left=12>\n"
+            "    Span \"three\" {} [vlmx-softEnter]\n"
+            "  P \"Plain words\" {size 11, weight normal} <text-align=left>\n"
+            "  P \"Four \" {size 11, weight normal} <text-align=left>\n"
+            "    Span \"five\" {} [vlmx-softEnter]\n"
+            "    Span \" six\" {} <padding-left=24>\n");
+}
