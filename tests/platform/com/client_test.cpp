@@ -25,6 +25,20 @@ class IOther : public com::IUnknown {
   ~IOther() = default;
 };
 
+// Another class with a member of the same name under another id.
+class Counter : public com::DispatchObject<Counter> {
+ public:
+  static const com::MemberTable& Members() {
+    using M = com::Member<Counter>;
+    static const com::MemberTable table(u"Counter", {
+                                                        M::Method(u"Pad", &Counter::Count),
+                                                        M::Get(u"Count", &Counter::Count),
+                                                    });
+    return table;
+  }
+  int32_t Count() const { return 99; }
+};
+
 Sample Wrap(const com::Ptr<sample::SampleObject>& object) { return Sample(com::Ptr<com::IDispatch>(object)); }
 
 TEST(Client, GetPutAndCallByNameAndById) {
@@ -113,6 +127,20 @@ TEST(Client, LooksEachNameUpOncePerClass) {
   Wrap(first).Call<int32_t>(u"DESCRIBE", 2);
   Wrap(second).Call<int32_t>(u"describe", 3);
   EXPECT_EQ(first->lookups + second->lookups, 1);
+}
+
+TEST(Client, IdsOfOneNameStayApartByClass) {
+  const Sample sample = Wrap(com::Make<sample::SampleObject>());
+  const com::Dispatch counter(com::Ptr<com::IDispatch>(com::Make<Counter>()));
+  EXPECT_EQ(sample.IdOf(u"Count"), sample::kCountId);
+  EXPECT_NE(counter.IdOf(u"count"), sample::kCountId);
+  EXPECT_EQ(counter.Get<int32_t>(u"Count"), 99);
+  EXPECT_EQ(sample.Get<int32_t>(u"COUNT"), 3);
+}
+
+TEST(Client, ArgumentsPastTheInlineBlockKeepTheirOrder) {
+  const Sample sample = Wrap(com::Make<sample::SampleObject>());
+  EXPECT_EQ(sample.Call<int64_t>(u"Digits", 1, 2, 3, 4, 5, 6, 7, 8, 9, 0), 1234567890);
 }
 
 TEST(Ptr, ThrowsEPointerWhenUsedNull) {
