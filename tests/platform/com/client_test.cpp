@@ -1,6 +1,10 @@
 // com::Dispatch, the typed-wrapper base, and com::Ptr, against the sample stand-in.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "platform/com/dispatch_client.h"
 #include "platform/com/error_observer.h"
 #include "tests/platform/com/sample_object.h"
@@ -136,6 +140,23 @@ TEST(Client, IdsOfOneNameStayApartByClass) {
   EXPECT_NE(counter.IdOf(u"count"), sample::kCountId);
   EXPECT_EQ(counter.Get<int32_t>(u"Count"), 99);
   EXPECT_EQ(sample.Get<int32_t>(u"COUNT"), 3);
+}
+
+TEST(Client, LookUpsFromManyThreadsAgreeWithTheTable) {
+  constexpr int kThreads = 8;
+  const std::u16string_view names[] = {u"Twice", u"SQUARES", u"sum", u"Crash", u"ReadAsMethod"};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      const Sample sample = Wrap(com::Make<sample::SampleObject>());
+      for (std::u16string_view name : names) {
+        if (sample.IdOf(name) != sample::SampleObject::Members().Find(name)->id) ++wrong;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(Client, ArgumentsPastTheInlineBlockKeepTheirOrder) {
