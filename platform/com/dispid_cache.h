@@ -50,7 +50,8 @@ class DispIdCache {
     using is_transparent = void;
     template <typename A, typename B>
     bool operator()(const A& a, const B& b) const noexcept {
-      return a.type == b.type && EqualsAsciiCase(a.name, b.name);
+      // Callers mostly spell a name one way: the plain comparison settles most lookups.
+      return a.type == b.type && (std::u16string_view(a.name) == b.name || EqualsAsciiCase(a.name, b.name));
     }
   };
 
