@@ -9,6 +9,7 @@
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/section.h"
 #include "module/structmodel/shapes.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/workflow/dispatch_helpers.h"
 #include "platform/com/dispatch_client.h"
 

@@ -19,6 +19,7 @@ namespace vlmx {
 
 class CFootnoteEndnoteLink;
 class CParagraph;
+class FilledParagraphs;
 class CXRefLink;
 class CHyperlink;
 class CComment;
@@ -121,6 +122,9 @@ class DocPrepContext {
   /// The "Lbl", "LBody" and body paragraphs that the page tagging makes for list items; not in
   /// the element tables, kept here so that their parents stay valid to the request's end.
   std::vector<std::unique_ptr<CParagraph>> listItemParts;
+  /// The paragraphs that the print route's page tagging filled since the pass last released
+  /// them; made on first use.
+  std::unique_ptr<FilledParagraphs> filledParagraphs;
   /// The media, 3D and linked-object records of the media scan, sorted by id.
   std::vector<std::unique_ptr<MediaAnnotParams>> mediaList;
   /// The document's hyperlink base without a trailing separator; empty when it has none.

@@ -4,6 +4,7 @@
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/paragraph.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/paragraph_runs.h"
 #include "module/tagging/print/print_request.h"
@@ -34,7 +35,7 @@ CParagraph& BodyParagraphOf(CParagraph& item) {
     CParagraph& body = NewListPart(item, u"LBody");
     CParagraph& text = NewListPart(body, item.m_bodyTypeName);
     item.AppendContentsTo(text);
-    text.m_containerFlag = 0;
+    MarkParagraphFilled(text);
     item.m_bodyParagraph = &text;
   }
   return *item.m_bodyParagraph;
@@ -44,7 +45,7 @@ CParagraph& LabelParagraphOf(CParagraph& item) {
   if (item.m_labelParagraph == nullptr) {
     CParagraph& label = NewListPart(item, u"Lbl");
     item.AppendContentsTo(label);
-    item.m_containerFlag = 0;
+    MarkParagraphFilled(item);
     item.m_labelParagraph = &label;
   }
   return *item.m_labelParagraph;

@@ -6,12 +6,14 @@
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/element_table.h"
 #include "module/media/c3d_data.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/section.h"
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/table_elements.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "platform/com/error.h"
 #include "platform/pdf/positions.h"
@@ -152,6 +154,33 @@ void GiveEmptyRows(const DocPrepContext& marking) {
   }
 }
 
+/// Every slot of every table, in table and index order.
+std::vector<ElementSlot> AllSlots(const ElementTables& tables) {
+  std::vector<ElementSlot> slots;
+  for (size_t t = 0; t < tables.size(); ++t)
+    for (int32_t i = 0, n = tables[t]->GetCount(); i < n; ++i) slots.push_back({t, i});
+  return slots;
+}
+
+/// The slots whose element can go on before the last page: those the page filled, and in each
+/// table the one at the paragraph start index, where an empty element under an unattached "TD"
+/// goes on. Every other slot holds a paragraph (the tables hold the captured paragraphs only)
+/// without content, which waits for the last page.
+std::vector<ElementSlot> SlotsBeforeLastPage(const ElementTables& tables, int32_t startIndex) {
+  std::vector<ElementSlot> slots = RequestFilledParagraphs().NotedSlots(tables);
+  for (size_t t = 0; t < tables.size(); ++t)
+    if (startIndex >= 0 && startIndex < tables[t]->GetCount()) slots.push_back({t, startIndex});
+  PutInWalkOrder(slots);
+  return slots;
+}
+
+/// The slots the walk must visit on this page, in the order of the whole walk; the rest would
+/// neither hold content nor go on as empty elements.
+std::vector<ElementSlot> SlotsThatMayGoOn(const DocPrepContext& marking, const PageTagRecord& record) {
+  if (IsLastPage(marking, record)) return AllSlots(marking.elementTables);
+  return SlotsBeforeLastPage(marking.elementTables, record.m_paragraphStartIndex);
+}
+
 void EnsureStructureRoot() {
   const pdf::Document document = g_pConversionContext->pdfDocument;
   pdf::Element root;
@@ -166,12 +195,10 @@ void AttachPageElements(PageTagRecord& record) {
   EnsureStructureRoot();
   std::vector<CElementTable*> tables;
   for (const auto& table : marking.elementTables) tables.push_back(table.get());
-  for (CElementTable* table : tables) {
-    for (int32_t i = 0, n = table->GetCount(); i < n; ++i) {
-      CStructElem* element = nullptr;
-      table->GetElementAt(i, &element);
-      if (element != nullptr) AttachElement(marking, record, *element, i);
-    }
+  for (const ElementSlot& slot : SlotsThatMayGoOn(marking, record)) {
+    CStructElem* element = nullptr;
+    tables[slot.table]->GetElementAt(slot.index, &element);
+    if (element != nullptr) AttachElement(marking, record, *element, slot.index);
   }
   for (CShape* s = record.m_floatingShapes; s != nullptr; s = s->m_nextShape) {
     auto* shape = static_cast<CNonInlineShape*>(s);

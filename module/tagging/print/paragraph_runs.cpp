@@ -13,6 +13,7 @@
 #include "module/structmodel/text_run_unicode.h"
 #include "module/tagging/print/colour_raster.h"
 #include "module/tagging/print/element_lookup.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/page_steps.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/pending_marker.h"
@@ -131,17 +132,24 @@ bool OpenWholeParagraphLink(CParagraph& paragraph) {
   return true;
 }
 
+/// Builds the run's spans in the paragraph, noting it first: a span opened there fills it.
+bool BuildFillingSpans(CParagraph& paragraph, std::u16string_view text, const PageTagRecord& record,
+                       pdf::ContentObject object, int32_t run) {
+  RequestFilledParagraphs().Note(paragraph);
+  CStructElem* span = nullptr;
+  return BuildRunSpans(paragraph, &span, text, record.m_pageIndex, object, run);
+}
+
 /// Reads a span code with the paragraph found; a code that belongs to no span of it is tried
 /// on the neighbouring element in the direction the lookup went.
-bool ReadSpanCode(PageTagRecord& record, CParagraph& paragraph, const std::u16string& text,
+bool ReadSpanCode(PageTagRecord& record, CParagraph& paragraph, std::u16string_view text,
                   pdf::ContentObject object, int32_t run, const RunGeometry& g, int32_t colour,
                   int32_t direction) {
-  CStructElem* span = nullptr;
-  if (BuildRunSpans(paragraph, &span, text, record.m_pageIndex, object, run)) return true;
+  if (BuildFillingSpans(paragraph, text, record, object, run)) return true;
   if (direction < 0) colour -= kNextElementColour;
   if (direction > 0) colour += kNextElementColour;
   if (CParagraph* neighbour = LookupParagraph(record, g.rx, g.ry, colour, direction))
-    BuildRunSpans(*neighbour, &span, text, record.m_pageIndex, object, run);
+    BuildFillingSpans(*neighbour, text, record, object, run);
   return true;
 }
 
@@ -196,10 +204,8 @@ bool TagParagraphRun(const PageSteps& steps, PageTagRecord& record, pdf::Content
     }
   }
   record.m_lastTaggedElement = element;
-  if ((complexScript || element->m_suspectFlag != 0) && element->m_suspectContent.IsNone()) {
-    CStructElem* span = nullptr;
-    BuildRunSpans(*element, &span, u"Z", record.m_pageIndex, text, run);
-  }
+  if ((complexScript || element->m_suspectFlag != 0) && element->m_suspectContent.IsNone())
+    BuildFillingSpans(*element, u"Z", record, text, run);
   if (marker) return ReadSpanCode(record, *element, runText, text, run, g, colour, direction);
   return placement.PlaceInParagraph(*element, colour, wholeLinkNew, listFirst, g.rx, g.ry);
 }

@@ -7,6 +7,7 @@
 #include "module/structmodel/shape_geometry.h"
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/table_elements.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/link_pass.h"
 #include "module/tagging/print/page_attach.h"
 #include "module/tagging/print/page_steps.h"
@@ -63,8 +64,10 @@ class PrintPageTagger final : public PrintedPageTagger {
 
   void ReleaseStructurePage(PageTagRecord& page) override {
     page.ReleasePage();
-    // List parts are not in the element tables, whose paragraphs the pass releases itself.
-    for (const auto& part : PrintPreparation().listItemParts) part->ReleaseContent();
+    // List parts are not in the element tables, whose paragraphs the pass releases itself; a
+    // part that no page filled holds nothing to release.
+    const auto& parts = PrintPreparation().listItemParts;
+    for (CParagraph* part : RequestFilledParagraphs().NotedAmong(parts)) part->ReleaseContent();
   }
 
   void WriteTableAndListAttributes() override {

@@ -10,6 +10,7 @@
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/colour_raster.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/paragraph_runs.h"
 #include "module/tagging/print/print_request.h"
@@ -66,7 +67,7 @@ pdf::Content ContainerTarget(const PageTagRecord& record, CParagraph* paragraph)
 }
 
 void ClearParagraphEmpty(CStructElem* element) {
-  if (auto* paragraph = dynamic_cast<CParagraph*>(element)) paragraph->m_containerFlag = 0;
+  if (auto* paragraph = dynamic_cast<CParagraph*>(element)) MarkParagraphFilled(*paragraph);
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ void RunPlacement::TargetSpan(CParagraph& paragraph, CSpan& span) {
     span.m_text = CallHost(pdf::PageEditWrite::NewText);
     newText_ = true;
     span.m_containerFlag = 0;
-    if (span.m_parent == &paragraph) paragraph.m_containerFlag = 0;
+    if (span.m_parent == &paragraph) MarkParagraphFilled(paragraph);
     owner_ = span.m_element;
     span.m_sourceText = text_;
     span.AttachToParent();
@@ -122,7 +123,7 @@ void RunPlacement::TargetParagraph(CParagraph& paragraph, bool listFirst) {
     if (!paragraph.m_container.IsNone()) CallHost(pdf::PageEditRead::Release, paragraph.m_container);
     paragraph.m_container = CallHost(pdf::PageEditWrite::NewText);
     newText_ = true;
-    paragraph.m_containerFlag = 0;
+    MarkParagraphFilled(paragraph);
     owner_ = paragraph.m_element;
     paragraph.m_textObject = text_;
     walkFirstContent_ = false;

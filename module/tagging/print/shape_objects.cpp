@@ -16,6 +16,7 @@
 #include "module/structmodel/shape_geometry.h"
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/workflow/file_paths.h"
 #include "platform/com/error.h"
@@ -143,7 +144,7 @@ void AttachInlineShape(PageTagRecord& record, CShape& shape, InlineKind kind,
     shape.m_richMedia->UpdateAnnotRect(objectBox, record.m_page, height, CheckAnnotationSize());
     AppendAnnotationReference(record, shape.m_richMedia->m_element, shape.m_richMedia->m_annotation);
   }
-  if (auto* paragraph = dynamic_cast<CParagraph*>(shape.m_parent)) paragraph->m_containerFlag = 0;
+  if (auto* paragraph = dynamic_cast<CParagraph*>(shape.m_parent)) MarkParagraphFilled(*paragraph);
   shape.m_attached = 1;
 }
 

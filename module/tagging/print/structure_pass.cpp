@@ -8,8 +8,10 @@
 #include "module/include/errors/swallow.h"
 #include "module/include/last_error.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/element_table.h"
 #include "module/marking/marking_progress.h"
 #include "module/structmodel/paragraph.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/forms_design_guard.h"
 #include "module/tagging/print/mark_info.h"
 #include "module/tagging/print/page_tag_record.h"
@@ -88,14 +90,16 @@ void EndPassOnError(Step&& step) {
   }
 }
 
+/// Releases the content of every paragraph of the element tables that the pages filled since the
+/// last release, in table and index order; the others hold no container and their flag is set.
 void ReleasePageContents(const DocPrepContext& context) {
-  for (const auto& table : context.elementTables) {
-    for (int32_t e = 0, n = table->GetCount(); e < n; ++e) {
-      CStructElem* element = nullptr;
-      table->GetElementAt(e, &element);
-      if (auto* paragraph = dynamic_cast<CParagraph*>(element)) paragraph->ReleaseContent();
-    }
+  FilledParagraphs& filled = RequestFilledParagraphs();
+  for (const ElementSlot& slot : filled.NotedSlots(context.elementTables)) {
+    CStructElem* element = nullptr;
+    context.elementTables[slot.table]->GetElementAt(slot.index, &element);
+    if (auto* paragraph = dynamic_cast<CParagraph*>(element)) paragraph->ReleaseContent();
   }
+  filled.Clear();
 }
 
 /// The set-up of a page; false when it failed, which ends the page at once.

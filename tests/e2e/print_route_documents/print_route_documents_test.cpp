@@ -1,12 +1,15 @@
 // Small documents through `vellumix convert --route print`, read back with other people's
-// readers: a text box's table, comments, and links of every kind with tagging on and off.
+// readers: a text box's table, comments, content running over page breaks, and links of every
+// kind with tagging on and off.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "standins/document/builder/docx_builder.h"
 #include "tests/support/shell_run.h"
@@ -159,6 +162,57 @@ std::string LinksDocument() {
       .Heading(1, build::Bookmarked("_Toc1", "Chapter one"))
       .Paragraph(build::Bookmarked("spot", "The spot."))
       .Bytes();
+}
+
+/// Short paragraphs, then a paragraph that runs from the first page onto the second, a numbered
+/// list, a table with a heading row that runs onto the third page, and a last paragraph.
+std::string ContentOverPageBreaks() {
+  build::DocxBuilder builder;
+  for (int i = 1; i <= 26; ++i) builder.Paragraph("Line " + std::to_string(i) + ".");
+  std::string sentences;
+  for (int i = 1; i <= 12; ++i) sentences += "Sentence " + std::to_string(i) + " of the long paragraph. ";
+  builder.Paragraph(sentences);
+  for (int i = 1; i <= 4; ++i) builder.ListItem(2, 0, "Item " + std::to_string(i));
+  std::vector<std::vector<std::string>> rows{{"Name", "Count"}};
+  for (int i = 1; i <= 30; ++i) rows.push_back({"Row " + std::to_string(i), std::to_string(i * 3)});
+  return builder.Table(rows, 1).Paragraph("The end.").Bytes();
+}
+
+/// The texts of each paragraph element of a struct-text dump, one entry per element in tree order.
+std::vector<std::vector<std::string>> ParagraphTexts(const std::string& tree) {
+  std::vector<std::vector<std::string>> paragraphs;
+  std::istringstream lines(tree);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("P (block)") != std::string::npos) paragraphs.emplace_back();
+    const size_t quote = line.find('"');
+    if (quote != std::string::npos && !paragraphs.empty())
+      paragraphs.back().push_back(line.substr(quote + 1, line.rfind('"') - quote - 1));
+  }
+  return paragraphs;
+}
+
+TEST_F(PrintRouteDocuments, ContentOverPageBreaksStaysOneElementEachInReadingOrder) {
+  ASSERT_TRUE(Convert(ContentOverPageBreaks()));
+  const std::vector<std::vector<std::string>> paragraphs = ParagraphTexts(Tree());
+  std::vector<std::string> firsts;
+  for (const auto& texts : paragraphs) firsts.push_back(texts.empty() ? "" : texts.front().substr(0, 11));
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 26; ++i) expected.push_back(("Line " + std::to_string(i) + ".").substr(0, 11));
+  expected.push_back("Sentence 1 ");
+  for (int i = 1; i <= 4; ++i) expected.push_back("Item " + std::to_string(i));
+  expected.insert(expected.end(), {"Name", "Count"});
+  for (int i = 1; i <= 30; ++i)
+    expected.insert(expected.end(), {"Row " + std::to_string(i), std::to_string(i * 3)});
+  expected.push_back("The end.");
+  ASSERT_EQ(firsts, expected);
+
+  // The paragraph and the heading row that the pages share take content on each of their pages.
+  const auto& running = paragraphs[26];
+  ASSERT_EQ(running.size(), 2u);
+  EXPECT_EQ(running[0].substr(0, 34), "Sentence 1 of the long paragraph. ");
+  EXPECT_EQ(running[1].substr(0, 35), "Sentence 10 of the long paragraph. ");
+  EXPECT_EQ(paragraphs[31], (std::vector<std::string>{"Name", "Name"}));
+  EXPECT_EQ(paragraphs[32], (std::vector<std::string>{"Count", "Count"}));
 }
 
 TEST_F(PrintRouteDocuments, EveryKindOfLinkLeadsToItsPlaceWithTaggingOnAndOff) {

@@ -12,6 +12,7 @@
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/table_elements.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/page_attach.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/fixed.h"
@@ -47,7 +48,10 @@ class PageAttachTest : public PrintPageTest {
     return paragraph;
   }
   static void SetContent(vlmx::CParagraph& paragraph, bool content) {
-    paragraph.m_containerFlag = content ? 0 : 1;
+    if (content)
+      vlmx::MarkParagraphFilled(paragraph);
+    else
+      paragraph.m_containerFlag = 1;
   }
 
   /// Runs the pass as page `index` of `pages`.
@@ -86,6 +90,17 @@ TEST_F(PageAttachTest, AnElementWithoutParentGoesUnderItsSection) {
   Paragraph(nullptr, false);  // empty and without parent: never
   Attach(0, 1);
   EXPECT_EQ(Tree(), "Sect[P]");
+}
+
+TEST_F(PageAttachTest, APageBeforeTheLastTakesWhatItFilledInTableOrder) {
+  vlmx::CParagraph* heading = Paragraph(nullptr, false);
+  heading->SetTypeName(u"H1");
+  vlmx::CParagraph* body = Paragraph(nullptr, false);
+  vlmx::MarkParagraphFilled(*body);
+  vlmx::MarkParagraphFilled(*heading);
+  vlmx::MarkParagraphFilled(*body);
+  Attach(0, 2);
+  EXPECT_EQ(Tree(), "Sect[H1 P]");
 }
 
 TEST_F(PageAttachTest, EmptyElementsFollowTheirCellsRules) {

@@ -9,6 +9,7 @@
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/printed_page_tagger.h"
 #include "module/tagging/print/structure_pass.h"
@@ -104,12 +105,44 @@ TEST_F(StructurePassTest, FifthPageFailureEndsThePassAsAFailure) {
   auto* paragraph = new vlmx::CParagraph();
   request->docPrep->elementTables.front()->AddElement(0, 0, paragraph);
   paragraph->m_container = pdf::ContentObject(0xDEAD);  // its release fails on every page
+  vlmx::MarkParagraphFilled(*paragraph);
   vlmx::BuildStructureFromTree(*request->docPrep, tagger);
   paragraph->m_container = {};
   EXPECT_EQ(vlmx::g_nLastError, vlmx::last_error::Failure);
   EXPECT_EQ(tagger.steps.find("setup5"), std::string::npos) << tagger.steps;
   EXPECT_EQ(tagger.steps.find("lists"), std::string::npos) << tagger.steps;
   EXPECT_EQ(MarkInfo(), "?");
+}
+
+/// Fills paragraph p of the first element table on page p, and notes the container flags of all
+/// of them when the page's elements are attached.
+class FillingTagger : public RecordingTagger {
+ public:
+  void WalkPageContent(vlmx::PageTagRecord& page) override {
+    vlmx::MarkParagraphFilled(*paragraphs.at(static_cast<size_t>(page.m_pageIndex)));
+  }
+  void TagPageTables(vlmx::PageTagRecord&) override { steps += Flags() + " "; }
+  std::string Flags() const {
+    std::string flags;
+    for (const vlmx::CParagraph* paragraph : paragraphs) flags += std::to_string(paragraph->m_containerFlag);
+    return flags;
+  }
+  std::vector<vlmx::CParagraph*> paragraphs;
+};
+
+TEST_F(StructurePassTest, EachPageReleasesTheParagraphsItFilled) {
+  request->docPrep->CreateElementTables();
+  FillingTagger filling;
+  filling.context = request->docPrep.get();
+  for (int i = 0; i < 3; ++i) {
+    filling.paragraphs.push_back(new vlmx::CParagraph());
+    request->docPrep->elementTables.front()->AddElement(0, 0, filling.paragraphs.back());
+  }
+  vlmx::BuildStructureFromTree(*request->docPrep, filling);
+  EXPECT_EQ(
+      filling.steps,
+      "reset setup0 011 shapes0 release0 setup1 101 shapes1 release1 setup2 110 shapes2 release2 lists");
+  EXPECT_EQ(filling.Flags(), "111");
 }
 
 TEST_F(StructurePassTest, CancelBeforeTheFirstPageTouchesNothing) {
