@@ -5,6 +5,7 @@
 #include "module/capture/drop_caps.h"
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
+#include "module/include/request_access.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/section.h"
 #include "platform/pdf/positions.h"
@@ -20,11 +21,6 @@ namespace {
 /// The media setting's value under which a document with a 3D control has its section
 /// attributes read in forms design.
 constexpr int32_t kFormsDesignMediaSetting = 3;
-
-CConversionContext& Request() {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  return *g_pConversionContext;
-}
 
 pdf::Element TreeRoot(pdf::Document document) {
   pdf::Element root;
@@ -63,7 +59,7 @@ class SectionFormsDesign {
 }  // namespace
 
 void CreateObjsTree(DocPrepContext& context, const word::Document& document) {
-  const CConversionContext& request = Request();
+  const CConversionContext& request = RequestContext();
   const pdf::Element root = TreeRoot(request.pdfDocument);
   const word::Sections sections = document.Sections();
   const int32_t count = sections.Count();

@@ -7,6 +7,7 @@
 #include "module/capture/shape_placement.h"
 #include "module/capture/shape_registry.h"
 #include "module/capture/text_box_checks.h"
+#include "module/include/decimal_text.h"
 #include "module/include/errors/swallow.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/com/error.h"
@@ -29,11 +30,6 @@ constexpr double kFullyTransparent = 1.0;
 using OccurrenceCounts = std::map<std::u16string, int32_t>;
 
 int32_t NextOccurrence(OccurrenceCounts& counts, const std::u16string& key) { return ++counts[key]; }
-
-std::u16string Decimal(int32_t value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 /// The locator of the range's first paragraph, with that paragraph; empty when it has none.
 std::u16string FirstParagraphLocator(const word::Range& range, word::Paragraph& first) {
@@ -84,7 +80,7 @@ void IdentifyTextBoxInlineShapes(TaggingContext& context, const word::TextFrame&
   const int32_t count = inlines.Count();
   for (int32_t j = 1; j <= count; ++j) {
     const word::InlineShape shape = inlines.Item(j);
-    const std::u16string identifier = textBoxBase + u"inTB" + Decimal(j);
+    const std::u16string identifier = textBoxBase + u"inTB" + DecimalText(j);
     RecordOwnTexts(context, shape, identifier);
     shape.SetAlternativeText(identifier);
     context.m_allShapeIds.emplace(identifier);
@@ -98,7 +94,7 @@ std::u16string TextBoxBase(TaggingContext& context, const word::Shape& shape, co
   const bool isTextBox = shape.Type() == word::MsoShapeType::TextBox;
   const bool taggable =
       isTextBox && context.isTBProcessingEnabled != 0 && IsTextBoxTaggable(shape, frame, hasText);
-  std::u16string textBoxBase = base + u"TB" + Decimal(index);
+  std::u16string textBoxBase = base + u"TB" + DecimalText(index);
   const bool borderAdded = AddTransparentBorder(shape);
   Swallow(ErrorKinds::Com, "CollectTextBoxes", [&] {
     if (frame) IdentifyTextBoxInlineShapes(context, frame, textBoxBase);
@@ -125,7 +121,7 @@ void IdentifyFloatingShape(TaggingContext& context, const word::Shapes& shapes, 
   std::u16string identifier = base;
   Swallow(ErrorKinds::Com, "CollectTextBoxes", [&] {
     const int32_t occurrence = NextOccurrence(counts, base);
-    identifier = base + u"#y" + Decimal(occurrence);
+    identifier = base + u"#y" + DecimalText(occurrence);
     RecordOwnTexts(context, shape, identifier);
     shape.SetAlternativeText(identifier);
     CollectFloatingShapeInfo(context, identifier, shape, first, occurrence);
@@ -136,8 +132,8 @@ void IdentifyFloatingShape(TaggingContext& context, const word::Shapes& shapes, 
 }
 
 bool ShowsAsObjectCharacter(const word::InlineShape& shape) {
-  const int32_t type = static_cast<int32_t>(shape.Type());
-  return type == 1 || type == 4;
+  const word::WdInlineShapeType type = shape.Type();
+  return type == word::WdInlineShapeType::EmbeddedOleObject || type == word::WdInlineShapeType::LinkedPicture;
 }
 
 /// Inline shapes are numbered through their paragraph; the marker search counts each marker
@@ -157,7 +153,7 @@ void IdentifyInlineShape(TaggingContext& context, const word::InlineShapes& inli
   Swallow(ErrorKinds::Com, "CollectTextBoxes", [&] {
     const std::u16string markerKey = ShowsAsObjectCharacter(shape) ? base + u"ole" : base;
     const int32_t occurrence = NextOccurrence(counts.byMarker, markerKey);
-    identifier = base + u"#yIS" + Decimal(NextOccurrence(counts.byParagraph, base));
+    identifier = base + u"#yIS" + DecimalText(NextOccurrence(counts.byParagraph, base));
     RecordOwnTexts(context, shape, identifier);
     CollectInlineShapeInfo(context, identifier, shape, first, occurrence);
     shape.SetAlternativeText(identifier);

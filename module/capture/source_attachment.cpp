@@ -6,6 +6,7 @@
 #include "module/capture/source_urls.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
+#include "module/include/request_access.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/embedded_files.h"
 #include "platform/com/dispatch_client.h"
@@ -21,11 +22,6 @@ constexpr std::u16string_view kCopyExtension = u".doc";
 constexpr std::string_view kWordMimeType = "application/msword";
 constexpr int32_t kPdfA3a = 5;
 constexpr int32_t kPdfA3b = 6;
-
-CConversionContext& Context() {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  return *g_pConversionContext;
-}
 
 /// A free name for the copy: the system's unique temporary name with ".doc" for its extension.
 std::optional<std::u16string> CopyPath() {
@@ -64,7 +60,7 @@ std::u16string Subject(const com::Dispatch& document) {
 void AttachSourceDocument(DocPrepContext& docPrep) {
   const std::optional<std::u16string> copy = CopyPath();
   if (!copy) return;
-  CConversionContext& context = Context();
+  CConversionContext& context = RequestContext();
   const bool dynamicView = IsDynamicPDFCreationActive(context);
   const com::Dispatch document(docPrep.document);
   const std::optional<std::u16string> source = SourceFilePath(document, docPrep, dynamicView);

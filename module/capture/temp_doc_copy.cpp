@@ -9,6 +9,7 @@
 #include "module/capture/doc_patch_options.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/marking/color_ids.h"
 #include "module/marking/doc_prep_context.h"
@@ -47,18 +48,13 @@ constexpr std::array<uint32_t, 8> kStoryLastColours = {
     PackColor(119, 151, 0), PackColor(219, 211, 0), PackColor(147, 243, 0), PackColor(4, 0, 0),
     PackColor(0, 0, 0),     PackColor(139, 243, 0), PackColor(39, 183, 0),  PackColor(0, 0, 0)};
 
-CConversionContext& Request() {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  return *g_pConversionContext;
-}
-
 com::Dispatch Child(const com::Dispatch& object, std::u16string_view name) {
   com::Ptr<com::IDispatch> child = object.Get<com::Ptr<com::IDispatch>>(name);
   if (!child) throw com::Error(com::E_POINTER, "Word gave no object");
   return com::Dispatch(child);
 }
 
-com::Dispatch Word() { return com::Dispatch(Request().wordApp); }
+com::Dispatch Word() { return com::Dispatch(RequestContext().wordApp); }
 
 bool PrintsHiddenText() { return Child(Word(), u"Options").Get<bool>(u"PrintHiddenText"); }
 
@@ -108,7 +104,7 @@ com::Dispatch ReopenUserDocument(const std::u16string& fullName) {
 /// The copy's document is closed and the user's document opened again in its place.
 void CloseCopyAndReopen(DocPrepContext& context, const com::Dispatch& copy, const std::u16string& fullName,
                         bool& formFeed) {
-  CConversionContext& request = Request();
+  CConversionContext& request = RequestContext();
   if (Child(Word(), u"Documents").Get<int32_t>(u"Count") <= 0) return;
   if (request.settings.wordMajorVersion >= kFirstWordWithFormFeedSearch) formFeed = HasFormFeed(copy);
   copy.Call(u"Save");
@@ -145,7 +141,7 @@ bool SaveCopyThroughWord(DocPrepContext& context, const std::u16string& path, co
 }
 
 bool UsesSaveAs(const DocPrepContext& context, bool mode, int32_t format) {
-  const CConversionContext& request = Request();
+  const CConversionContext& request = RequestContext();
   const bool saveAs =
       (IsSavedViewPrintView() ? mode : context.hasMultiParagraphXRef) || request.masterDocSaved != 0;
   return saveAs || format == kWord2007Format || format == kWordXmlTemplateFormat;
@@ -157,12 +153,12 @@ DocPatchOptions PatchOptions() {
   options.printHidden = PrintsHiddenText() ? 1 : 0;
   options.colours = kStoryFirstColours.data();
   options.limits = kStoryLastColours.data();
-  options.deletedSel = Request().revisionViewFinal == 1 ? 1 : 0;
+  options.deletedSel = RequestContext().revisionViewFinal == 1 ? 1 : 0;
   return options;
 }
 
 void KeepNoCopy(const std::u16string& path) {
-  Request().settings.tempCopyPath = com::Bstr(u"");
+  RequestContext().settings.tempCopyPath = com::Bstr(u"");
   win::DeleteFileW(path);
 }
 
@@ -175,7 +171,7 @@ bool PatchMatches(const DocPrepContext& context, const std::u16string& path) {
 
 /// A patcher message asks for the second mode; every other failure ends the check.
 bool PatchCopy(const DocPrepContext& context, const std::u16string& path) {
-  CConversionContext& request = Request();
+  CConversionContext& request = RequestContext();
   try {
     if (const win::DWORD attributes = win::GetFileAttributesW(path);
         attributes != win::INVALID_FILE_ATTRIBUTES && (attributes & win::FILE_ATTRIBUTE_READONLY) != 0) {
@@ -226,7 +222,7 @@ bool HasHiddenText(DocPrepContext& context) {
 bool CheckTempDocCopy(DocPrepContext& context, bool mode) {
   const std::optional<std::u16string> path = TemporaryCopyPath();
   if (!path) return true;
-  CConversionContext& request = Request();
+  CConversionContext& request = RequestContext();
   const com::Dispatch document(context.document);
   const std::u16string fullName = document.Get<std::u16string>(u"FullName");
   request.settings.tempCopyPath = com::Bstr(*path);
@@ -257,9 +253,8 @@ bool MainStoryColorMismatch(const DocPrepContext& context, uint32_t colour) {
   return static_cast<uint32_t>(ColorFromIndex(expected)) != colour;
 }
 
-void DeleteTempDocCopy() {
-  if (g_pConversionContext == nullptr) return;
-  com::Bstr& path = g_pConversionContext->settings.tempCopyPath;
+void DeleteTempDocCopy(ConversionSettings& settings) {
+  com::Bstr& path = settings.tempCopyPath;
   if (path.Empty()) return;
   win::DeleteFileW(std::u16string(path.View()));
   path = com::Bstr(u"");

@@ -7,6 +7,7 @@
 namespace vlmx {
 
 class DocPrepContext;
+struct ConversionSettings;
 
 /// The View.Type that the engine route's view capture last recorded in this process; 0 until it
 /// has run.
@@ -29,7 +30,8 @@ bool MainStoryColorMismatch(const DocPrepContext& context, uint32_t colour);
 /// Whether the view type last recorded was print layout.
 bool IsSavedViewPrintView();
 
-/// Deletes the request's kept copy, if any, and forgets its path.
-void DeleteTempDocCopy();
+/// Deletes the kept copy that the settings name, if any, and forgets its path: the copy serves
+/// one request only.
+void DeleteTempDocCopy(ConversionSettings& settings);
 
 }  // namespace vlmx

@@ -2,6 +2,7 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/field_walk.h"
@@ -34,8 +35,7 @@ bool ReadByName(com::IDispatch* object, const char16_t* name, com::Variant& resu
 }
 
 bool NumPagesFixOn(const CConversionContext& request) {
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  return GetSetting(g_spAddinSettings.Get(), addin::settings::EngineRoute) != 0 &&
+  return GetSetting(AddinSettings(), addin::settings::EngineRoute) != 0 &&
          marking::WordVersion(request) >= marking::kWord2007;
 }
 

@@ -4,6 +4,7 @@
 #include "module/include/errors/swallow.h"
 #include "module/include/host_frame.h"
 #include "module/include/last_error.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/logging/feature_flag.h"
 #include "module/marking/bookmark_styles.h"
@@ -63,8 +64,7 @@ void RemoveNameFieldsOf(const word::HeadersFooters& stories) {
 }
 
 int32_t IndexedBookmarkChoice(int32_t index) {
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  return com::Dispatch(com::Ptr<com::IDispatch>(g_spAddinSettings.Get()))
+  return com::Dispatch(com::Ptr<com::IDispatch>(AddinSettings()))
       .Get<int32_t>(addin::settings::IndexedBookmarkOption.id, index);
 }
 

@@ -1,12 +1,9 @@
 #include "module/marking/marking_settings.h"
 
-#include "platform/com/error.h"
+#include "module/include/request_access.h"
 
 namespace vlmx::marking {
 
-CConversionContext& Request() {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  return *g_pConversionContext;
-}
+CConversionContext& Request() { return RequestContext(); }
 
 }  // namespace vlmx::marking

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "module/include/errors/swallow.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/marking/bookmark_style_options.h"
 #include "module/marking/doc_prep_context.h"
@@ -43,10 +44,7 @@ bool InTable(const word::TextSpan& span) {
   return com::FromVariant<bool>(span.Information(word::WdInformation::WithInTable).ConvertedTo(com::VT_BOOL));
 }
 
-int32_t AddinSetting0x7c() {
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  return GetSetting(g_spAddinSettings.Get(), addin::settings::EngineRoute);
-}
+int32_t AddinSetting0x7c() { return GetSetting(AddinSettings(), addin::settings::EngineRoute); }
 
 /// The search of the paragraphs of one bookmark style.
 class StyleSearch {

@@ -21,9 +21,4 @@ int32_t ThreeDSupportProbe::AskLibrary(ThreeDSupportEnvironment& environment) {
   return result && *result != 0 ? 1 : 0;
 }
 
-int32_t Is3DSupportInstalled(ThreeDSupportEnvironment& environment) {
-  static ThreeDSupportProbe probe;
-  return probe.IsInstalled(environment);
-}
-
 }  // namespace vlmx

@@ -8,8 +8,8 @@
 
 namespace vlmx {
 
-/// What the probe needs of the platform. The binding implements it over the converter's install
-/// path and the module table, with the module's activation context active during the load.
+/// What the probe needs of the platform; the conversion's own implements it over the converter's
+/// install path and the module table.
 class ThreeDSupportEnvironment {
  public:
   virtual ~ThreeDSupportEnvironment() = default;
@@ -37,8 +37,5 @@ class ThreeDSupportProbe {
   bool computed_ = false;
   int32_t answer_ = 0;
 };
-
-/// The process-wide probe's answer.
-int32_t Is3DSupportInstalled(ThreeDSupportEnvironment& environment);
 
 }  // namespace vlmx

@@ -1,6 +1,7 @@
 #include "module/workflow/addin_objects.h"
 
 #include "module/include/conversion_context.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/app_language.h"
 #include "module/workflow/converter_install_path.h"
@@ -54,8 +55,7 @@ void HandObjectsToContext(CConversionContext& context) {
 bool InitializeVellumixDLL() {
   LogStepLine(u"VBA::InitializeVellumixDLL:Initialization of Vellumix DLL started...");
   try {
-    if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-    g_spWordApp = g_pConversionContext->wordApp;
+    g_spWordApp = RequestContext().wordApp;
     const std::u16string tag = WordTag(g_spWordApp);
     g_spAddinApplicationInfo = Create<addin::IAddinApplicationInfo>(addin::kApplicationInfoProgId);
     CallMethod(g_spAddinApplicationInfo.Get(), addin::application_info::SetWordTag, tag);
@@ -83,8 +83,7 @@ void InitEverything(bool withContext) {
   }
   g_bDllInitialized = true;
   if (withContext) {
-    if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-    HandObjectsToContext(*g_pConversionContext);
+    HandObjectsToContext(RequestContext());
   }
   SetAppLanguage();
   LogStepLine(u"VBA::InitEverything:Initialization Successfully Completed.");

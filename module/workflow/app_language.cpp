@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/step_log.h"
@@ -63,9 +64,6 @@ void SetAppLanguage() {
   LogStepLine(u"VBA::SetAppLanguage:Set Vellumix Language Completed.");
 }
 
-void SnapshotTaggingSetting() {
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  g_bTaggingRequested = GetSetting(g_spAddinSettings.Get(), addin::settings::Tagging);
-}
+void SnapshotTaggingSetting() { g_bTaggingRequested = GetSetting(AddinSettings(), addin::settings::Tagging); }
 
 }  // namespace vlmx

@@ -1,6 +1,7 @@
 #include "module/workflow/conversion_action.h"
 
 #include "module/include/conversion_context.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/conversion_options.h"
 #include "module/workflow/copy_settings_to_addin.h"
@@ -22,11 +23,6 @@ constexpr int32_t kMarkingByPageRange = 3;
 
 com::IDispatch* Settings() { return g_spAddinSettings.Get(); }
 
-CConversionContext& Context() {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  return *g_pConversionContext;
-}
-
 void SetFlows(bool review, bool sign) {
   g_bReviewFlowByOptions = review;
   g_bSignFlowByOptions = sign;
@@ -38,11 +34,11 @@ void PrepareInteractive(bool share) {
   PutSetting(Settings(), s::ShareFlow, share);
   PutSetting(Settings(), s::DialogRecord, false);
   g_bResetProgress = false;
-  Context().resetProgress = false;
+  RequestContext().resetProgress = false;
   PutSetting(Settings(), s::Silent, false);
   PutSetting(Settings(), s::ProgressFlag, true);
-  Context().settings.dialogRecord = 0;
-  Context().settings.progressFlag = 1;
+  RequestContext().settings.dialogRecord = 0;
+  RequestContext().settings.progressFlag = 1;
 }
 
 bool PageRangeHasTwoPages() {
@@ -57,7 +53,7 @@ bool PageRangeHasTwoPages() {
 }
 
 int32_t ApplyCallerOutput(addin::IConversionOptions& options) {
-  CConversionContext& context = Context();
+  CConversionContext& context = RequestContext();
   const int32_t copied = CopySettingsToAddin(Settings(), &options);
   if (copied != 0) return copied;
   if (PageRangeHasTwoPages()) PutSetting(Settings(), s::MarkingMode, kMarkingByPageRange);
@@ -78,7 +74,7 @@ int32_t ApplyCallerOutput(addin::IConversionOptions& options) {
 }
 
 int32_t ApplyMailMergeRecord(addin::IConversionOptions& options) {
-  CConversionContext& context = Context();
+  CConversionContext& context = RequestContext();
   const int32_t copied = CopySettingsToAddin(Settings(), &options);
   if (copied != 0) return copied;
   g_bResetProgress = true;
@@ -97,7 +93,7 @@ int32_t ApplyMailMergeRecord(addin::IConversionOptions& options) {
 }
 
 void ApplyShare(addin::IConversionOptions& options) {
-  CConversionContext& context = Context();
+  CConversionContext& context = RequestContext();
   SetFlows(false, false);
   PrepareInteractive(true);
   const bool callerFlag = ReadOption(options, o::CallerFlag85);
@@ -108,7 +104,7 @@ void ApplyShare(addin::IConversionOptions& options) {
 }
 
 void ApplyFlow(addin::IConversionOptions& options, bool review, bool sign) {
-  CConversionContext& context = Context();
+  CConversionContext& context = RequestContext();
   SetFlows(review, sign);
   PrepareInteractive(false);
   context.settings.silent = 0;
@@ -120,14 +116,14 @@ void ApplySend(addin::IConversionOptions& options) {
   SetFlows(false, false);
   PrepareInteractive(false);
   PutSetting(Settings(), s::Setting0x8e, true);
-  Context().callerSendText = ReadOption(options, o::SendText);
-  Context().settings.silent = 0;
+  RequestContext().callerSendText = ReadOption(options, o::SendText);
+  RequestContext().settings.silent = 0;
 }
 
 void ApplyPlain() {
   SetFlows(false, false);
   PrepareInteractive(false);
-  Context().settings.silent = 0;
+  RequestContext().settings.silent = 0;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "module/include/conversion_context.h"
 
+#include "module/capture/temp_doc_copy.h"
 #include "module/workflow/usage_event.h"
 #include "platform/win/case.h"
-#include "platform/win/files.h"
 
 namespace vlmx {
 
@@ -22,8 +22,7 @@ CConversionContext::CConversionContext() = default;
 // The marking state may still talk to Word, so it goes first; the remaining members go in the
 // reverse order of their declaration, Word's application last.
 CConversionContext::~CConversionContext() {
-  // The coloured Word 97-2003 copy serves one request only.
-  if (!settings.tempCopyPath.Empty()) win::DeleteFileW(std::u16string(settings.tempCopyPath.View()));
+  DeleteTempDocCopy(settings);
   docPrep.reset();
   usageEvent.reset();
   progressSink.Reset();

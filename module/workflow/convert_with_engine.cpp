@@ -8,6 +8,7 @@
 #include "module/include/host_frame.h"
 #include "module/include/host_library_loader.h"
 #include "module/include/last_error.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marked_element.h"
@@ -48,16 +49,6 @@ constexpr int32_t kHeadingBookmarks = 1;
 constexpr int32_t kWordBookmarks = 2;
 constexpr int32_t kHeadingBookmarkOption = 0;
 
-CConversionContext& Context() {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  return *g_pConversionContext;
-}
-
-com::IDispatch* Settings() {
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  return g_spAddinSettings.Get();
-}
-
 com::Dispatch ActiveDocument() {
   if (!g_spActiveDocument) throw com::Error(com::E_POINTER, "no active document");
   return com::Dispatch(g_spActiveDocument);
@@ -79,7 +70,7 @@ int32_t ChooseBookmarkPlacement(const CConversionContext& context) {
     const com::Dispatch bookmarks(ActiveDocument().Get<com::Ptr<com::IDispatch>>(u"Bookmarks"));
     if (bookmarks.Get<int32_t>(u"Count") != 0) return kWordBookmarks;
   }
-  const int32_t headings = com::Dispatch(com::Ptr<com::IDispatch>(Settings()))
+  const int32_t headings = com::Dispatch(com::Ptr<com::IDispatch>(AddinSettings()))
                                .Get<int32_t>(s::IndexedBookmarkOption.id, kHeadingBookmarkOption);
   return headings != 0 ? kHeadingBookmarks : kNoBookmarks;
 }
@@ -88,7 +79,7 @@ int32_t ChooseBookmarkPlacement(const CConversionContext& context) {
 class EngineConversion {
  public:
   EngineConversion(com::IDispatch* wordApp, bool newDocument)
-      : context_(Context()), wordApp_(wordApp), newDocument_(newDocument) {}
+      : context_(RequestContext()), wordApp_(wordApp), newDocument_(newDocument) {}
   ~EngineConversion() { CloseUnfinishedPdf(); }
   EngineConversion(const EngineConversion&) = delete;
   EngineConversion& operator=(const EngineConversion&) = delete;
@@ -128,7 +119,7 @@ class EngineConversion {
     context_.trackChanges = ReadTrackRevisions();
     CaptureDocumentViewState(viewState_, g_spActiveDocument);
     OpenProgressWindow();
-    if (GetSetting(Settings(), s::Bookmarks))
+    if (GetSetting(AddinSettings(), s::Bookmarks))
       context_.settings.bookmarkPlacement = ChooseBookmarkPlacement(context_);
     Preprocess(g_spActiveDocument);
   }
@@ -149,7 +140,7 @@ class EngineConversion {
   }
 
   void OpenProgressWindow() {
-    if (GetSetting(Settings(), s::DialogRecord) || !GetSetting(Settings(), s::ProgressFlag) ||
+    if (GetSetting(AddinSettings(), s::DialogRecord) || !GetSetting(AddinSettings(), s::ProgressFlag) ||
         !context_.progressSink)
       return;
     CallMethod<int32_t>(context_.progressSink.Get(), addin::progress::Open, com::Bstr(u"w12"), com::Bstr(u""),

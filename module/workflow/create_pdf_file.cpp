@@ -2,6 +2,7 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/last_error.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/addin_objects.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr int32_t kFirstWordWithEngine = 12;
 constexpr int32_t kWordXmlFormat = 12;
 constexpr int32_t kRepairMessageSelector = 1;
-
-CConversionContext& Context() {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  return *g_pConversionContext;
-}
 
 com::IDispatch* Settings() { return g_spAddinSettings.Get(); }
 
@@ -97,7 +93,7 @@ void RecordDocumentFacts() {
   const com::Dispatch document(g_spActiveDocument);
   g_bDocumentReadOnly = false;
   g_bPasswordXmlDocument = false;
-  if (Context().settings.wordMajorVersion >= kFirstWordWithEngine &&
+  if (RequestContext().settings.wordMajorVersion >= kFirstWordWithEngine &&
       document.Get<int32_t>(u"SaveFormat") == kWordXmlFormat) {
     g_bDocumentReadOnly = document.Get<bool>(u"WriteReserved") || document.Get<bool>(u"ReadOnly");
     g_bPasswordXmlDocument = document.Get<bool>(u"HasPassword");
@@ -110,33 +106,33 @@ void RecordDocumentFacts() {
     LogStepLine(u"VBA::CreatePDFFile:Current Active Doc Font is Not Office Font.");
   }
   int32_t answeredFalse = 0;  // whether a control refused the check; nothing here needs it
-  Context().has3DControl = DocumentHas3DControl(&answeredFalse) != 0;
+  RequestContext().has3DControl = DocumentHas3DControl(&answeredFalse) != 0;
 }
 
 // The settings are read again now that the output path is known; the caller's option 85
 // survives the re-read.
 bool DecideOutputPath() {
-  Context().pdfPath = GetFinalPDFFileName(true);
+  RequestContext().pdfPath = GetFinalPDFFileName(true);
   if (g_strFinalPdfPath.empty()) {
     g_bStopConversion = true;
     return false;
   }
-  const int32_t optionsFlag85 = Context().settings.optionsFlag85;
-  const bool has3DControl = Context().has3DControl;
-  ReadSettingsFromAddin(Context().settings, Settings());
-  Context().settings.optionsFlag85 = optionsFlag85;
-  Context().has3DControl = has3DControl;
+  const int32_t optionsFlag85 = RequestContext().settings.optionsFlag85;
+  const bool has3DControl = RequestContext().has3DControl;
+  ReadSettingsFromAddin(RequestContext().settings, Settings());
+  RequestContext().settings.optionsFlag85 = optionsFlag85;
+  RequestContext().has3DControl = has3DControl;
   return true;
 }
 
 bool TakesEngineRoad() {
   return GetSetting(Settings(), s::EngineRoute) != 0 &&
-         Context().settings.wordMajorVersion >= kFirstWordWithEngine;
+         RequestContext().settings.wordMajorVersion >= kFirstWordWithEngine;
 }
 
 void TakeEngineRoad(bool newDocument) {
   if (!RecordDynamicViewReasons()) return;
-  if (Context().settings.markingMode == 2 && !CheckSelection()) return StopWithoutPdf();
+  if (RequestContext().settings.markingMode == 2 && !CheckSelection()) return StopWithoutPdf();
   ConvertWithEngine(g_spWordApp.Get(), newDocument);
   LogStepLine(u"VBA::CreatePDFFile:Successfully Got EMF.");
   DeleteConversionContext();
@@ -146,7 +142,7 @@ void TakeEngineRoad(bool newDocument) {
 // The print road: Word is made ready for the add-in's print, and the context stays for the
 // route's later exports. A stop puts Word's state back, as the state save changed it.
 void TakePrinterRoad() {
-  if (PreparePrintRoad(Context())) return;
+  if (PreparePrintRoad(RequestContext())) return;
   g_bRestoreByReopen = true;
   RestoreDocState(true);
   StopWithoutPdf();
@@ -178,7 +174,7 @@ void CreatePDFFile() {
   if (!saved.goOn) return StopWithoutPdf();
   if (!DecideOutputPath()) return StopWithoutPdf();
   if (!PassesFipsCheck()) return;
-  if (Context().settings.markingMode == 2) RecordSelectionPages();
+  if (RequestContext().settings.markingMode == 2) RecordSelectionPages();
   if (TakesEngineRoad()) return TakeEngineRoad(saved.newDocument);
   TakePrinterRoad();
 }

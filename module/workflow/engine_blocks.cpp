@@ -1,6 +1,7 @@
 #include "module/workflow/engine_blocks.h"
 
 #include "module/include/conversion_context.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/structmodel/page_range_values.h"
 #include "module/workflow/dispatch_call.h"
@@ -16,11 +17,6 @@ constexpr std::size_t kPagesOfEngineRange = 2;
 
 int32_t AsFlag(bool value) { return value ? 1 : 0; }
 
-com::IDispatch* Settings() {
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  return g_spAddinSettings.Get();
-}
-
 bool IsPdfALevel(int32_t code) { return code >= engine::kFirstPdfALevel && code <= engine::kLastPdfALevel; }
 
 }  // namespace
@@ -29,7 +25,7 @@ EngineOptionsBlock::~EngineOptionsBlock() { com::VariantClear(&options.pageRange
 
 void FillEngineOptions(EngineOptionsBlock& block, const CConversionContext& context) {
   engine::EngineOptions& options = block.options;
-  com::IDispatch* settings = Settings();
+  com::IDispatch* settings = AddinSettings();
   options.tagging = AsFlag(GetSetting(settings, s::Tagging));
   options.setting0x8d = AsFlag(GetSetting(settings, s::Setting0x8d));
   options.setting0x0f = AsFlag(GetSetting(settings, s::BookmarkOptionB));
@@ -56,7 +52,7 @@ void TakePageRange(EngineOptionsBlock& block, CConversionContext& context) {
 }
 
 engine::EngineEnvironment MakeEngineEnvironment(com::IDispatch* wordApp) {
-  com::IDispatch* settings = Settings();
+  com::IDispatch* settings = AddinSettings();
   engine::EngineEnvironment environment;
   environment.window = nullptr;  // Word has no main window of its own class here.
   environment.windowMode =

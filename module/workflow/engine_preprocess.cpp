@@ -2,6 +2,7 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/marking/engine_marking_pass.h"
 #include "module/workflow/configure_server.h"
@@ -71,8 +72,7 @@ com::Dispatch FreshFind(const com::Dispatch& range) {
 com::HRESULT Preprocess(com::Ptr<com::IDispatch> document) {
   LogStepLine(u"VBA::Preprocess:Preprocessing for EMF started...");
   const bool done = Swallow(ErrorKinds::Any, "Preprocess", [&] {
-    if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-    CConversionContext& context = *g_pConversionContext;
+    CConversionContext& context = RequestContext();
     context.wordDocument = document;
     if (context.settings.comments != 0) ConfigureServerEx(kListComments);
     PreprocessForEmf(context);

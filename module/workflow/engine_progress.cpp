@@ -1,5 +1,6 @@
 #include "module/workflow/engine_progress.h"
 
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/progress_report.h"
@@ -27,8 +28,7 @@ int32_t EngineProgressCallback(void* /*unused*/, float progress, const char16_t*
   const float increment = (progress - g_fLastEngineProgress) * EngineShare();
   g_fLastEngineProgress = progress;
   const float percent = static_cast<float>(static_cast<double>(increment) * kPercent);
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  const bool flag = GetSetting(g_spAddinSettings.Get(), addin::settings::ProgressFlag);
+  const bool flag = GetSetting(AddinSettings(), addin::settings::ProgressFlag);
   const bool cancelled = ReportProgressToAddin(kProgressStep, percent, text != nullptr ? text : u"",
                                                g_spAddinStatusDialog.Get(), flag, g_bResetProgress);
   return cancelled ? engine::kProgressCancel : engine::kProgressGoOn;

@@ -2,6 +2,7 @@
 // reasons against a dynamic view and the selection's inline-shape links.
 #include "module/include/conversion_context.h"
 #include "module/include/last_error.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dispatch_call.h"
@@ -26,11 +27,6 @@ constexpr int32_t kFirstWordWithEngine = 12;
 constexpr int32_t kVerticalOrientations[] = {1, 5};
 constexpr int32_t kMixedReadingOrder = 9999999;
 constexpr int32_t kRightToLeft = 0;
-
-CConversionContext& Context() {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  return *g_pConversionContext;
-}
 
 com::IDispatch* Settings() { return g_spAddinSettings.Get(); }
 bool Silent() { return GetSetting(Settings(), s::Silent); }
@@ -58,7 +54,7 @@ void LogReason(std::u16string_view name) {
 
 // False when the user declined to go on without note links.
 bool RecordEditingRestriction() {
-  CConversionContext& context = Context();
+  CConversionContext& context = RequestContext();
   const com::Dispatch document = Document();
   if (document.Get<int32_t>(u"ProtectionType") == kNoProtection && !g_bPasswordXmlDocument) return true;
   context.settings.structurePassSwitch = 0;
@@ -77,11 +73,11 @@ bool RecordEditingRestriction() {
 void RecordComments() {
   if (CountOf(Document(), u"Comments") == 0 || GetSetting(Settings(), s::Comments)) return;
   LogReason(u"Comments");
-  Context().SetDynamicViewFailure(reason::Comments);
+  RequestContext().SetDynamicViewFailure(reason::Comments);
 }
 
 void RecordVerticalText() {
-  if (Context().dynamicViewFailed) return;
+  if (RequestContext().dynamicViewFailed) return;
   const com::Dispatch range(
       Document().Call<com::Ptr<com::IDispatch>>(u"Range", com::kOmitted, com::kOmitted));
   const int32_t orientation = range.Get<int32_t>(u"Orientation");
@@ -90,11 +86,11 @@ void RecordVerticalText() {
     return;
   }
   LogReason(u"VerticalText");
-  Context().SetDynamicViewFailure(reason::VerticalText);
+  RequestContext().SetDynamicViewFailure(reason::VerticalText);
 }
 
 void RecordRightToLeft() {
-  if (Context().dynamicViewFailed) return;
+  if (RequestContext().dynamicViewFailed) return;
   const com::Dispatch paragraphs(Document().Get<com::Ptr<com::IDispatch>>(u"Paragraphs"));
   int32_t order = paragraphs.Get<int32_t>(u"ReadingOrder");
   if (order == kMixedReadingOrder) {
@@ -102,7 +98,7 @@ void RecordRightToLeft() {
   }
   if (order != kRightToLeft) return;
   LogReason(u"RTLReadingOrder");
-  Context().SetDynamicViewFailure(reason::RightToLeft);
+  RequestContext().SetDynamicViewFailure(reason::RightToLeft);
 }
 
 void RemoveShapeLinks(const com::Dispatch& selection) {
@@ -121,9 +117,9 @@ void RemoveShapeLinks(const com::Dispatch& selection) {
 }  // namespace
 
 bool PassesFipsCheck() {
-  if (Context().settings.securityRequested == 0 || !IsFipsModeOn()) return true;
+  if (RequestContext().settings.securityRequested == 0 || !IsFipsModeOn()) return true;
   if (!Silent()) {
-    const bool oldWord = Context().settings.wordMajorVersion < kFirstWordWithEngine;
+    const bool oldWord = RequestContext().settings.wordMajorVersion < kFirstWordWithEngine;
     ShowAddinMessage(0, oldWord ? ids::FipsModeOldWord : ids::FipsMode, mb::Ok | mb::IconWarning);
   }
   g_bStopConversion = true;
@@ -132,7 +128,7 @@ bool PassesFipsCheck() {
 }
 
 void RecordSelectionPages() {
-  CConversionContext& context = Context();
+  CConversionContext& context = RequestContext();
   const com::Dispatch window(Document().Get<com::Ptr<com::IDispatch>>(u"ActiveWindow"));
   const com::Dispatch selection(window.Get<com::Ptr<com::IDispatch>>(u"Selection"));
   context.selectionStart = selection.Get<int32_t>(u"Start");

@@ -4,6 +4,7 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/last_error.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/logging/registry.h"
 #include "module/sharing/instant_link_share.h"
@@ -35,11 +36,6 @@ constexpr int32_t kSharedReviewMode = 6;
 // The share's owner window: the module has no window of its own to offer here.
 constexpr int32_t kShareOwnerWindow = 0;
 constexpr char16_t kFallbackShareName[] = u"PDF.pdf";
-
-com::IDispatch* Settings() {
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  return g_spAddinSettings.Get();
-}
 
 com::IDispatch* AddinWord() {
   if (!g_spAddinWord) throw com::Error(com::E_POINTER, "no add-in Word object");
@@ -98,12 +94,12 @@ void ActivateDocument() {
 }
 
 void ReviewSignOrOpen(const CConversionContext& context, bool* progressWindowOpen) {
-  const bool sendByMail = GetSetting(Settings(), s::ShareFlow);
+  const bool sendByMail = GetSetting(AddinSettings(), s::ShareFlow);
   if (g_bReviewFlowByOptions) return SendForReview(context, progressWindowOpen);
   if (g_bSignFlowByOptions) return SendForSignature(context, progressWindowOpen);
-  if (GetSetting(Settings(), s::OpenAfterConversion) && !sendByMail && IsPdfViewerRegistered())
+  if (GetSetting(AddinSettings(), s::OpenAfterConversion) && !sendByMail && IsPdfViewerRegistered())
     return OpenPdf(context);
-  if (!GetSetting(Settings(), s::DialogRecord)) ActivateDocument();
+  if (!GetSetting(AddinSettings(), s::DialogRecord)) ActivateDocument();
 }
 
 void SendByClassicMail() { CallMethod<bool>(AddinWord(), es::SendByMail, OutputPath()); }
@@ -138,7 +134,7 @@ void LogShareStartEvents() {
   if (!IsShareEnabled()) return;
   if (g_bReviewFlowByOptions)
     LogShareStart(u"ConversionCompleteSendForReview");
-  else if (GetSetting(Settings(), s::ShareFlow))
+  else if (GetSetting(AddinSettings(), s::ShareFlow))
     LogShareStart(u"ConversionCompleteSendViaEmail");
 }
 
@@ -159,7 +155,7 @@ void RunFollowUpActions(CConversionContext& context, bool* progressWindowOpen) {
     CallMethod(context.progressSink.Get(), addin::progress::Abort);
   LogShareStartEvents();
   ReviewSignOrOpen(context, progressWindowOpen);
-  if (GetSetting(Settings(), s::ShareFlow)) SendByMail(context, progressWindowOpen);
+  if (GetSetting(AddinSettings(), s::ShareFlow)) SendByMail(context, progressWindowOpen);
   SendUsageReport(context);
   ActivateDocument();
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Post Processing of EMFPDDoc has Completed...");

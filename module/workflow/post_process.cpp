@@ -5,6 +5,7 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/include/last_error.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/logging/feature_flag.h"
 #include "module/logging/feature_flags.h"
@@ -56,16 +57,6 @@ constexpr int32_t kLastWordWithoutWebCopy = 14;
 constexpr int32_t kCreationFinishMode = 1;
 constexpr int32_t kElementCreationMode = 1;
 
-CConversionContext& Context() {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  return *g_pConversionContext;
-}
-
-com::IDispatch* Settings() {
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  return g_spAddinSettings.Get();
-}
-
 void EnsureWordObjects(CConversionContext& context) {
   if (!context.wordApp)
     context.wordApp = com::Dispatch(g_spActiveDocument).Get<com::Ptr<com::IDispatch>>(u"Application");
@@ -98,8 +89,8 @@ void RunDynamicViewWorkflow(const CConversionContext& context, TaggingContext* t
 }
 
 void EmbedJobOptionsFile(const CConversionContext& context) {
-  if (!GetSetting(Settings(), engine_settings::EmbedJobOptionsFile)) return;
-  const std::u16string path = CallMethod<std::u16string>(Settings(), s::JobOptionsPath, com::Bstr(u""));
+  if (!GetSetting(AddinSettings(), engine_settings::EmbedJobOptionsFile)) return;
+  const std::u16string path = CallMethod<std::u16string>(AddinSettings(), s::JobOptionsPath, com::Bstr(u""));
   EmbedSourceDocumentCopy(context.pdfDocument, path);
 }
 
@@ -186,7 +177,7 @@ void FillUsageRecord(CConversionContext& context) {
                       com::Bstr(std::u16string_view(info.text2 ? info.text2 : u"")),
                       com::Bstr(std::u16string_view(info.text3 ? info.text3 : u"")), 0);
   usage.SetAddinObjects(com::Ptr<com::IDispatch>(context.progressSink.Get()),
-                        com::Ptr<com::IDispatch>(Settings()));
+                        com::Ptr<com::IDispatch>(AddinSettings()));
   usage.SetResultCode(g_nLastError);
   usage.SetReportText(com::Bstr(com::Dispatch(context.wordDocument).Get<std::u16string>(u"FullName")));
   usage.SetReportFilePath(com::Bstr(g_strFinalPdfPath));
@@ -223,7 +214,7 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
                          std::u16string printedCopyPath, TaggingContext* taggingContext,
                          MediaRecordStore* mediaPages) {
   LogStepLine(u"VBA::PostProcessEMFPDDoc:Post Processing of EMFPDDoc has Started...");
-  CConversionContext& context = Context();
+  CConversionContext& context = RequestContext();
   EnsureWordObjects(context);
   context.pdfObjDocument = CallHost(pdf::DocModel::ObjDocumentOf, context.pdfDocument);
   PostProcessPrintedPdf(context, mediaPages);

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "module/include/conversion_context.h"
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/three_d_support.h"
@@ -100,8 +101,7 @@ void ReadDocumentSettings(com::IDispatch* object, ConversionSettings& settings) 
 }
 
 void ReadWordVersion(ConversionSettings& settings) {
-  if (g_pConversionContext == nullptr) throw com::Error(com::E_POINTER, "no conversion context");
-  const com::Dispatch word(g_pConversionContext->wordApp);
+  const com::Dispatch word(RequestContext().wordApp);
   settings.wordMajorVersion = ParseMajorVersion(word.Get<std::u16string>(u"Version"));
 }
 

@@ -6,23 +6,11 @@
 #include "module/include/request_globals.h"
 #include "module/workflow/three_d_support.h"
 #include "platform/com/dispatch_client.h"
+#include "platform/controls/three_d_control.h"
 
 namespace vlmx {
 
 namespace {
-
-constexpr std::u16string_view k3DControlClass = u"K3DOFC.K3DOfcCtrl.1";
-/// The 3D control's check method.
-constexpr com::DISPID kCheckMethod = 21;
-
-/// The 3D control's own interface, through which the check is called.
-class I3DControl : public com::IDispatch {
- public:
-  static constexpr com::IID Iid = com::GuidFromText("{9A67DB64-1B36-4A7B-8A01-2CC01A93C8FB}");
-
- protected:
-  ~I3DControl() = default;
-};
 
 struct CheckState {
   int32_t found = 0;
@@ -32,9 +20,11 @@ struct CheckState {
 /// Runs the check call on a shape's control; a control without the interface is skipped.
 void CheckControl(const com::Dispatch& format, CheckState& state) {
   Swallow(ErrorKinds::Com, "DocumentHas3DControl check", [&] {
-    const com::Ptr<I3DControl> control = format.Get<com::Ptr<com::IDispatch>>(u"Object").TryAs<I3DControl>();
+    const com::Ptr<controls::I3DOfficeControl> control =
+        format.Get<com::Ptr<com::IDispatch>>(u"Object").TryAs<controls::I3DOfficeControl>();
     if (!control) return;
-    const bool answer = com::Dispatch(control.As<com::IDispatch>()).Call<bool>(kCheckMethod, int32_t{0});
+    const bool answer =
+        com::Dispatch(control.As<com::IDispatch>()).Call<bool>(controls::three_d_control::Check, int32_t{0});
     state.found = 1;
     if (!answer) state.answeredFalse = 1;
   });
@@ -62,7 +52,8 @@ void ScanCollection(const com::Dispatch& document, std::u16string_view name, Che
   const int32_t count = CountOf(collection);
   for (int32_t i = 1; i <= count; ++i) {
     const com::Dispatch format = FormatOf(collection, i);
-    if (format && format.Get<std::u16string>(u"ClassType") == k3DControlClass) CheckControl(format, state);
+    if (format && format.Get<std::u16string>(u"ClassType") == controls::k3DControlClass)
+      CheckControl(format, state);
   }
 }
 

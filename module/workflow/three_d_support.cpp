@@ -1,5 +1,6 @@
 #include "module/workflow/three_d_support.h"
 
+#include "module/media/three_d_support.h"
 #include "module/workflow/converter_install_path.h"
 #include "platform/win/module_table.h"
 
@@ -7,24 +8,37 @@ namespace vlmx {
 
 namespace {
 
-constexpr char16_t kProbeLibrary[] = u"\\Qkalv64.dll";
-constexpr char kProbeExport[] = "IsPendrix3DInstalled";
 using ProbeFn = int32_t();
 
-int32_t AskProbe() {
-  win::HMODULE probe = win::LoadLibraryW(GetConverterInstallPath() + kProbeLibrary);
-  if (probe == nullptr) return 0;
-  const win::FARPROC ask = win::GetProcAddress(probe, kProbeExport);
-  const int32_t answer = ask != nullptr && win::ProcAs<ProbeFn>(ask)() != 0 ? 1 : 0;
-  win::FreeLibrary(probe);
-  return answer;
+/// The probe's view of the platform: the converter's folder and the module table.
+class HostThreeDSupport : public ThreeDSupportEnvironment {
+ public:
+  std::u16string ConverterInstallPath() override { return GetConverterInstallPath(); }
+
+  std::optional<int32_t> CallLibraryExport(std::u16string_view libraryPath,
+                                           std::string_view exportName) override {
+    win::HMODULE library = win::LoadLibraryW(libraryPath);
+    if (library == nullptr) return std::nullopt;
+    const win::FARPROC ask = win::GetProcAddress(library, exportName);
+    const std::optional<int32_t> answer =
+        ask != nullptr ? std::optional(win::ProcAs<ProbeFn>(ask)()) : std::nullopt;
+    win::FreeLibrary(library);
+    return answer;
+  }
+};
+
+ThreeDSupportProbe& ProcessProbe() {
+  static ThreeDSupportProbe probe;
+  return probe;
 }
 
 }  // namespace
 
 int32_t Is3DSupportInstalled() {
-  static const int32_t installed = AskProbe();
-  return installed;
+  HostThreeDSupport host;
+  return ProcessProbe().IsInstalled(host);
 }
+
+void ForgetThreeDSupportAnswer() { ProcessProbe() = ThreeDSupportProbe(); }
 
 }  // namespace vlmx

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "module/include/request_access.h"
 #include "module/include/request_globals.h"
 #include "module/logging/registry.h"
 #include "module/workflow/dispatch_call.h"
@@ -30,8 +31,7 @@ bool IsPdfViewerRegistered() {
   const std::u16string viewer = RegisteredPath(kViewerKey);
   const std::u16string host = RegisteredPath(kHostKey);
   if (!viewer.empty()) return true;
-  if (!g_spAddinSettings) throw com::Error(com::E_POINTER, "no add-in settings");
-  return CallMethod<int32_t>(g_spAddinSettings.Get(), engine_settings::ViewerAllowed) == kHostAllowed &&
+  return CallMethod<int32_t>(AddinSettings(), engine_settings::ViewerAllowed) == kHostAllowed &&
          !host.empty();
 }
 

@@ -1,45 +1,15 @@
 #include "platform/com/dispatch_client.h"
 
-#include <map>
-#include <mutex>
-#include <shared_mutex>
+#include <array>
 #include <string>
-#include <typeindex>
-#include <utility>
+#include <typeinfo>
 #include <vector>
 
-#include "platform/com/ascii_case.h"
+#include "platform/com/dispid_cache.h"
 #include "platform/win/text.h"
 
 namespace com::client {
 namespace {
-
-// Ids depend on the class that implements the object, not on the object: one lookup per
-// class and name serves every object of it.
-class DispIdCache {
- public:
-  static DispIdCache& Instance() {
-    static DispIdCache cache;
-    return cache;
-  }
-
-  bool Find(const std::type_index& type, const std::u16string& name, DISPID* id) const {
-    std::shared_lock lock(mutex_);
-    const auto found = ids_.find({type, name});
-    if (found == ids_.end()) return false;
-    *id = found->second;
-    return true;
-  }
-
-  void Store(const std::type_index& type, std::u16string name, DISPID id) {
-    std::unique_lock lock(mutex_);
-    ids_.emplace(std::make_pair(type, std::move(name)), id);
-  }
-
- private:
-  mutable std::shared_mutex mutex_;
-  std::map<std::pair<std::type_index, std::u16string>, DISPID> ids_;
-};
 
 std::string MemberText(std::u16string_view name, DISPID id) {
   return name.empty() ? "member " + std::to_string(id) : win::Utf16ToUtf8(name);
@@ -62,25 +32,41 @@ IDispatch* Required(IDispatch* object, std::u16string_view name, DISPID id) {
   throw Error(code, message);
 }
 
-// The VARIANTARG block: named value first, then the arguments from last to first.
-std::vector<VARIANT> ArgumentBlock(std::span<const VARIANT* const> arguments, const VARIANT* putValue) {
-  std::vector<VARIANT> block;
-  block.reserve(arguments.size() + 1);
-  if (putValue != nullptr) block.push_back(*putValue);
-  for (auto it = arguments.rbegin(); it != arguments.rend(); ++it) block.push_back(**it);
-  return block;
-}
+// Calls with up to this many arguments build their block on the stack.
+constexpr size_t kInlineArguments = 8;
+
+// The VARIANTARG block: named value first, then the arguments from last to first. It holds
+// shallow copies: the packed arguments keep ownership.
+class ArgumentBlock {
+ public:
+  ArgumentBlock(std::span<const VARIANT* const> arguments, const VARIANT* putValue) {
+    const size_t count = arguments.size() + (putValue != nullptr ? 1 : 0);
+    if (count > kInlineArguments) spilled_.resize(count);
+    VARIANT* slot = Data();
+    if (putValue != nullptr) *slot++ = *putValue;
+    for (auto it = arguments.rbegin(); it != arguments.rend(); ++it) *slot++ = **it;
+    size_ = static_cast<uint32_t>(count);
+  }
+  ArgumentBlock(const ArgumentBlock&) = delete;
+  ArgumentBlock& operator=(const ArgumentBlock&) = delete;
+
+  VARIANT* Data() noexcept { return spilled_.empty() ? inline_.data() : spilled_.data(); }
+  uint32_t Size() const noexcept { return size_; }
+
+ private:
+  std::array<VARIANT, kInlineArguments> inline_;
+  std::vector<VARIANT> spilled_;
+  uint32_t size_ = 0;
+};
 
 }  // namespace
 
 Variant InvokeChecked(IDispatch* object, DISPID id, std::u16string_view name, uint16_t flags,
                       std::span<const VARIANT* const> arguments, const VARIANT* putValue) {
   Required(object, name, id);
-  // The block holds shallow copies: the packed arguments keep ownership.
-  std::vector<VARIANT> block = ArgumentBlock(arguments, putValue);
+  ArgumentBlock block(arguments, putValue);
   DISPID named = DISPID_PROPERTYPUT;
-  DISPPARAMS params{block.data(), putValue ? &named : nullptr, static_cast<uint32_t>(block.size()),
-                    putValue ? 1u : 0u};
+  DISPPARAMS params{block.Data(), putValue ? &named : nullptr, block.Size(), putValue ? 1u : 0u};
   Variant result;
   EXCEPINFO info;
   const HRESULT hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
@@ -92,15 +78,14 @@ Variant InvokeChecked(IDispatch* object, DISPID id, std::u16string_view name, ui
 
 DISPID CachedIdOf(IDispatch* object, std::u16string_view name) {
   Required(object, name, DISPID_UNKNOWN);
-  const std::type_index type(typeid(*object));
-  std::u16string folded = FoldAsciiCase(name);
-  DISPID id = DISPID_UNKNOWN;
-  if (DispIdCache::Instance().Find(type, folded, &id)) return id;
+  const std::type_info& type = typeid(*object);
+  if (const auto cached = DispIdCache::Instance().Find(type, name)) return *cached;
   const std::u16string text(name);
   const char16_t* names[] = {text.c_str()};
+  DISPID id = DISPID_UNKNOWN;
   const HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
   if (FAILED(hr)) throw Error(hr, MemberText(name, DISPID_UNKNOWN) + ": no such member");
-  DispIdCache::Instance().Store(type, std::move(folded), id);
+  DispIdCache::Instance().Store(type, name, id);
   return id;
 }
 

@@ -44,6 +44,15 @@ struct PackedArg {
   Variant value;
 };
 
+// A variant argument is passed as it stands: the caller keeps it alive for the call, so no copy.
+template <>
+struct PackedArg<Variant> {
+  explicit PackedArg(const Variant& argument) : value(argument) {}
+  const VARIANT& Packed() const { return value; }
+  void CopyBack() {}
+  const Variant& value;
+};
+
 template <typename T>
 struct PackedArg<RefArg<T>> {
   explicit PackedArg(const RefArg<T>& ref) : target(ref.target), storage(ToVariant(*ref.target)) {

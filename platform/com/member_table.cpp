@@ -5,7 +5,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/com/ascii_case.h"
 #include "platform/com/error_observer.h"
 #include "platform/win/text.h"
 
@@ -89,7 +88,7 @@ void MemberTable::AssignIds() {
 void MemberTable::Index() {
   for (size_t i = 0; i < members_.size(); ++i) {
     const MemberEntry& entry = members_[i];
-    if (!byName_.emplace(FoldAsciiCase(entry.name), i).second) {
+    if (!byName_.emplace(entry.name, i).second) {
       throw std::logic_error(Narrow(className_) + " declares member " + Narrow(entry.name) + " twice");
     }
     if (!byId_.emplace(entry.id, i).second) {
@@ -99,7 +98,7 @@ void MemberTable::Index() {
 }
 
 const MemberEntry* MemberTable::Find(std::u16string_view name) const {
-  const auto found = byName_.find(FoldAsciiCase(name));
+  const auto found = byName_.find(name);
   return found == byName_.end() ? nullptr : &members_[found->second];
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/com/ascii_case.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/error.h"
 #include "platform/com/variant.h"
@@ -97,7 +98,7 @@ class MemberTable {
 
   std::u16string className_;
   std::vector<MemberEntry> members_;
-  std::unordered_map<std::u16string, size_t> byName_;
+  std::unordered_map<std::u16string, size_t, AsciiCaseHash, AsciiCaseEqual> byName_;
   std::unordered_map<DISPID, size_t> byId_;
 };
 

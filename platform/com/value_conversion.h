@@ -139,7 +139,11 @@ template <>
 struct VariantTraits<std::u16string> {
   static constexpr VARTYPE kType = VT_BSTR;
   static Variant To(std::u16string_view value) { return Variant(value); }
-  static std::u16string From(const VARIANT& v) { return VariantTraits<Bstr>::From(v).Str(); }
+  static std::u16string From(const VARIANT& v) {
+    // A string is read in place; only other types go through a converted copy.
+    if (v.vt == VT_BSTR) return std::u16string(v.bstrVal ? v.bstrVal : u"", SysStringLen(v.bstrVal));
+    return VariantTraits<Bstr>::From(v).Str();
+  }
 };
 
 template <>

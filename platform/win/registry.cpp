@@ -268,4 +268,6 @@ void ReloadRegistry() {
   Store::Instance().Reload();
 }
 
+uint32_t RegistryGeneration() { return Store::Instance().Generation(); }
+
 }  // namespace win

@@ -7,6 +7,7 @@
 // this process's memory, so that parallel conversions do not disturb each other.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,5 +112,9 @@ std::string RegistryFilePath();
 /// Forgets every change in memory and reads the built-in values and the user's file again, from
 /// the XDG folder in force now. Open handles keep working on keys that no longer belong to it.
 void ReloadRegistry();
+
+/// Counts the loads of the registry: a value that the process reads once from it (its code pages)
+/// is read again when the count has changed.
+uint32_t RegistryGeneration();
 
 }  // namespace win

@@ -5,6 +5,8 @@
 #include "module/include/hft_table.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
+#include "module/styling/dynamic_view_styler.h"
+#include "module/styling/styler_setup.h"
 #include "module/tagging/rework/marked_content_move.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
@@ -168,6 +170,8 @@ com::HRESULT MergeCell(TaggingContext& context, pdf::Element destination, pdf::E
     if (TypeOf(first.element) == GetPAtom() && !crossesPage)
       return FinalWalk(context, destination, source, com::S_OK, sourceEmptied);
     if (TypeOf(first.element) == GetArtifactAtom() && sourceCount > 1) first = ReadStructKid(source, 1);
+    // What the engine drew for the continued part now belongs to the element it joins.
+    if (CDynamicViewStyler* styler = ActiveStyler(context)) styler->AddEngineKey(last.element, first.element);
   }
   uint8_t firstEmptied = 0;
   const com::HRESULT result =

@@ -9,6 +9,7 @@
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/continued_element_merge.h"
 #include "module/tagging/rework/element_tree_builder.h"
 #include "module/tagging/rework/layout_attributes.h"
@@ -16,6 +17,7 @@
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/word_cursor.h"
 #include "module/tagging/rework_steps/figure_rework.h"
+#include "module/tagging/rework_steps/styler_records.h"
 #include "module/tagging/tagging_context.h"
 #include "module/tagging/tagging_globals.h"
 #include "platform/com/dispatch_client.h"
@@ -142,6 +144,19 @@ bool SkipBreaks(TaggingContext& context) {
   return moved;
 }
 
+/// On the dynamic route the element that took in a continued one also counts what the engine drew
+/// for it, and is styled again from the paragraph before the cursor's, which it now ends with.
+/// A joined element that the engine listed (a paragraph that holds an equation) changes neither.
+void RestyleJoinedElement(TaggingContext& context, pdf::Element target, pdf::Element joined) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler == nullptr || !context.m_currentParagraph || styler->IsEngineListedElement(joined)) return;
+  styler->AddEngineKey(target, joined);
+  com::Dispatch previous = Child(context.m_currentParagraph, u"Previous");
+  if (!previous) return;
+  uint8_t laidOut = 1;
+  StyleFromParagraph(context, target, previous, &laidOut, {.inTableCell = false, .cellBackground = false});
+}
+
 /// The join of a continued element into the one it continues; false when there was nothing to
 /// join into or the join failed (`status` then holds the failure).
 bool JoinIntoPrevious(TaggingContext& context, pdf::Element element, int32_t depth, pdf::Atom type,
@@ -154,7 +169,9 @@ bool JoinIntoPrevious(TaggingContext& context, pdf::Element element, int32_t dep
   uint8_t emptied = 0;
   status = MergeContinuedElement(context, target, element, &emptied, false);
   if (remove != nullptr) *remove = emptied != 0;
-  return com::SUCCEEDED(status);
+  if (com::FAILED(status)) return false;
+  RestyleJoinedElement(context, target, element);
+  return true;
 }
 
 /// A page that starts no block of its own (one that shows only a section's last paragraph, which

@@ -68,6 +68,7 @@ void Store::Persist() {
 }
 
 void Store::Reload() {
+  generation_.fetch_add(1, std::memory_order_acq_rel);
   loaded_ = false;
   EnsureLoaded();
 }

@@ -2,6 +2,8 @@
 // user's file that takes the lasting changes. Every member expects the caller to hold Lock().
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,6 +30,9 @@ class Store {
   /// Drops every change and loads the built-in values and the user's file again.
   void Reload();
 
+  /// How many times Reload has run; read without the lock.
+  uint32_t Generation() const noexcept { return generation_.load(std::memory_order_acquire); }
+
   /// Why the user's file was not taken, if it was not.
   const std::optional<std::string>& LoadError();
 
@@ -38,6 +43,7 @@ class Store {
   void EnsureLoaded();
 
   std::mutex lock_;
+  std::atomic<uint32_t> generation_{0};
   bool loaded_ = false;
   Tree builtin_;
   Tree contents_;

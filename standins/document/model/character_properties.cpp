@@ -8,6 +8,11 @@ void Take(std::optional<T>& into, const std::optional<T>& from) {
   if (from) into = from;
 }
 
+template <typename T>
+void Take(HeapOptional<T>& into, const HeapOptional<T>& from) {
+  if (from) into = from;
+}
+
 void Take(FontSlot& into, const FontSlot& from) {
   // A theme reference outranks a name in the same slot, so an explicit name clears it.
   if (from.name) {

@@ -8,14 +8,15 @@
 
 #include "standins/document/model/border.h"
 #include "standins/document/model/color.h"
+#include "standins/document/model/heap_optional.h"
 #include "standins/document/model/raw_xml.h"
 
 namespace standins::document {
 
 /// A font slot: a name, or a theme font ("minorHAnsi", "majorEastAsia", ...).
 struct FontSlot {
-  std::optional<std::u16string> name;
-  std::optional<std::string> theme;
+  HeapOptional<std::u16string> name;
+  HeapOptional<std::string> theme;
   bool operator==(const FontSlot&) const = default;
 };
 
@@ -32,15 +33,15 @@ struct CharacterProperties {
   std::optional<bool> bold, complexBold, italic, complexItalic;
   std::optional<bool> strike, doubleStrike, outline, emboss, imprint, shadow;
   std::optional<bool> caps, smallCaps, hidden, webHidden, rightToLeft, complexScript, noProof;
-  std::optional<std::string> underline;  ///< "single", "double", "words", "none", ...
+  HeapOptional<std::string> underline;  ///< "single", "double", "words", "none", ...
   std::optional<Color> underlineColor;
   std::optional<Color> color;
-  std::optional<std::string> highlight;  ///< "yellow", "none", ...
+  HeapOptional<std::string> highlight;  ///< "yellow", "none", ...
   std::optional<VerticalAlign> verticalAlign;
   std::optional<int32_t> positionHalfPoints, spacingTwips, scalePercent, kernHalfPoints;
-  std::optional<std::string> language, eastAsiaLanguage, bidiLanguage;
-  std::optional<Shading> shading;
-  std::optional<Border> border;
+  HeapOptional<std::string> language, eastAsiaLanguage, bidiLanguage;
+  HeapOptional<Shading> shading;
+  HeapOptional<Border> border;
   /// Children of the run properties that the model does not read; saving writes them back.
   std::vector<RawXml> unknown;
   /// The element as read; saving writes it back unchanged unless `edited`.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "standins/document/model/heap_optional.h"
+
 namespace standins::document {
 
 /// A reference to one of the theme's colours ("accent1", "text1", ...).
@@ -19,7 +21,7 @@ struct ThemeColorRef {
 struct Color {
   bool automatic = false;
   uint32_t rgb = 0;
-  std::optional<ThemeColorRef> theme;
+  HeapOptional<ThemeColorRef> theme;
 
   /// Word's encoding: red in the low byte, 0xFF000000 for automatic.
   uint32_t WordValue() const;

@@ -10,6 +10,11 @@ void Take(std::optional<T>& into, const std::optional<T>& from) {
   if (from) into = from;
 }
 
+template <typename T>
+void Take(HeapOptional<T>& into, const HeapOptional<T>& from) {
+  if (from) into = from;
+}
+
 void Take(Indentation& into, const Indentation& from) {
   for (auto [a, b] : {std::pair{&into.left, &from.left},
                       {&into.right, &from.right},

@@ -8,6 +8,7 @@
 
 #include "standins/document/model/border.h"
 #include "standins/document/model/character_properties.h"
+#include "standins/document/model/heap_optional.h"
 #include "standins/document/model/raw_xml.h"
 
 namespace standins::document {
@@ -58,9 +59,9 @@ struct ParagraphProperties {
   std::optional<NumberingRef> numbering;
   std::optional<int32_t> outlineLevel;  ///< 0..8; 9 is body text
   std::vector<TabStop> tabs;
-  std::optional<BorderSet> borders;
-  std::optional<Shading> shading;
-  std::optional<Frame> frame;
+  HeapOptional<BorderSet> borders;
+  HeapOptional<Shading> shading;
+  HeapOptional<Frame> frame;
   std::optional<std::string> textAlignment;
   /// Formatting of the paragraph mark.
   CharacterProperties markProperties;

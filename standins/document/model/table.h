@@ -9,6 +9,7 @@
 
 #include "standins/document/model/block.h"
 #include "standins/document/model/border.h"
+#include "standins/document/model/heap_optional.h"
 #include "standins/document/model/paragraph.h"
 
 namespace standins::document {
@@ -39,8 +40,8 @@ struct TableProperties {
   std::optional<TableWidth> width;
   std::optional<std::string> justification;
   std::optional<int32_t> indentTwips;
-  std::optional<BorderSet> borders;
-  std::optional<Shading> shading;
+  HeapOptional<BorderSet> borders;
+  HeapOptional<Shading> shading;
   CellMargins cellMargins;
   std::optional<std::string> layout;  ///< "fixed" or "autofit"
   std::optional<TableLook> look;
@@ -72,8 +73,8 @@ struct CellProperties {
   int32_t gridSpan = 1;
   VerticalMerge verticalMerge = VerticalMerge::None;
   bool horizontalContinue = false;  ///< covered by the legacy horizontal merge of the cell before
-  std::optional<BorderSet> borders;
-  std::optional<Shading> shading;
+  HeapOptional<BorderSet> borders;
+  HeapOptional<Shading> shading;
   std::optional<std::string> verticalAlign, textDirection;
   std::optional<bool> noWrap;
   CellMargins margins;

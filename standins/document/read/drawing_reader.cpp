@@ -80,7 +80,10 @@ struct Reader {
     if (name == "pic:pic") {
       shape.kind = ShapeKind::Picture;
       ReadBlip(object.child("pic:blipFill").child("a:blip"), shape);
-      if (shape.name.empty()) ReadProperties(object.child("pic:nvPicPr").child("pic:cNvPr"), shape);
+      const pugi::xml_node pictureProperties = object.child("pic:nvPicPr").child("pic:cNvPr");
+      if (shape.name.empty()) ReadProperties(pictureProperties, shape);
+      // Some writers put a picture's click link on the picture alone, not on the drawing.
+      if (!shape.link) ReadClickLink(pictureProperties.child("a:hlinkClick"), shape);
     } else if (name == "wps:wsp") {
       const pugi::xml_node box = object.child("wps:txbx");
       const pugi::xml_node content = box.child("w:txbxContent");

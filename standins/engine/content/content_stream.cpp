@@ -113,6 +113,11 @@ void ContentStream::Show(const std::vector<ShownCode>& codes, int codeBytes) {
 void ContentStream::SaveState() { Operator("q"); }
 void ContentStream::RestoreState() { Operator("Q"); }
 
+void ContentStream::Transform(double a, double b, double c, double d, double e, double f) {
+  for (const double value : {a, b, c, d, e, f}) Number(value);
+  Operator("cm");
+}
+
 void ContentStream::SetGraphicsState(std::string_view resource) {
   text_ += '/';
   text_ += resource;

@@ -46,6 +46,8 @@ class ContentStream {
 
   void SaveState();
   void RestoreState();
+  /// Concatenates a matrix to the current transformation ("a b c d e f cm").
+  void Transform(double a, double b, double c, double d, double e, double f);
   /// Draws with the extended graphics state of a resource name ("/GS1 gs").
   void SetGraphicsState(std::string_view resource);
   void FillRectangle(double x, double y, double width, double height, const Rgb& color);

@@ -1,14 +1,18 @@
 // Pictures and shapes: inline ones as kids of their paragraph, floating ones after their anchor
 // (drawn under the page's text when they lie behind it), text boxes with their frame first,
 // groups as a figure of figures.
+#include <cmath>
+#include <numbers>
+
+#include "standins/document/model/click_target.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/content/opacity_states.h"
 #include "standins/engine/figures/group_layout.h"
-#include "standins/engine/figures/shape_hyperlink.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/figures/shape_paint.h"
+#include "standins/engine/figures/shape_rotation.h"
 #include "standins/engine/figures/text_path.h"
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/pages/behind_text_layer.h"
@@ -61,12 +65,27 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
       drawing_.stream.FillPath(character, outlines.fill);
     if (!outlines.characters.empty()) return;
   }
+  const double degrees = shape != nullptr ? ShapeRotation(*shape) : 0;
+  if (degrees != 0) {
+    drawing_.stream.SaveState();
+    TurnAboutCentre(frame, degrees);
+  }
   const std::string image = shape != nullptr ? context_.images.ResourceOf(shape->imagePart) : std::string();
   if (!image.empty()) {
     drawing_.stream.DrawXObject(image, frame.x, PdfY(frame.Bottom()), frame.width, frame.height);
   } else {
     PaintShapeFrame(shape != nullptr ? PaintOf(*shape) : ShapePaint{}, frame);
   }
+  if (degrees != 0) drawing_.stream.RestoreState();
+}
+
+void PagePainter::TurnAboutCentre(const layout::Rect& frame, double clockwiseDegrees) {
+  // Clockwise on the page is a negative angle in PDF space, whose y runs upwards.
+  const double radians = -clockwiseDegrees * std::numbers::pi / 180;
+  const double cosine = std::cos(radians), sine = std::sin(radians);
+  const double x = frame.x + frame.width / 2, y = PdfY(frame.y + frame.height / 2);
+  drawing_.stream.Transform(cosine, sine, -sine, cosine, x - cosine * x + sine * y,
+                            y - sine * x - cosine * y);
 }
 
 void PagePainter::PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame) {
@@ -125,7 +144,7 @@ void PagePainter::NoteShapeLink(const document::Shape* shape, pdf::Element eleme
     drawing_.keyedShapes.push_back({element, container, container, shape->alternativeText});
     return;
   }
-  const std::u16string address = ShapeHyperlink(context_.model, *shape);
+  const std::u16string address = document::ClickTarget(*shape);
   if (address.empty()) return;
   // The picture stays the figure's content; the link's element holds only its annotation.
   LinkPlacement placement;

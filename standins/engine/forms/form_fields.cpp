@@ -78,4 +78,15 @@ std::vector<FormField> FormFieldsOf(const document::Document& model) {
   return fields;
 }
 
+bool CheckBoxEndingAtIsChecked(const document::Story& story, int32_t position) {
+  const document::Location at = story.Locate(position);
+  if (at.paragraph == nullptr) return false;
+  const auto [index, inside] = at.paragraph->ItemAt(at.offset);
+  if (index >= at.paragraph->items.size() || inside != 0) return false;
+  const document::Inline& item = at.paragraph->items[index];
+  if (item.kind != document::InlineKind::FieldEnd || item.object == nullptr) return false;
+  const auto* field = dynamic_cast<const document::Field*>(item.object);
+  return field != nullptr && CheckedOf(FormDataOf(*field));
+}
+
 }  // namespace standins::engine

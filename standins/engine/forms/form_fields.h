@@ -8,7 +8,8 @@
 
 namespace standins::document {
 class Document;
-}
+class Story;
+}  // namespace standins::document
 
 namespace standins::engine {
 
@@ -31,5 +32,9 @@ struct FormField {
 
 /// The form fields of the main story, in document order.
 std::vector<FormField> FormFieldsOf(const document::Document& model);
+
+/// Whether the check-box form field whose end mark stands at `position` of any story is checked;
+/// false when no form field ends there.
+bool CheckBoxEndingAtIsChecked(const document::Story& story, int32_t position);
 
 }  // namespace standins::engine

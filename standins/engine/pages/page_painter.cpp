@@ -78,12 +78,18 @@ void PagePainter::PaintPagination(const std::vector<layout::PageItem>& items, co
                                  NumberText(box.x) + " " + NumberText(PdfY(box.Bottom())) + " " +
                                  NumberText(box.Right()) + " " + NumberText(PdfY(box.y)) + "]>>";
   OpenArtifact(properties);
-  // A watermark comes first in the header's container.
-  for (size_t i : watermarks) {
-    floatDrawn_[i] = true;
-    PaintShapeContent(context_.shapes.Find(page_.floats[i].id), page_.floats[i].rect);
-  }
+  // A watermark, as any shape behind the text, comes first in the header's container; a shape
+  // in front of the text comes after the text.
+  const auto paintShapes = [&](bool behindText) {
+    for (size_t i : watermarks) {
+      if ((page_.floats[i].wrap == layout::WrapMode::BehindText) != behindText) continue;
+      floatDrawn_[i] = true;
+      PaintShapeContent(context_.shapes.Find(page_.floats[i].id), page_.floats[i].rect);
+    }
+  };
+  paintShapes(true);
   PaintUntagged(items);
+  paintShapes(false);
   Close();
 }
 

@@ -126,6 +126,8 @@ class PagePainter {
   /// engine's own output.
   bool DrawnUnderText(const layout::FloatFragment& placed) const;
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
+  /// Turns what follows about the frame's centre, as the shape's rotation turns it.
+  void TurnAboutCentre(const layout::Rect& frame, double clockwiseDegrees);
   /// A shape without a picture: its fill, then its outline, each with its opacity.
   void PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame);
   /// Draws with `opacity` on `side`: through a graphics state of the page when it is below 1,

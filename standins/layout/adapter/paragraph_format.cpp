@@ -76,7 +76,8 @@ BorderLine BorderOf(const document::Document& document, const std::optional<docu
                     static_cast<double>(border->spacePoints), LayoutColor(document, border->color)};
 }
 
-BoxBorders BordersOf(const document::Document& document, const std::optional<document::BorderSet>& set) {
+BoxBorders BordersOf(const document::Document& document,
+                     const document::HeapOptional<document::BorderSet>& set) {
   if (!set) return {};
   return BoxBorders{BorderOf(document, set->top), BorderOf(document, set->bottom),
                     BorderOf(document, set->left), BorderOf(document, set->right)};
@@ -117,7 +118,7 @@ void SetSpacing(ParagraphProperties& out, const document::Spacing& spacing) {
   out.autoSpaceAfter = spacing.afterAutospacing.value_or(false);
 }
 
-void SetDropCap(ParagraphProperties& out, const std::optional<document::Frame>& frame) {
+void SetDropCap(ParagraphProperties& out, const document::HeapOptional<document::Frame>& frame) {
   if (!frame || frame->dropCap.empty()) return;
   out.dropCap = frame->dropCap == "margin" ? DropCap::InMargin : DropCap::InText;
   out.dropCapDistance = Points(frame->horizontalSpace);

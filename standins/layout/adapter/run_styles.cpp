@@ -13,7 +13,7 @@ constexpr double kPointsPerTwip = 1.0 / 20;
 constexpr double kDefaultSize = 10;  // points, when neither the defaults nor any style set one
 constexpr double kPercent = 100;
 
-Underline UnderlineOf(const std::optional<std::string>& value) {
+Underline UnderlineOf(const document::HeapOptional<std::string>& value) {
   if (!value || *value == "none") return Underline::None;
   if (*value == "double") return Underline::Double;
   if (*value == "thick") return Underline::Thick;
@@ -31,7 +31,7 @@ VerticalAlign AlignOf(const std::optional<document::VerticalAlign>& value) {
 }
 
 // The highlight colours by name, red in the low byte.
-Color HighlightOf(const std::optional<std::string>& name) {
+Color HighlightOf(const document::HeapOptional<std::string>& name) {
   static const std::map<std::string, Color> kHighlights = {
       {"yellow", 0x00FFFF},    {"green", 0x00FF00},       {"cyan", 0xFFFF00},     {"magenta", 0xFF00FF},
       {"blue", 0xFF0000},      {"red", 0x0000FF},         {"darkBlue", 0x800000}, {"darkCyan", 0x808000},

@@ -1,6 +1,7 @@
 #include "standins/layout/cache/paragraph_cache.h"
 
 #include <functional>
+#include <iterator>
 #include <string_view>
 
 namespace standins::layout {
@@ -10,6 +11,19 @@ namespace {
 constexpr size_t kMaximumEntries = 200000;
 
 void Mix(size_t& seed, size_t value) { seed ^= value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2); }
+
+// `block` with its text in the colours of `like`, where both have the same items.
+ParagraphBlock InColoursOf(ParagraphBlock block, const ParagraphBlock& like) {
+  for (size_t i = 0; i < block.items.size(); ++i) block.items[i].style.color = like.items[i].style.color;
+  block.properties.markStyle.color = like.properties.markStyle.color;
+  if (block.properties.label && like.properties.label)
+    block.properties.label->style.color = like.properties.label->style.color;
+  return block;
+}
+
+bool SameButTextColour(const ParagraphBlock& a, const ParagraphBlock& b) {
+  return a.items.size() == b.items.size() && InColoursOf(a, b) == b;
+}
 
 }  // namespace
 
@@ -25,18 +39,38 @@ size_t HashOfParagraph(const ParagraphBlock& block, double boxWidth) {
   return seed;
 }
 
-const ParagraphLayout* ParagraphCache::Find(const ParagraphBlock& block, double boxWidth) const {
+const CachedLayout* ParagraphCache::Find(const ParagraphBlock& block, double boxWidth) {
   auto found = entries_.find(HashOfParagraph(block, boxWidth));
   if (found == entries_.end()) return nullptr;
-  for (const Entry& entry : found->second) {
-    if (entry.boxWidth == boxWidth && !entry.layout->markersTyped && entry.block == block)
-      return entry.layout.get();
+  for (Entry& entry : found->second) {
+    if (entry.boxWidth == boxWidth && !entry.cached.layout->markersTyped && entry.block == block) {
+      entry.pass = pass_;
+      return &entry.cached;
+    }
   }
   return nullptr;
 }
 
-void ParagraphCache::Store(const ParagraphBlock& block, double boxWidth,
-                           std::shared_ptr<const ParagraphLayout> layout) {
+// The hash leaves colours out, so a recoloured paragraph lies among the equal ones.
+const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphBlock& block, double boxWidth) const {
+  auto found = entries_.find(HashOfParagraph(block, boxWidth));
+  if (found == entries_.end()) return nullptr;
+  for (const Entry& entry : found->second) {
+    if (entry.boxWidth == boxWidth && !entry.cached.layout->markersTyped &&
+        SameButTextColour(entry.block, block))
+      return &entry.cached;
+  }
+  return nullptr;
+}
+
+void ParagraphCache::DropUnused() {
+  for (auto bucket = entries_.begin(); bucket != entries_.end();) {
+    size_ -= std::erase_if(bucket->second, [&](const Entry& entry) { return entry.pass != pass_; });
+    bucket = bucket->second.empty() ? entries_.erase(bucket) : std::next(bucket);
+  }
+}
+
+void ParagraphCache::Store(ParagraphBlock block, double boxWidth, CachedLayout layout) {
   if (size_ >= kMaximumEntries) {
     entries_.clear();
     size_ = 0;
@@ -44,11 +78,12 @@ void ParagraphCache::Store(const ParagraphBlock& block, double boxWidth,
   std::vector<Entry>& equal = entries_[HashOfParagraph(block, boxWidth)];
   for (Entry& entry : equal) {
     if (entry.boxWidth == boxWidth && entry.block == block) {
-      entry.layout = std::move(layout);
+      entry.cached = std::move(layout);
+      entry.pass = pass_;
       return;
     }
   }
-  equal.push_back(Entry{block, boxWidth, std::move(layout)});
+  equal.push_back(Entry{std::move(block), boxWidth, std::move(layout), pass_});
   ++size_;
 }
 

@@ -3,36 +3,71 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "standins/layout/input/paragraph_block.h"
 #include "standins/layout/paragraphs/paragraph_layout.h"
+#include "standins/layout/position.h"
 
 namespace standins::layout {
 
+/// A layout kept in the cache, with the story of the paragraph it was made for: together with
+/// the layout's start, they tell whether a request is for that very paragraph again.
+struct CachedLayout {
+  std::shared_ptr<ParagraphLayout> layout;
+  StoryId story;
+
+  /// Whether this is the layout of the paragraph of `owner` that starts at `start`.
+  bool IsLayoutOf(StoryId owner, Position start) const { return story == owner && layout->start == start; }
+};
+
 /// Layouts of marker-free paragraphs, keyed by content and width. The cache shares the layouts
-/// that the pages show rather than keeping copies of their lines; a layout's start is the
-/// caller's to set, and one that a marker was typed into is passed over.
+/// that the pages show rather than keeping copies of their lines; one that a marker was typed
+/// into is passed over. It keeps what the last layout of the document used and nothing more.
 class ParagraphCache {
  public:
   /// The layout stored for an equal paragraph at the same width, or null.
-  const ParagraphLayout* Find(const ParagraphBlock& block, double boxWidth) const;
+  const CachedLayout* Find(const ParagraphBlock& block, double boxWidth);
+  /// The layout stored for a paragraph that differs from `block` only in the colour of its text
+  /// (which moves nothing), at the same width, or null.
+  const CachedLayout* FindRecoloured(const ParagraphBlock& block, double boxWidth) const;
   /// Keeps `layout` for `block` at `boxWidth`, in place of a layout kept for it before.
-  void Store(const ParagraphBlock& block, double boxWidth, std::shared_ptr<const ParagraphLayout> layout);
+  void Store(ParagraphBlock block, double boxWidth, CachedLayout layout);
   /// Paragraphs kept.
   size_t Size() const { return size_; }
+
+  /// Starts a layout of the whole document.
+  void BeginPass() { ++pass_; }
+  /// Drops every layout that the pass now ending neither found nor stored: no page shows it any
+  /// more, and a paragraph that changes back is rare.
+  void DropUnused();
 
  private:
   struct Entry {
     ParagraphBlock block;
     double boxWidth;
-    std::shared_ptr<const ParagraphLayout> layout;
+    CachedLayout cached;
+    uint64_t pass = 0;  ///< The last pass that found or stored it.
   };
 
   std::unordered_map<size_t, std::vector<Entry>> entries_;
   size_t size_ = 0;
+  uint64_t pass_ = 0;
+};
+
+/// One layout of the whole document through `cache`: what it did not use is dropped at its end.
+class CachePass {
+ public:
+  explicit CachePass(ParagraphCache& cache) : cache_(cache) { cache_.BeginPass(); }
+  ~CachePass() { cache_.DropUnused(); }
+  CachePass(const CachePass&) = delete;
+  CachePass& operator=(const CachePass&) = delete;
+
+ private:
+  ParagraphCache& cache_;
 };
 
 /// A hash of everything in `block` that shapes its lines.

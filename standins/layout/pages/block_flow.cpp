@@ -40,7 +40,7 @@ void BlockFlow::KeepChainTogether(const std::vector<Block>& blocks, size_t first
   for (; i < blocks.size() && KeepsWithNext(blocks[i]); ++i) {
     const ParagraphBlock& paragraph = *blocks[i].Paragraph();
     height += paragraph.properties.spaceBefore + paragraph.properties.spaceAfter;
-    height += paragraphs_.LayOut(paragraph, flow_.Y() + height)->Height();
+    height += paragraphs_.LayOut(paragraph, story, flow_.Y() + height)->Height();
   }
   if (i < blocks.size()) height += HeightOfStart(blocks[i], story);
   if (height > flow_.Remaining() && height <= flow_.ColumnHeight()) flow_.NextColumn();
@@ -50,7 +50,7 @@ double BlockFlow::HeightOfStart(const Block& block, StoryId story) const {
   if (const TableBlock* table = block.Table())
     return TableFlow::FirstRowHeight(*table, flow_.Width(), story, context_);
   const ParagraphBlock& paragraph = *block.Paragraph();
-  const auto layout = paragraphs_.LayOut(paragraph, flow_.Y());
+  const auto layout = paragraphs_.LayOut(paragraph, story, flow_.Y());
   const size_t lines = std::min(layout->lines.size(), kLinesKeptWithPrevious);
   return paragraph.properties.spaceBefore + layout->HeightOf(0, lines);
 }

@@ -161,6 +161,7 @@ DocumentInput WithOneSection(const DocumentInput& input) {
 }  // namespace
 
 LayoutResult Paginate(const DocumentInput& input, FontResolver& fonts, ParagraphCache& cache) {
+  const CachePass pass(cache);
   // A document always has a page, even with no section at all.
   if (input.sections.empty()) {
     const DocumentInput single = WithOneSection(input);

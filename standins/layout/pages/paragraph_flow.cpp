@@ -44,13 +44,13 @@ void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
   if (properties.pageBreakBefore && !flow_.AtColumnTop()) flow_.NextPage(true);
   flow_.Space(SpaceAbove(properties));
   if (properties.dropCap != DropCap::None) return PlaceDropCap(block, story);
-  auto layout = LayOut(block, flow_.Y());
+  auto layout = LayOut(block, story, flow_.Y());
   if (!block.floats.empty()) {
     if (!layout->lines.empty() && !flow_.AtColumnTop() && !flow_.Fits(LineHeightWithInsets(*layout, 0), {})) {
       flow_.NextColumn();
     }
     PlaceFloats(block, story, flow_.Y());
-    layout = LayOut(block, flow_.Y());
+    layout = LayOut(block, story, flow_.Y());
   }
   PlaceLines(layout, story);
   spacing_ = SpacingState{properties.spaceAfter, properties.contextualSpacing, properties.styleId,
@@ -61,7 +61,8 @@ void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
 // The letter stands at the cursor without taking its room: the next paragraph starts level with
 // it, and in text its lines beside the letter keep clear of the letter's frame.
 void ParagraphFlow::PlaceDropCap(const ParagraphBlock& block, StoryId story) {
-  const auto layout = MakeParagraphLayout(block, flow_.Width(), context_.fonts, nullptr, &context_.cache);
+  const auto layout =
+      MakeParagraphLayout(block, story, flow_.Width(), context_.fonts, nullptr, &context_.cache);
   if (layout->lines.empty()) return;
   const double height = layout->Height();
   if (!flow_.AtColumnTop() && !flow_.Fits(height, {})) flow_.NextColumn();
@@ -119,11 +120,12 @@ double ParagraphFlow::SpaceAbove(const ParagraphProperties& properties) const {
   return after + before;
 }
 
-std::shared_ptr<ParagraphLayout> ParagraphFlow::LayOut(const ParagraphBlock& block, double top) const {
-  auto layout = MakeParagraphLayout(block, flow_.Width(), context_.fonts, nullptr, &context_.cache);
+std::shared_ptr<ParagraphLayout> ParagraphFlow::LayOut(const ParagraphBlock& block, StoryId story,
+                                                       double top) const {
+  auto layout = MakeParagraphLayout(block, story, flow_.Width(), context_.fonts, nullptr, &context_.cache);
   if (!ExclusionFrames::AnyAcross(flow_.Exclusions(), top, layout->Height())) return layout;
   const ExclusionFrames frames(flow_.Exclusions(), flow_.X(), flow_.Width(), top);
-  return MakeParagraphLayout(block, flow_.Width(), context_.fonts, &frames, nullptr);
+  return MakeParagraphLayout(block, story, flow_.Width(), context_.fonts, &frames, nullptr);
 }
 
 void ParagraphFlow::PlaceFloats(const ParagraphBlock& block, StoryId story, double top) {

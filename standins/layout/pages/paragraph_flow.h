@@ -31,7 +31,7 @@ class ParagraphFlow {
   /// The spacing between the last paragraph and whatever comes next; tables reset it.
   SpacingState& Spacing() { return spacing_; }
   /// The paragraph's lines at the current column width, as far as floating objects allow.
-  std::shared_ptr<ParagraphLayout> LayOut(const ParagraphBlock& block, double top) const;
+  std::shared_ptr<ParagraphLayout> LayOut(const ParagraphBlock& block, StoryId story, double top) const;
 
  private:
   double SpaceAbove(const ParagraphProperties& properties) const;

@@ -32,6 +32,14 @@ std::vector<InlineItem> RelativeItems(const ParagraphBlock& block) {
   return items;
 }
 
+// The styles that runs name by index: one for each item, the label's first.
+std::vector<TextStyle> StylesOf(const std::vector<InlineItem>& items) {
+  std::vector<TextStyle> styles;
+  styles.reserve(items.size());
+  for (const InlineItem& item : items) styles.push_back(item.style);
+  return styles;
+}
+
 LineFrame NormalFrame(const ParagraphProperties& properties, double boxWidth, bool firstLine) {
   const double start = properties.startIndent + (firstLine ? properties.firstLineIndent : 0);
   return LineFrame{start, std::max(0.0, boxWidth - start - properties.endIndent)};
@@ -48,6 +56,7 @@ class ParagraphBuilder {
     const ShapedParagraph shaped = ShapeParagraph(items_, block_.properties.rightToLeft, fonts_);
     BreakLines(shaped);
     SetPositions(shaped);
+    ReleaseSpareRoom();
     return std::move(layout_);
   }
 
@@ -57,8 +66,7 @@ class ParagraphBuilder {
     layout_.length = block_.end - block_.start;
     layout_.properties = block_.properties;
     layout_.boxWidth = boxWidth_;
-    layout_.styles.reserve(items_.size());
-    for (const InlineItem& item : items_) layout_.styles.push_back(item.style);
+    layout_.styles = StylesOf(items_);
     const BoxBorders& borders = block_.properties.borders;
     layout_.insetTop = borders.top.Present() ? borders.top.width + borders.top.space : 0;
     layout_.insetBottom = borders.bottom.Present() ? borders.bottom.width + borders.bottom.space : 0;
@@ -112,6 +120,20 @@ class ParagraphBuilder {
     }
   }
 
+  // A layout lives as long as the pages that show it, so its vectors keep no room to grow.
+  void ReleaseSpareRoom() {
+    layout_.lines.shrink_to_fit();
+    layout_.styles.shrink_to_fit();
+    for (Line& line : layout_.lines) {
+      line.runs.shrink_to_fit();
+      for (GlyphRun& run : line.runs) {
+        run.text.shrink_to_fit();
+        run.glyphs.shrink_to_fit();
+        run.clusters.shrink_to_fit();
+      }
+    }
+  }
+
   Position FirstPositionOf(const ShapedParagraph& shaped, int32_t cluster) const {
     if (cluster >= static_cast<int32_t>(shaped.clusters.size())) return layout_.length;
     return shaped.text.sourceOf[shaped.clusters[cluster].textStart];
@@ -128,31 +150,63 @@ class ParagraphBuilder {
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<ParagraphLayout> BuildLayout(const ParagraphBlock& block, double boxWidth,
+                                             FontResolver& fonts, const LineFrameSource* frames) {
+  return std::make_shared<ParagraphLayout>(ParagraphBuilder(block, boxWidth, fonts, frames).Run());
+}
+
+// The colour of text moves nothing: the lines of the paragraph in its old colours serve, with
+// the new colours in its styles.
+std::shared_ptr<ParagraphLayout> Recoloured(const ParagraphLayout& layout, const ParagraphBlock& block) {
+  auto recoloured = std::make_shared<ParagraphLayout>(layout);
+  recoloured->properties = block.properties;
+  recoloured->styles = StylesOf(RelativeItems(block));
+  return recoloured;
+}
+
+// The lines of `block`: copied from an equal paragraph's or a recoloured one's, else laid out.
+std::shared_ptr<ParagraphLayout> LinesFor(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
+                                          const LineFrameSource* frames, ParagraphCache* cache,
+                                          const CachedLayout* cached) {
+  if (cached != nullptr) return std::make_shared<ParagraphLayout>(*cached->layout);
+  const CachedLayout* recoloured = cache != nullptr ? cache->FindRecoloured(block, boxWidth) : nullptr;
+  if (recoloured != nullptr) return Recoloured(*recoloured->layout, block);
+  return BuildLayout(block, boxWidth, fonts, frames);
+}
+
+}  // namespace
+
 // Markers are typed into the lines of the paragraph without them, exactly as they are when typed
-// later, so a marker never moves anything whichever way it arrives.
-std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, double boxWidth,
-                                                     FontResolver& fonts, const LineFrameSource* frames,
-                                                     ParagraphCache* cache) {
-  const StrippedParagraph stripped = StripMarkers(block);
-  if (cache == nullptr || frames != nullptr) cache = nullptr;
-  const ParagraphLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
-  auto layout = std::make_shared<ParagraphLayout>(
-      cached != nullptr ? *cached : ParagraphBuilder(stripped.block, boxWidth, fonts, frames).Run());
+// later, so a marker never moves anything whichever way it arrives. The same paragraph asked for
+// again (to see whether it keeps with the next, say) gets the very layout it got before.
+std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, StoryId story,
+                                                     double boxWidth, FontResolver& fonts,
+                                                     const LineFrameSource* frames, ParagraphCache* cache) {
+  StrippedParagraph stripped = StripMarkers(block);
+  if (frames != nullptr) cache = nullptr;
+  const CachedLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
+  if (cached != nullptr && stripped.markers.empty() && cached->IsLayoutOf(story, block.start))
+    return cached->layout;
+  auto layout = LinesFor(stripped.block, boxWidth, fonts, frames, cache, cached);
+  layout->start = block.start;
   // A paragraph without markers shares its lines with the cache; one with markers leaves a copy
   // of them without.
-  if (cache != nullptr && stripped.markers.empty()) {
-    cache->Store(stripped.block, boxWidth, layout);
-  } else if (cache != nullptr && cached == nullptr) {
-    cache->Store(stripped.block, boxWidth, std::make_shared<const ParagraphLayout>(*layout));
+  if (cache != nullptr && cached == nullptr) {
+    auto plain = stripped.markers.empty() ? layout : std::make_shared<ParagraphLayout>(*layout);
+    cache->Store(std::move(stripped.block), boxWidth, CachedLayout{std::move(plain), story});
   }
-  layout->start = block.start;
   for (const InlineItem& marker : stripped.markers) InsertMarker(*layout, marker);
   return layout;
 }
 
 ParagraphLayout LayOutParagraph(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
                                 const LineFrameSource* frames, ParagraphCache* cache) {
-  return *MakeParagraphLayout(block, boxWidth, fonts, frames, cache);
+  const auto layout = MakeParagraphLayout(block, kMainStory, boxWidth, fonts, frames, cache);
+  // Without a cache nobody else holds the layout, so its lines can be moved out.
+  if (cache == nullptr) return std::move(*layout);
+  return *layout;
 }
 
 // Extra space from multiple spacing goes above the text, as does the whole of an exact height

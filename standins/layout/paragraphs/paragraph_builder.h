@@ -16,10 +16,11 @@ namespace standins::layout {
 ParagraphLayout LayOutParagraph(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
                                 const LineFrameSource* frames = nullptr, ParagraphCache* cache = nullptr);
 
-/// The same lines, made once and shared by the page that shows them and the cache.
-std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, double boxWidth,
-                                                     FontResolver& fonts, const LineFrameSource* frames,
-                                                     ParagraphCache* cache);
+/// The same lines for `block` of `story`, made once and shared by the pages that show them and
+/// the cache.
+std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, StoryId story,
+                                                     double boxWidth, FontResolver& fonts,
+                                                     const LineFrameSource* frames, ParagraphCache* cache);
 
 /// Gives `line` its height and baseline under `spacing`.
 void ApplyLineSpacing(Line& line, const LineSpacing& spacing);

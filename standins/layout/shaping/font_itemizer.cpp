@@ -71,12 +71,24 @@ class Itemizer {
   }
 
   ResolvedFace FaceFor(int32_t item, char32_t codepoint) {
-    const FontRequest request = items_[item].style.Request();
     const bool keepsFace = open_ && current_.item == item && current_.face.face != nullptr &&
                            (AttachesToPrevious(codepoint) || IsNeutral(codepoint));
     if (keepsFace && current_.face.face->HasGlyph(codepoint)) return current_.face;
     if (keepsFace && AttachesToPrevious(codepoint)) return current_.face;
-    return fonts_.ForCharacter(request, codepoint);
+    // The resolver gives the item's primary face wherever it has the character; only the
+    // characters it lacks need the resolver's fallback search.
+    const ResolvedFace& primary = PrimaryOf(item);
+    if (primary.face == nullptr || primary.face->HasGlyph(codepoint)) return primary;
+    return fonts_.ForCharacter(request_, codepoint);
+  }
+
+  const ResolvedFace& PrimaryOf(int32_t item) {
+    if (item != requestItem_) {
+      request_ = items_[item].style.Request();
+      primary_ = fonts_.Primary(request_);
+      requestItem_ = item;
+    }
+    return primary_;
   }
 
   void Open(int32_t start, int32_t item, const ResolvedFace& face, uint8_t level) {
@@ -98,6 +110,10 @@ class Itemizer {
   TextPiece current_;
   UScriptCode script_ = USCRIPT_INVALID_CODE;
   bool open_ = false;
+  // The font request of the item last asked about, and its primary face.
+  int32_t requestItem_ = -1;
+  FontRequest request_;
+  ResolvedFace primary_;
 };
 
 }  // namespace

@@ -11,12 +11,13 @@
 
 namespace standins::layout {
 
-/// A glyph of a face, measured in points.
+/// A glyph of a face, measured in points. Runs keep millions of these: the advance, which places
+/// the text, keeps its precision; the offsets, small shifts of marks, are floats.
 struct ShapedGlyph {
   uint32_t id = 0;
   double advance = 0;
-  double xOffset = 0;
-  double yOffset = 0;  ///< Positive upwards.
+  float xOffset = 0;
+  float yOffset = 0;  ///< Positive upwards.
 };
 
 /// What a cluster is, for breaking and justifying lines.

@@ -109,8 +109,9 @@ class PieceShaper {
     ShapedCluster cluster = ClusterAt(start, length);
     const double scale = Scale() * style_.horizontalScale;
     for (uint32_t i = 0; i < count; ++i) {
-      ShapedGlyph glyph{infos[i].codepoint, positions[i].x_advance * scale, positions[i].x_offset * scale,
-                        positions[i].y_offset * Scale()};
+      ShapedGlyph glyph{infos[i].codepoint, positions[i].x_advance * scale,
+                        static_cast<float>(positions[i].x_offset * scale),
+                        static_cast<float>(positions[i].y_offset * Scale())};
       cluster.advance += glyph.advance;
       segment_.glyphs.push_back(glyph);
     }

@@ -23,7 +23,7 @@ ContentStack ContentStack::Build(const std::vector<Block>& blocks, double width,
 }
 
 void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowContext& context) {
-  auto layout = MakeParagraphLayout(block, width, context.fonts, nullptr, &context.cache);
+  auto layout = MakeParagraphLayout(block, story_, width, context.fonts, nullptr, &context.cache);
   for (const FloatObject& object : block.floats) floats_.push_back(AnchoredFloat{object, units_.size()});
   const double before = layout->properties.spaceBefore + layout->insetTop;
   const size_t count = layout->lines.size();
@@ -151,7 +151,9 @@ std::vector<PageItem> ContentStack::Emit(size_t from, size_t to, double x, doubl
     fragment.x = x;
     fragment.y = y + unit.lineTop - base;
     fragment.continued = unit.line > 0;
-    while (i < to && i < units_.size() && units_[i].paragraph == unit.paragraph) {
+    // Lines of one layout that follow on: an equal paragraph right after shares the layout.
+    while (i < to && i < units_.size() && units_[i].paragraph == unit.paragraph &&
+           units_[i].line == unit.line + fragment.lineCount) {
       ++fragment.lineCount;
       ++i;
     }

@@ -25,6 +25,20 @@ bool IsSplittable(const MeasuredRow& row) {
   return !row.input->cantSplit && row.input->heightRule != RowHeightRule::Exact;
 }
 
+// The table with its first row only, copied without the rows below it.
+TableBlock FirstRowOf(const TableBlock& block) {
+  TableBlock first;
+  first.id = block.id;
+  first.gridColumns = block.gridColumns;
+  first.rows.push_back(block.rows.front());
+  first.indent = block.indent;
+  first.align = block.align;
+  first.rightToLeft = block.rightToLeft;
+  first.start = block.start;
+  first.end = block.end;
+  return first;
+}
+
 }  // namespace
 
 std::shared_ptr<TableFragment> LayOutWholeTable(const TableBlock& block, double width, StoryId story,
@@ -47,9 +61,7 @@ std::shared_ptr<TableFragment> LayOutWholeTable(const TableBlock& block, double 
 
 double TableFlow::FirstRowHeight(const TableBlock& block, double width, StoryId story, FlowContext& context) {
   if (block.rows.empty()) return 0;
-  TableBlock first = block;
-  first.rows.resize(1);
-  const MeasuredTable table = MeasureTable(first, width, story, context);
+  const MeasuredTable table = MeasureTable(FirstRowOf(block), width, story, context);
   return table.rows.front().height;
 }
 

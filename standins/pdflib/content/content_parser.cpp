@@ -1,12 +1,12 @@
 #include "standins/pdflib/content/content_parser.h"
 
-#include "standins/pdflib/documents/qpdf_headers.h"
-
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
+#include "standins/pdflib/content/content_reader.h"
 #include "standins/pdflib/content/text_layout.h"
 #include "standins/pdflib/documents/qpdf_import.h"
 #include "standins/pdflib/objects/object_store.h"
@@ -53,41 +53,35 @@ struct GraphicsState {
   TextSpacing spacing;
 };
 
-std::string NameBytes(QPDFObjectHandle name) { return name.getName().substr(1); }
-
-/// Whether an operand can be written again: a name cannot hold a zero byte, so damaged input
-/// that reads as one gives a null operand instead.
-bool IsWritable(QPDFObjectHandle operand) {
-  return !operand.isName() || operand.getName().find('\0') == std::string::npos;
-}
-
 /// Builds page objects from the operators of one stream.
-class ContentBuilder : public QPDFObjectHandle::ParserCallbacks {
+class ContentBuilder : public ContentOperatorSink {
  public:
   ContentBuilder(ContentCache& cache, ObjectStore& objects, NodeId page, NodeId resources)
       : cache_(cache), objects_(objects), page_(page), resources_(resources), import_(objects) {
     open_.push_back(cache_.NewContent(page));
   }
 
-  ContentId Result() const { return open_.front(); }
-
-  void handleObject(QPDFObjectHandle object) override {
-    if (!object.isOperator()) {
-      operands_.push_back(IsWritable(object) ? object : QPDFObjectHandle::newNull());
-      return;
-    }
-    Dispatch(object.getOperatorValue());
-    operands_.clear();
+  /// The content built; call once the stream has been read.
+  ContentId Finish() {
+    EndTextObject();
+    return open_.front();
   }
-  void handleEOF() override {}
+
+  void Operator(const std::string& op, std::span<const ContentOperand> operands) override {
+    operands_ = operands;
+    Dispatch(op);
+  }
 
  private:
-  double Number(size_t i) {
-    return i < operands_.size() && operands_[i].isNumber() ? operands_[i].getNumericValue() : 0;
+  std::span<const ContentOperand> Operands() const { return operands_; }
+  double Number(size_t i) const {
+    return i < Operands().size() && Operands()[i].IsNumber() ? Operands()[i].Number() : 0;
   }
-  std::string OperandText() {
+  /// Whether the first operand is a name.
+  bool NamesFirst() const { return !Operands().empty() && Operands()[0].IsName(); }
+  std::string OperandText() const {
     std::string text;
-    for (auto& operand : operands_) text += operand.unparse() + " ";
+    for (const ContentOperand& operand : Operands()) text += operand.Unparse() + " ";
     return text;
   }
   std::shared_ptr<PaintState> MutablePaint() {
@@ -104,6 +98,13 @@ class ContentBuilder : public QPDFObjectHandle::ParserCallbacks {
   bool MarkedContentOperator(const std::string& op);
   void Paint(const std::string& op);
   void ShowText(const std::vector<TextPiece>& pieces);
+  /// Ends the text object that runs go into; the next run starts another. Its runs are kept in
+  /// as little room as they need, since the page's content stays until the document closes.
+  void EndTextObject();
+  /// Moves the text matrix past the last run shown, when that has not been done yet.
+  void TakePendingAdvance();
+  /// Places the text matrix anew: a run shown before no longer moves it.
+  void SetTextMatrix(const Matrix& matrix);
   void DrawXObject();
   void AddObject(PageObject object);
   NodeId Resource(const char* category, const std::string& name);
@@ -113,7 +114,7 @@ class ContentBuilder : public QPDFObjectHandle::ParserCallbacks {
   NodeId page_;
   NodeId resources_;
   QpdfImport import_;
-  std::vector<QPDFObjectHandle> operands_;
+  std::span<const ContentOperand> operands_;
   GraphicsState state_;
   std::vector<GraphicsState> saved_;
   std::vector<ContentId> open_;
@@ -121,8 +122,16 @@ class ContentBuilder : public QPDFObjectHandle::ParserCallbacks {
   int clipPending_ = 0;  // 1 nonzero, 2 even-odd
   bool inText_ = false;
   PageObjectId text_ = kNoPageObject;
+  /// The last run shown, whose advance moves the text matrix only when another run follows it
+  /// without a new position; content that places every run never needs it.
+  struct PendingAdvance {
+    const FontMetrics* metrics = nullptr;
+    PageObjectId text = kNoPageObject;
+    size_t run = 0;
+  };
   Matrix textMatrix_;
   Matrix lineMatrix_;
+  std::optional<PendingAdvance> pendingAdvance_;
   std::string inlineImage_;
 };
 
@@ -132,9 +141,9 @@ void ContentBuilder::Dispatch(const std::string& op) {
     return;
   }
   if (op == "Do") return DrawXObject();
-  if (op == "sh" && !operands_.empty() && operands_[0].isName()) {
+  if (op == "sh" && NamesFirst()) {
     AddObject(
-        {PageObjectKind::kShading, state_.ctm, state_.paint, ShadingBody{AtomOf(NameBytes(operands_[0]))}});
+        {PageObjectKind::kShading, state_.ctm, state_.paint, ShadingBody{AtomOf(Operands()[0].NameBytes())}});
   }
 }
 
@@ -148,7 +157,7 @@ bool ContentBuilder::GraphicsOperator(const std::string& op) {
     }
     // Q has no place inside BT; the runs after it start a text object of their own, since the
     // writer cannot take back inside one the font and states of the runs before.
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "cm") {
     state_.ctm = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)}.Then(state_.ctm);
   } else if (op == "w" || op == "J" || op == "j" || op == "M" || op == "d" || op == "ri" || op == "i") {
@@ -157,14 +166,14 @@ bool ContentBuilder::GraphicsOperator(const std::string& op) {
     for (const auto& [name, operands] : state_.lineOperators) text += operands + name + " ";
     MutablePaint()->lineState = text;
   } else if (op == "gs") {
-    if (!operands_.empty() && operands_[0].isName()) {
+    if (NamesFirst()) {
       // Held as the dictionary when the resources have it, so that the state goes along when the
       // object moves to another page; the writer gives it back its name on this page.
-      const NodeId state = Resource("ExtGState", NameBytes(operands_[0]));
+      const NodeId state = Resource("ExtGState", Operands()[0].NameBytes());
       if (state != kNullNode) {
         MutablePaint()->extGStateObjects.push_back(state);
       } else {
-        MutablePaint()->extGStates.push_back(AtomOf(NameBytes(operands_[0])));
+        MutablePaint()->extGStates.push_back(AtomOf(Operands()[0].NameBytes()));
       }
     }
   } else {
@@ -218,17 +227,18 @@ void ContentBuilder::Paint(const std::string& op) {
 
 bool ContentBuilder::TextOperator(const std::string& op) {
   if (op == "BT") {
-    textMatrix_ = lineMatrix_ = Matrix{};
+    lineMatrix_ = Matrix{};
+    SetTextMatrix(lineMatrix_);
     inText_ = true;
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "ET") {
     inText_ = false;
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "Tf") {
     // A Tf without a font name and a size is an error that leaves the font as it was; a run
     // without a font could not be written after one with a font.
-    if (operands_.size() != 2 || !operands_[0].isName() || !operands_[1].isNumber()) return true;
-    const std::string name = NameBytes(operands_[0]);
+    if (Operands().size() != 2 || !NamesFirst() || !Operands()[1].IsNumber()) return true;
+    const std::string name = Operands()[0].NameBytes();
     if (name.empty()) return true;
     state_.font = {Resource("Font", name), AtomOf(name)};
     state_.fontSize = Number(1);
@@ -247,30 +257,34 @@ bool ContentBuilder::TextOperator(const std::string& op) {
   } else if (op == "Td" || op == "TD") {
     if (op == "TD") state_.leading = -Number(1);
     lineMatrix_ = Matrix::Translation(Number(0), Number(1)).Then(lineMatrix_);
-    textMatrix_ = lineMatrix_;
+    SetTextMatrix(lineMatrix_);
   } else if (op == "Tm") {
-    lineMatrix_ = textMatrix_ = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)};
+    lineMatrix_ = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)};
+    SetTextMatrix(lineMatrix_);
   } else if (op == "T*") {
     lineMatrix_ = Matrix::Translation(0, -state_.leading).Then(lineMatrix_);
-    textMatrix_ = lineMatrix_;
+    SetTextMatrix(lineMatrix_);
   } else if (op == "Tj" || op == "'" || op == "\"") {
     if (op == "\"") {
       state_.spacing.wordSpacing = Number(0);
       state_.spacing.charSpacing = Number(1);
     }
     if (op != "Tj") TextOperator("T*");
-    QPDFObjectHandle text = operands_.empty() ? QPDFObjectHandle::newString("") : operands_.back();
-    if (text.isString()) ShowText({{text.getStringValue(), 0}});
+    if (Operands().empty()) {
+      ShowText({{"", 0}});
+    } else if (Operands().back().IsString()) {
+      ShowText({{Operands().back().StringBytes(), 0}});
+    }
   } else if (op == "TJ") {
     std::vector<TextPiece> pieces;
-    if (!operands_.empty() && operands_[0].isArray()) {
-      for (auto& item : operands_[0].aitems()) {
-        if (item.isString())
-          pieces.push_back({item.getStringValue(), 0});
-        else if (item.isNumber() && !pieces.empty())
-          pieces.back().adjustment += item.getNumericValue();
-        else if (item.isNumber())
-          pieces.push_back({"", item.getNumericValue()});
+    if (!Operands().empty() && Operands()[0].IsArray()) {
+      for (const ContentOperand& item : Operands()[0].Items()) {
+        if (item.IsString())
+          pieces.push_back({item.StringBytes(), 0});
+        else if (item.IsNumber() && !pieces.empty())
+          pieces.back().adjustment += item.Number();
+        else if (item.IsNumber())
+          pieces.push_back({"", item.Number()});
       }
     }
     ShowText(pieces);
@@ -288,22 +302,42 @@ void ContentBuilder::ShowText(const std::vector<TextPiece>& pieces) {
     text_ = cache_.NewObject({PageObjectKind::kText, Matrix{}, state_.paint, TextBody{}});
     Current().objects.push_back(text_);
   }
+  TakePendingAdvance();
   TextRun run{state_.font, state_.fontSize, state_.spacing, textMatrix_.Then(state_.ctm),
               pieces,      state_.paint};
-  const double advance = RunAdvance(cache_.Metrics(run.font.font), run);
-  textMatrix_ = Matrix::Translation(advance, 0).Then(textMatrix_);
-  std::get<TextBody>(cache_.Object(text_).body).runs.push_back(std::move(run));
+  const FontMetrics& metrics = cache_.Metrics(run.font.font);
+  std::vector<TextRun>& runs = std::get<TextBody>(cache_.Object(text_).body).runs;
+  runs.push_back(std::move(run));
+  pendingAdvance_ = {&metrics, text_, runs.size() - 1};
+}
+
+void ContentBuilder::EndTextObject() {
+  if (text_ == kNoPageObject) return;
+  std::get<TextBody>(cache_.Object(text_).body).runs.shrink_to_fit();
+  text_ = kNoPageObject;
+}
+
+void ContentBuilder::TakePendingAdvance() {
+  if (!pendingAdvance_) return;
+  const PendingAdvance pending = *pendingAdvance_;
+  pendingAdvance_.reset();
+  const TextRun& run = std::get<TextBody>(cache_.Object(pending.text).body).runs[pending.run];
+  textMatrix_ = Matrix::Translation(RunAdvance(*pending.metrics, run), 0).Then(textMatrix_);
+}
+
+void ContentBuilder::SetTextMatrix(const Matrix& matrix) {
+  pendingAdvance_.reset();
+  textMatrix_ = matrix;
 }
 
 bool ContentBuilder::MarkedContentOperator(const std::string& op) {
   if (op == "BMC" || op == "BDC") {
     ContainerBody container;
-    container.tag =
-        operands_.empty() || !operands_[0].isName() ? AtomOf("Span") : AtomOf(NameBytes(operands_[0]));
-    if (op == "BDC" && operands_.size() > 1) {
-      QPDFObjectHandle list = operands_[1];
-      NodeId properties = list.isName()         ? Resource("Properties", NameBytes(list))
-                          : list.isDictionary() ? import_.Import(list)
+    container.tag = NamesFirst() ? AtomOf(Operands()[0].NameBytes()) : AtomOf("Span");
+    if (op == "BDC" && Operands().size() > 1) {
+      const ContentOperand& list = Operands()[1];
+      NodeId properties = list.IsName()         ? Resource("Properties", list.NameBytes())
+                          : list.IsDictionary() ? import_.Import(list.Object())
                                                 : kNullNode;
       container.properties = properties;
       if (properties != kNullNode && objects_.KindOf(properties) == Kind::kDictionary) {
@@ -317,17 +351,17 @@ bool ContentBuilder::MarkedContentOperator(const std::string& op) {
     const ContentId inner = container.content;
     AddObject({PageObjectKind::kContainer, Matrix{}, nullptr, container});
     open_.push_back(inner);
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "EMC") {
     if (open_.size() > 1) open_.pop_back();
-    text_ = kNoPageObject;
+    EndTextObject();
   } else if (op == "BI") {
     inlineImage_ = "BI ";
   } else if (op == "ID") {
     inlineImage_ += OperandText() + "ID ";
   } else if (op == "EI") {
-    const std::string data = !operands_.empty() && operands_[0].isInlineImage()
-                                 ? InlineImageData(operands_[0].getInlineImageValue())
+    const std::string data = !Operands().empty() && Operands()[0].IsInlineImage()
+                                 ? InlineImageData(Operands()[0].InlineImageData())
                                  : std::string();
     // Data that could not be told from what follows it is damage, and the image is left out.
     if (!HoldsEndOfImage(data))
@@ -341,8 +375,8 @@ bool ContentBuilder::MarkedContentOperator(const std::string& op) {
 }
 
 void ContentBuilder::DrawXObject() {
-  if (operands_.empty() || !operands_[0].isName()) return;
-  const std::string name = NameBytes(operands_[0]);
+  if (!NamesFirst()) return;
+  const std::string name = Operands()[0].NameBytes();
   const NodeId xobject = Resource("XObject", name);
   if (objects_.KindOf(xobject) != Kind::kStream) return;
   const bool isImage = objects_.NameAt(xobject, "Subtype") == AtomOf("Image");
@@ -367,16 +401,13 @@ NodeId ContentBuilder::Resource(const char* category, const std::string& name) {
 ContentId ParseContentStream(ContentCache& cache, ObjectStore& objects, const std::string& data, NodeId page,
                              NodeId resources) {
   ContentBuilder builder(cache, objects, page, resources);
-  if (data.empty()) return builder.Result();
-  QPDF scratch;
-  scratch.setSuppressWarnings(true);
-  scratch.emptyPDF();
   try {
-    QPDFObjectHandle::parseContentStream(QPDFObjectHandle::newStream(&scratch, data), &builder);
+    ReadContentOperators(data, builder);
   } catch (const std::exception&) {
-    // Keep what was read before the damage.
+    // An object that cannot be built (a damaged font, say) ends the content there; keep what
+    // was built before it.
   }
-  return builder.Result();
+  return builder.Finish();
 }
 
 }  // namespace standins::pdflib

@@ -71,25 +71,51 @@ void AppendObject(const ObjectStore& objects, NodeId node, int depth, std::strin
 }  // namespace
 
 std::string NumberText(double value) {
-  if (std::isnan(value) || std::isinf(value)) return "0";
+  std::string text;
+  AppendNumber(text, value);
+  return text;
+}
+
+void AppendNumber(std::string& out, double value) {
+  if (std::isnan(value) || std::isinf(value)) {
+    out += '0';
+    return;
+  }
   const double rounded = std::round(value);
   if (std::fabs(value - rounded) < 1e-6 && std::fabs(rounded) < kLargestInteger) {
-    return std::to_string(static_cast<int64_t>(rounded));
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(rounded));
+    out.append(buffer, written.ptr);
+    return;
   }
   char buffer[64];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-  if (written.ec != std::errc()) return "0";
-  std::string text(buffer, written.ptr);
-  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (written.ec != std::errc()) {
+    out += '0';
+    return;
+  }
+  std::string_view text(buffer, written.ptr - buffer);
+  while (!text.empty() && text.back() == '0') text.remove_suffix(1);
   // A whole number past the integers keeps its point: as an integer it would not read back.
-  if (!text.empty() && text.back() == '.') text += std::fabs(value) >= kLargestInteger ? "0" : "";
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
+  const bool keepsPoint = !text.empty() && text.back() == '.' && std::fabs(value) >= kLargestInteger;
+  if (!keepsPoint && !text.empty() && text.back() == '.') text.remove_suffix(1);
+  if (text == "-0") text = "0";
+  out += text;
+  if (keepsPoint) out += '0';
 }
 
 std::string MatrixText(const Matrix& m) {
-  return NumberText(m.a) + " " + NumberText(m.b) + " " + NumberText(m.c) + " " + NumberText(m.d) + " " +
-         NumberText(m.e) + " " + NumberText(m.f);
+  std::string text;
+  AppendMatrix(text, m);
+  return text;
+}
+
+void AppendMatrix(std::string& out, const Matrix& m) {
+  for (const double value : {m.a, m.b, m.c, m.d, m.e}) {
+    AppendNumber(out, value);
+    out += ' ';
+  }
+  AppendNumber(out, m.f);
 }
 
 bool IsWritableName(std::string_view bytes) { return bytes.find('\0') == std::string_view::npos; }
@@ -116,13 +142,23 @@ std::string NameText(std::string_view bytes) {
 }
 
 std::string HexStringText(std::string_view bytes) {
+  std::string text;
+  AppendHexString(text, bytes);
+  return text;
+}
+
+void AppendHexString(std::string& out, std::string_view bytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string text = "<";
+  const size_t start = out.size();
+  out.resize(start + 2 * bytes.size() + 2);
+  char* at = out.data() + start;
+  *at++ = '<';
   for (char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    text += {kHex[byte >> 4], kHex[byte & 0xF]};
+    *at++ = kHex[byte >> 4];
+    *at++ = kHex[byte & 0xF];
   }
-  return text + ">";
+  *at = '>';
 }
 
 std::string ObjectText(const ObjectStore& objects, NodeId node) {

@@ -42,7 +42,10 @@ class ContentWriter {
     if (object.kind == PageObjectKind::kText) return WriteText(object);
     out_ += "q\n";
     WriteClips(object.paint.get());
-    if (!object.ctm.IsIdentity()) out_ += MatrixText(object.ctm) + " cm\n";
+    if (!object.ctm.IsIdentity()) {
+      AppendMatrix(out_, object.ctm);
+      out_ += " cm\n";
+    }
     WritePaint(object.paint.get());
     WriteBody(object);
     out_ += "Q\n";
@@ -120,8 +123,14 @@ class ContentWriter {
     const TextSpacing& before = previous ? previous->spacing : defaults;
     WriteSpacing(run.spacing, before, previous == nullptr);
     const std::string font = context_.names.NameFor("Font", run.font.resourceName, run.font.font);
-    if (!font.empty()) out_ += NameText(font) + " " + NumberText(run.fontSize) + " Tf ";
-    out_ += MatrixText(run.matrix) + " Tm ";
+    if (!font.empty()) {
+      out_ += NameText(font);
+      out_ += ' ';
+      AppendNumber(out_, run.fontSize);
+      out_ += " Tf ";
+    }
+    AppendMatrix(out_, run.matrix);
+    out_ += " Tm ";
     WriteShow(run.pieces);
   }
 
@@ -137,13 +146,17 @@ class ContentWriter {
 
   void WriteShow(const std::vector<TextPiece>& pieces) {
     if (pieces.size() == 1 && pieces.front().adjustment == 0) {
-      out_ += HexStringText(pieces.front().bytes) + " Tj\n";
+      AppendHexString(out_, pieces.front().bytes);
+      out_ += " Tj\n";
       return;
     }
     out_ += "[";
     for (const TextPiece& piece : pieces) {
-      out_ += HexStringText(piece.bytes);
-      if (piece.adjustment != 0) Append({" ", NumberText(piece.adjustment), " "});
+      AppendHexString(out_, piece.bytes);
+      if (piece.adjustment == 0) continue;
+      out_ += ' ';
+      AppendNumber(out_, piece.adjustment);
+      out_ += ' ';
     }
     out_ += "] TJ\n";
   }

@@ -33,6 +33,14 @@ NodeId ResourceNamer::Group(const char* category) {
 
 std::string ResourceNamer::NameFor(const char* category, Atom preferred, NodeId resource) {
   if (resource == kNullNode) return preferred == 0 ? std::string() : AtomText(preferred);
+  auto key = std::make_tuple(std::string(category), preferred, resource);
+  if (const auto found = given_.find(key); found != given_.end()) return found->second;
+  std::string name = FindOrAddName(category, preferred, resource);
+  given_.emplace(std::move(key), name);
+  return name;
+}
+
+std::string ResourceNamer::FindOrAddName(const char* category, Atom preferred, NodeId resource) {
   const NodeId group = Group(category);
   if (preferred != 0 && objects_.Get(group, preferred) == resource) return AtomText(preferred);
   for (const DictEntry& entry : objects_.Entries(group)) {

@@ -1,5 +1,6 @@
 #include "standins/pdflib/documents/document_registry.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -14,6 +15,9 @@ struct Registry {
   std::mutex lock;
   uint32_t lastSerial = 0;
   std::map<uint32_t, std::unique_ptr<Document>> open;
+  /// Counts the closes, so that a thread's last lookup is known to be still open while the
+  /// count has not moved.
+  std::atomic<uint64_t> closes = 0;
 };
 
 Registry& TheRegistry() {
@@ -23,6 +27,15 @@ Registry& TheRegistry() {
 
 /// Serials fit in the 24 bits that a handle gives them.
 constexpr uint32_t kMaxSerial = 0xFFFFFF;
+
+/// The document that this thread looked up last: every handle resolves its document, mostly
+/// the same one again, and serials are never reused.
+struct LastLookUp {
+  uint32_t serial = 0;
+  uint64_t closes = 0;
+  Document* document = nullptr;
+};
+thread_local LastLookUp lastLookUp;
 
 }  // namespace
 
@@ -37,7 +50,9 @@ Document& RegisterDocument(std::unique_ptr<Document> document) {
   Registry& registry = TheRegistry();
   std::lock_guard guard(registry.lock);
   Document& kept = *document;
-  registry.open[document->Serial()] = std::move(document);
+  std::unique_ptr<Document>& slot = registry.open[document->Serial()];
+  if (slot) registry.closes.fetch_add(1, std::memory_order_release);  // the old one goes
+  slot = std::move(document);
   return kept;
 }
 
@@ -49,9 +64,13 @@ Document& OpenDocumentFile(const std::string& path, const std::function<bool(std
 
 Document& DocumentOf(uint32_t serial) {
   Registry& registry = TheRegistry();
+  const uint64_t closes = registry.closes.load(std::memory_order_acquire);
+  if (lastLookUp.document != nullptr && lastLookUp.serial == serial && lastLookUp.closes == closes)
+    return *lastLookUp.document;
   std::lock_guard guard(registry.lock);
   auto found = registry.open.find(serial);
   if (found == registry.open.end()) Raise(ErrorCode::kClosedDocument, "document is not open");
+  lastLookUp = {serial, closes, found->second.get()};
   return *found->second;
 }
 
@@ -64,6 +83,7 @@ void CloseDocument(uint32_t serial) {
     if (found == registry.open.end()) Raise(ErrorCode::kClosedDocument, "close: document is not open");
     closing = std::move(found->second);
     registry.open.erase(found);
+    registry.closes.fetch_add(1, std::memory_order_release);
   }
 }
 
@@ -73,6 +93,7 @@ void CloseAllDocuments() {
   {
     std::lock_guard guard(registry.lock);
     closing.swap(registry.open);
+    registry.closes.fetch_add(1, std::memory_order_release);
   }
 }
 

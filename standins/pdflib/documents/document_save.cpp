@@ -10,12 +10,14 @@
 
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/documents/checked_output_file.h"
+#include "standins/pdflib/documents/deflate_level.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
 #include "standins/pdflib/fonts/font_trimming.h"
+#include "standins/pdflib/security/standard_encryption.h"
 #include "standins/pdflib/structure/structure_finish.h"
 
 namespace standins::pdflib {
@@ -92,6 +94,7 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
   target.emptyPDF();
   QpdfExport(document.Objects(), target).ExportTrailer(document.Trailer());
   CheckedOutputFile file(path);
+  UseLibraryDeflateLevel();
   QPDFWriter writer(target);
   writer.setOutputFile(path.c_str(), file.Get(), false);
   writer.setMinimumPDFVersion(VersionText(document));
@@ -99,7 +102,11 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
   writer.setStreamDataMode(qpdf_s_compress);
   if (options.objectStreams && AllowsObjectStreams(document)) writer.setObjectStreamMode(qpdf_o_generate);
   if (options.linearize) writer.setLinearization(true);
-  if (options.encryption) ApplyEncryption(writer, document, *options.encryption);
+  if (options.standardSecurity) {
+    ApplyStandardEncryption(writer, *options.standardSecurity);
+  } else if (options.encryption) {
+    ApplyEncryption(writer, document, *options.encryption);
+  }
   writer.write();
   file.Finish();
 }

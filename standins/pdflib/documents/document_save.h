@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/pdf/security_record.h"
+
 namespace standins::pdflib {
 
 class Document;
@@ -29,6 +31,9 @@ struct SaveOptions {
   /// Object streams where the version allows them (1.5 and later).
   bool objectStreams = true;
   std::optional<SaveEncryption> encryption;
+  /// The Standard handler's record of a document secured through the tables; when set, it
+  /// decides the encryption in place of `encryption`.
+  std::optional<pdf::StandardSecurityRecord> standardSecurity;
 };
 
 /// Writes the document to `path` and makes that its path; raises kWriteFailed and leaves any

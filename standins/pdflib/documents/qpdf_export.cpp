@@ -1,5 +1,6 @@
 #include "standins/pdflib/documents/qpdf_export.h"
 
+#include "standins/pdflib/documents/store_stream_data.h"
 #include "standins/pdflib/errors/host_error.h"
 
 namespace standins::pdflib {
@@ -15,20 +16,6 @@ bool IsWriterOwnedTrailerKey(const std::string& key) {
 /// Stream keys that the writer makes itself.
 bool IsWriterOwnedStreamKey(const std::string& key) { return key == "Length"; }
 
-/// A name's text as qpdf takes it: qpdf writes '#' as it stands but reads "#23" back as '#', so a
-/// name holding '#' must be handed over with the sign already escaped.
-std::string QpdfName(const std::string& text) {
-  std::string name = "/";
-  for (char c : text) {
-    if (c == '#') {
-      name += "#23";
-    } else {
-      name.push_back(c);
-    }
-  }
-  return name;
-}
-
 }  // namespace
 
 void QpdfExport::ExportTrailer(NodeId trailer) {
@@ -37,7 +24,8 @@ void QpdfExport::ExportTrailer(NodeId trailer) {
   std::vector<std::pair<std::string, QPDFObjectHandle>> entries;
   for (const DictEntry& entry : store_.Entries(trailer)) {
     const std::string& key = AtomText(entry.key);
-    if (!IsWriterOwnedTrailerKey(key)) entries.emplace_back(QpdfName(key), Export(entry.value, 0));
+    if (!IsWriterOwnedTrailerKey(key))
+      entries.emplace_back(scalars_.NameText(entry.key), Export(entry.value, 0));
   }
   Drain();
   QPDFObjectHandle target = target_.getTrailer();
@@ -65,7 +53,7 @@ void QpdfExport::Drain() {
 
 QPDFObjectHandle QpdfExport::Export(NodeId node, int depth) {
   // A destroyed indirect object reads as null wherever it is referred to.
-  if (store_.KindOf(node) == Kind::kNull) return QPDFObjectHandle::newNull();
+  if (store_.KindOf(node) == Kind::kNull) return scalars_.Null();
   if (store_.IsIndirect(node) || store_.KindOf(node) == Kind::kStream) return Reference(node);
   return Convert(node, depth);
 }
@@ -74,9 +62,8 @@ QPDFObjectHandle QpdfExport::Reference(NodeId node) {
   if (auto found = indirect_.find(node); found != indirect_.end()) return found->second;
   // A stream is made at once, since qpdf makes streams indirect; other objects get a reserved
   // placeholder (not a null, which a dictionary would drop) that the work list replaces.
-  QPDFObjectHandle placeholder = store_.KindOf(node) == Kind::kStream
-                                     ? QPDFObjectHandle::newStream(&target_, store_.RawData(node))
-                                     : QPDFObjectHandle::newReserved(&target_);
+  QPDFObjectHandle placeholder =
+      store_.KindOf(node) == Kind::kStream ? NewStream(node) : QPDFObjectHandle::newReserved(&target_);
   indirect_.emplace(node, placeholder);
   pending_.push_back(node);
   return placeholder;
@@ -87,34 +74,50 @@ QPDFObjectHandle QpdfExport::Convert(NodeId node, int depth) {
   const Node& value = store_.At(node);
   switch (value.GetKind()) {
     case Kind::kNull:
-      return QPDFObjectHandle::newNull();
+      return scalars_.Null();
     case Kind::kInteger:
-      return QPDFObjectHandle::newInteger(std::get<int64_t>(value.value));
+      return scalars_.Integer(std::get<int64_t>(value.value));
     case Kind::kReal:
-      return QPDFObjectHandle::newReal(std::get<double>(value.value), 4, true);
+      return scalars_.Real(std::get<double>(value.value));
     case Kind::kBoolean:
-      return QPDFObjectHandle::newBool(std::get<bool>(value.value));
+      return scalars_.Boolean(std::get<bool>(value.value));
     case Kind::kName:
-      return QPDFObjectHandle::newName(QpdfName(AtomText(std::get<NameValue>(value.value).atom)));
+      return scalars_.Name(std::get<NameValue>(value.value).atom);
     case Kind::kString:
       return QPDFObjectHandle::newString(store_.StringOf(node));
-    case Kind::kArray: {
-      QPDFObjectHandle array = QPDFObjectHandle::newArray();
-      for (NodeId item : store_.Items(node)) array.appendItem(Export(item, depth + 1));
-      return array;
-    }
-    case Kind::kDictionary: {
-      QPDFObjectHandle dict = QPDFObjectHandle::newDictionary();
-      for (const DictEntry& entry : store_.Entries(node)) {
-        if (entry.value != kNullNode)
-          dict.replaceKey(QpdfName(AtomText(entry.key)), Export(entry.value, depth + 1));
-      }
-      return dict;
-    }
+    case Kind::kArray:
+      return ConvertArray(node, depth);
+    case Kind::kDictionary:
+      return ConvertDictionary(node, depth);
     case Kind::kStream:
       return Reference(node);
   }
   return QPDFObjectHandle::newNull();
+}
+
+QPDFObjectHandle QpdfExport::ConvertArray(NodeId node, int depth) {
+  // Made whole from a sized vector: appending one by one leaves qpdf's vector up to twice as
+  // large as its items.
+  const std::vector<NodeId>& items = store_.Items(node);
+  std::vector<QPDFObjectHandle> converted;
+  converted.reserve(items.size());
+  for (NodeId item : items) converted.push_back(Export(item, depth + 1));
+  return QPDFObjectHandle::newArray(converted);
+}
+
+QPDFObjectHandle QpdfExport::ConvertDictionary(NodeId node, int depth) {
+  QPDFObjectHandle dict = QPDFObjectHandle::newDictionary();
+  for (const DictEntry& entry : store_.Entries(node)) {
+    if (entry.value != kNullNode)
+      dict.replaceKey(scalars_.NameText(entry.key), Export(entry.value, depth + 1));
+  }
+  return dict;
+}
+
+QPDFObjectHandle QpdfExport::NewStream(NodeId node) {
+  QPDFObjectHandle stream = QPDFObjectHandle::newStream(&target_);
+  stream.replaceStreamData(std::make_shared<StoreStreamData>(store_, node), scalars_.Null(), scalars_.Null());
+  return stream;
 }
 
 void QpdfExport::FillStreamDictionary(NodeId node, QPDFObjectHandle stream) {
@@ -125,7 +128,7 @@ void QpdfExport::FillStreamDictionary(NodeId node, QPDFObjectHandle stream) {
     if (entry.value == kNullNode || IsWriterOwnedStreamKey(key)) continue;
     // Bytes set by the caller are unencoded; the writer compresses them itself.
     if (!encoded && (key == "Filter" || key == "DecodeParms")) continue;
-    dict.replaceKey(QpdfName(key), Export(entry.value, 1));
+    dict.replaceKey(scalars_.NameText(entry.key), Export(entry.value, 1));
   }
 }
 

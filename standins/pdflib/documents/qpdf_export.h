@@ -6,11 +6,13 @@
 #include <deque>
 #include <unordered_map>
 
+#include "standins/pdflib/documents/qpdf_scalars.h"
 #include "standins/pdflib/objects/object_store.h"
 
 namespace standins::pdflib {
 
-/// Builds qpdf objects from nodes. Objects that nothing reaches from the trailer, such as
+/// Builds qpdf objects from nodes; streams read their data from the store, which must outlive the
+/// target's writes. Objects that nothing reaches from the trailer, such as
 /// removed structure elements, are never visited and so never reach the file.
 class QpdfExport {
  public:
@@ -25,11 +27,16 @@ class QpdfExport {
   QPDFObjectHandle Export(NodeId node, int depth);
   QPDFObjectHandle Reference(NodeId node);
   QPDFObjectHandle Convert(NodeId node, int depth);
+  QPDFObjectHandle ConvertArray(NodeId node, int depth);
+  QPDFObjectHandle ConvertDictionary(NodeId node, int depth);
+  /// A stream whose data the writer reads from the store when it writes it.
+  QPDFObjectHandle NewStream(NodeId node);
   void FillStreamDictionary(NodeId node, QPDFObjectHandle stream);
   void Drain();
 
   ObjectStore& store_;
   QPDF& target_;
+  QpdfScalars scalars_;
   std::unordered_map<NodeId, QPDFObjectHandle> indirect_;
   std::deque<NodeId> pending_;
 };

@@ -1,5 +1,7 @@
 #include "standins/pdflib/fonts/font_metrics.h"
 
+#include <algorithm>
+
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/font_file.h"
 #include "standins/pdflib/fonts/standard_metrics.h"
@@ -12,16 +14,23 @@ namespace {
 
 bool IsKind(const ObjectStore& objects, NodeId node, Kind kind) { return objects.KindOf(node) == kind; }
 
+/// A code as a width array gives it, widened so that counting on from it never wraps round to
+/// the low codes; a negative number reads as a code too large to show.
+uint64_t CodeOf(const ObjectStore& objects, NodeId number) {
+  const int64_t code = objects.IntegerOf(number);
+  return code < 0 ? UINT64_MAX / 2 : static_cast<uint64_t>(code);
+}
+
 void ReadSimpleWidths(ObjectStore& objects, NodeId font, FontMetrics& metrics) {
   const NodeId widths = objects.Get(font, "Widths");
   const NodeId first = objects.Get(font, "FirstChar");
   if (!IsKind(objects, widths, Kind::kArray) || objects.KindOf(first) != Kind::kInteger) return;
-  const auto firstChar = static_cast<uint32_t>(objects.IntegerOf(first));
+  const uint64_t firstChar = CodeOf(objects, first);
   const auto& items = objects.Items(widths);
-  for (size_t i = 0; i < items.size(); ++i) {
+  for (size_t i = 0; i < items.size() && firstChar + i <= CodeWidths::kMaxCode; ++i) {
     const Kind kind = objects.KindOf(items[i]);
     if (kind == Kind::kInteger || kind == Kind::kReal)
-      metrics.widths[firstChar + i] = objects.NumberOf(items[i]);
+      metrics.widths.Set(static_cast<uint32_t>(firstChar + i), objects.NumberOf(items[i]));
   }
 }
 
@@ -35,15 +44,17 @@ void ReadCidWidths(ObjectStore& objects, NodeId cidFont, FontMetrics& metrics) {
   if (!IsKind(objects, w, Kind::kArray)) return;
   const auto& items = objects.Items(w);
   for (size_t i = 0; i + 1 < items.size();) {
-    const auto first = static_cast<uint32_t>(objects.IntegerOf(items[i]));
+    const uint64_t first = CodeOf(objects, items[i]);
     if (IsKind(objects, items[i + 1], Kind::kArray)) {
       const auto& list = objects.Items(items[i + 1]);
-      for (size_t k = 0; k < list.size(); ++k) metrics.widths[first + k] = objects.NumberOf(list[k]);
+      for (size_t k = 0; k < list.size() && first + k <= CodeWidths::kMaxCode; ++k)
+        metrics.widths.Set(static_cast<uint32_t>(first + k), objects.NumberOf(list[k]));
       i += 2;
     } else if (i + 2 < items.size()) {
-      const auto last = static_cast<uint32_t>(objects.IntegerOf(items[i + 1]));
+      const uint64_t last = std::min<uint64_t>(CodeOf(objects, items[i + 1]), CodeWidths::kMaxCode);
       const double width = objects.NumberOf(items[i + 2]);
-      for (uint32_t code = first; code <= last && code - first < 65536; ++code) metrics.widths[code] = width;
+      for (uint64_t code = first; code <= last; ++code)
+        metrics.widths.Set(static_cast<uint32_t>(code), width);
       i += 3;
     } else {
       break;
@@ -87,6 +98,7 @@ std::string WithoutSubsetPrefix(const std::string& name) {
 
 std::vector<uint32_t> FontMetrics::Codes(const std::string& bytes) const {
   std::vector<uint32_t> codes;
+  codes.reserve(bytes.size() / static_cast<size_t>(std::max(bytesPerCode, 1)));
   if (bytesPerCode == 2) {
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
       codes.push_back((static_cast<uint8_t>(bytes[i]) << 8) | static_cast<uint8_t>(bytes[i + 1]));
@@ -99,9 +111,7 @@ std::vector<uint32_t> FontMetrics::Codes(const std::string& bytes) const {
 
 double FontMetrics::Advance(uint32_t code) const {
   if (glyphSource != nullptr) return glyphSource->AdvanceOf(code) * fontMatrix.a;
-  const auto found = widths.find(code);
-  const double width = found == widths.end() ? defaultWidth : found->second;
-  return width * fontMatrix.a;
+  return widths.Find(code).value_or(defaultWidth) * fontMatrix.a;
 }
 
 std::u16string FontMetrics::Unicode(const std::string& bytes) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "standins/pdflib/content/geometry.h"
+#include "standins/pdflib/fonts/code_widths.h"
 #include "standins/pdflib/objects/node.h"
 
 namespace standins::pdflib {
@@ -21,7 +22,7 @@ struct FontMetrics {
   /// 1 for simple fonts, 2 for composite fonts.
   int32_t bytesPerCode = 1;
   /// Glyph-space widths by code.
-  std::unordered_map<uint32_t, double> widths;
+  CodeWidths widths;
   double defaultWidth = 0;
   /// Glyph space to text space: 1/1000 except for Type 3 fonts.
   Matrix fontMatrix{0.001, 0, 0, 0.001, 0, 0};

@@ -51,7 +51,7 @@ const FontMetrics* Compatible(const std::string& name) {
     metrics = std::make_unique<FontMetrics>();
     for (uint32_t code = 0; code < 256; ++code) {
       const char16_t character = Windows1252ToUnicode(static_cast<uint8_t>(code));
-      if (character != 0) metrics->widths[code] = font->AdvanceOf(font->GlyphOf(character));
+      if (character != 0) metrics->widths.Set(code, font->AdvanceOf(font->GlyphOf(character)));
     }
     metrics->ascent = font->Ascent();
     metrics->descent = font->Descent();

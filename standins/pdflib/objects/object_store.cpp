@@ -18,22 +18,11 @@ bool IsStream(const Node& node) { return node.GetKind() == Kind::kStream; }
 
 }  // namespace
 
-ObjectStore::ObjectStore() { nodes_.emplace_back(); }
+ObjectStore::ObjectStore() { nodes_.Add(Node{}); }
 
-NodeId ObjectStore::Add(Node node) {
-  nodes_.push_back(std::move(node));
-  return static_cast<NodeId>(nodes_.size() - 1);
-}
+NodeId ObjectStore::Add(Node node) { return nodes_.Add(std::move(node)); }
 
-Node& ObjectStore::At(NodeId id) {
-  if (id >= nodes_.size()) Raise(ErrorCode::kBadArgument, "object: unknown object");
-  return nodes_[id];
-}
-
-const Node& ObjectStore::At(NodeId id) const {
-  if (id >= nodes_.size()) Raise(ErrorCode::kBadArgument, "object: unknown object");
-  return nodes_[id];
-}
+void ObjectStore::RaiseUnknownObject() { Raise(ErrorCode::kBadArgument, "object: unknown object"); }
 
 NodeId ObjectStore::NewInteger(int64_t value) { return Add(NodeOf(value)); }
 NodeId ObjectStore::NewReal(double value) { return Add(NodeOf(value)); }

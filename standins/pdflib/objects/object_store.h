@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "standins/pdflib/objects/node.h"
+#include "standins/pdflib/objects/node_arena.h"
 
 namespace standins::pdflib {
 
@@ -22,10 +22,16 @@ class ObjectStore {
   /// Adds a node and returns its number.
   NodeId Add(Node node);
   /// The node of a number; raises kBadArgument for a number the store never gave out.
-  Node& At(NodeId id);
-  const Node& At(NodeId id) const;
+  Node& At(NodeId id) {
+    if (id >= nodes_.Size()) RaiseUnknownObject();
+    return nodes_[id];
+  }
+  const Node& At(NodeId id) const {
+    if (id >= nodes_.Size()) RaiseUnknownObject();
+    return nodes_[id];
+  }
   /// The number of nodes, the null object included.
-  size_t Size() const { return nodes_.size(); }
+  size_t Size() const { return nodes_.Size(); }
 
   // Making objects.
   NodeId NewInteger(int64_t value);
@@ -90,8 +96,9 @@ class ObjectStore {
  private:
   DictValue& Dict(NodeId dict);
   const DictValue& Dict(NodeId dict) const;
+  [[noreturn]] static void RaiseUnknownObject();
 
-  std::deque<Node> nodes_;
+  NodeArena nodes_;
   uint32_t nextObjectNumber_ = 1;
 };
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "standins/pdflib/documents/deflate_level.h"
 #include "standins/pdflib/errors/host_error.h"
 
 // libjpeg's header needs FILE and size_t declared first.
@@ -216,6 +217,7 @@ std::string EncodeJpx(const std::string& samples, const SampleLayout& layout, co
 }
 
 std::string EncodeFlate(const std::string& bytes) {
+  UseLibraryDeflateLevel();
   return ThroughPipeline(
       bytes, [](Pipeline* next) { return std::make_unique<Pl_Flate>("flate", next, Pl_Flate::a_deflate); });
 }

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "standins/fontconfig/fontconfig_user.h"
+#include "standins/pdflib/documents/deflate_level.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/documents/qpdf_headers.h"
@@ -45,6 +46,7 @@ std::shared_ptr<Buffer> SinglePageFile(Document& document, NodeId pageNode, cons
     page.removeKey(key);
   page.replaceKey("/MediaBox", BoxArray(area));
   QPDFPageDocumentHelper(target).addPage(QPDFPageObjectHelper(page), false);
+  UseLibraryDeflateLevel();
   QPDFWriter writer(target);
   writer.setOutputMemory();
   writer.write();

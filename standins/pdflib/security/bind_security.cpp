@@ -9,7 +9,6 @@
 #include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/atoms.h"
-#include "standins/pdflib/security/encrypted_save.h"
 #include "standins/pdflib/security/security_store.h"
 #include "standins/pdflib/tables/guarded.h"
 #include "standins/pdflib/tables/handle_codec.h"
@@ -58,10 +57,7 @@ void Save(pdf::Document handle, const pdf::SaveParams* params) {
   if (params->majorVersion != 0) document.SetVersion(params->majorVersion, params->minorVersion);
   SaveOptions options;
   options.linearize = (params->flags & pdf::kSaveLinearized) != 0;
-  if (const auto security = SecurityOf(document.Serial())) {
-    SaveEncrypted(document, path, options, *security);
-    return;
-  }
+  options.standardSecurity = SecurityOf(document.Serial());
   SaveDocument(document, path, options);
 }
 

@@ -99,6 +99,7 @@ class MediaAnnotations : public ::testing::Test {
     return shapes;
   }
 
+  ThreeDSupportGuard threeD;
   Folder folder;
   com::ErrorRecorder recorder;
   std::vector<std::u16string> messages;

@@ -131,6 +131,11 @@ std::string ReadFile(const fs::path& path) {
   return bytes.str();
 }
 
+ThreeDSupportGuard::~ThreeDSupportGuard() {
+  win::RemoveBuiltinModule(standins::services::k3DHelperLibrary);
+  vlmx::ForgetThreeDSupportAnswer();
+}
+
 com::Dispatch StartWord(bool with3DSupport) {
   standins::addin::Install();
   standins::pdflib::Install();

@@ -31,8 +31,18 @@ void WriteOneColourPng(const std::filesystem::path& path, int width, int height,
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 
+/// Puts back what a Word started with 3D support leaves in the process: the helper library is
+/// taken away and the module forgets that it found it, so that the next Word asks afresh.
+class ThreeDSupportGuard {
+ public:
+  ThreeDSupportGuard() = default;
+  ~ThreeDSupportGuard();
+  ThreeDSupportGuard(const ThreeDSupportGuard&) = delete;
+  ThreeDSupportGuard& operator=(const ThreeDSupportGuard&) = delete;
+};
+
 /// Word's application with the host products, the player files and, unless told otherwise, the
-/// 3D helper library installed.
+/// 3D helper library installed; the caller holds a ThreeDSupportGuard for the test's length.
 com::Dispatch StartWord(bool with3DSupport = true);
 /// Opens a document for editing with the selection at the start of its main text.
 com::Dispatch OpenForEditing(const com::Dispatch& word, const std::filesystem::path& path);

@@ -42,6 +42,7 @@ class MediaLocator : public ::testing::Test {
   }
 
   com::ErrorRecorder recorder;
+  ThreeDSupportGuard threeD;
   Folder folder;
   com::Dispatch word;
   com::Dispatch reopened;

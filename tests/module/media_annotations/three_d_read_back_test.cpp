@@ -73,6 +73,7 @@ class ThreeDReadBack : public ::testing::Test {
   }
 
   com::ErrorRecorder recorder;
+  ThreeDSupportGuard threeD;
   Folder folder;
   com::Dispatch word;
   com::Dispatch reopened;

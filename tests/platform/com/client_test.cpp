@@ -1,6 +1,10 @@
 // com::Dispatch, the typed-wrapper base, and com::Ptr, against the sample stand-in.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "platform/com/dispatch_client.h"
 #include "platform/com/error_observer.h"
 #include "tests/platform/com/sample_object.h"
@@ -23,6 +27,20 @@ class IOther : public com::IUnknown {
 
  protected:
   ~IOther() = default;
+};
+
+// Another class with a member of the same name under another id.
+class Counter : public com::DispatchObject<Counter> {
+ public:
+  static const com::MemberTable& Members() {
+    using M = com::Member<Counter>;
+    static const com::MemberTable table(u"Counter", {
+                                                        M::Method(u"Pad", &Counter::Count),
+                                                        M::Get(u"Count", &Counter::Count),
+                                                    });
+    return table;
+  }
+  int32_t Count() const { return 99; }
 };
 
 Sample Wrap(const com::Ptr<sample::SampleObject>& object) { return Sample(com::Ptr<com::IDispatch>(object)); }
@@ -113,6 +131,37 @@ TEST(Client, LooksEachNameUpOncePerClass) {
   Wrap(first).Call<int32_t>(u"DESCRIBE", 2);
   Wrap(second).Call<int32_t>(u"describe", 3);
   EXPECT_EQ(first->lookups + second->lookups, 1);
+}
+
+TEST(Client, IdsOfOneNameStayApartByClass) {
+  const Sample sample = Wrap(com::Make<sample::SampleObject>());
+  const com::Dispatch counter(com::Ptr<com::IDispatch>(com::Make<Counter>()));
+  EXPECT_EQ(sample.IdOf(u"Count"), sample::kCountId);
+  EXPECT_NE(counter.IdOf(u"count"), sample::kCountId);
+  EXPECT_EQ(counter.Get<int32_t>(u"Count"), 99);
+  EXPECT_EQ(sample.Get<int32_t>(u"COUNT"), 3);
+}
+
+TEST(Client, LookUpsFromManyThreadsAgreeWithTheTable) {
+  constexpr int kThreads = 8;
+  const std::u16string_view names[] = {u"Twice", u"SQUARES", u"sum", u"Crash", u"ReadAsMethod"};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      const Sample sample = Wrap(com::Make<sample::SampleObject>());
+      for (std::u16string_view name : names) {
+        if (sample.IdOf(name) != sample::SampleObject::Members().Find(name)->id) ++wrong;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST(Client, ArgumentsPastTheInlineBlockKeepTheirOrder) {
+  const Sample sample = Wrap(com::Make<sample::SampleObject>());
+  EXPECT_EQ(sample.Call<int64_t>(u"Digits", 1, 2, 3, 4, 5, 6, 7, 8, 9, 0), 1234567890);
 }
 
 TEST(Ptr, ThrowsEPointerWhenUsedNull) {

@@ -38,6 +38,7 @@ class SampleObject : public com::DispatchObject<SampleObject> {
                              M::Method(u"Fail", &SampleObject::Fail),
                              M::Method(u"Crash", &SampleObject::Crash),
                              M::Method(u"ReadAsMethod", &SampleObject::Count),
+                             M::Method(u"Digits", &SampleObject::Digits),
                          });
     return table;
   }
@@ -80,6 +81,13 @@ class SampleObject : public com::DispatchObject<SampleObject> {
     int32_t total = 0;
     for (int32_t v : values) total += v;
     return total;
+  }
+  /// The ten arguments as the digits of one number, first argument first: shows their order.
+  int64_t Digits(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g, int32_t h,
+                 int32_t i, int32_t j) const {
+    int64_t number = 0;
+    for (int32_t digit : {a, b, c, d, e, f, g, h, i, j}) number = number * 10 + digit;
+    return number;
   }
   com::Ptr<SampleObject> Next() const { return nullptr; }
   void Fail() const { throw com::Error(com::E_FAIL, "no such story"); }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
 #include "platform/win/case.h"
 #include "platform/win/char_classes.h"
 #include "platform/win/code_pages.h"
@@ -28,6 +34,59 @@ TEST(CodePages, RegistryChangesTheAnsiCodePage) {
       "\"ACP\"=\"1251\"\n");
   EXPECT_EQ(win::GetACP(), 1251u);
   EXPECT_EQ(win::WideToMultiByte(win::CP_ACP, u"Ж"), "\xC6");
+}
+
+TEST(CodePages, AnsiCodePageFollowsTheProfileInForce) {
+  {
+    win::ScopedUserProfile profile(
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Nls\\CodePage]\n"
+        "\"ACP\"=\"932\"\n");
+    EXPECT_EQ(win::GetACP(), 932u);
+    EXPECT_EQ(win::GetACP(), 932u) << "a second read answers from the cache";
+  }
+  EXPECT_EQ(win::GetACP(), 1252u) << "the profile's end loads the registry again";
+  EXPECT_EQ(win::WideToMultiByte(win::CP_ACP, u"é"), "\xE9");
+}
+
+TEST(CodePages, EncodesTextAsItsCharactersOneByOne) {
+  struct Case {
+    uint32_t codePage;
+    std::u16string_view text;
+    std::string_view bytes;
+    bool usedDefault;
+  };
+  const Case cases[] = {
+      {1252, u"", "", false},
+      {1252, u"Ab€", "Ab\x80", false},
+      {932, u"日本", "\x93\xFA\x96\x7B", false},
+      {932, u"a€日", "a?\x93\xFA", true},
+      {932, u"\xD800x", "?x", true},
+      {1251, u"Жé", "\xC6?", true},
+  };
+  for (const Case& c : cases) {
+    bool usedDefault = !c.usedDefault;
+    EXPECT_EQ(win::WideToMultiByte(c.codePage, c.text, &usedDefault), c.bytes) << c.codePage;
+    EXPECT_EQ(usedDefault, c.usedDefault) << c.codePage;
+  }
+}
+
+TEST(CodePages, ConversionsSideBySideAgree) {
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 200;
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&wrong] {
+      for (int round = 0; round < kRounds; ++round) {
+        if (win::WideToMultiByte(win::CP_ACP, u"€é") != "\x80\xE9") ++wrong;
+        if (win::WideToMultiByte(932, u"日本") != "\x93\xFA\x96\x7B") ++wrong;
+        if (win::MultiByteToWide(1251, "\xC6") != u"Ж") ++wrong;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(Case, UnicodeCaseIndependentOfLocale) {

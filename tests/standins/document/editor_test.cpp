@@ -155,6 +155,29 @@ TEST(Editor, FormattingSplitsRunsAndSharesTheNewProperties) {
   EXPECT_EQ(main.Text(), u"abcdef\r");
 }
 
+// Properties that most paragraphs lack are kept apart from the paragraph; a split copies them,
+// so formatting one half leaves the other half as it was.
+TEST(Editor, ASplitParagraphFormatsItsBordersAndShadingAlone) {
+  auto document = Open(DocxBuilder().RawBlock(
+      R"(<w:p><w:pPr><w:pBdr><w:top w:val="single" w:sz="4"/></w:pBdr><w:shd w:val="clear" w:fill="FF0000"/>)"
+      R"(</w:pPr><w:r><w:t>abcdef</w:t></w:r></w:p>)"));
+  Story& main = document->Main();
+  Editor editor(*document);
+  Paragraph& second = editor.SplitParagraph(*main.ParagraphAt(0), 3);
+  editor.FormatParagraph(second, [](ParagraphProperties& p) {
+    p.shading->fill.rgb = 0x00FF00;
+    p.borders.reset();
+  });
+  const ParagraphProperties& first = main.ParagraphAt(0)->properties;
+  const ParagraphProperties& formatted = main.ParagraphAt(1)->properties;
+  ASSERT_TRUE(first.shading && first.borders && first.borders->top);
+  EXPECT_EQ(first.shading->fill.rgb, 0xFF0000u);
+  EXPECT_EQ(first.borders->top->style, "single");
+  ASSERT_TRUE(formatted.shading);
+  EXPECT_EQ(formatted.shading->fill.rgb, 0x00FF00u);
+  EXPECT_FALSE(formatted.borders);
+}
+
 TEST(Editor, BuiltInStylesMadeOnDemandAreSaved) {
   auto document = Open(DocxBuilder().Paragraph("x"));
   const Style* followed = document->Styles().ByName(u"followedhyperlink");

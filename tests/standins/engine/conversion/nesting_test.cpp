@@ -174,33 +174,51 @@ TEST(EngineLinks, AHeaderLinkGetsItsAnnotationAndALinkElementAtTheEndOfTheSectio
 namespace engine_test {
 namespace {
 
-TEST(EngineLinks, AHyperlinkedPictureHoldsALinkWithItsAnnotation) {
-  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+/// A picture whose click link (to https://example.org/pic) is put on the properties that `from`
+/// names: the drawing's or the picture's own.
+std::string LinkedPictureDocx(const std::string& from, const std::string& to) {
   std::string docx = build::DocxBuilder().Paragraph("a ", build::Picture("Linked picture"), " b").Bytes();
-  docx = PatchPart(docx, "word/document.xml", "descr=\"Linked picture\"/>",
-                   "descr=\"Linked picture\"><a:hlinkClick r:id=\"rIdPic\"/></wp:docPr>");
-  docx = PatchPart(docx, "word/_rels/document.xml.rels", "</Relationships>",
+  docx = PatchPart(docx, "word/document.xml", from, to);
+  return PatchPart(docx, "word/_rels/document.xml.rels", "</Relationships>",
                    "<Relationship Id=\"rIdPic\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                    "relationships/hyperlink\" Target=\"https://example.org/pic\" TargetMode=\"External\"/>"
                    "</Relationships>");
-  GapWatch watch;
-  RecordingListener listener;
-  const Conversion conversion = Convert(docx, TaggedOptions(), &listener);
-  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
-  EXPECT_EQ(TagTree(conversion.document, /*withReferences=*/true),
-            "Sect\n"
-            "  P \"a  b\"\n"
-            "    InlineShape [alt: Linked picture]\n"
-            "      Link OBJR\n");
-  // The picture's container is the second of the page, after the text before it.
-  EXPECT_NE(std::find(listener.calls.begin(), listener.calls.end(), "link:Linked picture@1-1"),
-            listener.calls.end())
-      << testing::PrintToString(listener.calls);
-  const std::string path = SaveAndClose(conversion.document, "shape-link.pdf");
-  const CommandResult annotations =
-      Python(path, "for a in pdf.pages[0].Annots:\n  print(a.A.URI, a.Contents)");
-  EXPECT_EQ(annotations.output, "https://example.org/pic Linked picture\n");
-  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+}
+
+TEST(EngineLinks, AHyperlinkedPictureHoldsALinkWithItsAnnotation) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const struct {
+    const char* where;
+    std::string docx;
+  } cases[] = {
+      {"on the drawing",
+       LinkedPictureDocx("descr=\"Linked picture\"/>",
+                         "descr=\"Linked picture\"><a:hlinkClick r:id=\"rIdPic\"/></wp:docPr>")},
+      {"on the picture alone",
+       LinkedPictureDocx("name=\"image\"/><pic:cNvPicPr/>",
+                         "name=\"image\"><a:hlinkClick r:id=\"rIdPic\"/></pic:cNvPr><pic:cNvPicPr/>")},
+  };
+  for (const auto& linked : cases) {
+    SCOPED_TRACE(linked.where);
+    GapWatch watch;
+    RecordingListener listener;
+    const Conversion conversion = Convert(linked.docx, TaggedOptions(), &listener);
+    ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+    EXPECT_EQ(TagTree(conversion.document, /*withReferences=*/true),
+              "Sect\n"
+              "  P \"a  b\"\n"
+              "    InlineShape [alt: Linked picture]\n"
+              "      Link OBJR\n");
+    // The picture's container is the second of the page, after the text before it.
+    EXPECT_NE(std::find(listener.calls.begin(), listener.calls.end(), "link:Linked picture@1-1"),
+              listener.calls.end())
+        << testing::PrintToString(listener.calls);
+    const std::string path = SaveAndClose(conversion.document, "shape-link.pdf");
+    const CommandResult annotations =
+        Python(path, "for a in pdf.pages[0].Annots:\n  print(a.A.URI, a.Contents)");
+    EXPECT_EQ(annotations.output, "https://example.org/pic Linked picture\n");
+    EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+  }
 }
 
 }  // namespace

@@ -105,6 +105,41 @@ TEST_F(ContentTest, ParsesContainersInsideTextAndKeepsRunsApart) {
   EXPECT_NEAR(RunAtIndex(Cache(), spanText, 0).matrix.e, 72 + helloWidth, 0.01);
 }
 
+// A run starts where the run before it ended unless the text position was set anew between
+// them; "xx" is 10 units wide in Helvetica at size 10.
+TEST_F(ContentTest, ARunStartsAfterTheRunBeforeUnlessTheTextIsPlacedAnew) {
+  struct Case {
+    const char* content;
+    double x;  // where the last run starts
+    double y;
+  };
+  const Case cases[] = {
+      {"BT /F1 10 Tf 5 7 Td (xx) Tj (x) Tj ET", 5 + 10, 7},
+      {"BT /F1 10 Tf (xx) Tj 1 0 0 1 40 50 Tm (x) Tj ET", 40, 50},
+      {"BT /F1 10 Tf 5 7 Td (xx) Tj 0 -12 Td (x) Tj ET", 5, -5},
+      {"BT /F1 10 Tf 12 TL (xx) Tj T* (x) Tj ET", 0, -12},
+      {"BT /F1 10 Tf q (xx) Tj Q /F1 10 Tf (x) Tj ET", 10, 0},
+      {"BT /F1 10 Tf /P BMC (xx) Tj EMC /Span BMC (x) Tj EMC ET", 10, 0},
+  };
+  ObjectStore& objects = document_.Objects();
+  for (const Case& c : cases) {
+    const NodeId page = InsertNewPage(document_, -2, {});
+    objects.Put(page, "Resources", objects.Get(page_, "Resources"));
+    objects.SetData(objects.Get(page, "Contents"), c.content);
+    ContentId content = Cache().PageContent(page);
+    PageObjectId last = ObjectAtIndex(Cache(), content, ObjectCount(Cache(), content) - 1);
+    if (Cache().Object(last).kind == PageObjectKind::kContainer) {
+      content = Cache().Container(last).content;
+      last = ObjectAtIndex(Cache(), content, ObjectCount(Cache(), content) - 1);
+    }
+    const auto& runs = std::get<TextBody>(Cache().Object(last).body).runs;
+    ASSERT_FALSE(runs.empty()) << c.content;
+    EXPECT_EQ(runs.back().Bytes(), "x") << c.content;
+    EXPECT_NEAR(runs.back().matrix.e, c.x, 0.01) << c.content;
+    EXPECT_NEAR(runs.back().matrix.f, c.y, 0.01) << c.content;
+  }
+}
+
 TEST_F(ContentTest, WritingBackUnchangedContentLeavesTheStreamAlone) {
   Cache().PageContent(page_);
   const NodeId before = document_.Objects().Get(page_, "Contents");
@@ -194,6 +229,22 @@ TEST_F(ContentTest, DamagedContentIsWrittenSoThatItReadsBackAsItself) {
     const std::string once = Rewritten(c.content);
     EXPECT_EQ(Rewritten(once), once) << c.content;
     EXPECT_EQ(Count(once, c.written), c.count) << c.content << "\n" << once;
+  }
+}
+
+// Content as writers make it is read from the tokens; a stray bracket at its end sends the
+// whole stream through qpdf's parser, which adds nothing else: both readings must agree.
+TEST_F(ContentTest, PlainContentReadsAsQpdfsParserReadsIt) {
+  const char* const cases[] = {
+      "BT /F1 9 Tf 1 0 0 1 72 700 Tm [<0001> -12.5 <0002> 3 (a\\)b)] TJ [] TJ (x) Tj ET",
+      "/Artifact <</Type /Pagination /BBox [72 742.572 540 756] /Alt (a b) /On true>> BDC 0 0 m S EMC",
+      "/P <</MCID 3>> BDC BT /F1 9 Tf -.5 Tc 3. Tw (x) ' 1 2 (y) \" ET EMC",
+      "2 w [3 1] 0 d 1 J /A#20b gs 0 0 10 10 re W* n 0.5 0 0 RG 0 0 m 1 1 l S",
+      "BI /W 2 /H 1 /CS /G /BPC 8 ID \x10\x20 EI\n/Im1 Do /Fm1 Do",
+      "% a comment\n/GS1 gs /Pattern cs /P1 scn 0 0 5 5 re f",
+  };
+  for (const char* content : cases) {
+    EXPECT_EQ(Rewritten(content), Rewritten(std::string(content) + " ]")) << content;
   }
 }
 

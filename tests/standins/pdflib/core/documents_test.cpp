@@ -8,6 +8,7 @@
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/atoms.h"
 #include "standins/pdflib/objects/object_store.h"
+#include "standins/pdflib/objects/stream_decoding.h"
 #include "tests/support/pdf_test_files/test_files.h"
 
 namespace standins::pdflib {
@@ -66,6 +67,44 @@ TEST_F(DocumentsTest, NamesHoldingANumberSignAreWrittenEscapedAndReadBackWhole) 
   EXPECT_EQ(AtomText(reopened.Objects().NameOf(reopened.Objects().Get(read, "Para #"))), "Para #.#");
 }
 
+TEST_F(DocumentsTest, RepeatedScalarsKeepTheirKindAndValue) {
+  // The writer shares one object per value among the containers that hold it.
+  Document& document = CreateDocument();
+  InsertNewPage(document, kLast, {});
+  ObjectStore& objects = document.Objects();
+  const auto values = [&objects] {
+    const NodeId array = objects.NewArray();
+    for (NodeId value :
+         {objects.NewInteger(1), objects.NewReal(1.5), objects.NewReal(0.25), objects.NewBoolean(true),
+          objects.NewBoolean(false), objects.NewName("S"), objects.NewInteger(1), objects.NewName("S")})
+      objects.Append(array, value);
+    return array;
+  };
+  const NodeId outer = objects.NewArray();
+  objects.Append(outer, values());
+  objects.Append(outer, values());
+  objects.Put(document.Catalog(), "ScalarTest", outer);
+  const std::string path = folder_.File("scalars.pdf");
+  SaveDocument(document, path, {});
+
+  Document& reopened = OpenDocumentFile(path, nullptr);
+  ObjectStore& read = reopened.Objects();
+  const NodeId readOuter = read.Get(reopened.Catalog(), "ScalarTest");
+  ASSERT_EQ(read.Length(readOuter), 2u);
+  for (int64_t copy : {0, 1}) {
+    const NodeId array = read.Item(readOuter, copy);
+    ASSERT_EQ(read.Length(array), 8u);
+    EXPECT_EQ(read.KindOf(read.Item(array, 0)), Kind::kInteger);
+    EXPECT_EQ(read.NumberOf(read.Item(array, 1)), 1.5);
+    EXPECT_EQ(read.NumberOf(read.Item(array, 2)), 0.25);
+    EXPECT_TRUE(read.BooleanOf(read.Item(array, 3)));
+    EXPECT_FALSE(read.BooleanOf(read.Item(array, 4)));
+    EXPECT_EQ(AtomText(read.NameOf(read.Item(array, 5))), "S");
+    EXPECT_EQ(read.IntegerOf(read.Item(array, 6)), 1);
+    EXPECT_EQ(AtomText(read.NameOf(read.Item(array, 7))), "S");
+  }
+}
+
 TEST_F(DocumentsTest, ObjectStreamsAreUsedWhereTheVersionAllows) {
   const std::string modern = SavedTwoPages("modern.pdf");
   EXPECT_NE(ReadFile(modern).find("/ObjStm"), std::string::npos);
@@ -113,6 +152,37 @@ TEST_F(DocumentsTest, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()), {}),
             1);
+}
+
+TEST_F(DocumentsTest, StreamDataIsWrittenWholeInEverySaveMode) {
+  // The writer reads stream data while it writes, twice for a linearised file; the second save
+  // writes the encoded streams that the first file holds.
+  SaveOptions linearized;
+  linearized.linearize = true;
+  SaveOptions encrypted;
+  encrypted.encryption = SaveEncryption{"", "owner"};
+  SaveOptions both = encrypted;
+  both.linearize = true;
+  struct Case {
+    std::string name;
+    SaveOptions options;
+  };
+  const std::string drawn = "0 0 m 100 100 l S\n";
+  for (const Case& c : {Case{"plain", {}}, Case{"linearized", linearized}, Case{"encrypted", encrypted},
+                        Case{"both", both}}) {
+    Document& made = CreateDocument();
+    InsertNewPage(made, kLast, {});
+    made.Objects().Put(PageAt(made, 0), "Contents", made.Objects().NewStream(drawn));
+    SaveDocument(made, folder_.File(c.name + "-first.pdf"), c.options);
+    Document& first = OpenDocumentFile(folder_.File(c.name + "-first.pdf"), nullptr);
+    SaveDocument(first, folder_.File(c.name + ".pdf"), c.options);
+    std::string report;
+    EXPECT_TRUE(QpdfCheckIsClean(folder_.File(c.name + ".pdf"), &report)) << c.name << report;
+    Document& second = OpenDocumentFile(folder_.File(c.name + ".pdf"), nullptr);
+    const NodeId contents = second.Objects().Get(PageAt(second, 0), "Contents");
+    EXPECT_EQ(DecodedData(second.Objects(), contents), drawn) << c.name;
+    CloseAllDocuments();
+  }
 }
 
 TEST_F(DocumentsTest, PasswordPromptIsAskedUntilThePasswordFits) {

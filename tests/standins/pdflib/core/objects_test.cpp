@@ -57,6 +57,21 @@ TEST_F(ObjectsTest, NamesHoldAnyBytesAndCompareByValue) {
   EXPECT_FALSE(objects_.Equal(first, objects_.NewName("a b")));
 }
 
+TEST_F(ObjectsTest, AtomsOfABufferFollowWhatItHoldsNow) {
+  // Lookups are remembered by where their text lies; a buffer written over must not keep the
+  // atom of its earlier text, nor may a shorter text at the same place.
+  std::string buffer = "Type";
+  const Atom type = AtomOf(buffer);
+  EXPECT_EQ(AtomOf(buffer), type);
+  buffer.replace(0, 4, "Pg\0\0", 4);
+  EXPECT_EQ(AtomOf(std::string_view(buffer.data(), 2)), AtomOf("Pg"));
+  EXPECT_NE(AtomOf(std::string_view(buffer.data(), 4)), type);
+  buffer.replace(0, 4, "Type");
+  EXPECT_EQ(AtomOf(buffer), type);
+  EXPECT_EQ(AtomText(AtomOf(std::string_view(buffer.data(), 3))), "Typ");
+  EXPECT_NE(AtomOf(std::string_view()), type);
+}
+
 TEST_F(ObjectsTest, ContainersAreEqualOnlyToThemselves) {
   const NodeId a = objects_.NewArray();
   EXPECT_TRUE(objects_.Equal(a, a));
@@ -95,6 +110,19 @@ TEST_F(ObjectsTest, HandlesOfAClosedDocumentRaise) {
   const uint64_t handle = ObjectHandle(document_, objects_.NewArray());
   EXPECT_EQ(ResolveObject(handle).document, &document_);
   CloseDocument(document_.Serial());
+  try {
+    ResolveObject(handle);
+    FAIL() << "resolved a handle of a closed document";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.Code(), ErrorCode::kClosedDocument);
+  }
+}
+
+TEST_F(ObjectsTest, HandlesRaiseOnceEveryDocumentIsClosed) {
+  // The last document looked up is remembered; closing them all must forget it too.
+  const uint64_t handle = ObjectHandle(document_, objects_.NewArray());
+  EXPECT_EQ(ResolveObject(handle).document, &document_);
+  CloseAllDocuments();
   try {
     ResolveObject(handle);
     FAIL() << "resolved a handle of a closed document";

@@ -1,0 +1,237 @@
+#include "standins/pdflib/content/content_reader.h"
+
+#include <qpdf/BufferInputSource.hh>
+#include <qpdf/QPDFTokenizer.hh>
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace standins::pdflib {
+namespace {
+
+constexpr char kDescription[] = "content";
+
+/// The operators of a stream and their operands, in order.
+class OperatorList {
+ public:
+  void AddOperand(ContentOperand operand) { operands_.push_back(std::move(operand)); }
+  void AddOperator(std::string op) { operators_.emplace_back(std::move(op), operands_.size()); }
+  void Clear() {
+    operands_.clear();
+    operators_.clear();
+  }
+
+  void Replay(ContentOperatorSink& sink) const {
+    size_t begin = 0;
+    for (const auto& [op, end] : operators_) {
+      sink.Operator(op, std::span<const ContentOperand>(operands_).subspan(begin, end - begin));
+      begin = end;
+    }
+  }
+
+ private:
+  std::vector<ContentOperand> operands_;
+  /// Each operator with the end of its operands in `operands_`.
+  std::vector<std::pair<std::string, size_t>> operators_;
+};
+
+/// Whether a name's bytes can be written again: a name cannot hold a zero byte.
+bool IsWritableName(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
+
+/// Reads content that a writer made from qpdf's tokens. Returns false at the first token it
+/// does not read exactly as qpdf's parser would, leaving the stream to that parser.
+class PlainContentReader {
+ public:
+  PlainContentReader(const std::string& data, OperatorList& list)
+      : buffer_(reinterpret_cast<unsigned char*>(const_cast<char*>(data.data())), data.size()),
+        input_(std::make_shared<BufferInputSource>(kDescription, &buffer_)),
+        list_(list) {
+    tokenizer_.allowEOF();
+  }
+
+  bool Run() {
+    while (true) {
+      const QPDFTokenizer::Token token = Next();
+      switch (token.getType()) {
+        case QPDFTokenizer::tt_eof:
+          return true;
+        case QPDFTokenizer::tt_word:
+          list_.AddOperator(token.getValue());
+          if (token.getValue() == "ID" && !ReadInlineImage()) return false;
+          break;
+        case QPDFTokenizer::tt_array_open:
+          if (!ReadArray()) return false;
+          break;
+        case QPDFTokenizer::tt_dict_open:
+          if (!ReadDictionary()) return false;
+          break;
+        default:
+          if (std::optional<ContentOperand> scalar = Scalar(token)) {
+            list_.AddOperand(std::move(*scalar));
+            break;
+          }
+          return false;
+      }
+    }
+  }
+
+ private:
+  QPDFTokenizer::Token Next() { return tokenizer_.readToken(input_, kDescription, true); }
+
+  /// The data after ID: the one white-space byte that ended ID is not part of it.
+  bool ReadInlineImage() {
+    char separator = 0;
+    input_->read(&separator, 1);
+    tokenizer_.expectInlineImage(input_);
+    const QPDFTokenizer::Token data = Next();
+    if (data.getType() != QPDFTokenizer::tt_inline_image) return false;
+    list_.AddOperand(ContentOperand::InlineImage(data.getValue()));
+    return true;
+  }
+
+  /// An array of numbers and strings, as text shows hold.
+  bool ReadArray() {
+    std::vector<ContentOperand> items;
+    while (true) {
+      const QPDFTokenizer::Token token = Next();
+      if (token.getType() == QPDFTokenizer::tt_array_close) {
+        list_.AddOperand(ContentOperand::Array(std::move(items)));
+        return true;
+      }
+      if (token.getType() == QPDFTokenizer::tt_name) return false;
+      std::optional<ContentOperand> item = Scalar(token);
+      if (!item) return false;
+      items.push_back(std::move(*item));
+    }
+  }
+
+  /// A dictionary of names, scalars other than null and arrays of them, as property lists hold.
+  bool ReadDictionary() {
+    QPDFObjectHandle dictionary = QPDFObjectHandle::newDictionary();
+    while (true) {
+      const QPDFTokenizer::Token key = Next();
+      if (key.getType() == QPDFTokenizer::tt_dict_close) {
+        list_.AddOperand(ContentOperand::FromObject(std::move(dictionary)));
+        return true;
+      }
+      if (key.getType() != QPDFTokenizer::tt_name || !IsWritableName(key.getValue())) return false;
+      if (dictionary.hasKey(key.getValue())) return false;
+      std::optional<QPDFObjectHandle> value = ValueObject(Next());
+      if (!value) return false;
+      dictionary.replaceKey(key.getValue(), std::move(*value));
+    }
+  }
+
+  /// The operand of a number, name, string or boolean token; none for any other token.
+  static std::optional<ContentOperand> Scalar(const QPDFTokenizer::Token& token) {
+    switch (token.getType()) {
+      case QPDFTokenizer::tt_integer:
+        if (std::optional<long long> value = IntegerOf(token.getValue()))
+          return ContentOperand::Integer(*value);
+        return std::nullopt;
+      case QPDFTokenizer::tt_real:
+        return ContentOperand::Real(token.getValue());
+      case QPDFTokenizer::tt_name:
+        if (!IsWritableName(token.getValue())) return std::nullopt;
+        return ContentOperand::Name(token.getValue().substr(1));
+      case QPDFTokenizer::tt_string:
+        return ContentOperand::String(token.getValue());
+      case QPDFTokenizer::tt_bool:
+        return ContentOperand::Boolean(token.getValue() == "true");
+      default:
+        return std::nullopt;
+    }
+  }
+
+  /// A dictionary value: a scalar or an array of scalars; none for any other.
+  std::optional<QPDFObjectHandle> ValueObject(const QPDFTokenizer::Token& token) {
+    if (token.getType() != QPDFTokenizer::tt_array_open) return ScalarObject(token);
+    std::vector<QPDFObjectHandle> items;
+    while (true) {
+      const QPDFTokenizer::Token item = Next();
+      if (item.getType() == QPDFTokenizer::tt_array_close) return QPDFObjectHandle::newArray(items);
+      std::optional<QPDFObjectHandle> scalar = ScalarObject(item);
+      if (!scalar) return std::nullopt;
+      items.push_back(std::move(*scalar));
+    }
+  }
+
+  /// The qpdf object of a number, name, string or boolean token; none for any other token.
+  static std::optional<QPDFObjectHandle> ScalarObject(const QPDFTokenizer::Token& token) {
+    switch (token.getType()) {
+      case QPDFTokenizer::tt_integer:
+        if (std::optional<long long> value = IntegerOf(token.getValue()))
+          return QPDFObjectHandle::newInteger(*value);
+        return std::nullopt;
+      case QPDFTokenizer::tt_real:
+        return QPDFObjectHandle::newReal(token.getValue());
+      case QPDFTokenizer::tt_name:
+        if (!IsWritableName(token.getValue())) return std::nullopt;
+        return QPDFObjectHandle::newName(token.getValue());
+      case QPDFTokenizer::tt_string:
+        return QPDFObjectHandle::newString(token.getValue());
+      case QPDFTokenizer::tt_bool:
+        return QPDFObjectHandle::newBool(token.getValue() == "true");
+      default:
+        return std::nullopt;
+    }
+  }
+
+  /// An integer token's value; none when it is out of range.
+  static std::optional<long long> IntegerOf(const std::string& digits) {
+    errno = 0;
+    const long long value = std::strtoll(digits.c_str(), nullptr, 10);
+    if (errno == ERANGE) return std::nullopt;
+    return value;
+  }
+
+  Buffer buffer_;
+  std::shared_ptr<InputSource> input_;
+  QPDFTokenizer tokenizer_;
+  OperatorList& list_;
+};
+
+/// Takes the objects of qpdf's content-stream parser into the list.
+class ParsedContentCollector : public QPDFObjectHandle::ParserCallbacks {
+ public:
+  explicit ParsedContentCollector(OperatorList& list) : list_(list) {}
+
+  void handleObject(QPDFObjectHandle object) override {
+    if (object.isOperator()) return list_.AddOperator(object.getOperatorValue());
+    const bool writable = !object.isName() || IsWritableName(object.getName());
+    list_.AddOperand(writable ? ContentOperand::FromObject(object) : ContentOperand::Null());
+  }
+  void handleEOF() override {}
+
+ private:
+  OperatorList& list_;
+};
+
+/// Reads the stream with qpdf's parser; damage ends it with the operators read before.
+void ParseWithQpdf(const std::string& data, OperatorList& list) {
+  QPDF scratch;
+  scratch.setSuppressWarnings(true);
+  scratch.emptyPDF();
+  ParsedContentCollector collector(list);
+  try {
+    QPDFObjectHandle::parseContentStream(QPDFObjectHandle::newStream(&scratch, data), &collector);
+  } catch (const std::exception&) {
+    // Keep what was read before the damage.
+  }
+}
+
+}  // namespace
+
+void ReadContentOperators(const std::string& data, ContentOperatorSink& sink) {
+  OperatorList list;
+  if (!PlainContentReader(data, list).Run()) {
+    list.Clear();
+    ParseWithQpdf(data, list);
+  }
+  list.Replay(sink);
+}
+
+}  // namespace standins::pdflib

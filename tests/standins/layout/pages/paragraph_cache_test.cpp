@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "standins/layout/cache/paragraph_cache.h"
+#include "standins/layout/pages/paginator.h"
+#include "standins/layout/paragraphs/marker_edits.h"
+#include "standins/layout/paragraphs/paragraph_builder.h"
+#include "tests/standins/layout/support/paragraph_builder.h"
+
+namespace {
+
+using namespace standins::layout;
+using layout_test::ParagraphBuilder;
+
+constexpr double kWidth = 300;
+constexpr StoryId kHeader{StoryType::PrimaryHeader, 0};
+
+ParagraphBlock Sentence(Position start) {
+  ParagraphBuilder paragraph(start);
+  paragraph.Text(u"The same words in every paragraph");
+  return paragraph.Build();
+}
+
+std::shared_ptr<ParagraphLayout> Make(const ParagraphBlock& block, StoryId story, ParagraphCache& cache) {
+  return MakeParagraphLayout(block, story, kWidth, FontResolver::Shared(), nullptr, &cache);
+}
+
+// The places of every line and glyph of `layout`, with the colour of each run.
+std::string LinesOf(const ParagraphLayout& layout) {
+  std::ostringstream out;
+  for (const Line& line : layout.lines) {
+    out << "line " << line.start << "-" << line.end << " at " << line.top << " " << line.left << "+"
+        << line.width << "\n";
+    for (const GlyphRun& run : line.runs) {
+      out << "  run " << run.start << " x " << run.x << " colour " << layout.styles[run.style].color << ":";
+      for (const ShapedGlyph& glyph : run.glyphs) out << " " << glyph.id << "/" << glyph.advance;
+      out << "\n";
+    }
+  }
+  return out.str();
+}
+
+ParagraphBlock InColour(Color colour) {
+  TextStyle style = layout_test::Style();
+  style.color = colour;
+  ParagraphBuilder paragraph(0, style);
+  paragraph.Text(u"Words that wrap over more than one line of this narrow column, ");
+  paragraph.TextIn(u"some of them bold.", [&] {
+    TextStyle bold = style;
+    bold.bold = true;
+    return bold;
+  }());
+  return paragraph.Build();
+}
+
+// Asking again for one paragraph (as keep-with-next does before placing it) shares its lines;
+// an equal paragraph elsewhere gets lines of its own, so that typing into one leaves the other.
+TEST(ParagraphCache, SharesALayoutOnlyWithTheParagraphItWasMadeFor) {
+  struct Case {
+    const char* name;
+    StoryId story;
+    Position start;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"the same paragraph", kMainStory, 0, true},
+      {"an equal paragraph further on", kMainStory, 40, false},
+      {"an equal paragraph of another story", kHeader, 0, false},
+  };
+  for (const Case& test : cases) {
+    ParagraphCache cache;
+    const auto first = Make(Sentence(0), kMainStory, cache);
+    const auto again = Make(Sentence(test.start), test.story, cache);
+    EXPECT_EQ(first == again, test.shared) << test.name;
+    EXPECT_EQ(again->start, test.start) << test.name;
+    EXPECT_EQ(first->start, 0) << test.name;
+    ASSERT_EQ(again->lines.size(), first->lines.size()) << test.name;
+    // A marker typed into the second reaches the first only when they are one layout.
+    InsertMarker(*again, InlineItem{InlineKind::Text, 4, 2, u"3U", layout_test::MarkerStyle()});
+    EXPECT_EQ(first->length, Sentence(0).end + (test.shared ? 2 : 0)) << test.name;
+  }
+}
+
+// A layout that a marker was typed into no longer stands for the plain paragraph.
+TEST(ParagraphCache, PassesOverALayoutAMarkerWasTypedInto) {
+  ParagraphCache cache;
+  const auto first = Make(Sentence(0), kMainStory, cache);
+  InsertMarker(*first, InlineItem{InlineKind::Text, 4, 2, u"3U", layout_test::MarkerStyle()});
+  const auto again = Make(Sentence(0), kMainStory, cache);
+  EXPECT_NE(first, again);
+  EXPECT_EQ(again->length, Sentence(0).end);
+  EXPECT_FALSE(again->markersTyped);
+}
+
+// The colour of text moves nothing: a recoloured paragraph takes the lines it had, in its new
+// colours, exactly as if it were laid out anew.
+TEST(ParagraphCache, ARecolouredParagraphKeepsItsLinesInItsNewColours) {
+  constexpr Color kRed = 0x0000FF;
+  constexpr Color kBlue = 0xFF0000;
+  ParagraphCache cache;
+  const auto red = Make(InColour(kRed), kMainStory, cache);
+  const auto blue = Make(InColour(kBlue), kMainStory, cache);
+  const ParagraphLayout fresh = LayOutParagraph(InColour(kBlue), kWidth, FontResolver::Shared());
+  ASSERT_GT(fresh.lines.size(), 1u);
+  EXPECT_NE(red, blue);
+  EXPECT_EQ(LinesOf(*blue), LinesOf(fresh));
+  EXPECT_EQ(blue->properties.markStyle.color, kBlue);
+  EXPECT_NE(LinesOf(*red), LinesOf(*blue));
+}
+
+// The cache holds what the last layout of the document used, so the lines of paragraphs that
+// went or changed do not outlive the pages that showed them.
+TEST(ParagraphCache, KeepsOnlyWhatTheLastLayoutUsed) {
+  ParagraphCache cache;
+  const std::vector<std::u16string> texts{u"First paragraph", u"Second paragraph", u"Third paragraph"};
+  Paginate(layout_test::OneSection(layout_test::Paragraphs(texts)), FontResolver::Shared(), cache);
+  EXPECT_EQ(cache.Size(), 3u);
+  Paginate(layout_test::OneSection(layout_test::Paragraphs({u"First paragraph"})), FontResolver::Shared(),
+           cache);
+  EXPECT_EQ(cache.Size(), 1u);
+}
+
+}  // namespace
