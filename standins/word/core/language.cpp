@@ -3,11 +3,17 @@
 #include <unicode/uloc.h>
 
 #include <array>
+#include <unordered_map>
 
 namespace standins::word {
 
-std::optional<int32_t> LcidOfTag(const std::string& tag) {
-  if (tag.empty()) return std::nullopt;
+namespace {
+
+/// How many tags' answers are kept at most; a document that names more starts the memo afresh.
+constexpr size_t kMostTagsKept = 256;
+
+/// ICU's LCID of a tag, asked every time.
+std::optional<int32_t> LookUpLcid(const std::string& tag) {
   std::array<char, ULOC_FULLNAME_CAPACITY> locale{};
   UErrorCode status = U_ZERO_ERROR;
   uloc_forLanguageTag(tag.c_str(), locale.data(), static_cast<int32_t>(locale.size()), nullptr, &status);
@@ -15,6 +21,18 @@ std::optional<int32_t> LcidOfTag(const std::string& tag) {
   const uint32_t lcid = uloc_getLCID(locale.data());
   if (lcid == 0) return std::nullopt;
   return static_cast<int32_t>(lcid);
+}
+
+}  // namespace
+
+std::optional<int32_t> LcidOfTag(const std::string& tag) {
+  if (tag.empty()) return std::nullopt;
+  // A document names few languages but asks for them once per run: keep each answer.
+  thread_local std::unordered_map<std::string, std::optional<int32_t>> known;
+  const auto found = known.find(tag);
+  if (found != known.end()) return found->second;
+  if (known.size() >= kMostTagsKept) known.clear();
+  return known.emplace(tag, LookUpLcid(tag)).first->second;
 }
 
 std::string TagOfLcid(int32_t lcid) {

@@ -32,6 +32,7 @@ DocumentState::DocumentState(std::weak_ptr<ApplicationState> application,
       model_(std::move(model)),
       editor_(*model_),
       window_(model_->Main()),
+      fields_(*model_),
       fullName_(std::move(fullName)),
       saveFormat_(kDocxFormat) {
   IndexStories(*model_);

@@ -11,6 +11,7 @@
 #include "standins/word/fields/field_places.h"
 #include "standins/word/lists/list_label_cache.h"
 #include "standins/word/notes/note_order.h"
+#include "standins/word/tables/table_order.h"
 #include "standins/word/window/window_state.h"
 
 namespace standins::document {
@@ -48,6 +49,8 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   UndoLog& Undo() { return undo_; }
   /// The order of each story's fields.
   FieldOrder& Fields() { return fields_; }
+  /// The top tables of each story's segments.
+  TableOrder& Tables() { return tables_; }
   /// The fields whose codes are shown instead of their results.
   std::set<const document::Field*>& FieldsShowingCodes() { return codesShown_; }
   /// The list labels of each story, so that asking for one label does not count a whole story.
@@ -86,6 +89,7 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   WindowState window_;
   UndoLog undo_;
   FieldOrder fields_;
+  TableOrder tables_;
   std::set<const document::Field*> codesShown_;
   ListLabelCache listLabels_;
   NoteOrder notes_;

@@ -22,25 +22,113 @@ std::optional<FieldPlace> PlaceOf(const document::Field& field) {
   return place;
 }
 
+namespace {
+
+/// The first of [0, count) for which `holds` is true; `holds` is false before it and true after.
+template <typename Holds>
+size_t FirstWhere(size_t count, Holds holds) {
+  size_t low = 0, high = count;
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    if (holds(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+}  // namespace
+
+FieldOrder::FieldOrder(document::Document& document) : document_(document) { document_.AddObserver(this); }
+
+FieldOrder::~FieldOrder() { document_.RemoveObserver(this); }
+
+void FieldOrder::OnChange(const document::Change& change) {
+  // Only text edits and removed items can take a field's marks away; anything that adds or
+  // moves paragraphs changes the story's structure, which recounts the fields.
+  if (change.kind != document::ChangeKind::Text && change.kind != document::ChangeKind::Object) return;
+  if (change.story == nullptr || change.paragraph == nullptr) {
+    for (auto& [story, cached] : stories_) cached.touchedAnywhere = true;
+    return;
+  }
+  const auto found = stories_.find(change.story);
+  if (found != stories_.end()) found->second.touched.insert(change.paragraph);
+}
+
 const std::vector<document::Field*>& FieldOrder::Of(const document::Story& story) {
   return Current(story).fields;
 }
 
 FieldOrder::Cached& FieldOrder::Current(const document::Story& story) {
   Cached& cached = stories_[&story];
-  const uint64_t edits = story.GetDocument().EditCount();
-  if (cached.structure == story.StructureVersion() && cached.edits == edits) return cached;
   if (cached.structure != story.StructureVersion()) {
-    cached.fields.clear();
-    for (const document::FieldSpan& span : document::FieldsOf(story)) cached.fields.push_back(span.field);
-  } else {
-    // Typing or deleting may have removed a field, never added one: drop the ones gone.
-    std::erase_if(cached.fields, [](const document::Field* field) { return !PlaceOf(*field); });
+    Recount(cached, story);
+  } else if (cached.touchedAnywhere || !cached.touched.empty()) {
+    DropDeleted(cached);
   }
-  cached.structure = story.StructureVersion();
-  cached.edits = edits;
-  cached.index.clear();
   return cached;
+}
+
+void FieldOrder::Recount(Cached& cached, const document::Story& story) {
+  cached.fields.clear();
+  for (const document::FieldSpan& span : document::FieldsOf(story)) cached.fields.push_back(span.field);
+  cached.structure = story.StructureVersion();
+  Reindex(cached);
+}
+
+void FieldOrder::DropDeleted(Cached& cached) {
+  std::unordered_set<size_t> suspects;
+  if (cached.touchedAnywhere) {
+    for (size_t i = 0; i < cached.fields.size(); ++i) suspects.insert(i);
+  } else {
+    for (const document::Paragraph* paragraph : cached.touched) {
+      const auto [from, to] = cached.homed.equal_range(paragraph);
+      for (auto it = from; it != to; ++it) suspects.insert(it->second);
+    }
+  }
+  cached.touched.clear();
+  cached.touchedAnywhere = false;
+  std::unordered_set<const document::Field*> deleted;
+  for (const size_t i : suspects) {
+    if (!PlaceOf(*cached.fields[i])) deleted.insert(cached.fields[i]);
+  }
+  if (deleted.empty()) return;
+  std::erase_if(cached.fields,
+                [&deleted](const document::Field* field) { return deleted.count(field) != 0; });
+  Reindex(cached);
+}
+
+void FieldOrder::Reindex(Cached& cached) {
+  const size_t count = cached.fields.size();
+  cached.places.assign(count, FieldPlace{});
+  cached.measuredAt.assign(count, UINT64_MAX);
+  cached.reachOwner.assign(count, 0);
+  cached.homed.clear();
+  cached.index.clear();
+  cached.touched.clear();
+  cached.touchedAnywhere = false;
+  cached.ordered = true;
+  for (size_t i = 0; i < count; ++i) {
+    const FieldPlace& place = PlaceAt(cached, i);
+    if (i > 0 && place.begin < cached.places[i - 1].begin) cached.ordered = false;
+    const size_t before = i > 0 ? cached.reachOwner[i - 1] : i;
+    cached.reachOwner[i] = place.end > cached.places[before].end ? i : before;
+    const document::Field& field = *cached.fields[i];
+    for (const document::Paragraph* home : {field.beginHome, field.separateHome, field.endHome}) {
+      if (home != nullptr) cached.homed.emplace(home, i);
+    }
+  }
+}
+
+const FieldPlace& FieldOrder::PlaceAt(Cached& cached, size_t i) {
+  const uint64_t edits = document_.EditCount();
+  if (cached.measuredAt[i] != edits) {
+    cached.places[i] = PlaceOf(*cached.fields[i]).value_or(FieldPlace{});
+    cached.measuredAt[i] = edits;
+  }
+  return cached.places[i];
 }
 
 document::Field* FieldOrder::Beside(const document::Story& story, const document::Field& field,
@@ -56,30 +144,11 @@ document::Field* FieldOrder::Beside(const document::Story& story, const document
   return cached.fields[static_cast<size_t>(at)];
 }
 
-void FieldOrder::MeasurePlaces(Cached& cached) {
-  cached.places.clear();
-  cached.reach.clear();
-  cached.placesEdits = cached.edits;
-  int32_t reach = INT32_MIN;
-  for (const document::Field* field : cached.fields) {
-    const FieldPlace place = PlaceOf(*field).value_or(FieldPlace{});
-    if (!cached.places.empty() && place.begin < cached.places.back().begin) {
-      cached.places.clear();
-      cached.reach.clear();
-      return;
-    }
-    reach = std::max(reach, place.end);
-    cached.places.push_back(place);
-    cached.reach.push_back(reach);
-  }
-}
-
 std::vector<document::Field*> FieldOrder::Between(const document::Story& story, int32_t start, int32_t end) {
   Cached& cached = Current(story);
-  if (cached.placesEdits != cached.edits) MeasurePlaces(cached);
   const int32_t limit = std::max(end, start + 1);
   std::vector<document::Field*> found;
-  if (cached.places.size() != cached.fields.size()) {
+  if (!cached.ordered) {
     for (document::Field* field : cached.fields) {
       const std::optional<FieldPlace> place = PlaceOf(*field);
       if (place && place->begin < limit && place->end >= start) found.push_back(field);
@@ -88,12 +157,12 @@ std::vector<document::Field*> FieldOrder::Between(const document::Story& story, 
   }
   // Fields before the first that reaches `start` end too early; those from the first that begins
   // at `limit` begin too late.
-  const auto first = std::lower_bound(cached.reach.begin(), cached.reach.end(), start);
-  const auto last = std::lower_bound(cached.places.begin(), cached.places.end(), limit,
-                                     [](const FieldPlace& place, int32_t at) { return place.begin < at; });
-  for (size_t i = static_cast<size_t>(first - cached.reach.begin());
-       i < static_cast<size_t>(last - cached.places.begin()); ++i) {
-    if (cached.places[i].end >= start) found.push_back(cached.fields[i]);
+  const size_t count = cached.fields.size();
+  const size_t first =
+      FirstWhere(count, [&](size_t i) { return PlaceAt(cached, cached.reachOwner[i]).end >= start; });
+  const size_t last = FirstWhere(count, [&](size_t i) { return PlaceAt(cached, i).begin >= limit; });
+  for (size_t i = first; i < last; ++i) {
+    if (PlaceAt(cached, i).end >= start) found.push_back(cached.fields[i]);
   }
   return found;
 }

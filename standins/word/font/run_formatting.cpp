@@ -55,29 +55,55 @@ const document::CharacterProperties* DirectFormattingAt(const document::Story& s
   return at.paragraph->items[index].properties.get();
 }
 
+namespace {
+
+/// The run of `item` resolved, with the run's own unread properties (text effects among them);
+/// styles' unread properties do not go with it.
+document::CharacterProperties ResolvedItem(const document::Document& document,
+                                           const document::Paragraph& paragraph,
+                                           const document::Inline& item) {
+  document::CharacterProperties run = ResolvedRun(document, paragraph, item.properties.get());
+  if (item.properties) run.unknown = item.properties->unknown;
+  return run;
+}
+
+/// Visits the runs of `paragraph`, which starts at `paragraphStart`, that [start, end) touches;
+/// false once `visit` asked to stop.
+bool VisitRunsOfParagraph(const document::Document& document, const document::Paragraph& paragraph,
+                          int32_t paragraphStart, int32_t start, int32_t end, const RunVisitor& visit) {
+  int32_t offset = 0;
+  for (const document::Inline& item : paragraph.items) {
+    const int32_t length = item.Length();
+    const int32_t from = paragraphStart + offset, to = from + length;
+    offset += length;
+    if (!Writes(item) || to <= start || from >= end || length == 0) continue;
+    if (!visit(ResolvedItem(document, paragraph, item))) return false;
+  }
+  const int32_t mark = paragraphStart + paragraph.Length() - 1;
+  if (mark < start || mark >= end) return true;
+  return visit(ResolvedRun(document, paragraph, &paragraph.properties.markProperties));
+}
+
+}  // namespace
+
+void VisitRunsOf(const document::Document& document, const document::Story& story, int32_t start, int32_t end,
+                 const RunVisitor& visit) {
+  const document::Location at = story.Locate(start);
+  int32_t paragraphStart = start - at.offset;
+  for (const document::Paragraph* paragraph = at.paragraph; paragraph != nullptr && paragraphStart < end;
+       paragraph = story.Next(*paragraph)) {
+    if (!VisitRunsOfParagraph(document, *paragraph, paragraphStart, start, end, visit)) return;
+    paragraphStart += paragraph->Length();
+  }
+}
+
 std::vector<document::CharacterProperties> RunsOf(const document::Document& document,
                                                   const document::Story& story, int32_t start, int32_t end) {
   std::vector<document::CharacterProperties> runs;
-  document::Location at = story.Locate(start);
-  int32_t paragraphStart = start - at.offset;
-  for (document::Paragraph* paragraph = at.paragraph; paragraph != nullptr && paragraphStart < end;
-       paragraph = story.Next(*paragraph)) {
-    int32_t offset = 0;
-    for (const document::Inline& item : paragraph->items) {
-      const int32_t length = item.Length();
-      const int32_t from = paragraphStart + offset, to = from + length;
-      offset += length;
-      if (!Writes(item) || to <= start || from >= end || length == 0) continue;
-      runs.push_back(ResolvedRun(document, *paragraph, item.properties.get()));
-      // The run's own unread properties (text effects among them) go with it; styles' do not.
-      if (item.properties) runs.back().unknown = item.properties->unknown;
-    }
-    const int32_t mark = paragraphStart + paragraph->Length() - 1;
-    if (mark >= start && mark < end) {
-      runs.push_back(ResolvedRun(document, *paragraph, &paragraph->properties.markProperties));
-    }
-    paragraphStart += paragraph->Length();
-  }
+  VisitRunsOf(document, story, start, end, [&runs](const document::CharacterProperties& run) {
+    runs.push_back(run);
+    return true;
+  });
   return runs;
 }
 

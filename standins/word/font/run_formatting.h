@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "standins/document/model/character_properties.h"
@@ -22,6 +23,14 @@ document::CharacterProperties ResolvedRun(const document::Document& document,
 /// The direct formatting of the character at `position` (null for plain text); a paragraph mark
 /// gives the mark's formatting.
 const document::CharacterProperties* DirectFormattingAt(const document::Story& story, int32_t position);
+
+/// Told of each run's resolved formatting in turn; answers false to stop the walk.
+using RunVisitor = std::function<bool(const document::CharacterProperties& run)>;
+
+/// Hands `visit` the resolved formatting of each run that [start, end) of `story` touches, in
+/// order, one at a time, so that a walk over a long span holds a single run's properties.
+void VisitRunsOf(const document::Document& document, const document::Story& story, int32_t start, int32_t end,
+                 const RunVisitor& visit);
 
 /// The resolved formatting of each run that [start, end) of `story` touches, in order.
 std::vector<document::CharacterProperties> RunsOf(const document::Document& document,

@@ -66,9 +66,9 @@ std::vector<int32_t> FieldStarts(DocumentState& document, const document::Story&
   return starts;
 }
 
-std::vector<int32_t> TableStarts(const document::Story& story) {
+std::vector<int32_t> TableStarts(DocumentState& document, const document::Story& story) {
   std::vector<int32_t> starts;
-  for (const document::Table* table : TablesBetween(story, 0, story.Length())) {
+  for (const document::Table* table : TablesBetween(document, story, 0, story.Length())) {
     starts.push_back(TableExtent(story, *table).first);
   }
   return starts;
@@ -124,7 +124,7 @@ GoToTarget FindGoToTarget(DocumentState& document, const Span& from, const GoToR
       starts = FieldStarts(document, story);
       return Collapsed(story, starts[ChooseTarget(starts, from.Start(), request)]);
     case WdGoToItem::Table:
-      starts = TableStarts(story);
+      starts = TableStarts(document, story);
       return Collapsed(story, starts[ChooseTarget(starts, from.Start(), request)]);
     case WdGoToItem::Footnote:
     case WdGoToItem::Endnote: {

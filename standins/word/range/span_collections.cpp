@@ -56,17 +56,21 @@ int32_t OrientationOfCell(const document::Cell* cell) {
   return static_cast<int32_t>(::word::WdTextOrientation::Horizontal);
 }
 
-/// The common value of the runs of a span, or kUndefined.
+/// The common value of the runs of a span, or kUndefined; the walk stops at the first run that
+/// differs.
 template <typename Read>
 int32_t CommonOfRuns(DocumentState& document, const Span& span, Read read) {
   const int32_t end = span.Collapsed() ? span.Start() + 1 : span.End();
   std::optional<int32_t> common;
-  for (const document::CharacterProperties& run : RunsOf(document.Model(), span.Story(), span.Start(), end)) {
-    const int32_t value = read(run);
-    if (common && *common != value) return ::word::kUndefined;
-    common = value;
-  }
-  return common.value_or(::word::kUndefined);
+  bool mixed = false;
+  VisitRunsOf(document.Model(), span.Story(), span.Start(), end,
+              [&](const document::CharacterProperties& run) {
+                const int32_t value = read(run);
+                mixed = common && *common != value;
+                common = value;
+                return !mixed;
+              });
+  return mixed ? ::word::kUndefined : common.value_or(::word::kUndefined);
 }
 
 const document::Story* MainOrNull(DocumentState& document, const Span& span) {

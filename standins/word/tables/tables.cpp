@@ -8,6 +8,7 @@
 #include "standins/word/core/errors.h"
 #include "standins/word/core/values.h"
 #include "standins/word/core/word_table.h"
+#include "standins/word/document/document_state.h"
 #include "standins/word/formats/borders.h"
 #include "standins/word/range/range.h"
 #include "standins/word/tables/table_places.h"
@@ -76,10 +77,11 @@ std::vector<document::Table*> TablesIn(const document::BlockContainer& container
   return tables;
 }
 
-std::vector<document::Table*> TablesBetween(const document::Story& story, int32_t start, int32_t end) {
+std::vector<document::Table*> TablesBetween(DocumentState& document, const document::Story& story,
+                                            int32_t start, int32_t end) {
   std::vector<document::Table*> tables;
-  for (const auto& segment : story.Segments()) {
-    const std::vector<document::Table*> overlapping = Overlapping(story, TablesIn(*segment), start, end);
+  for (const std::vector<document::Table*>& segment : document.Tables().TopTablesOf(story)) {
+    const std::vector<document::Table*> overlapping = Overlapping(story, segment, start, end);
     tables.insert(tables.end(), overlapping.begin(), overlapping.end());
   }
   // A span inside one cell is in that cell's tables, if it is in any.
@@ -427,13 +429,14 @@ void Cell::Select() {
 
 com::Ptr<com::IDispatch> NewTables(const std::shared_ptr<DocumentState>& document, document::Story& story,
                                    int32_t start, int32_t end) {
-  return com::Make<Tables>(document, story, TablesBetween(story, start, end));
+  return com::Make<Tables>(document, story, TablesBetween(*document, story, start, end));
 }
 
 namespace {
 
-document::Table& TableOfSpan(const document::Story& story, int32_t start, int32_t end) {
-  const std::vector<document::Table*> tables = TablesBetween(story, start, end);
+document::Table& TableOfSpan(DocumentState& document, const document::Story& story, int32_t start,
+                             int32_t end) {
+  const std::vector<document::Table*> tables = TablesBetween(document, story, start, end);
   if (tables.empty()) Fail(kCommandFailed, "the span is not in a table");
   return *tables.front();
 }
@@ -443,7 +446,7 @@ document::Table& TableOfSpan(const document::Story& story, int32_t start, int32_
 com::Ptr<com::IDispatch> NewSpanCells(const std::shared_ptr<DocumentState>& document, document::Story& story,
                                       int32_t start, int32_t end) {
   std::vector<document::Cell*> cells;
-  for (document::Cell* cell : CellsOf(TableOfSpan(story, start, end))) {
+  for (document::Cell* cell : CellsOf(TableOfSpan(*document, story, start, end))) {
     if (Overlaps(CellExtent(story, *cell), start, end)) cells.push_back(cell);
   }
   return com::Make<Cells>(document, story, std::move(cells));
@@ -451,7 +454,7 @@ com::Ptr<com::IDispatch> NewSpanCells(const std::shared_ptr<DocumentState>& docu
 
 com::Ptr<com::IDispatch> NewSpanRows(const std::shared_ptr<DocumentState>& document, document::Story& story,
                                      int32_t start, int32_t end) {
-  document::Table& table = TableOfSpan(story, start, end);
+  document::Table& table = TableOfSpan(*document, story, start, end);
   int32_t first = -1, last = -1;
   for (size_t i = 0; i < table.rows.size(); ++i) {
     if (!Overlaps(RowExtent(story, *table.rows[i]), start, end)) continue;
@@ -463,7 +466,7 @@ com::Ptr<com::IDispatch> NewSpanRows(const std::shared_ptr<DocumentState>& docum
 
 com::Ptr<com::IDispatch> NewSpanColumns(const std::shared_ptr<DocumentState>& document,
                                         document::Story& story, int32_t start, int32_t end) {
-  return com::Make<Columns>(document, TableOfSpan(story, start, end));
+  return com::Make<Columns>(document, TableOfSpan(*document, story, start, end));
 }
 
 }  // namespace standins::word

@@ -159,7 +159,8 @@ class Cell : public com::DispatchObject<Cell>, public DocumentBound {
 };
 
 /// The tables of [start, end) of `story`, outermost first; nested ones are their tables' own.
-std::vector<document::Table*> TablesBetween(const document::Story& story, int32_t start, int32_t end);
+std::vector<document::Table*> TablesBetween(DocumentState& document, const document::Story& story,
+                                            int32_t start, int32_t end);
 /// The top tables of a container's blocks.
 std::vector<document::Table*> TablesIn(const document::BlockContainer& container);
 com::Ptr<com::IDispatch> NewTables(const std::shared_ptr<DocumentState>& document, document::Story& story,

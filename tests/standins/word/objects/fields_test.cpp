@@ -97,6 +97,55 @@ TEST_F(FieldsTest, TypingBeforeAFieldKeepsItsCodeAndTheHyperlinkItsText) {
   EXPECT_EQ(document.Fields().Item(1).Code().Start(), 3);
 }
 
+/// A REF field alone in the first paragraph; in the second, an index field whose result holds a
+/// hyperlink and then more text.
+DocxBuilder NestedFields() {
+  using standins::document::build::RawInline;
+  DocxBuilder builder;
+  builder.Paragraph("a ", Field(" REF first ", "ref"), " b")
+      .Paragraph(
+          RawInline(R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
+                    R"(<w:r><w:instrText> INDEX </w:instrText></w:r>)"
+                    R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r>)"),
+          Hyperlink("https://example.org/", "link"),
+          RawInline(R"(<w:r><w:t>after the link</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)"));
+  return builder;
+}
+
+// The fields a span overlaps follow each edit between two queries: typing in front moves them,
+// deleting a field's text in one paragraph drops it and leaves the other paragraph's alone, and a
+// span past a nested field still finds the field around both.
+TEST_F(WordTest, ASpansFieldsFollowTheEditsBetweenTwoQueries) {
+  word::Document document = Open(NestedFields());
+  const auto fieldsOver = [&](std::u16string_view text) {
+    const word::Range whole = document.Content();
+    const size_t at = whole.Text().find(text);
+    EXPECT_NE(at, std::u16string::npos) << "no " << std::string(text.begin(), text.end());
+    const int32_t start = static_cast<int32_t>(at);
+    return document.Range(start, start + static_cast<int32_t>(text.size())).Fields().Count();
+  };
+  const auto fieldCount = [&] { return document.Fields().Count(); };
+  EXPECT_EQ(fieldCount(), 3);
+  EXPECT_EQ(fieldsOver(u"after"), 1) << "only the index field reaches past the link";
+  EXPECT_EQ(fieldsOver(u"ink"), 2);
+  EXPECT_EQ(fieldsOver(u"a "), 0);
+
+  Selection().HomeKey(word::WdUnits::Story);
+  Selection().TypeText(u"typed ");
+  EXPECT_EQ(fieldsOver(u"after"), 1);
+  EXPECT_EQ(fieldsOver(u"ink"), 2);
+  EXPECT_EQ(fieldsOver(u"ref"), 1);
+
+  // Deleting the REF field's whole text within its paragraph removes it without new paragraphs.
+  const word::Field ref = document.Fields().Item(1);
+  document.Range(ref.Code().Start() - 1, ref.Result().End() + 1).Delete();
+  EXPECT_EQ(fieldCount(), 2);
+  EXPECT_EQ(document.Fields().Item(1).Code().Text(), u" INDEX ");
+  EXPECT_FALSE(document.Fields().Item(2).Next());
+  EXPECT_EQ(fieldsOver(u"after"), 1);
+  EXPECT_EQ(fieldsOver(u"ink"), 2);
+}
+
 }  // namespace
 }  // namespace word_test
 

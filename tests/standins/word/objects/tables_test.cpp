@@ -47,6 +47,29 @@ TEST_F(TablesTest, TheDocumentHoldsItsTopTablesInOrder) {
   EXPECT_EQ(tables.Item(3).Tables().Item(1).Range().Text(), u"in\r\a\r\a");
 }
 
+// The tables about a span are found again after paragraphs were added in front of them, a
+// nested table through the cell that holds it.
+TEST_F(TablesTest, ASpansTablesFollowParagraphsAddedBetweenTwoQueries) {
+  const auto tablesOver = [&](std::u16string_view text) {
+    const word::Range found = document.Content();
+    found.Find().SetText(text);
+    EXPECT_TRUE(found.Find().Execute());
+    return found.Tables();
+  };
+  for (const bool added : {false, true}) {
+    if (added) {
+      Selection().HomeKey(word::WdUnits::Story);
+      Selection().TypeText(u"one\rtwo\r");
+    }
+    EXPECT_EQ(tablesOver(u"between").Count(), 0) << added;
+    ASSERT_EQ(tablesOver(u"d\r").Count(), 1) << added;
+    EXPECT_EQ(tablesOver(u"d\r").Item(1).Range().Cells().Count(), 4) << added;
+    ASSERT_EQ(tablesOver(u"in").Count(), 1) << added;
+    EXPECT_EQ(tablesOver(u"in").Item(1).NestingLevel(), 2) << added;
+  }
+  EXPECT_EQ(document.Paragraphs().Item(2).Range().Text(), u"two\r");
+}
+
 TEST_F(TablesTest, CellsWalkRowByRowAndTheRangeAfterATableIsItsNextParagraph) {
   word::Table table = document.Tables().Item(1);
   word::Cells cells = table.Range().Cells();
