@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/win/text.h"
+#include "standins/document/read/properties_reader.h"
+#include "standins/document/write/box_writer.h"
+#include "standins/document/write/edited_children.h"
 
 namespace standins::document {
 namespace {
@@ -88,6 +91,8 @@ void WriteRunChildren(pugi::xml_node rPr, const CharacterProperties& p) {
     pugi::xml_node u = Val(rPr, "w:u", *p.underline);
     if (p.underlineColor) ColorAttributes(u, *p.underlineColor, "w:color");
   }
+  if (p.border) WriteBorder(rPr, "w:bdr", *p.border);
+  if (p.shading) WriteShading(rPr, *p.shading);
   if (p.verticalAlign) Val(rPr, "w:vertAlign", VerticalAlignName(*p.verticalAlign));
   OnOff(rPr, "w:rtl", p.rightToLeft);
   OnOff(rPr, "w:cs", p.complexScript);
@@ -101,8 +106,8 @@ void WriteRunChildren(pugi::xml_node rPr, const CharacterProperties& p) {
 }
 
 void WriteIndentation(pugi::xml_node pPr, const Indentation& i) {
-  if (!i.left && !i.right && !i.firstLine && !i.hanging && !i.leftChars && !i.firstLineChars &&
-      !i.hangingChars) {
+  if (!i.left && !i.right && !i.firstLine && !i.hanging && !i.leftChars && !i.rightChars &&
+      !i.firstLineChars && !i.hangingChars) {
     return;
   }
   pugi::xml_node ind = pPr.append_child("w:ind");
@@ -120,15 +125,23 @@ void WriteIndentation(pugi::xml_node pPr, const Indentation& i) {
 }
 
 void WriteSpacing(pugi::xml_node pPr, const Spacing& s) {
-  if (!s.before && !s.after && !s.line && !s.beforeLines && !s.afterLines) return;
+  if (!s.before && !s.after && !s.line && !s.beforeLines && !s.afterLines && !s.beforeAutospacing &&
+      !s.afterAutospacing) {
+    return;
+  }
   pugi::xml_node spacing = pPr.append_child("w:spacing");
   const auto put = [&](const char* name, const std::optional<int32_t>& value) {
     if (value) spacing.append_attribute(name).set_value(std::to_string(*value).c_str());
   };
+  const auto flag = [&](const char* name, const std::optional<bool>& value) {
+    if (value) spacing.append_attribute(name).set_value(*value ? "1" : "0");
+  };
   put("w:before", s.before);
   put("w:beforeLines", s.beforeLines);
+  flag("w:beforeAutospacing", s.beforeAutospacing);
   put("w:after", s.after);
   put("w:afterLines", s.afterLines);
+  flag("w:afterAutospacing", s.afterAutospacing);
   put("w:line", s.line);
   if (s.lineRule) spacing.append_attribute("w:lineRule").set_value(s.lineRule->c_str());
 }
@@ -138,12 +151,16 @@ void WriteParagraphChildren(pugi::xml_node pPr, const ParagraphProperties& p, pu
   OnOff(pPr, "w:keepNext", p.keepNext);
   OnOff(pPr, "w:keepLines", p.keepLines);
   OnOff(pPr, "w:pageBreakBefore", p.pageBreakBefore);
+  if (p.frame) WriteFrame(pPr, *p.frame);
   OnOff(pPr, "w:widowControl", p.widowControl);
   if (p.numbering) {
     pugi::xml_node numPr = pPr.append_child("w:numPr");
     Number(numPr, "w:ilvl", p.numbering->level);
     Number(numPr, "w:numId", p.numbering->numId);
   }
+  OnOff(pPr, "w:suppressLineNumbers", p.suppressLineNumbers);
+  if (p.borders) WriteParagraphBorders(pPr, *p.borders);
+  if (p.shading) WriteShading(pPr, *p.shading);
   if (!p.tabs.empty()) {
     pugi::xml_node tabs = pPr.append_child("w:tabs");
     for (const TabStop& stop : p.tabs) {
@@ -152,6 +169,7 @@ void WriteParagraphChildren(pugi::xml_node pPr, const ParagraphProperties& p, pu
       tab.append_attribute("w:pos").set_value(std::to_string(stop.positionTwips).c_str());
     }
   }
+  OnOff(pPr, "w:suppressAutoHyphens", p.suppressAutoHyphens);
   OnOff(pPr, "w:bidi", p.bidi);
   WriteSpacing(pPr, p.spacing);
   WriteIndentation(pPr, p.indentation);
@@ -164,6 +182,23 @@ void WriteParagraphChildren(pugi::xml_node pPr, const ParagraphProperties& p, pu
   if (sectPr) pPr.append_copy(sectPr);
 }
 
+/// Writes `properties`' children into `element`: as the model holds them, or, for edited properties
+/// read from a file, merged with the source so that what the edit left alone is saved as it was read.
+template <typename Properties, typename WriteChildren>
+void WriteChildrenKeepingSource(pugi::xml_node element, const Properties& properties,
+                                const WriteChildren& writeChildren, const Properties& asRead) {
+  if (!properties.source) {
+    writeChildren(element, properties);
+    return;
+  }
+  pugi::xml_document scratch;
+  pugi::xml_node fresh = scratch.append_child(element.name());
+  pugi::xml_node readBack = scratch.append_child(element.name());
+  writeChildren(fresh, properties);
+  writeChildren(readBack, asRead);
+  MergeEditedChildren(element, fresh, readBack, pugi::xml_node(properties.source.Node()));
+}
+
 }  // namespace
 
 void WriteCharacterProperties(pugi::xml_node parent, const CharacterProperties& properties) {
@@ -172,7 +207,10 @@ void WriteCharacterProperties(pugi::xml_node parent, const CharacterProperties& 
     return;
   }
   pugi::xml_node rPr = parent.append_child("w:rPr");
-  WriteRunChildren(rPr, properties);
+  const CharacterProperties asRead = properties.source
+                                         ? ReadCharacterProperties(pugi::xml_node(properties.source.Node()))
+                                         : CharacterProperties{};
+  WriteChildrenKeepingSource(rPr, properties, WriteRunChildren, asRead);
   if (!rPr.first_child()) parent.remove_child(rPr);
 }
 
@@ -185,7 +223,14 @@ void WriteParagraphProperties(pugi::xml_node parent, const ParagraphProperties& 
     return;
   }
   pugi::xml_node pPr = parent.append_child("w:pPr");
-  WriteParagraphChildren(pPr, properties, sectPr);
+  const ParagraphProperties asRead = properties.source
+                                         ? ReadParagraphProperties(pugi::xml_node(properties.source.Node()))
+                                         : ParagraphProperties{};
+  const auto writeChildren = [](pugi::xml_node into, const ParagraphProperties& p) {
+    WriteParagraphChildren(into, p, pugi::xml_node());
+  };
+  WriteChildrenKeepingSource(pPr, properties, writeChildren, asRead);
+  if (sectPr) pPr.append_copy(sectPr);
   if (!pPr.first_child()) parent.remove_child(pPr);
 }
 
