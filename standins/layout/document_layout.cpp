@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standins/layout/pages/glyph_release.h"
 #include "standins/layout/pages/paginator.h"
 #include "standins/layout/paragraphs/marker_edits.h"
 
@@ -32,7 +33,7 @@ DocumentLayout::DocumentLayout(InputSource source, FontResolver& fonts)
     : source_(std::move(source)), fonts_(fonts) {}
 
 const LayoutResult& DocumentLayout::Result() {
-  if (repainted_) stale_ = true;
+  if (repainted_ || glyphsReleased_) stale_ = true;
   return Places();
 }
 
@@ -54,7 +55,15 @@ void DocumentLayout::Refresh() {
   index_.Build(result_);
   stale_ = false;
   repainted_ = false;
+  glyphsReleased_ = false;
   ++layoutCount_;
+}
+
+void DocumentLayout::ReleaseGlyphs() {
+  // The cache shares these very lines: a later layout must shape its paragraphs afresh.
+  cache_.Clear();
+  layout::ReleaseGlyphs(result_);
+  glyphsReleased_ = true;
 }
 
 std::optional<int32_t> DocumentLayout::PageOf(StoryId story, Position position) {

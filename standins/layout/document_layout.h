@@ -73,6 +73,14 @@ class DocumentLayout {
   /// right, so only `Result` lays the document out again.
   void Repaint() { repainted_ = true; }
 
+  /// Lets go of what only drawing reads (the glyphs of every run, and the cached lines that share
+  /// them) once every page is drawn. Places and positions keep their answers; the next `Result`
+  /// lays the document out again, so a later drawing draws what this one drew.
+  void ReleaseGlyphs();
+  /// Whether the lines still hold glyphs to draw; false after `ReleaseGlyphs` until the next
+  /// layout.
+  bool HoldsGlyphs() const { return !glyphsReleased_; }
+
   /// How many times the document has been laid out.
   int32_t LayoutCount() const { return layoutCount_; }
 
@@ -87,6 +95,7 @@ class DocumentLayout {
   StoryIndex index_;
   bool stale_ = true;
   bool repainted_ = false;
+  bool glyphsReleased_ = false;
   int32_t layoutCount_ = 0;
 };
 

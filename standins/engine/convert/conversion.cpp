@@ -154,6 +154,9 @@ class Conversion {
 
  private:
   bool ReportProgress(int32_t done, int32_t total) const;
+  /// Whether the layout may let go of its glyphs once the run is done: after a tagged
+  /// conversion of its own, only position questions read the lines until something draws again.
+  bool ReleasesGlyphs() const { return mode_ == DrawingMode::Engine && options_.tagging != 0; }
   void WriteOutline(const DrawContext& context, const Destinations& destinations,
                     const std::vector<OutlineEntry>& headings) const;
 
@@ -240,6 +243,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   WriteOutputIntent(objects, options_.conformance);
   FillResult(options_, view, *result);
   result->printerRoute = NeedsPrintedCopy(*model, span, static_cast<int32_t>(laidOut.pages.size())) ? 1 : 0;
+  if (ReleasesGlyphs()) layout->ReleaseGlyphs();
   *out = closer.Release();
   return ::engine::kConvertSucceeded;
 }

@@ -63,6 +63,11 @@ const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphBlock& block, 
   return nullptr;
 }
 
+void ParagraphCache::Clear() {
+  entries_.clear();
+  size_ = 0;
+}
+
 void ParagraphCache::DropUnused() {
   for (auto bucket = entries_.begin(); bucket != entries_.end();) {
     size_ -= std::erase_if(bucket->second, [&](const Entry& entry) { return entry.pass != pass_; });
@@ -71,10 +76,7 @@ void ParagraphCache::DropUnused() {
 }
 
 void ParagraphCache::Store(ParagraphBlock block, double boxWidth, CachedLayout layout) {
-  if (size_ >= kMaximumEntries) {
-    entries_.clear();
-    size_ = 0;
-  }
+  if (size_ >= kMaximumEntries) Clear();
   std::vector<Entry>& equal = entries_[HashOfParagraph(block, boxWidth)];
   for (Entry& entry : equal) {
     if (entry.boxWidth == boxWidth && entry.block == block) {

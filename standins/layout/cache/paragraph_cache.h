@@ -38,6 +38,8 @@ class ParagraphCache {
   void Store(ParagraphBlock block, double boxWidth, CachedLayout layout);
   /// Paragraphs kept.
   size_t Size() const { return size_; }
+  /// Drops every layout kept: their lines may no longer hold what drawing needs.
+  void Clear();
 
   /// Starts a layout of the whole document.
   void BeginPass() { ++pass_; }

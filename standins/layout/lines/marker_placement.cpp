@@ -16,11 +16,17 @@ GlyphRun SubRun(const GlyphRun& run, size_t from, size_t to) {
   for (size_t i = 0; i < from; ++i) x += run.clusters[i].advance;
   part.x = x;
   part.start = part.end = run.clusters[from].start;
+  // A run whose glyphs were let go after drawing keeps its clusters; its parts hold no glyphs.
+  const bool withGlyphs = !run.glyphs.empty();
+  uint32_t nextGlyph = 0;
   for (size_t i = from; i < to; ++i) {
     RunCluster cluster = run.clusters[i];
-    part.glyphs.insert(part.glyphs.end(), run.glyphs.begin() + cluster.firstGlyph,
-                       run.glyphs.begin() + cluster.firstGlyph + cluster.glyphCount);
-    cluster.firstGlyph = static_cast<uint32_t>(part.glyphs.size() - cluster.glyphCount);
+    if (withGlyphs) {
+      part.glyphs.insert(part.glyphs.end(), run.glyphs.begin() + cluster.firstGlyph,
+                         run.glyphs.begin() + cluster.firstGlyph + cluster.glyphCount);
+    }
+    cluster.firstGlyph = nextGlyph;
+    nextGlyph += cluster.glyphCount;
     part.clusters.push_back(cluster);
     part.width += cluster.advance;
     part.start = std::min(part.start, cluster.start);

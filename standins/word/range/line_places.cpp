@@ -43,7 +43,7 @@ void CollectLines(const std::vector<layout::PageItem>& items, layout::StoryId st
 std::vector<Extent> LinesOfStory(DocumentState& document, const document::Story& story) {
   const layout::StoryId id = layout::LayoutStoryOf(document.Model(), story);
   std::vector<Extent> lines;
-  for (const layout::Page& page : document.Layout().Result().pages) {
+  for (const layout::Page& page : document.Layout().Places().pages) {
     for (const auto* items : {&page.header, &page.body, &page.footnotes, &page.footer}) {
       CollectLines(*items, id, lines);
     }
@@ -96,7 +96,7 @@ std::optional<int32_t> LineNumberOnPage(DocumentState& document, const document:
   const std::optional<int32_t> page = document.Layout().PageOf(id, position);
   if (!page) return std::nullopt;
   const std::vector<Extent> lines =
-      LinesOnPage(document.Layout().Result().pages[static_cast<size_t>(*page)], id);
+      LinesOnPage(document.Layout().Places().pages[static_cast<size_t>(*page)], id);
   const std::optional<size_t> index = LineIndexOf(lines, position);
   if (!index) return std::nullopt;
   return static_cast<int32_t>(*index) + 1;

@@ -115,8 +115,14 @@ Conversion Convert(const std::string& docx, const engine::EngineOptions& options
                    engine::IVLMXEngineListener* listener, engine::ProgressCallback progress) {
   StartEngine();
   const com::Ptr<com::IDispatch> source(static_cast<com::IDispatch*>(new OpenedDocument(docx)));
+  return ConvertOpened(source.Get(), options, listener, progress);
+}
+
+Conversion ConvertOpened(com::IDispatch* document, const engine::EngineOptions& options,
+                         engine::IVLMXEngineListener* listener, engine::ProgressCallback progress) {
+  StartEngine();
   engine::EngineEnvironment environment;
-  environment.document = source.Get();
+  environment.document = document;
   environment.listener = listener;
   environment.progress = progress;
   environment.outputPath = u"Z:\\tmp\\out.pdf";

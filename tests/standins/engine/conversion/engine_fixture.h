@@ -73,6 +73,10 @@ engine::EngineOptions DynamicViewOptions();
 Conversion Convert(const std::string& docx, const engine::EngineOptions& options,
                    engine::IVLMXEngineListener* listener = nullptr,
                    engine::ProgressCallback progress = nullptr);
+/// Converts a document already open, as a second export of the same document does.
+Conversion ConvertOpened(com::IDispatch* document, const engine::EngineOptions& options,
+                         engine::IVLMXEngineListener* listener = nullptr,
+                         engine::ProgressCallback progress = nullptr);
 
 /// The tag tree of a converted document, as standins::engine::testing::DumpTagTree gives it.
 std::string TagTree(pdf::Document document, bool withReferences = false);

@@ -1,0 +1,116 @@
+// Letting go of the glyphs once the pages are drawn: places keep their answers, and the next
+// drawing lays the document out again and gets the very glyphs it had.
+#include <gtest/gtest.h>
+
+#include "standins/layout/document_layout.h"
+#include "tests/standins/layout/support/paragraph_builder.h"
+
+namespace {
+
+using namespace standins::layout;
+using layout_test::ParagraphBuilder;
+
+DocumentInput Report(int count, int words) {
+  std::vector<std::u16string> texts(static_cast<size_t>(count), layout_test::Words(words));
+  return layout_test::OneSection(layout_test::Paragraphs(texts));
+}
+
+// Every glyph id and advance of the body, in page order: what drawing reads.
+std::vector<std::pair<uint32_t, double>> BodyGlyphs(const LayoutResult& result) {
+  std::vector<std::pair<uint32_t, double>> glyphs;
+  for (const Page& page : result.pages) {
+    for (const PageItem& item : page.body) {
+      const ParagraphFragment* fragment = item.Paragraph();
+      if (fragment == nullptr) continue;
+      for (uint32_t i = 0; i < fragment->lineCount; ++i) {
+        for (const GlyphRun& run : fragment->LineAt(i).runs) {
+          for (const ShapedGlyph& glyph : run.glyphs) glyphs.emplace_back(glyph.id, glyph.advance);
+        }
+      }
+    }
+  }
+  return glyphs;
+}
+
+// Page, x and y of the caret before every position of the main story up to `end`.
+std::vector<std::optional<PagePoint>> Points(DocumentLayout& layout, Position end) {
+  std::vector<std::optional<PagePoint>> points;
+  for (Position position = 0; position < end; ++position)
+    points.push_back(layout.PointOf(kMainStory, position));
+  return points;
+}
+
+void ExpectSamePoints(const std::vector<std::optional<PagePoint>>& expected,
+                      const std::vector<std::optional<PagePoint>>& actual) {
+  ASSERT_EQ(expected.size(), actual.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(expected[i].has_value(), actual[i].has_value()) << i;
+    if (!expected[i]) continue;
+    EXPECT_EQ(expected[i]->page, actual[i]->page) << i;
+    EXPECT_DOUBLE_EQ(expected[i]->x, actual[i]->x) << i;
+    EXPECT_DOUBLE_EQ(expected[i]->y, actual[i]->y) << i;
+  }
+}
+
+TEST(GlyphRelease, PlacesKeepTheirAnswersAndTheNextDrawingGetsTheSameGlyphs) {
+  const DocumentInput input = Report(30, 60);
+  const Position end = input.sections[0].blocks.back().Paragraph()->end;
+  DocumentLayout layout([&] { return input; });
+  const auto drawn = BodyGlyphs(layout.Result());
+  ASSERT_FALSE(drawn.empty());
+  const auto points = Points(layout, end);
+  const std::vector<LineBox> lines = layout.LinesOf(kMainStory, 0, end);
+  const int32_t pages = layout.PageCount();
+  ASSERT_TRUE(layout.HoldsGlyphs());
+
+  layout.ReleaseGlyphs();
+  EXPECT_FALSE(layout.HoldsGlyphs());
+  EXPECT_TRUE(BodyGlyphs(layout.Places()).empty());
+  ExpectSamePoints(points, Points(layout, end));
+  EXPECT_EQ(layout.LinesOf(kMainStory, 0, end).size(), lines.size());
+  EXPECT_EQ(layout.PageCount(), pages);
+  EXPECT_EQ(layout.LayoutCount(), 1);  // questions of place lay nothing out
+
+  EXPECT_EQ(BodyGlyphs(layout.Result()), drawn);
+  EXPECT_TRUE(layout.HoldsGlyphs());
+  EXPECT_EQ(layout.LayoutCount(), 2);
+  ExpectSamePoints(points, Points(layout, end));
+}
+
+// Markers are typed into glyph-less lines as into drawn ones: a run cut in two for a marker
+// keeps its clusters, and the places match those of a layout that kept its glyphs.
+TEST(GlyphRelease, MarkersTypedAfterTheReleaseStandWhereTheyWouldHaveStood) {
+  ParagraphBuilder paragraph;
+  paragraph.Text(u"Alpha beta gamma delta");
+  const auto input = [&] { return layout_test::OneSection({layout_test::AsBlock(paragraph.Build())}); };
+  DocumentLayout released(input);
+  DocumentLayout kept(input);
+  released.Result();
+  kept.Result();
+  released.ReleaseGlyphs();
+  for (DocumentLayout* layout : {&released, &kept}) {
+    ASSERT_TRUE(layout->MarkerTyped(kMainStory, 8, u"3U", layout_test::MarkerStyle()));
+    ASSERT_TRUE(layout->MarkerTyped(kMainStory, 0, u"12F", layout_test::MarkerStyle()));
+  }
+  const Position end = paragraph.End() + 5;
+  ExpectSamePoints(Points(kept, end), Points(released, end));
+  ASSERT_TRUE(released.MarkerDeleted(kMainStory, 0, 3));
+  ASSERT_TRUE(kept.MarkerDeleted(kMainStory, 0, 3));
+  ExpectSamePoints(Points(kept, end - 3), Points(released, end - 3));
+  EXPECT_EQ(released.LayoutCount(), 1);
+}
+
+// The cache shared the released lines: an edit after the release lays out with glyphs again.
+TEST(GlyphRelease, ALayoutAfterAnEditShapesAgainInsteadOfReusingReleasedLines) {
+  const DocumentInput input = Report(5, 40);
+  DocumentLayout layout([&] { return input; });
+  const auto drawn = BodyGlyphs(layout.Result());
+  layout.ReleaseGlyphs();
+  layout.Invalidate();
+  layout.PageCount();
+  EXPECT_TRUE(layout.HoldsGlyphs());
+  EXPECT_EQ(BodyGlyphs(layout.Result()), drawn);
+  EXPECT_EQ(layout.LayoutCount(), 2);
+}
+
+}  // namespace
