@@ -7,12 +7,7 @@ namespace {
 
 using namespace standins::layout;
 using layout_test::ParagraphBuilder;
-
-// A document of `count` paragraphs of `words` words each, over several pages.
-DocumentInput Report(int count, int words) {
-  std::vector<std::u16string> texts(static_cast<size_t>(count), layout_test::Words(words));
-  return layout_test::OneSection(layout_test::Paragraphs(texts));
-}
+using layout_test::Report;
 
 std::vector<Position> ParagraphStarts(const DocumentInput& input) {
   std::vector<Position> starts;

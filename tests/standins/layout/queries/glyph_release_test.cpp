@@ -9,11 +9,7 @@ namespace {
 
 using namespace standins::layout;
 using layout_test::ParagraphBuilder;
-
-DocumentInput Report(int count, int words) {
-  std::vector<std::u16string> texts(static_cast<size_t>(count), layout_test::Words(words));
-  return layout_test::OneSection(layout_test::Paragraphs(texts));
-}
+using layout_test::Report;
 
 // Every glyph id and advance of the body, in page order: what drawing reads.
 std::vector<std::pair<uint32_t, double>> BodyGlyphs(const LayoutResult& result) {

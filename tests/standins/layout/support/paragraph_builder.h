@@ -130,6 +130,12 @@ inline DocumentInput OneSection(std::vector<Block> blocks) {
   return input;
 }
 
+/// A document of `count` paragraphs of `words` words each, over several pages when long.
+inline DocumentInput Report(int count, int words) {
+  std::vector<std::u16string> texts(static_cast<size_t>(count), Words(words));
+  return OneSection(Paragraphs(texts));
+}
+
 /// The paragraph fragments of a list of page items, tables left out.
 inline std::vector<const ParagraphFragment*> ParagraphsOf(const std::vector<PageItem>& items) {
   std::vector<const ParagraphFragment*> paragraphs;
