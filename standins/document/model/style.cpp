@@ -107,7 +107,25 @@ const Style* StyleSheet::ByName(std::u16string_view name) {
   for (const auto& style : styles_) {
     if (EqualsIgnoringCase(style->name, name)) return style.get();
   }
-  return MakeBuiltIn(name);
+  if (const Style* builtIn = MakeBuiltIn(name)) return builtIn;
+  return LinkedCharacterHalf(name);
+}
+
+// Word keeps the character half of a linked paragraph style under the paragraph style's name and
+// " Char", whatever name the file gave it.
+const Style* StyleSheet::LinkedCharacterHalf(std::u16string_view name) const {
+  constexpr std::u16string_view kSuffix = u" Char";
+  if (name.size() <= kSuffix.size() ||
+      !EqualsIgnoringCase(name.substr(name.size() - kSuffix.size()), kSuffix))
+    return nullptr;
+  const std::u16string_view base = name.substr(0, name.size() - kSuffix.size());
+  for (const auto& style : styles_) {
+    if (style->type != StyleType::Paragraph || style->linkId.empty()) continue;
+    if (!EqualsIgnoringCase(style->name, base) && !EqualsIgnoringCase(style->WordName(), base)) continue;
+    const Style* half = ById(style->linkId);
+    if (half != nullptr && half->type == StyleType::Character) return half;
+  }
+  return nullptr;
 }
 
 const Style* StyleSheet::MakeBuiltIn(std::u16string_view name) {
