@@ -23,6 +23,13 @@ using test_support::RunResult;
 using test_support::RunShell;
 
 constexpr char kRegistryHeader[] = "Windows Registry Editor Version 5.00\n\n";
+constexpr char kFeatureStateKey[] =
+    "[HKEY_LOCAL_MACHINE\\Software\\Orvel\\Orvel Pendrix\\QX\\FeatureState]\n";
+
+/// Two fragments one after the other.
+build::Fragment Joined(build::Fragment first, build::Fragment second) {
+  return build::Fragment([=](build::BuildState& state) { return first.write(state) + second.write(state); });
+}
 
 class MarkingCommand : public ::testing::Test {
  protected:
@@ -53,6 +60,29 @@ class MarkingCommand : public ::testing::Test {
 
   fs::path folder;
 };
+
+// With the name-field flag on, a footer's FILENAME field goes before the print and its PAGE field
+// stays; without the flag nothing is deleted. The document has no first-page or even-page
+// footer, which must not end the removal early.
+TEST_F(MarkingCommand, TheNameFieldFlagDeletesFileNameFieldsOfFootersOnly) {
+  const fs::path source =
+      Write("ledger.docx", build::DocxBuilder()
+                               .Paragraph("Quarterly ledger")
+                               .Footer(Joined(build::Field(" FILENAME ", "ledger.docx"),
+                                              Joined(" page ", build::Field(" PAGE ", "1")))));
+  const RunResult plain = Convert(source, "plain");
+  ASSERT_EQ(plain.status, 0) << plain.output;
+  EXPECT_EQ(plain.output, "");
+  EXPECT_NE(Text("plain").find("ledger.docx"), std::string::npos) << Text("plain");
+
+  Registry(std::string(kFeatureStateKey) + "\"QXSV_10504\"=dword:00000001\n");
+  const RunResult flagged = Convert(source, "flagged");
+  ASSERT_EQ(flagged.status, 0) << flagged.output;
+  EXPECT_EQ(flagged.output, "");
+  const std::string text = Text("flagged");
+  EXPECT_EQ(text.find("ledger.docx"), std::string::npos) << text;
+  EXPECT_NE(text.find("page 1"), std::string::npos) << text;
+}
 
 // Documents that lack stories, name linked styles in another language, link pictures to the web
 // or carry first-page headers: each converts on both routes with nothing swallowed as a fault.
