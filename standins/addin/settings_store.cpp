@@ -65,6 +65,8 @@ std::map<com::DISPID, com::Variant> Defaults() {
         s::Setting0x54, s::Conformance, s::MarkingMode}) {
     Set(values, setting, int32_t{0});
   }
+  // A new add-in has not yet been given the document's styles.
+  Set(values, s::StyleListCurrent, false);
   Set(values, s::EngineRoute, int32_t{1});
   Set(values, s::Compatibility, kNewestCompatibility);
   Set(values, s::Security0x24, kKeyBytes128);

@@ -84,6 +84,41 @@ TEST_F(MarkingCommand, TheNameFieldFlagDeletesFileNameFieldsOfFootersOnly) {
   EXPECT_NE(text.find("page 1"), std::string::npos) << text;
 }
 
+/// The PDF's outline, one "level title" line per entry in order.
+std::string OutlineOf(const fs::path& pdf) {
+  return RunShell("qpdf --json=2 --json-key=outlines " + Quoted(pdf.string()) +
+                  " | python3 -c 'import json,sys\n"
+                  "def walk(items, level):\n"
+                  "  for item in items:\n"
+                  "    print(level, item[\"title\"]); walk(item[\"kids\"], level + 1)\n"
+                  "walk(json.load(sys.stdin)[\"outlines\"], 1)'")
+      .output;
+}
+
+// A custom style with an outline level is a heading to the add-in once the marking has listed
+// the document's styles: its paragraph in a table cell, which the engine does not outline, becomes
+// a bookmark too.
+TEST_F(MarkingCommand, CustomHeadingStylesBecomeBookmarks) {
+  const fs::path source =
+      Write("chapters.docx",
+            build::DocxBuilder()
+                .Style("<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"Chapter\">"
+                       "<w:name w:val=\"Chapter\"/><w:basedOn w:val=\"Normal\"/>"
+                       "<w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>")
+                .StyledParagraph("Chapter", {"The river"})
+                .RawBlock("<w:tbl><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc><w:p>"
+                          "<w:pPr><w:pStyle w:val=\"Chapter\"/></w:pPr><w:r><w:t>The weir</w:t></w:r>"
+                          "</w:p></w:tc></w:tr></w:tbl>")
+                .Heading(2, "Its banks")
+                .Paragraph("Willows grow along it."));
+  const RunResult run = Convert(source, "chapters");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  // The engine outlines the paragraphs outside tables; the one in a table is the marking's, and
+  // follows them.
+  EXPECT_EQ(OutlineOf(folder / "chapters.pdf"), "1 The river\n2 Its banks\n1 The weir\n");
+}
+
 // Documents that lack stories, name linked styles in another language, link pictures to the web
 // or carry first-page headers: each converts on both routes with nothing swallowed as a fault.
 TEST_F(MarkingCommand, SoundCorpusDocumentsConvertWithNoErrorReported) {
