@@ -1,6 +1,7 @@
 // vellumix: converts Word documents into tagged, accessible PDF.
 #include <CLI/CLI.hpp>
 
+#include "cli/bookmark_choice.h"
 #include "cli/conformance_refusals.h"
 #include "cli/convert_command.h"
 #include "cli/insert_3d_command.h"
@@ -41,6 +42,7 @@ void AddConvertOptions(CLI::App& convert, cli::ConvertRequest& request, std::str
   convert.add_flag("--comments", request.comments, "Turn Word comments into PDF comments");
   convert.add_flag("--attach-source", request.attachSource, "Attach the Word document to the PDF");
   cli::AddShareOption(convert, request);
+  cli::AddBookmarksOption(convert, request.bookmarks);
   convert
       .add_option_function<std::string>(
           "--route", [&request](const std::string& route) { request.printRoute = route == "print"; },
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     return cli::kExitUsage;
   }
   if (!CompleteRequest(request, pdfa, pages)) return cli::kExitUsage;
+  cli::ApplyBookmarkChoice(request.bookmarks);
   if (request.printRoute) return cli::RunPrintRoute(request);
   return request.share ? cli::RunConvertAndShare(request) : cli::RunConvert(request);
 }

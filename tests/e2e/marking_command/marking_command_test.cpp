@@ -119,6 +119,31 @@ TEST_F(MarkingCommand, CustomHeadingStylesBecomeBookmarks) {
   EXPECT_EQ(OutlineOf(folder / "chapters.pdf"), "1 The river\n2 Its banks\n1 The weir\n");
 }
 
+// --bookmarks gives the add-in user's choice: the headings (the default), the
+// document's own bookmarks under a root entry, both, or none.
+TEST_F(MarkingCommand, TheBookmarkChoiceDecidesWhatBecomesTheOutline) {
+  const fs::path source = Write("marked.docx", build::DocxBuilder()
+                                                   .Heading(1, "Survey")
+                                                   .Paragraph(build::Bookmarked("Sites", "Four sites"))
+                                                   .Paragraph("Counted in spring."));
+  const struct {
+    std::string options;
+    std::string outline;
+  } cases[] = {
+      {"", "1 Survey\n"},
+      {"--bookmarks word", "1 Bookmarks\n2 Sites\n"},
+      {"--bookmarks headings,word", "1 Survey\n1 Bookmarks\n2 Sites\n"},
+      {"--bookmarks none", ""},
+  };
+  for (const auto& choice : cases) {
+    const RunResult run = Convert(source, "marked", choice.options);
+    ASSERT_EQ(run.status, 0) << choice.options << ": " << run.output;
+    EXPECT_EQ(run.output, "") << choice.options;
+    EXPECT_EQ(OutlineOf(folder / "marked.pdf"), choice.outline) << choice.options;
+  }
+  EXPECT_NE(Convert(source, "marked", "--bookmarks styles").status, 0) << "an unknown choice is refused";
+}
+
 // Documents that lack stories, name linked styles in another language, link pictures to the web
 // or carry first-page headers: each converts on both routes with nothing swallowed as a fault.
 TEST_F(MarkingCommand, SoundCorpusDocumentsConvertWithNoErrorReported) {
