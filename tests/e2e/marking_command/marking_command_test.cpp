@@ -119,6 +119,26 @@ TEST_F(MarkingCommand, CustomHeadingStylesBecomeBookmarks) {
   EXPECT_EQ(OutlineOf(folder / "chapters.pdf"), "1 The river\n2 Its banks\n1 The weir\n");
 }
 
+// A file may define the built-in heading styles without their outline level; they are headings
+// all the same, and outlined on both routes.
+TEST_F(MarkingCommand, BuiltInHeadingStylesAreHeadingsWithoutAWrittenOutlineLevel) {
+  const fs::path source =
+      Write("plain-headings.docx",
+            build::DocxBuilder()
+                .Style("<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+                       "<w:basedOn w:val=\"Normal\"/><w:rPr><w:b/></w:rPr></w:style>")
+                .Style("<w:style w:type=\"paragraph\" w:styleId=\"Heading2\"><w:name w:val=\"heading 2\"/>"
+                       "<w:basedOn w:val=\"Normal\"/><w:rPr><w:i/></w:rPr></w:style>")
+                .Heading(1, "Survey")
+                .Heading(2, "Sites")
+                .Paragraph("Four sites were counted."));
+  for (const std::string route : {"engine", "print"}) {
+    const RunResult run = Convert(source, route, "--route " + route);
+    ASSERT_EQ(run.status, 0) << route << ": " << run.output;
+    EXPECT_EQ(OutlineOf(folder / (route + ".pdf")), "1 Survey\n2 Sites\n") << route;
+  }
+}
+
 // --bookmarks gives the add-in user's choice: the headings (the default), the
 // document's own bookmarks under a root entry, both, or none.
 TEST_F(MarkingCommand, TheBookmarkChoiceDecidesWhatBecomesTheOutline) {
