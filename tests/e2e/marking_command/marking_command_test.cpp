@@ -164,6 +164,33 @@ TEST_F(MarkingCommand, TheBookmarkChoiceDecidesWhatBecomesTheOutline) {
   EXPECT_NE(Convert(source, "marked", "--bookmarks styles").status, 0) << "an unknown choice is refused";
 }
 
+// The equation markers bound the field: the rest of the paragraph follows its ruby in reading
+// order. On the engine route the ruby ends with the field; on the print route the marker after
+// the field leaves the base for the ruby itself, as the run-span builder does.
+TEST_F(MarkingCommand, EquationMarkersBoundOnlyTheField) {
+  const fs::path source = Write(
+      "equation.docx", build::DocxBuilder().Paragraph("Area in m", build::Field(" EQ \\s\\up8(2) ", "2"),
+                                                      " and then the rest of the sentence."));
+  for (const std::string route : {"engine", "print"}) {
+    const RunResult run = Convert(source, route, "--route " + route);
+    ASSERT_EQ(run.status, 0) << route << ": " << run.output;
+    EXPECT_EQ(run.output, "") << route;
+    const std::string tree =
+        RunShell("pdfinfo -struct-text " + Quoted((folder / (route + ".pdf")).string()) + " 2>/dev/null")
+            .output;
+    const size_t ruby = tree.find("Ruby (inline)");
+    const size_t rest = tree.find("\" and then the rest of the sentence.\"");
+    ASSERT_NE(ruby, std::string::npos) << route << "\n" << tree;
+    ASSERT_NE(rest, std::string::npos) << route << "\n" << tree;
+    EXPECT_LT(ruby, rest) << route << "\n" << tree;
+    if (route == "print") continue;
+    // The rest stands beside the ruby, at its indentation, not inside it.
+    const size_t rubyLine = tree.rfind('\n', ruby) + 1;
+    const size_t restLine = tree.rfind('\n', rest) + 1;
+    EXPECT_EQ(rest - restLine, ruby - rubyLine) << route << "\n" << tree;
+  }
+}
+
 // Documents that lack stories, name linked styles in another language, link pictures to the web
 // or carry first-page headers: each converts on both routes with nothing swallowed as a fault.
 TEST_F(MarkingCommand, SoundCorpusDocumentsConvertWithNoErrorReported) {
