@@ -28,7 +28,7 @@ bool WasGivenStandardStream(const CLI::Option& option) {
 std::string Refusal(const CLI::Option& option) {
   const std::string name = option.get_name();
   if (IsOneOf(name, kOutputOptions))
-    return name + " -: nothing is written to standard output; give the path of the file to write";
+    return name + " -: nothing is written to standard output; give a path to write to instead";
   return (option.get_positional() ? name + " is -" : name + " -") +
          ": nothing but a password is read from standard input; give the path of the file (./- for a "
          "file named -)";
