@@ -11,6 +11,7 @@
 
 #include "standins/document/builder/docx_builder.h"
 #include "tests/cli/run_vellumix.h"
+#include "tests/support/media_bytes.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ std::string Contents(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
+
+/// The smallest well-formed U3D file: its file header block alone, version 0, no declarations.
+const std::string kSmallestU3d = std::string("U3D\0", 4) + std::string("\x18\0\0\0", 4) +
+                                 std::string(4, '\0') + std::string(8, '\0') + std::string("\x24\0\0\0", 4) +
+                                 std::string("\x24\0\0\0\0\0\0\0", 8) + std::string("\x6a\0\0\0", 4);
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -116,19 +122,55 @@ TEST_F(Conversion, APageRangeIsHeldAgainstThePagesOfTheDocument) {
   }
 }
 
-TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMend) {
+// Both routes' warnings are read from the finished PDF, so they tell what it holds, and only that.
+TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMendOnEitherRoute) {
   const std::string source = Write(build::DocxBuilder()
                                        .Heading(1, "First")
-                                       .Paragraph(build::Picture(""))
+                                       .Paragraph("Text")
+                                       .Paragraph(build::PageBreak(), build::Picture(""))
                                        .Heading(3, "Too deep")
                                        .Paragraph("Body."));
-  const Outcome outcome = Convert(source, "--pdfua");
-  EXPECT_EQ(outcome.status, 0) << outcome.errors;
-  EXPECT_EQ(Count(outcome.errors, "warning"), Count(outcome.errors, "\n")) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("PDF/UA: the document has no title"), std::string::npos) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("PDF/UA: a picture has no description"), std::string::npos) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("PDF/UA: a heading of level 3 follows one of level 1"), std::string::npos)
-      << outcome.errors;
+  for (const std::string route : {"engine", "print"}) {
+    const Outcome outcome = Convert(source, "--pdfua --route " + route);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(Count(outcome.errors, "warning"), Count(outcome.errors, "\n")) << outcome.errors;
+    for (const std::string expected :
+         {"PDF/UA: the document has no title", "PDF/UA: page 2: a picture has no description"})
+      EXPECT_EQ(Count(outcome.errors, expected), 1u) << route << ": " << outcome.errors;
+    // The print route tags headings as paragraphs, so its PDF has no levels to skip.
+    EXPECT_EQ(Count(outcome.errors, "PDF/UA: a heading of level 3 follows one of level 1"),
+              route == "engine" ? 1u : 0u)
+        << route << ": " << outcome.errors;
+    EXPECT_EQ(outcome.errors.find("answered yes"), std::string::npos) << route << ": " << outcome.errors;
+  }
+}
+
+// A 3D or media control is a figure too, but not a picture: the warning says what it plays.
+TEST_F(Conversion, AControlWithoutDescriptionIsNamedByWhatItPlays) {
+  const std::string source =
+      Write(build::DocxBuilder().Title("Controls").Heading(1, "Media").Paragraph("Text"));
+  const fs::path model = folder / "part.u3d";
+  const fs::path clip = folder / "clip.mp4";
+  std::ofstream(model, std::ios::binary) << kSmallestU3d;
+  std::ofstream(clip, std::ios::binary) << test_support::PlayableMp4();
+  struct Case {
+    std::string command;
+    std::string kind;
+  };
+  const Case cases[] = {{"insert-3d '" + source + "' '" + model.string() + "'", "a 3D model"},
+                        {"insert-media '" + source + "' '" + clip.string() + "'", "a media clip"}};
+  const std::string withControl = (folder / "with-control.docx").string();
+  for (const Case& c : cases) {
+    const Outcome inserted = RunVellumix(c.command + " -o '" + withControl + "'");
+    ASSERT_EQ(inserted.status, 0) << c.command << ": " << inserted.errors;
+    for (const std::string route : {"engine", "print"}) {
+      const Outcome outcome = Convert(withControl, "--pdfua --route " + route);
+      EXPECT_EQ(outcome.status, 0) << outcome.errors;
+      EXPECT_NE(outcome.errors.find("PDF/UA: page 1: " + c.kind + " has no description"), std::string::npos)
+          << route << ": " << outcome.errors;
+      EXPECT_EQ(outcome.errors.find("picture"), std::string::npos) << route << ": " << outcome.errors;
+    }
+  }
 }
 
 TEST_F(Conversion, AnAccessibleDocumentGetsNoPdfUaWarning) {
