@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "standins/document/builder/docx_builder.h"
@@ -75,6 +76,44 @@ TEST_F(Conversion, CtrlCCancelsThroughTheModuleAndLeavesNoPdfAndTheDocumentAsItW
   // The same document converts when nobody interrupts.
   EXPECT_EQ(Convert(source, "").status, 0);
   EXPECT_TRUE(fs::exists(Output()));
+}
+
+// The save reports no progress, so there is nothing to stop at: the save is finished and said so,
+// and the PDF it replaces stays whole until the new one is.
+TEST_F(Conversion, CtrlCDuringTheSaveFinishesItAndSaysSo) {
+  const std::string source = Write(build::DocxBuilder().Heading(1, "Saved").Paragraph("Body."));
+  std::ofstream(Output()) << "an older PDF";
+  const Outcome outcome = Convert(source, "", "VELLUMIX_INTERRUPT_AT=save");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "vellumix: finishing the save; the PDF is complete in a moment\n");
+  EXPECT_TRUE(Contents(Output()).starts_with("%PDF-"));
+  EXPECT_EQ(std::system(("qpdf --check '" + Output() + "' >/dev/null").c_str()), 0);
+}
+
+// On a terminal each drawing of the bar holds one figure, the conversion's, and names the stages
+// that report nothing of their own.
+TEST_F(Conversion, TheProgressBarShowsOneFigureAndTheSave) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script (util-linux) is missing";
+  const std::string source = Write(build::DocxBuilder()
+                                       .Heading(1, "Progress")
+                                       .Paragraph("A note", build::Footnote("The note."))
+                                       .Paragraph("An end", build::Endnote("The end note.")));
+  const std::string binary = fs::absolute(cli_test::VellumixBinary()).string();
+  const Outcome shown = cli_test::RunCaptured("script -qec \"'" + binary + "' convert '" + source + "' -o '" +
+                                              Output() + "'\" /dev/null </dev/null");
+  EXPECT_EQ(shown.status, 0) << shown.errors;
+  size_t drawings = 0;
+  std::istringstream pieces(shown.errors);
+  for (std::string piece; std::getline(pieces, piece, '\r');) {
+    if (piece.find(" [") == std::string::npos) continue;
+    ++drawings;
+    EXPECT_EQ(Count(piece, "%"), 1u) << piece;
+    EXPECT_EQ(piece.find("percent"), std::string::npos) << piece;
+  }
+  EXPECT_GT(drawings, 3u) << shown.errors;
+  EXPECT_NE(shown.errors.find("Marking notes "), std::string::npos) << shown.errors;
+  EXPECT_NE(shown.errors.find("100% Finishing the PDF"), std::string::npos) << shown.errors;
+  EXPECT_NE(shown.errors.find("100% Saving the PDF"), std::string::npos) << shown.errors;
 }
 
 // pdfinfo's page count of a PDF, or -1.
