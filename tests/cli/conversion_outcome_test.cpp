@@ -224,14 +224,44 @@ TEST_F(Conversion, AnAccessibleDocumentGetsNoPdfUaWarning) {
   EXPECT_EQ(outcome.errors.find("PDF/UA"), std::string::npos) << outcome.errors;
 }
 
-TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithItsSubstitute) {
-  const std::string source =
-      Write(build::DocxBuilder().Paragraph(build::InFont("Quirkwood Grotesk", "Drawn with another face.")));
-  const Outcome outcome = Convert(source, "");
-  EXPECT_EQ(outcome.status, 0) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("warning: " + source + ": the font \"Quirkwood Grotesk\" is not installed"),
-            std::string::npos)
-      << outcome.errors;
+// The first family of what fontconfig matches for a pattern, e.g. "sans-serif:lang=zh-cn".
+std::string MatchedFamily(const std::string& pattern) {
+  const Outcome matched = cli_test::RunCaptured("fc-match -f '%{family[0]}' '" + pattern + "'");
+  return matched.errors;
+}
+
+std::string WithoutSpaces(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+// A missing family is drawn by an installed one of its own kind, and the warning names the face
+// that really drew the text, which is the one in the PDF.
+TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithTheFaceOfItsKindThatDrewIt) {
+  struct Case {
+    std::string family;
+    std::string text;
+    std::string kind;  // a fontconfig pattern for the kind
+  };
+  const Case cases[] = {
+      {"Comic Sans MS", "Drawn with another face.", "sans-serif"},
+      {"Quirkwood Grotesk", "Drawn with another face.", "sans-serif"},
+      {"Quirkwood Old Style Serif", "Drawn with another face.", "serif"},
+      {"SimSun", "\u4e2d\u6587\u7684\u5b57", "sans-serif:lang=zh-cn"},
+      {"MS Mincho", "\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8", "sans-serif:lang=ja"},
+  };
+  for (const Case& c : cases) {
+    const std::string drawnBy = MatchedFamily(c.kind);
+    ASSERT_FALSE(drawnBy.empty()) << c.kind;
+    const std::string source = Write(build::DocxBuilder().Paragraph(build::InFont(c.family, c.text)));
+    const Outcome outcome = Convert(source, "");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "vellumix: warning: " + source + ": the font \"" + c.family +
+                                  "\" is not installed; \"" + drawnBy + "\" draws its text\n");
+    const Outcome fonts = cli_test::RunCaptured("pdffonts '" + Output() + "'");
+    EXPECT_NE(fonts.errors.find("+" + WithoutSpaces(drawnBy)), std::string::npos)
+        << c.family << ": " << fonts.errors;
+  }
 }
 
 TEST_F(Conversion, AChartThatIsNotDrawnIsNamedWithItsPage) {
