@@ -13,6 +13,7 @@
 #include "standins/document/builder/docx_builder.h"
 #include "tests/cli/run_vellumix.h"
 #include "tests/support/media_bytes.h"
+#include "tests/support/shared_folder.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithTheFaceOfItsKindThatDrewIt)
 
 TEST_F(Conversion, AChartThatIsNotDrawnIsNamedWithItsPage) {
   const fs::path chart = fs::path(VLMX_SHARED_DIR) / "corpus/documents/powertools-HC043-Chart.docx";
-  if (!fs::exists(chart)) GTEST_SKIP() << "the shared corpus is not here";
+  if (!fs::exists(chart)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   const Outcome outcome = Convert(chart.string(), "");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_NE(outcome.errors.find("warning: " + chart.string() + ": page 1: a chart is not drawn"),

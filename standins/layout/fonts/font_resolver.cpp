@@ -27,27 +27,16 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
-PatternPtr PatternFor(FcConfig* config, const FontRequest& request) {
+/// A pattern for `family` (any family when empty) in the request's weight and slant, whose
+/// faces cover `language` when one is given, with fontconfig's substitutions made.
+PatternPtr StyledPattern(FcConfig* config, const std::string& family, const FontRequest& request,
+                         const char* language) {
   PatternPtr pattern(FcPatternCreate());
-  const std::string family = win::Utf16ToUtf8(MetricCompatibleFamily(request.family));
   if (!family.empty())
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern.get(), FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern.get(), FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(pattern.get());
-  return pattern;
-}
-
-/// What stands in for a family that is not installed: the nearest face of the family's kind.
-PatternPtr KindPatternFor(FcConfig* config, const FontRequest& request) {
-  const FontKind kind = KindOfFamily(request.family);
-  PatternPtr pattern(FcPatternCreate());
-  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(GenericFamily(kind)));
-  if (*LanguageOf(kind) != '\0') {
+  if (*language != '\0') {
     FcLangSet* languages = FcLangSetCreate();
-    FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(LanguageOf(kind)));
+    FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(language));
     FcPatternAddLangSet(pattern.get(), FC_LANG, languages);
     FcLangSetDestroy(languages);
   }
@@ -57,6 +46,16 @@ PatternPtr KindPatternFor(FcConfig* config, const FontRequest& request) {
   FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   return pattern;
+}
+
+PatternPtr PatternFor(FcConfig* config, const FontRequest& request) {
+  return StyledPattern(config, win::Utf16ToUtf8(MetricCompatibleFamily(request.family)), request, "");
+}
+
+/// What stands in for a family that is not installed: the nearest face of the family's kind.
+PatternPtr KindPatternFor(FcConfig* config, const FontRequest& request) {
+  const FontKind kind = KindOfFamily(request.family);
+  return StyledPattern(config, GenericFamily(kind), request, LanguageOf(kind));
 }
 
 std::string FamilyOf(FcPattern* pattern) {
