@@ -78,7 +78,10 @@ bool IsKnownCommandOrOption(CLI::App& app, int argc, char** argv) {
   if (std::find(names.begin(), names.end(), argv[1]) != names.end()) return true;
   const std::optional<std::string> nearest = cli::NearestCommand(argv[1], names);
   std::fprintf(stderr, "vellumix: %s is not a command", argv[1]);
-  if (nearest) std::fprintf(stderr, "; did you mean %s?", nearest->c_str());
+  if (std::string_view(argv[1]).ends_with(".docx"))
+    std::fprintf(stderr, "; did you mean vellumix convert %s?", argv[1]);
+  else if (nearest)
+    std::fprintf(stderr, "; did you mean %s?", nearest->c_str());
   std::fprintf(stderr, "\nRun vellumix --help for the commands.\n");
   return false;
 }

@@ -54,6 +54,7 @@ TEST_F(FirstUse, VersionAndAMistypedCommand) {
       {"secur x.pdf", "did you mean secure?"},
       {"insert-3", "did you mean insert-3d?"},
       {"paint", "paint is not a command\n"},
+      {"report.docx", "report.docx is not a command; did you mean vellumix convert report.docx?"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = RunVellumix(c.arguments);
