@@ -255,13 +255,16 @@ TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithTheFaceOfItsKindThatDrewIt)
     const std::string drawnBy = MatchedFamily(c.kind);
     ASSERT_FALSE(drawnBy.empty()) << c.kind;
     const std::string source = Write(build::DocxBuilder().Paragraph(build::InFont(c.family, c.text)));
-    const Outcome outcome = Convert(source, "");
-    EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(outcome.errors, "vellumix: warning: " + source + ": the font \"" + c.family +
-                                  "\" is not installed; \"" + drawnBy + "\" draws its text\n");
-    const Outcome fonts = cli_test::RunCaptured("pdffonts '" + Output() + "'");
-    EXPECT_NE(fonts.errors.find("+" + WithoutSpaces(drawnBy)), std::string::npos)
-        << c.family << ": " << fonts.errors;
+    for (const std::string route : {"engine", "print"}) {
+      const Outcome outcome = Convert(source, "--route " + route);
+      EXPECT_EQ(outcome.status, 0) << outcome.errors;
+      EXPECT_EQ(outcome.errors, "vellumix: warning: " + source + ": the font \"" + c.family +
+                                    "\" is not installed; \"" + drawnBy + "\" draws its text\n")
+          << route;
+      const Outcome fonts = cli_test::RunCaptured("pdffonts '" + Output() + "'");
+      EXPECT_NE(fonts.errors.find("+" + WithoutSpaces(drawnBy)), std::string::npos)
+          << c.family << " on the " << route << " route: " << fonts.errors;
+    }
   }
 }
 
