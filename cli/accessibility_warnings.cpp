@@ -157,22 +157,36 @@ class TreeWalk {
   /// The kind of the 3D or media annotation that lies over what the figure draws.
   std::optional<std::string> ControlUnder(Object element) {
     Object page = PageOf(element);
-    Object annotations = page.isDictionary() ? page.getKey("/Annots") : Object::newNull();
-    if (!annotations.isArray() || !page.isIndirect()) return std::nullopt;
+    const std::vector<Control> controls = ControlsOn(page);
+    if (controls.empty()) return std::nullopt;
     auto [boxes, fresh] = boxes_.try_emplace(page.getObjGen());
     if (fresh) boxes->second = MarkedContentBoxes(page);
     for (int mcid : McidsOf(element)) {
       const auto box = boxes->second.find(mcid);
       if (box == boxes->second.end()) continue;
-      for (int i = 0; i < annotations.getArrayNItems(); ++i) {
-        Object annotation = annotations.getArrayItem(i);
-        const auto kind = annotation.isDictionary() ? ControlKind(annotation) : std::nullopt;
-        if (kind && annotation.getKey("/Rect").isRectangle() &&
-            Overlap(box->second, annotation.getKey("/Rect").getArrayAsRectangle()))
-          return kind;
-      }
+      for (const Control& control : controls)
+        if (Overlap(box->second, control.place)) return control.kind;
     }
     return std::nullopt;
+  }
+
+  /// A 3D or media annotation of a page: what it plays and where.
+  struct Control {
+    std::string kind;
+    QPDFObjectHandle::Rectangle place;
+  };
+
+  static std::vector<Control> ControlsOn(Object page) {
+    std::vector<Control> controls;
+    Object annotations = page.isDictionary() ? page.getKey("/Annots") : Object::newNull();
+    if (!annotations.isArray() || !page.isIndirect()) return controls;
+    for (int i = 0; i < annotations.getArrayNItems(); ++i) {
+      Object annotation = annotations.getArrayItem(i);
+      const auto kind = annotation.isDictionary() ? ControlKind(annotation) : std::nullopt;
+      if (kind && annotation.getKey("/Rect").isRectangle())
+        controls.push_back({*kind, annotation.getKey("/Rect").getArrayAsRectangle()});
+    }
+    return controls;
   }
 
   static std::vector<int> McidsOf(Object element) {
