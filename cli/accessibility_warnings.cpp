@@ -55,12 +55,16 @@ struct TreeFindings {
   int lastLevel = 0;
 };
 
-void NoteHeading(int level, TreeFindings& findings) {
+/// "page 2: " for a place on page 2; nothing for a place without a page.
+std::string PagePrefix(int page) { return page > 0 ? "page " + std::to_string(page) + ": " : ""; }
+
+void NoteHeading(int level, int page, TreeFindings& findings) {
   if (level > findings.lastLevel + 1) {
-    findings.skippedLevels.push_back(findings.lastLevel == 0
-                                         ? "the first heading is of level " + std::to_string(level)
-                                         : "a heading of level " + std::to_string(level) +
-                                               " follows one of level " + std::to_string(findings.lastLevel));
+    findings.skippedLevels.push_back(
+        PagePrefix(page) + (findings.lastLevel == 0
+                                ? "the first heading is of level " + std::to_string(level)
+                                : "a heading of level " + std::to_string(level) + " follows one of level " +
+                                      std::to_string(findings.lastLevel)));
   }
   findings.lastLevel = level;
 }
@@ -91,7 +95,7 @@ class TreeWalk {
     const std::string type = StandardType(element, roleMap_);
     if (type == "/Figure" && IsBlank(element.getKey("/Alt")) && IsBlank(element.getKey("/ActualText")))
       findings_.undescribed.push_back({PageNumber(PageOf(element)), KindOf(element)});
-    if (const auto level = HeadingLevel(type)) NoteHeading(*level, findings_);
+    if (const auto level = HeadingLevel(type)) NoteHeading(*level, PageNumber(PageOf(element)), findings_);
   }
 
   /// The element's kids: structure elements, marked-content ids and object references alike.
@@ -219,8 +223,7 @@ std::vector<std::string> DescribeFigures(const std::vector<UndescribedFigure>& f
   for (const UndescribedFigure& figure : figures) ++counts[figure];
   std::vector<std::string> lines;
   for (const auto& [figure, count] : counts) {
-    const std::string where = figure.page > 0 ? "page " + std::to_string(figure.page) + ": " : "";
-    lines.push_back("PDF/UA: " + where +
+    lines.push_back("PDF/UA: " + PagePrefix(figure.page) +
                     (count == 1 ? "a " + figure.kind + " has no description; give it alternative text"
                                 : std::to_string(count) + " " + Plural(figure.kind) +
                                       " have no description; give them alternative text"));

@@ -178,7 +178,7 @@ TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMendOnEitherRoute) {
          {"PDF/UA: the document has no title", "PDF/UA: page 2: a picture has no description"})
       EXPECT_EQ(Count(outcome.errors, expected), 1u) << route << ": " << outcome.errors;
     // The print route tags headings as paragraphs, so its PDF has no levels to skip.
-    EXPECT_EQ(Count(outcome.errors, "PDF/UA: a heading of level 3 follows one of level 1"),
+    EXPECT_EQ(Count(outcome.errors, "PDF/UA: page 2: a heading of level 3 follows one of level 1"),
               route == "engine" ? 1u : 0u)
         << route << ": " << outcome.errors;
     EXPECT_EQ(outcome.errors.find("answered yes"), std::string::npos) << route << ": " << outcome.errors;
