@@ -339,6 +339,7 @@ TEST_F(Merge, TheSpaceBetweenTwoFieldsStays) {
   const std::vector<fs::path> pdfs = FilesIn(out, ".pdf");
   ASSERT_EQ(pdfs.size(), 1u) << run.output;
   EXPECT_NE(TextOf(pdfs[0]).find("Dear Ann Smith,"), std::string::npos) << TextOf(pdfs[0]);
+  EXPECT_EQ(UnexpectedErrors(run.output), "");
 }
 
 TEST_F(Merge, EachFieldTheDataLacksIsNamedBeforeTheMerge) {
@@ -363,6 +364,7 @@ TEST_F(Merge, EachFieldTheDataLacksIsNamedBeforeTheMerge) {
     const RunResult run = RunMerge();
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(FilesIn(out, ".pdf").size(), 1u) << run.output;
+    EXPECT_EQ(UnexpectedErrors(run.output), "");
     for (const std::string& warning : c.warnings)
       EXPECT_NE(run.output.find(warning), std::string::npos) << run.output;
     if (c.warnings.empty()) {
