@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "module/capture/drop_caps.h"
+#include "module/capture/paragraph_places.h"
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/include/request_access.h"
@@ -75,6 +76,7 @@ void CreateObjsTree(DocPrepContext& context, const word::Document& document) {
     WriteSectionColumnAttributes(element, wordSection);
   }
   AttachDropCaps(context, document);
+  PlaceParagraphElements(context, document);
 }
 
 }  // namespace vlmx

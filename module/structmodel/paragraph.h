@@ -100,6 +100,7 @@ class CParagraph : public CStructElem {
   uint8_t m_labelComplete = 0;             ///< The whole list label was placed.
   CParagraph* m_labelParagraph = nullptr;  ///< The "Lbl" paragraph of a list item; not owned.
   CParagraph* m_bodyParagraph = nullptr;   ///< The body paragraph of a list item; not owned.
+  CParagraph* m_listBody = nullptr;        ///< The "LBody" of a list item; not owned.
   int32_t m_listType = 1;                  ///< Read by the list-item splitter.
   uint64_t m_labelCharacters = 0;          ///< List-label characters still to be placed.
   std::u16string m_bodyTypeName;           ///< Type given to the body paragraph.
