@@ -46,9 +46,11 @@ void GroupStory(DocPrepContext& context, const word::Range& story, const std::ve
   word::Paragraph paragraph = story.Paragraphs().Item(1);
   for (size_t i = 0; i < elements.size() && static_cast<bool>(paragraph); ++i, paragraph = paragraph.Next()) {
     if (elements[i] == nullptr || elements[i]->m_parent != nullptr) continue;
-    const int32_t start = paragraph.Range().Start();
+    // A note's range starts after its reference mark, which its first paragraph holds.
+    const word::Range range = paragraph.Range();
+    const int32_t start = range.Start();
     while (note < notes.size() && notes[note].end <= start) ++note;
-    if (note == notes.size() || start < notes[note].start) continue;
+    if (note == notes.size() || range.End() <= notes[note].start) continue;
     if (elementNote != note) {
       element = context.notes.emplace_back(std::make_unique<CNoteElement>(kind)).get();
       elementNote = note;

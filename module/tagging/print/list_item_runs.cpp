@@ -39,6 +39,9 @@ CParagraph& BodyParagraphOf(CParagraph& item) {
     CParagraph& text = NewListPart(body, item.m_bodyTypeName);
     item.AppendContentsTo(text);
     MarkParagraphFilled(text);
+    // An item whose label printed nothing holds content through its body alone; it goes into
+    // the tree on this page, not with the empty elements of the last one.
+    MarkParagraphFilled(item);
     item.m_bodyParagraph = &text;
   }
   return *item.m_bodyParagraph;

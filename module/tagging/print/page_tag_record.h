@@ -79,6 +79,8 @@ struct PageTagRecord {
   pdf::Content m_outputContent;           ///< The rebuilt page, in order: containers and objects.
   pdf::ContentObject m_printingSource;    ///< Text object of the printing artifacts' source.
   pdf::ContentObject m_printingHolder;    ///< Text object holding the printing artifacts.
+  pdf::Content m_layoutArtifact;          ///< Content of the open artifact of unclaimed lines and fills.
+  int32_t m_layoutArtifactEnd = -1;       ///< m_outputContent's object count when it took its last object.
   pdf::Object m_currentElement;           ///< Element of the container the shape steps filled last.
   pdf::ContentObject m_currentContainer;  ///< That container; reset with m_currentElement.
   pdf::ContentObject m_outlineContainer;  ///< The page's "Outline" container.
