@@ -108,6 +108,7 @@ class CParagraph : public CStructElem {
   int32_t m_identifierNumber = 0;
   CColorCoder m_colorId;
   int32_t m_paragraphIndex = 0;  ///< 0-based among the document's paragraphs; -1 once collected.
+  int32_t m_storyStart = -1;     ///< Where its range starts in its story; -1 when not captured.
   int32_t m_elementNumber = 0;   ///< Number in its element table.
   /// The paragraph's number in its story; in the text-frame story it counts on from frame to frame.
   int32_t m_storyParagraphNumber = 0;

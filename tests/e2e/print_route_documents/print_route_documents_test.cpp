@@ -113,20 +113,19 @@ std::string TextBoxWithTable() {
          "</w:drawing></w:r><w:r><w:t>Body text.</w:t></w:r></w:p>";
 }
 
-TEST_F(PrintRouteDocuments, TheCellsOfATextBoxTableAreParagraphsOfTheSectionInReadingOrder) {
-  // No step of this route gives paragraphs of tables and text boxes a parent: the table's rows
-  // and cells are objects of the structure model only.
+TEST_F(PrintRouteDocuments, ATextBoxTableKeepsItsRowsAndCellsUnderTheTextBox) {
   ASSERT_TRUE(Convert(build::DocxBuilder().RawBlock(TextBoxWithTable()).Bytes()));
   const std::string tree = Tree();
-  EXPECT_EQ(tree.find("TH"), std::string::npos) << tree;
-  EXPECT_EQ(tree.find("TD"), std::string::npos) << tree;
-  EXPECT_NE(tree.find("Sect\n"
-                      "  P (block)\n    \"Body text.\"\n"
-                      "  P (block)\n    \"Name\"\n"
-                      "  P (block)\n    \"Value\"\n"
-                      "  P (block)\n    \"Both columns\"\n"),
-            std::string::npos)
-      << tree;
+  // The text box is role-mapped to "Div"; its heading row gives "TH", the merged cell spans both
+  // columns.
+  const std::vector<std::string> inOrder = {"P (block)\n    \"Body text.\"", "  Div\n", "    Table", "      TR",
+                                            "TH:", "\"Name\"", "TH:", "\"Value\"", "      TR", "TD:",
+                                            "/ColSpan 2", "\"Both columns\""};
+  size_t at = 0;
+  for (const std::string& part : inOrder) {
+    at = tree.find(part, at);
+    ASSERT_NE(at, std::string::npos) << part << " in\n" << tree;
+  }
 }
 
 TEST_F(PrintRouteDocuments, ACommentBecomesATextAnnotationWithItsText) {
