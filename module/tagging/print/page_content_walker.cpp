@@ -67,6 +67,9 @@ class ContentWalk {
 };
 
 bool ContentWalk::SpansTwoElements(const TextRunInfo& info) const {
+  // A run that the comparison print shows in one colour belongs to one paragraph, whatever the
+  // raster shows where text boxes overlap.
+  if (record_.m_comparedRuns.ColourHolding(info.quad) != 0) return false;
   const float left = FixedToPoints(info.quad.topLeft.h), top = FixedToPoints(info.quad.topLeft.v);
   const float right = FixedToPoints(info.quad.bottomRight.h), bottom = FixedToPoints(info.quad.bottomRight.v);
   const auto sample = [&](float x, float y) {

@@ -31,6 +31,8 @@ namespace {
 constexpr float kRasterPointsPerInch = 72.0f;
 /// Raster columns right of a run tried for the list item whose label the run is.
 constexpr int32_t kLabelRetrySteps[] = {10, 20, 30, 40};
+/// A lookup direction that makes the lookup take the colour it is given.
+constexpr int32_t kGivenColour = 1;
 /// One step of the red channel on the colour-id grid: the next element's id.
 constexpr int32_t kNextElementColour = 4;
 
@@ -185,7 +187,15 @@ bool TagParagraphRun(const PageSteps& steps, PageTagRecord& record, pdf::Content
   CParagraph* element = nullptr;
   int32_t direction = 0;
   if (!shapeShortcut) {
+    // Where text boxes overlap, the raster shows the box painted last: the comparison run that
+    // holds this run names its paragraph instead, taken as the lookup's colour.
+    const int32_t compared = marker ? 0 : record.m_comparedRuns.ColourHolding(info.quad);
+    if (compared != 0 && compared != colour && IsTableColour(compared)) {
+      colour = compared;
+      direction = kGivenColour;
+    }
     element = LookupParagraph(record, g.rx, g.ry, colour, direction);
+    if (direction == kGivenColour) direction = 0;
     // Not placed yet: the capture gives list items, cells and notes their parents early, so
     // only attachment tells.
     if (element != nullptr && element->m_attached == 0 && InHeaderOrFooterBand(steps, record, info))
