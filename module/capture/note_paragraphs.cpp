@@ -63,7 +63,8 @@ template <typename Notes>
 void GroupNotes(DocPrepContext& context, const word::Document& document, const Notes& notes,
                 word::WdStoryType story, size_t table, NoteKind kind) {
   if (notes.Count() == 0 || table >= context.elementTables.size()) return;
-  GroupStory(context, document.StoryRanges().Item(story), NoteSpans(notes), *context.elementTables[table], kind);
+  GroupStory(context, document.StoryRanges().Item(story), NoteSpans(notes), *context.elementTables[table],
+             kind);
 }
 
 }  // namespace

@@ -66,8 +66,7 @@ void PlaceMainText(DocPrepContext& context, const word::Document& document) {
   const std::vector<CParagraph*> elements = ParagraphsByStoryIndex(*context.elementTables.at(kMainTextTable));
   if (elements.empty()) return;
   MainTextPlacement placement(context, document);
-  const word::Paragraphs paragraphs =
-      document.StoryRanges().Item(word::WdStoryType::MainText).Paragraphs();
+  const word::Paragraphs paragraphs = document.StoryRanges().Item(word::WdStoryType::MainText).Paragraphs();
   word::Paragraph paragraph = paragraphs.Item(1);
   for (size_t i = 0; i < elements.size() && static_cast<bool>(paragraph); ++i, paragraph = paragraph.Next())
     if (elements[i] != nullptr) placement.Place(*elements[i], paragraph);

@@ -18,7 +18,8 @@ namespace {
 constexpr int32_t kDeepCopy = 2;
 
 bool LayoutArtifactIsLast(const PageTagRecord& record) {
-  return !record.m_layoutArtifact.IsNone() && record.m_layoutArtifactEnd == ObjectCount(record.m_outputContent);
+  return !record.m_layoutArtifact.IsNone() &&
+         record.m_layoutArtifactEnd == ObjectCount(record.m_outputContent);
 }
 
 void OpenLayoutArtifact(PageTagRecord& record) {

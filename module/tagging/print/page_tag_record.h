@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "module/tagging/print/compared_runs.h"
 #include "module/tagging/print/compare_fills.h"
+#include "module/tagging/print/compared_runs.h"
 #include "platform/pdf/handles.h"
 #include "platform/word/forward.h"
 
@@ -123,7 +123,7 @@ struct PageTagRecord {
   RasterPlane m_rasterRed = nullptr;  ///< Byte planes of the colour-id raster.
   RasterPlane m_rasterGreen = nullptr;
   RasterPlane m_rasterBlue = nullptr;
-  ComparedRuns m_comparedRuns;           ///< The runs the raster was painted from.
+  ComparedRuns m_comparedRuns;      ///< The runs the raster was painted from.
   int32_t m_rasterWidthInches = 0;  ///< Page width in whole inches, plus one.
   int32_t m_rasterHeightInches = 0;
   int32_t m_rasterDpi = 0;                      ///< 72: one sample per point.

@@ -118,9 +118,18 @@ TEST_F(PrintRouteDocuments, ATextBoxTableKeepsItsRowsAndCellsUnderTheTextBox) {
   const std::string tree = Tree();
   // The text box is role-mapped to "Div"; its heading row gives "TH", the merged cell spans both
   // columns.
-  const std::vector<std::string> inOrder = {"P (block)\n    \"Body text.\"", "  Div\n", "    Table", "      TR",
-                                            "TH:", "\"Name\"", "TH:", "\"Value\"", "      TR", "TD:",
-                                            "/ColSpan 2", "\"Both columns\""};
+  const std::vector<std::string> inOrder = {"P (block)\n    \"Body text.\"",
+                                            "  Div\n",
+                                            "    Table",
+                                            "      TR",
+                                            "TH:",
+                                            "\"Name\"",
+                                            "TH:",
+                                            "\"Value\"",
+                                            "      TR",
+                                            "TD:",
+                                            "/ColSpan 2",
+                                            "\"Both columns\""};
   size_t at = 0;
   for (const std::string& part : inOrder) {
     at = tree.find(part, at);

@@ -74,7 +74,8 @@ class PrintRouteStructure : public ::testing::Test {
       const size_t object = line.find("Object ");
       if (object != std::string::npos) line.resize(object + 6);
       for (const std::string suffix : {":", " (block)", " (inline)"})
-        if (line.size() >= suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (line.size() >= suffix.size() &&
+            line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0)
           line.resize(line.size() - suffix.size());
       tree += line + "\n";
     }
@@ -141,29 +142,35 @@ TEST_F(PrintRouteStructure, EachNoteHoldsItsParagraphsUnderOneNoteElement) {
 
 /// A floating text box at a place on the page (EMU) holding one paragraph.
 std::string TextBox(int id, int x, int y, int width, int height, const std::string& text) {
-  const std::string place = "<wp:positionH relativeFrom=\"page\"><wp:posOffset>" + std::to_string(x) +
-                            "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"page\"><wp:posOffset>" +
-                            std::to_string(y) + "</wp:posOffset></wp:positionV>";
+  const std::string place =
+      "<wp:positionH relativeFrom=\"page\"><wp:posOffset>" + std::to_string(x) +
+      "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"page\"><wp:posOffset>" + std::to_string(y) +
+      "</wp:posOffset></wp:positionV>";
   return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"" + std::to_string(id) + "\">" + place +
          "<wp:extent cx=\"" + std::to_string(width) + "\" cy=\"" + std::to_string(height) +
-         "\"/><wp:wrapNone/><wp:docPr id=\"" + std::to_string(id) + "\" name=\"Text Box " + std::to_string(id) +
-         "\"/><a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+         "\"/><wp:wrapNone/><wp:docPr id=\"" + std::to_string(id) + "\" name=\"Text Box " +
+         std::to_string(id) +
+         "\"/><a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
          "<wps:wsp><wps:cNvSpPr txBox=\"1\"/><wps:txbx><w:txbxContent><w:p><w:r><w:t>" +
-         text + "</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic>"
-                "</wp:anchor></w:drawing></w:r>";
+         text +
+         "</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic>"
+         "</wp:anchor></w:drawing></w:r>";
 }
 
 TEST_F(PrintRouteStructure, TheTextOfOverlappingTextBoxesStaysInItsOwnParagraph) {
   // The second box lies over the ends of the first one's lines: the raster shows the second box
   // there, the comparison print each run's own paragraph.
-  const std::string first = "The first box holds a sentence long enough to run under the second box twice over.";
+  const std::string first =
+      "The first box holds a sentence long enough to run under the second box twice over.";
   const std::string second = "Second box.";
   constexpr int kInch = 914400;
-  const std::string tree = Convert(build::DocxBuilder()
-                                       .RawBlock("<w:p>" + TextBox(5, kInch, 2 * kInch, 4 * kInch, kInch, first) +
-                                                 TextBox(6, 4 * kInch, 2 * kInch, 2 * kInch, kInch / 2, second) +
-                                                 "<w:r><w:t>Body.</w:t></w:r></w:p>")
-                                       .Bytes());
+  const std::string tree =
+      Convert(build::DocxBuilder()
+                  .RawBlock("<w:p>" + TextBox(5, kInch, 2 * kInch, 4 * kInch, kInch, first) +
+                            TextBox(6, 4 * kInch, 2 * kInch, 2 * kInch, kInch / 2, second) +
+                            "<w:r><w:t>Body.</w:t></w:r></w:p>")
+                  .Bytes());
   EXPECT_NE(tree.find("P\n    \"" + first + "\"\n"), std::string::npos) << tree;
   EXPECT_NE(tree.find("P\n    \"" + second + "\"\n"), std::string::npos) << tree;
 }
