@@ -12,7 +12,8 @@ class DocPrepContext;
 /// Word section, in order, to the context's section list and as the last kid of the root, each
 /// with its language and column layout; then attaches the document's drop caps to their
 /// paragraphs and gives the paragraphs their lists, table cells, headings and notes
-/// (PlaceParagraphElements). Word's and the library's errors pass to the caller.
+/// (PlaceParagraphElements, whose Word failures are swallowed). Word's and the library's other
+/// errors pass to the caller.
 void CreateObjsTree(DocPrepContext& context, const word::Document& document);
 
 }  // namespace vlmx

@@ -8,6 +8,7 @@
 #include "module/capture/main_text_tables.h"
 #include "module/capture/note_paragraphs.h"
 #include "module/capture/story_paragraphs.h"
+#include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/table_elements.h"
@@ -69,7 +70,8 @@ void PlaceMainText(DocPrepContext& context, const word::Document& document) {
   const word::Paragraphs paragraphs = document.StoryRanges().Item(word::WdStoryType::MainText).Paragraphs();
   word::Paragraph paragraph = paragraphs.Item(1);
   for (size_t i = 0; i < elements.size() && static_cast<bool>(paragraph); ++i, paragraph = paragraph.Next())
-    if (elements[i] != nullptr) placement.Place(*elements[i], paragraph);
+    if (elements[i] != nullptr)
+      Swallow(ErrorKinds::Com, "PlaceParagraphElements", [&] { placement.Place(*elements[i], paragraph); });
 }
 
 }  // namespace
