@@ -7,10 +7,12 @@
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/paragraph_link_actions.h"
 #include "module/structmodel/paragraph_link_appearance.h"
+#include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "platform/com/error.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_write.h"
 
@@ -34,11 +36,20 @@ pdf::FixedRect ToFixed(const LinkRect& rect) {
           pdf::FloatToFixed(rect.bottom)};
 }
 
-pdf::Annotation NewLinkAnnotation(const LinkRect& rect) {
+/// What assistive technology reads for the link: the text it shows, else its target.
+void DescribeLink(pdf::Annotation annotation, const CHyperlink& link) {
+  const std::u16string& text = link.m_secondText.empty() ? link.m_targetText : link.m_secondText;
+  if (text.empty()) return;
+  CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::DocModel::AnnotationDictionary, annotation), "Contents",
+           MakeCosTextString(g_pConversionContext->pdfObjDocument, false, text.c_str()));
+}
+
+pdf::Annotation NewLinkAnnotation(const CHyperlink& link, const LinkRect& rect) {
   const pdf::FixedRect fixed = ToFixed(rect);
   const pdf::Annotation annotation =
       CallHost(pdf::DocModel::CreateAnnotation, PageBeingTagged(), pdf::kAfterLast, GetLinkAtom(), &fixed);
   SetParagraphLinkAppearance(annotation);
+  DescribeLink(annotation, link);
   return annotation;
 }
 
@@ -55,7 +66,7 @@ void AddObjectReference(const CHyperlink& link, pdf::Page page, pdf::Annotation 
 /// A link found through its target (a bookmark, a web or file address).
 void AnnotateNamedTarget(CParagraph& paragraph, CHyperlink& link, pdf::Page page, const LinkRect& rect) {
   if (IsTocEntry(paragraph)) return;
-  const pdf::Annotation annotation = NewLinkAnnotation(rect);
+  const pdf::Annotation annotation = NewLinkAnnotation(link, rect);
   const AnnotationFate fate = link.m_isExternal != 0
                                   ? SetUriOrLaunchAction(annotation, link)
                                   : SetGoToAction(PageBeingTagged(), annotation, link.m_targetText, link);
@@ -71,7 +82,7 @@ void AnnotateKnownPage(const CParagraph& paragraph, CHyperlink& link, pdf::Page 
   if (!IsTocEntry(paragraph) && link.m_linkKind == link_kind::Hyperlink) return;
   if (std::find(remembered.begin(), remembered.end(), rect) != remembered.end()) return;
   remembered.push_back(rect);
-  const pdf::Annotation annotation = NewLinkAnnotation(rect);
+  const pdf::Annotation annotation = NewLinkAnnotation(link, rect);
   const AnnotationFate fate = SetGoToDestination(PageBeingTagged(), annotation, link.m_destinationPage, link);
   AddObjectReference(link, page, annotation, fate);
 }
