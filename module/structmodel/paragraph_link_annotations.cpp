@@ -36,9 +36,19 @@ pdf::FixedRect ToFixed(const LinkRect& rect) {
           pdf::FloatToFixed(rect.bottom)};
 }
 
-/// What assistive technology reads for the link: the text it shows, else its target.
+/// The text without Word's control characters (a note reference reads as 0x02).
+std::u16string PrintableText(const std::u16string& text) {
+  std::u16string printable;
+  for (const char16_t c : text)
+    if (c >= u' ') printable.push_back(c);
+  return printable;
+}
+
+/// What assistive technology reads for the link: the text it shows, else its target; nothing
+/// when neither holds a printable character.
 void DescribeLink(pdf::Annotation annotation, const CHyperlink& link) {
-  const std::u16string& text = link.m_secondText.empty() ? link.m_targetText : link.m_secondText;
+  std::u16string text = PrintableText(link.m_secondText);
+  if (text.empty()) text = PrintableText(link.m_targetText);
   if (text.empty()) return;
   CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::DocModel::AnnotationDictionary, annotation), "Contents",
            MakeCosTextString(g_pConversionContext->pdfObjDocument, false, text.c_str()));
