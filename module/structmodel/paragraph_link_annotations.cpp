@@ -44,10 +44,11 @@ std::u16string PrintableText(const std::u16string& text) {
   return printable;
 }
 
-/// What assistive technology reads for the link: the text it shows, else its target; nothing
-/// when neither holds a printable character.
+/// What assistive technology reads for the link: the text it shows (as printed, else as Word
+/// gives it), else its target; nothing when none holds a printable character.
 void DescribeLink(pdf::Annotation annotation, const CHyperlink& link) {
-  std::u16string text = PrintableText(link.m_secondText);
+  std::u16string text = PrintableText(link.m_shownText);
+  if (text.empty()) text = PrintableText(link.m_secondText);
   if (text.empty()) text = PrintableText(link.m_targetText);
   if (text.empty()) return;
   CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::DocModel::AnnotationDictionary, annotation), "Contents",

@@ -140,19 +140,20 @@ TEST_F(PrintRouteStructure, EachNoteHoldsItsParagraphsUnderOneNoteElement) {
             "  Note\n    P\n      Span\n        \"i\"\n      \" The end note.\"\n");
 }
 
-TEST_F(PrintRouteStructure, ALinkAnnotationIsDescribedByItsTargetAndNeverByAControlCharacter) {
+TEST_F(PrintRouteStructure, ALinkAnnotationIsDescribedByTheTextItShows) {
   Convert(build::DocxBuilder()
               .Paragraph("See ", build::Hyperlink("https://example.org/page", "the page"), " and a note",
                          build::Footnote("The note."), ".")
               .Bytes());
-  // A note reference reads as Word's control character 0x02: its link gets no description.
+  // A note reference reads as Word's control character 0x02; its link is described by the
+  // number printed.
   const fs::path script = folder_ / "contents.py";
   std::ofstream(script)
       << "import pikepdf, sys\npdf = pikepdf.open(sys.argv[1])\nfor a in pdf.pages[0].Annots:\n"
          "  print(repr(str(a.get('/Contents', '(none)'))))\n";
   const std::string contents =
       RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(Pdf())).output;
-  EXPECT_EQ(contents, "'https://example.org/page'\n'(none)'\n");
+  EXPECT_EQ(contents, "'the page'\n'1'\n");
 }
 
 /// A floating text box at a place on the page (EMU) holding one paragraph.
