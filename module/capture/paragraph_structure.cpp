@@ -189,6 +189,7 @@ class ParagraphStructurePass {
       Swallow(ErrorKinds::Com, "ColorAndPopulateParagraphStructure",
               [&] { paragraph.Range().Font().SetColor(state.color); });
     element->m_paragraphIndex = i;
+    element->m_storyStart = paragraph.Range().Start();
     element->m_colorId.SetPacked(state.color);
     element->m_colorPass = state.chunk;
     element->m_sectionIndex = paragraph.Range().Sections().Item(1).Index() - 1;
