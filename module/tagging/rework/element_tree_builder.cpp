@@ -18,6 +18,7 @@
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/table_services.h"
 #include "module/tagging/rework_steps/alternative_text.h"
+#include "module/tagging/rework_steps/captions.h"
 #include "module/tagging/rework_steps/destination_registration.h"
 #include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/rework_steps/table_cells.h"
@@ -125,8 +126,7 @@ class ElementWalk {
   StepEnd TopLevelSteps() {
     const bool skippedBreaks = SkipSectionBreakParagraphs(context_);
     context_.m_topLevelElements.push_back(kid_);
-    if (OnDynamicRoute() && (type_ == GetTRAtom() || type_ == GetTDAtom()))
-      g_pConversionContext->SetDynamicViewFailure(dynamic_view_failure::TableCellCase);
+    if (OnDynamicRoute() && DynamicHeadSteps() == StepEnd::NextKid) return StepEnd::NextKid;
     const pdf::Object page = FirstPageOf(kid_);
     if (IsNullObject(page)) return StepEnd::NextKid;
     if (type_ == GetDiagramAtom()) flags_.recurse = false;
@@ -140,6 +140,15 @@ class ElementWalk {
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
     if (ShouldRegisterDestinations(context_)) RegisterStructuredDestination(context_, kid_);
+    return StepEnd::GoOn;
+  }
+
+  /// The dynamic view's first look at a top-level element: a row or cell there ends the dynamic
+  /// view, and tables, figures and the paragraphs after them are searched for captions.
+  StepEnd DynamicHeadSteps() {
+    if (type_ == GetTRAtom() || type_ == GetTDAtom())
+      g_pConversionContext->SetDynamicViewFailure(dynamic_view_failure::TableCellCase);
+    AssociateCaption(context_, kid_, element_);
     return StepEnd::GoOn;
   }
 

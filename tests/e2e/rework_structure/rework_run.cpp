@@ -1,0 +1,46 @@
+#include "tests/e2e/rework_structure/rework_run.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/shell_run.h"
+
+namespace rework_structure {
+
+namespace fs = std::filesystem;
+using test_support::Quoted;
+
+ConvertedDocument::ConvertedDocument()
+    : folder_(fs::temp_directory_path() / ("vlmx-rework-" + std::to_string(::getpid()))) {
+  fs::create_directories(folder_);
+}
+
+ConvertedDocument::~ConvertedDocument() { fs::remove_all(folder_); }
+
+std::string ConvertedDocument::Convert(const std::string& docx, const std::string& options) {
+  const fs::path source = folder_ / "document.docx";
+  std::ofstream(source, std::ios::binary) << docx;
+  const test_support::RunResult run =
+      test_support::RunShell(Quoted(test_support::BuildDir() + "/vellumix") + " convert " + options + " " +
+                             Quoted(source.string()) + " -o " + Quoted(Pdf()));
+  return run.status == 0 ? std::string() : "exit " + std::to_string(run.status) + ": " + run.output;
+}
+
+std::string ConvertedDocument::Tree() const {
+  std::istringstream lines(
+      test_support::RunShell("{ pdfinfo -struct-text " + Quoted(Pdf()) + " 2>/dev/null; }").output);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    const size_t text = line.find_first_not_of(' ');
+    if (text != std::string::npos && line[text] == '/') continue;
+    for (const char* placement : {" (block)", " (inline)"})
+      if (const size_t at = line.find(placement); at != std::string::npos) line.erase(at);
+    if (!line.empty() && line.back() == ':') line.pop_back();
+    kept += line + "\n";
+  }
+  return kept;
+}
+
+}  // namespace rework_structure

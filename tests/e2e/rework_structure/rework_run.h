@@ -1,0 +1,29 @@
+// The command line's engine route from a test: a package converted by `vellumix convert` and
+// its structure tree as poppler reads it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace rework_structure {
+
+/// A folder of its own for the conversions of one test, removed with it.
+class ConvertedDocument {
+ public:
+  ConvertedDocument();
+  ~ConvertedDocument();
+  ConvertedDocument(const ConvertedDocument&) = delete;
+  ConvertedDocument& operator=(const ConvertedDocument&) = delete;
+
+  /// Converts the package with the options given; the command's output when it fails, else "".
+  std::string Convert(const std::string& docx, const std::string& options = "");
+  /// The converted file.
+  std::string Pdf() const { return (folder_ / "document.pdf").string(); }
+  /// Each element's type with its own texts below it, indented by depth, without attributes.
+  std::string Tree() const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace rework_structure
