@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "module/detectors/figure_grouping.h"
+#include "module/detectors/heading_detector.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
-#include "module/structmodel/element_creation.h"
 #include "module/structmodel/element_moves.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
@@ -18,6 +19,7 @@
 #include "module/tagging/rework_steps/shape_keys.h"
 #include "module/tagging/rework_steps/structure_kid_operations.h"
 #include "module/tagging/tagging_context.h"
+#include "platform/pdf/doc_model.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
 
@@ -54,6 +56,13 @@ bool IsTableCellKey(const std::u16string& key) {
   return ContainsMarker(key, u"C") && ContainsMarker(key, u"T");
 }
 
+/// Whether the title detection made the paragraph the document's title or subtitle: a text box
+/// anchored there stays where it is.
+bool IsTitleElement(pdf::Element paragraph) {
+  const pdf::Atom type = TypeOf(paragraph);
+  return type == MakeAtom("Title") || type == MakeAtom("Subtitle");
+}
+
 /// One key's elements beside or into the element of their anchor paragraph.
 void AnchorShapesToParagraph(TaggingContext& context, std::u16string key,
                              const std::vector<pdf::Element>& elements) {
@@ -69,8 +78,10 @@ void AnchorShapesToParagraph(TaggingContext& context, std::u16string key,
     if (IsNull(element)) continue;
     const bool sibling = !ShapeRecordKindIsZero(context, key, index) || blank;
     bool done = false;
-    if (sibling || TypeOf(element) != GetInlineShapeAtom())
+    if (sibling || TypeOf(element) != GetInlineShapeAtom()) {
+      if (TypeOf(element) == GetTextBoxAtom() && IsTitleElement(anchor)) continue;
       done = MoveElementToAnchor(element, anchor, inCell, sibling, index) && sibling;
+    }
     if (blank || done) continue;
     if (!TagShapeByRecord(context, NumberedIdentifier(key, kInlineShapeNumberMarker, index), anchor, element,
                           index))
@@ -194,15 +205,16 @@ void GroupCollectedTextBoxElements(TaggingContext& context) {
   });
 }
 
-void WrapElementInTextBox(TaggingContext& /*context*/, pdf::Element element, pdf::Element parent) {
-  if (IsNullObject(FirstPageOf(element)) || parent.IsNone()) return;
+void WrapElementInTextBox(TaggingContext& context, pdf::Element element, pdf::Element parent) {
+  HostFrame frame;
+  const pdf::Object page = FirstPageOf(element);
+  if (IsNullObject(page) || parent.IsNone()) return;
   const int32_t index = FindStructKidIndex(parent, element);
   if (index < 0) return;
-  const ElementCreation how = CurrentElementCreation();
-  const pdf::Element textBox = NewStructElement(how, GetTextBoxAtom());
-  CallHost(pdf::StructWrite::InsertKid, parent, textBox, index - 1);
-  RemoveElementKid(parent, element);
-  AppendElementKid(textBox, element);
+  const auto pageIndex = static_cast<uint32_t>(CallHost(pdf::DocModel::PageNumber, page));
+  pdf::Element textBox;
+  GroupElementsIntoFigure(index, pageIndex, {element}, context.m_pdfDocument, CurrentDynamicView(), parent,
+                          &textBox, GetTextBoxAtom(), nullptr, kNoAlignment);
 }
 
 void ReparentCollectedElements(TaggingContext& context) {
