@@ -89,8 +89,12 @@ void StyleTopLevelElement(TaggingContext& context, pdf::Element element, pdf::At
     styler->AlignAnchoredShape(element, word::Paragraph(context.m_currentParagraph.Object()));
   if (context.isFENoteEnabled != 0 && (type == GetFootnoteAtom() || type == GetEndnoteAtom()))
     styler->ClassifyNoteText(element, type == GetFootnoteAtom());
-  if (type == GetLAtom() && context.m_currentParagraph)
-    styler->StyleMultiColumnList(element, word::Paragraph(context.m_currentParagraph.Object()));
+}
+
+void StyleMultiColumnList(TaggingContext& context, pdf::Element list) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler != nullptr && context.m_currentParagraph)
+    styler->StyleMultiColumnList(list, word::Paragraph(context.m_currentParagraph.Object()));
 }
 
 void StyleWalkedElement(TaggingContext& context, pdf::Element element, pdf::Atom type) {

@@ -25,9 +25,13 @@ void StartStylerPage(TaggingContext& context, pdf::Object page);
 /// equations the element holds.
 void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph);
 
-/// The styling that a top-level element calls for: notes, lists, contents to merge later and
-/// anchored figures. `index` is its number among its parent's kids.
+/// The styling that a top-level element calls for: notes, contents to merge later and anchored
+/// figures. `index` is its number among its parent's kids.
 void StyleTopLevelElement(TaggingContext& context, pdf::Element element, pdf::Atom type, int32_t index);
+
+/// A list that starts afresh (neither continued nor merged) in a section laid out in several
+/// columns gets its class, else its padding, from its Word paragraph under the cursor.
+void StyleMultiColumnList(TaggingContext& context, pdf::Element list);
 
 /// The styling of an element at any depth that its type calls for: a contents item's link
 /// annotations become one.
