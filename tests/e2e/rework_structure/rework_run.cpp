@@ -12,6 +12,19 @@ namespace rework_structure {
 namespace fs = std::filesystem;
 using test_support::Quoted;
 
+namespace {
+
+/// The lines of the errors that the module reported and went on after.
+std::string ReportedErrors(const std::string& output) {
+  std::istringstream lines(output);
+  std::string reported;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(": reported (") != std::string::npos) reported += line + "\n";
+  return reported;
+}
+
+}  // namespace
+
 ConvertedDocument::ConvertedDocument()
     : folder_(fs::temp_directory_path() / ("vlmx-rework-" + std::to_string(::getpid()))) {
   fs::create_directories(folder_);
@@ -23,9 +36,10 @@ std::string ConvertedDocument::Convert(const std::string& docx, const std::strin
   const fs::path source = folder_ / "document.docx";
   std::ofstream(source, std::ios::binary) << docx;
   const test_support::RunResult run =
-      test_support::RunShell(Quoted(test_support::BuildDir() + "/vellumix") + " convert " + options + " " +
-                             Quoted(source.string()) + " -o " + Quoted(Pdf()));
-  return run.status == 0 ? std::string() : "exit " + std::to_string(run.status) + ": " + run.output;
+      test_support::RunShell("VELLUMIX_ERRORS=1 " + Quoted(test_support::BuildDir() + "/vellumix") +
+                             " convert " + options + " " + Quoted(source.string()) + " -o " + Quoted(Pdf()));
+  if (run.status != 0) return "exit " + std::to_string(run.status) + ": " + run.output;
+  return ReportedErrors(run.output);
 }
 
 std::string ConvertedDocument::Tree() const {

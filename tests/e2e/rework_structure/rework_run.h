@@ -15,7 +15,8 @@ class ConvertedDocument {
   ConvertedDocument(const ConvertedDocument&) = delete;
   ConvertedDocument& operator=(const ConvertedDocument&) = delete;
 
-  /// Converts the package with the options given; the command's output when it fails, else "".
+  /// Converts the package with the options given; the command's output when it fails, else the
+  /// errors that the module reported and went on after, one a line ("" for none).
   std::string Convert(const std::string& docx, const std::string& options = "");
   /// The converted file.
   std::string Pdf() const { return (folder_ / "document.pdf").string(); }
