@@ -14,8 +14,9 @@
 #include "module/structmodel/whitespace_queries.h"
 #include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/structure_edits.h"
-#include "module/tagging/rework_steps/anchor_move.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
+#include "module/tagging/rework_steps/element_move_under.h"
+#include "module/tagging/rework_steps/marker_truncation.h"
 #include "module/tagging/rework_steps/shape_keys.h"
 #include "module/tagging/rework_steps/structure_kid_operations.h"
 #include "module/tagging/tagging_context.h"
@@ -66,7 +67,7 @@ bool IsTitleElement(pdf::Element paragraph) {
 /// One key's elements beside or into the element of their anchor paragraph.
 void AnchorShapesToParagraph(TaggingContext& context, std::u16string key,
                              const std::vector<pdf::Element>& elements) {
-  CutAtPattern(key, kTextBoxMarker);
+  TruncateAtMarker(key, kTextBoxMarker);
   const bool inCell = IsTableCellKey(key);
   const auto found = context.m_paragraphElements.find(NarrowKey(key));
   if (found == context.m_paragraphElements.end()) return;
@@ -80,7 +81,8 @@ void AnchorShapesToParagraph(TaggingContext& context, std::u16string key,
     bool done = false;
     if (sibling || TypeOf(element) != GetInlineShapeAtom()) {
       if (TypeOf(element) == GetTextBoxAtom() && IsTitleElement(anchor)) continue;
-      done = MoveElementToAnchor(element, anchor, inCell, sibling, index) && sibling;
+      done = MoveElementUnder(element, anchor, {.force = inCell, .asSibling = sibling, .offset = index}) &&
+             sibling;
     }
     if (blank || done) continue;
     if (!TagShapeByRecord(context, NumberedIdentifier(key, kInlineShapeNumberMarker, index), anchor, element,
@@ -166,7 +168,7 @@ void FixHeaderFooterElements(TaggingContext& context) {
 
 void AnchorShapesInTextBox(TaggingContext& context, std::u16string key,
                            const std::vector<pdf::Element>& elements) {
-  CutAtPattern(key, kInTextBoxMarker);
+  TruncateAtMarker(key, kInTextBoxMarker);
   const auto found = context.m_textBoxMap.find(key);
   if (found == context.m_textBoxMap.end()) return;
   const auto textBox = std::find_if(found->second.begin(), found->second.end(), [](pdf::Element element) {
@@ -174,7 +176,7 @@ void AnchorShapesInTextBox(TaggingContext& context, std::u16string key,
   });
   if (textBox == found->second.end()) return;
   for (size_t j = elements.size(); j-- > 0;)
-    if (MoveElementToAnchor(elements[j], *textBox, false, false, -1))
+    if (MoveElementUnder(elements[j], *textBox, {.force = false, .asSibling = false, .offset = -1}))
       context.m_collectedElements.push_back(*textBox);
 }
 

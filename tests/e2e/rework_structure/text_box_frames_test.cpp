@@ -1,0 +1,57 @@
+// The picture of the border that the Word scan gives a borderless text box leaves the tree with
+// its marked content, so that no content on the page is left without a structure element.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "standins/document/builder/docx_builder.h"
+#include "tests/e2e/rework_structure/rework_run.h"
+#include "tests/support/shell_run.h"
+
+namespace rework_structure {
+namespace {
+
+namespace build = standins::document::build;
+
+/// Each marked-content sequence with an MCID that no structure element names: page, tag, MCID.
+constexpr char kOrphansScript[] = R"(
+import sys, pikepdf
+pdf = pikepdf.open(sys.argv[1])
+named = set()
+def walk(node, page):
+  if isinstance(node, pikepdf.Array):
+    for kid in node: walk(kid, page)
+  elif isinstance(node, int):
+    named.add((page, int(node)))
+  elif isinstance(node, pikepdf.Dictionary):
+    if '/Pg' in node: page = node.Pg.objgen
+    if node.get('/Type') == '/MCR': named.add((page, int(node.MCID)))
+    elif '/K' in node: walk(node.K, page)
+walk(pdf.Root.StructTreeRoot.K, None)
+for number, page in enumerate(pdf.pages, 1):
+  for operands, op in pikepdf.parse_content_stream(page):
+    if str(op) == 'BDC' and isinstance(operands[1], pikepdf.Dictionary) and '/MCID' in operands[1]:
+      if (page.objgen, int(operands[1].MCID)) not in named:
+        print(number, operands[0], int(operands[1].MCID))
+)";
+
+TEST(TextBoxFrames, ABorderlessTextBoxLeavesNoContentWithoutAnElement) {
+  if (test_support::RunShell("/usr/bin/python3 -c 'import pikepdf'").status != 0)
+    GTEST_SKIP() << "pikepdf is not installed";
+  ConvertedDocument document;
+  const std::string docx =
+      build::DocxBuilder().Paragraph("Before ", build::TextBox("Inside the box")).Paragraph("After").Bytes();
+  ASSERT_EQ(document.Convert(docx), "");
+  const std::string tree = document.Tree();
+  EXPECT_NE(tree.find("    Div\n      P\n        \"Inside the box\"\n"), std::string::npos) << tree;
+  const std::string script = document.Pdf() + ".py";
+  std::ofstream(script) << kOrphansScript;
+  const test_support::RunResult orphans = test_support::RunShell(
+      "/usr/bin/python3 " + test_support::Quoted(script) + " " + test_support::Quoted(document.Pdf()));
+  EXPECT_EQ(orphans.status, 0) << orphans.output;
+  EXPECT_EQ(orphans.output, "");
+}
+
+}  // namespace
+}  // namespace rework_structure
