@@ -18,6 +18,21 @@ std::string Words(int count) {
   return words + "end";
 }
 
+/// The dynamic-view style of each span in a list body: its owner and font size.
+constexpr char kMovedSpanStyles[] = R"(
+import sys, pikepdf
+pdf = pikepdf.open(sys.argv[1])
+def walk(node, parent):
+  if isinstance(node, pikepdf.Array):
+    for kid in node: walk(kid, parent)
+  elif isinstance(node, pikepdf.Dictionary) and '/S' in node:
+    if node.S == '/Span' and parent == '/LBody':
+      a = node.get('/A')
+      print('Span', a.get('/O') if a is not None else '-', a.get('/font-size') if a is not None else '-')
+    walk(node.get('/K'), node.S)
+walk(pdf.Root.StructTreeRoot.K, None)
+)";
+
 size_t Count(const std::string& text, const std::string& line) {
   size_t count = 0;
   for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
@@ -44,6 +59,10 @@ TEST(ContinuedLists, AListOverAPageBreakStaysOneList) {
           "word22 \"\n          Span\n            \"word23 "),
       std::string::npos)
       << tree;
+  // The moved part is written the way the dynamic view showed it on its own page.
+  if (ConvertedDocument::HasPikepdf()) {
+    EXPECT_EQ(document.RunPikepdf(kMovedSpanStyles), "Span /CSS-3.00 11pt\n");
+  }
 }
 
 }  // namespace

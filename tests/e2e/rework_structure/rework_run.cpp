@@ -42,6 +42,18 @@ std::string ConvertedDocument::Convert(const std::string& docx, const std::strin
   return ReportedErrors(run.output);
 }
 
+std::string ConvertedDocument::RunPikepdf(const std::string& script) const {
+  const fs::path file = folder_ / "script.py";
+  std::ofstream(file) << script;
+  const test_support::RunResult run =
+      test_support::RunShell("/usr/bin/python3 " + Quoted(file.string()) + " " + Quoted(Pdf()));
+  return run.status == 0 ? run.output : "exit " + std::to_string(run.status) + ": " + run.output;
+}
+
+bool ConvertedDocument::HasPikepdf() {
+  return test_support::RunShell("/usr/bin/python3 -c 'import pikepdf'").status == 0;
+}
+
 std::string ConvertedDocument::Tree() const {
   std::istringstream lines(
       test_support::RunShell("{ pdfinfo -struct-text " + Quoted(Pdf()) + " 2>/dev/null; }").output);

@@ -20,6 +20,11 @@ class ConvertedDocument {
   std::string Convert(const std::string& docx, const std::string& options = "");
   /// The converted file.
   std::string Pdf() const { return (folder_ / "document.pdf").string(); }
+  /// Runs a Python script with pikepdf on the converted file (its path is sys.argv[1]); the
+  /// script's output, or its exit status and output when it fails.
+  std::string RunPikepdf(const std::string& script) const;
+  /// Whether the system's Python has pikepdf.
+  static bool HasPikepdf();
   /// Each element's type with its own texts below it, indented by depth, without attributes.
   std::string Tree() const;
 

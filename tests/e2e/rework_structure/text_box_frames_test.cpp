@@ -2,7 +2,6 @@
 // its marked content, so that no content on the page is left without a structure element.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "standins/document/builder/docx_builder.h"
@@ -37,20 +36,14 @@ for number, page in enumerate(pdf.pages, 1):
 )";
 
 TEST(TextBoxFrames, ABorderlessTextBoxLeavesNoContentWithoutAnElement) {
-  if (test_support::RunShell("/usr/bin/python3 -c 'import pikepdf'").status != 0)
-    GTEST_SKIP() << "pikepdf is not installed";
+  if (!ConvertedDocument::HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
   ConvertedDocument document;
   const std::string docx =
       build::DocxBuilder().Paragraph("Before ", build::TextBox("Inside the box")).Paragraph("After").Bytes();
   ASSERT_EQ(document.Convert(docx), "");
   const std::string tree = document.Tree();
   EXPECT_NE(tree.find("    Div\n      P\n        \"Inside the box\"\n"), std::string::npos) << tree;
-  const std::string script = document.Pdf() + ".py";
-  std::ofstream(script) << kOrphansScript;
-  const test_support::RunResult orphans = test_support::RunShell(
-      "/usr/bin/python3 " + test_support::Quoted(script) + " " + test_support::Quoted(document.Pdf()));
-  EXPECT_EQ(orphans.status, 0) << orphans.output;
-  EXPECT_EQ(orphans.output, "");
+  EXPECT_EQ(document.RunPikepdf(kOrphansScript), "");
 }
 
 }  // namespace
