@@ -26,6 +26,8 @@
 #include "module/tagging/rework_steps/table_rows.h"
 #include "module/tagging/tagging_context.h"
 #include "module/tagging/tagging_globals.h"
+#include "module/workflow/usage_event.h"
+#include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
 
 namespace vlmx {
@@ -109,8 +111,8 @@ class ElementWalk {
   /// A chart is left to the rasterizer: none of the kid's later steps touch it.
   StepEnd DynamicViewBlockStep() {
     const com::HRESULT result = ProcessDynamicViewBlock(context_, kid_, element_, index_, type_);
-    if (result == kChartNotWalked) return StepEnd::NextKid;
     SetStatus(result);
+    if (result == kChartNotWalked) return StepEnd::NextKid;
     return stepFailed_ ? StepEnd::NextKid : StepEnd::GoOn;
   }
 
@@ -118,6 +120,8 @@ class ElementWalk {
     StyleWalkedElement(context_, kid_, type_);
     if (depth_ == kTopLevel) return TopLevelSteps();
     if (depth_ == kRowLevel && type_ == GetTRAtom()) BeginTableRow(context_, kid_);
+    if (depth_ == kRowLevel && type_ == GetLIAtom() && OnDynamicRoute())
+      RecordListItemForContents(context_, kid_, index_);
     if (depth_ == kCellLevel) return CellLevelSteps();
     if (depth_ > kCellLevel && !IsBlockLevelType(type_)) return StepEnd::NextKid;
     return StepEnd::GoOn;
@@ -129,7 +133,7 @@ class ElementWalk {
     if (OnDynamicRoute() && DynamicHeadSteps() == StepEnd::NextKid) return StepEnd::NextKid;
     const pdf::Object page = FirstPageOf(kid_);
     if (IsNullObject(page)) return StepEnd::NextKid;
-    if (type_ == GetDiagramAtom()) flags_.recurse = false;
+    if (type_ == GetDiagramAtom()) CountDiagram();
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
     StyleTopLevelElement(context_, kid_, type_, index_);
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
@@ -143,13 +147,37 @@ class ElementWalk {
     return StepEnd::GoOn;
   }
 
-  /// The dynamic view's first look at a top-level element: a row or cell there ends the dynamic
-  /// view, and tables, figures and the paragraphs after them are searched for captions.
+  static bool IsPaginationType(pdf::Atom type) {
+    return type == GetWatermarkAtom() || type == GetHeaderAtom() || type == GetFooterAtom();
+  }
+
+  /// Headers and footers stay as the page tagging made them; a watermark is pictured whole.
+  void ProposePaginationElement() {
+    const pdf::Object page = FirstPageOf(kid_);
+    if (IsNullObject(page) || type_ != GetWatermarkAtom()) return;
+    ProposeWatermark(context_, kid_, element_, index_,
+                     static_cast<uint32_t>(CallHost(pdf::DocModel::PageNumber, page)));
+  }
+
+  /// The dynamic view's first look at a top-level element: pagination elements are not walked, a
+  /// row or cell there ends the dynamic view, and tables, figures and the paragraphs after them are searched
+  /// for captions.
   StepEnd DynamicHeadSteps() {
+    if (IsPaginationType(type_)) {
+      ProposePaginationElement();
+      return StepEnd::NextKid;
+    }
     if (type_ == GetTRAtom() || type_ == GetTDAtom())
       g_pConversionContext->SetDynamicViewFailure(dynamic_view_failure::TableCellCase);
     AssociateCaption(context_, kid_, element_);
     return StepEnd::GoOn;
+  }
+
+  /// A diagram is not walked; the usage report notes that the document has one.
+  void CountDiagram() {
+    flags_.recurse = false;
+    if (g_pConversionContext != nullptr && g_pConversionContext->usageEvent)
+      g_pConversionContext->usageEvent->GetCounters()[usage_counter::HasDiagrams] = 1;
   }
 
   /// The type's own step. Tables, figures and text boxes have theirs in the table and figure
