@@ -22,8 +22,11 @@ CDynamicViewStyler* ActiveStyler(TaggingContext& context);
 void StartStylerPage(TaggingContext& context, pdf::Object page);
 
 /// Styles a paragraph-like element from its Word paragraph, which moves on past the display
-/// equations the element holds.
-void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph);
+/// equations the element holds. The styling may clear `*advance` (keep the paragraph for the next
+/// element) and counts into the context's pending paragraphs; `stylingFlag` says that a path of
+/// the cell was taken for its background. What the styling throws is reported and dropped.
+void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
+                           uint8_t* advance, int16_t stylingFlag);
 
 /// The styling that a top-level element calls for: notes, contents to merge later and anchored
 /// figures. `index` is its number among its parent's kids.
