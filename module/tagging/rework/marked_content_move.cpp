@@ -9,6 +9,7 @@
 #include "module/tagging/rework/number_tree_lookup.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework_steps/acquired_page.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/ft_doc_creation_private.h"
@@ -100,28 +101,11 @@ void CopyDynamicViewStyle(pdf::Element source, pdf::Element span) {
            CallHost(pdf::FTDocCreationPrivate::CopyStyle, style), span);
 }
 
-/// A page of the document held for a write-back, released on every exit.
-class HeldPage {
- public:
-  HeldPage(pdf::Document document, int32_t pageIndex)
-      : page_(CallHost(pdf::DocModel::AcquirePage, document, pageIndex)) {}
-  ~HeldPage() {
-    TryHostStep("HeldPage release", [&] { CallHost(pdf::DocModel::ReleasePage, page_); });
-  }
-  HeldPage(const HeldPage&) = delete;
-  HeldPage& operator=(const HeldPage&) = delete;
-
-  pdf::Page Get() const { return page_; }
-
- private:
-  pdf::Page page_;
-};
-
 /// Writes the content of the styler's current page back, so that the dynamic view reads the moved
 /// content under its new element.
 void WriteBackStylerPage(TaggingContext& context) {
   if (!context.m_styler || context.m_styler->currentPageNumber < 0) return;
-  const HeldPage page(context.m_pdfDocument, context.m_styler->currentPageNumber);
+  const AcquiredPage page(context.m_pdfDocument, context.m_styler->currentPageNumber);
   CallHost(pdf::PageEditContent::WriteBack, page.Get(), kNoContentClient, kNoFlags);
   CallHost(pdf::DocModel::NotifyContentsChanged, page.Get());
 }

@@ -12,12 +12,6 @@ namespace {
 
 namespace build = standins::document::build;
 
-std::string Words(int count) {
-  std::string words;
-  for (int i = 0; i < count; ++i) words += "cell" + std::to_string(i) + " ";
-  return words + "end";
-}
-
 std::string CellParagraph(const std::string& text) {
   return "<w:p><w:r><w:t>" + build::Escaped(text) + "</w:t></w:r></w:p>";
 }
@@ -34,7 +28,9 @@ std::string TwoParagraphCellTable(const std::string& left, const std::string& fi
 TEST(ContinuedCells, ACellOverAPageBreakStaysOneCell) {
   build::DocxBuilder builder;
   for (int i = 0; i < 26; ++i) builder.Paragraph("Filler " + std::to_string(i + 1));
-  builder.RawBlock(TwoParagraphCellTable("Short", "First paragraph.", "Second paragraph. " + Words(60)))
+  builder
+      .RawBlock(TwoParagraphCellTable("Short", "First paragraph.",
+                                      "Second paragraph. " + NumberedWords("cell", 60)))
       .Paragraph("After the table.");
   ConvertedDocument document;
   ASSERT_EQ(document.Convert(builder.Bytes()), "");

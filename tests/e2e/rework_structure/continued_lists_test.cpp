@@ -12,12 +12,6 @@ namespace {
 
 namespace build = standins::document::build;
 
-std::string Words(int count) {
-  std::string words;
-  for (int i = 0; i < count; ++i) words += "word" + std::to_string(i) + " ";
-  return words + "end";
-}
-
 /// The dynamic-view style of each span in a list body: its owner and font size.
 constexpr char kMovedSpanStyles[] = R"(
 import sys, pikepdf
@@ -42,7 +36,8 @@ size_t Count(const std::string& text, const std::string& line) {
 TEST(ContinuedLists, AListOverAPageBreakStaysOneList) {
   build::DocxBuilder builder;
   for (int i = 0; i < 27; ++i) builder.Paragraph("Filler " + std::to_string(i + 1));
-  for (int i = 0; i < 6; ++i) builder.ListItem(2, 0, "Item " + std::to_string(i + 1) + " " + Words(40));
+  for (int i = 0; i < 6; ++i)
+    builder.ListItem(2, 0, "Item " + std::to_string(i + 1) + " " + NumberedWords("word", 40));
   ConvertedDocument document;
   ASSERT_EQ(document.Convert(builder.Bytes()), "");
   const std::string tree = document.Tree();

@@ -25,6 +25,12 @@ std::string ReportedErrors(const std::string& output) {
 
 }  // namespace
 
+std::string NumberedWords(const std::string& stem, int count) {
+  std::string words;
+  for (int i = 0; i < count; ++i) words += stem + std::to_string(i) + " ";
+  return words + "end";
+}
+
 ConvertedDocument::ConvertedDocument()
     : folder_(fs::temp_directory_path() / ("vlmx-rework-" + std::to_string(::getpid()))) {
   fs::create_directories(folder_);

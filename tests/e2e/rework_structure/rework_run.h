@@ -7,6 +7,10 @@
 
 namespace rework_structure {
 
+/// `count` words made of `stem` and their number from 0, then "end": text long enough to run
+/// over a page whose every word says where it stands.
+std::string NumberedWords(const std::string& stem, int count);
+
 /// A folder of its own for the conversions of one test, removed with it.
 class ConvertedDocument {
  public:
