@@ -58,5 +58,25 @@ TEST(Captions, ACaptionGoesFirstIntoTheTableAboveItAndLastIntoThePictureBelowIt)
             "    P\n      \"Note 1: another style\"\n");
 }
 
+TEST(Captions, AFloatingPictureTakesTheCaptionBelowIt) {
+  build::DocxBuilder builder;
+  builder.Style(kCaptionStyle)
+      .Paragraph("Text before the picture.")
+      .Paragraph("Anchor of the picture.", build::FloatingPicture("A floating map"))
+      .StyledParagraph("Caption", {"Figure ", Number("Figure"), ": Map"})
+      .Paragraph("Text after it.");
+  ConvertedDocument document;
+  ASSERT_EQ(document.Convert(builder.Bytes()), "");
+  EXPECT_EQ(document.Tree(),
+            "Document\n"
+            "  Sect\n"
+            "    P\n      \"Text before the picture.\"\n"
+            "    P\n      \"Anchor of the picture.\"\n"
+            "    Figure\n"
+            "      \"\"\n"
+            "      Caption\n        \"Figure 1: Map\"\n"
+            "    P\n      \"Text after it.\"\n");
+}
+
 }  // namespace
 }  // namespace rework_structure
