@@ -138,6 +138,12 @@ void ProposeChart(TaggingContext& context, pdf::Element chart, pdf::Element pare
                            GetFigureAtom(), pdf::kInvalidAtom);
 }
 
+void ProposeWatermark(TaggingContext& context, pdf::Element watermark, pdf::Element parent, int32_t number,
+                      uint32_t page) {
+  if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get())
+    rasterizer->AddCandidate(page, watermark, parent, number, GetWatermarkAtom(), pdf::kInvalidAtom);
+}
+
 BorderedGroupSink* BorderedParagraphSink(TaggingContext& context) {
   return context.m_borderedParaManager.get();
 }
@@ -169,6 +175,13 @@ void RecordElementForDetectors(TaggingContext& context, pdf::Element element, in
   const word::Paragraph paragraph(context.m_currentParagraph.Object());
   styler->AnalyzeParagraphLine(element, paragraph, IsParagraphLikeType(type), IsHeadingAtom(type), number,
                                WithinTocPages(context, *styler), context.m_tocSeen != 0);
+}
+
+void RecordListItemForContents(TaggingContext& context, pdf::Element item, int32_t number) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler == nullptr || context.m_tocSeen != 0 || !WithinTocPages(context, *styler)) return;
+  const word::Paragraph paragraph(context.m_currentParagraph.Object());
+  styler->AnalyzeParagraphLine(item, paragraph, false, false, number, true, false);
 }
 
 void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {

@@ -32,9 +32,18 @@ void OfferToHeadingDetector(TaggingContext& context, pdf::Element kid, int32_t i
 /// Proposes a "Chart" element to the rasterizer at once, on the page being built.
 void ProposeChart(TaggingContext& context, pdf::Element chart, pdf::Element parent, int32_t number);
 
+/// Proposes a "Watermark" element of the section to the rasterizer as a whole, on its own page
+/// (0-based).
+void ProposeWatermark(TaggingContext& context, pdf::Element watermark, pdf::Element parent, int32_t number,
+                      uint32_t page);
+
 /// Keeps the line analysis of a top-level element of the page being built for the page's
 /// collectors; with the Word paragraph behind it for text elements. Not for "Chart" elements.
 void RecordElementForDetectors(TaggingContext& context, pdf::Element element, int32_t number);
+
+/// Keeps the line analysis of a list item on the pages where the contents detector reads texts,
+/// while no "TOC" was met: a contents list that Word typed as a list is found from its items.
+void RecordListItemForContents(TaggingContext& context, pdf::Element item, int32_t number);
 
 /// Hands the records of the finished page (the one the styler stands on) to the page's collectors
 /// and empties them; `parent` is the element whose kids they are.

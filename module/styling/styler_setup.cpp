@@ -68,16 +68,21 @@ void StartStylerPage(TaggingContext& context, pdf::Object page) {
   styler->SetCurrentPage(page, number, styler->currentPageNumber);
 }
 
-void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph) {
+void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
+                           uint8_t* advance, int16_t stylingFlag) {
   CDynamicViewStyler* styler = ActiveStyler(context);
   if (styler == nullptr || !paragraph) return;
   word::Paragraph current(paragraph.Object());
-  uint8_t continueFlag = 0;
-  int32_t counter = 0;
+  uint8_t unused = 1;
+  uint8_t& keep = advance != nullptr ? *advance : unused;
+  auto counter = static_cast<int32_t>(context.m_pendingParagraphs);
   const ParagraphMaps maps{&context.m_mapShapeRecords, &context.m_mapHyperlinkMarkers, &context.m_lineBreaks,
                            &context.m_tabs};
-  styler->StyleElement(element, current, continueFlag, counter, {IsInTableCell(context), false}, maps,
-                       BorderedParagraphSink(context));
+  const StyleElementPlace place{.inTableCell = IsInTableCell(context), .cellBackground = stylingFlag != 0};
+  Swallow(ErrorKinds::Any, "StyleElement", [&] {
+    styler->StyleElement(element, current, keep, counter, place, maps, BorderedParagraphSink(context));
+  });
+  context.m_pendingParagraphs = static_cast<uint32_t>(counter);
   paragraph = com::Dispatch(current.Object());
 }
 
@@ -89,8 +94,12 @@ void StyleTopLevelElement(TaggingContext& context, pdf::Element element, pdf::At
     styler->AlignAnchoredShape(element, word::Paragraph(context.m_currentParagraph.Object()));
   if (context.isFENoteEnabled != 0 && (type == GetFootnoteAtom() || type == GetEndnoteAtom()))
     styler->ClassifyNoteText(element, type == GetFootnoteAtom());
-  if (type == GetLAtom() && context.m_currentParagraph)
-    styler->StyleMultiColumnList(element, word::Paragraph(context.m_currentParagraph.Object()));
+}
+
+void StyleMultiColumnList(TaggingContext& context, pdf::Element list) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler != nullptr && context.m_currentParagraph)
+    styler->StyleMultiColumnList(list, word::Paragraph(context.m_currentParagraph.Object()));
 }
 
 void StyleWalkedElement(TaggingContext& context, pdf::Element element, pdf::Atom type) {

@@ -22,12 +22,19 @@ CDynamicViewStyler* ActiveStyler(TaggingContext& context);
 void StartStylerPage(TaggingContext& context, pdf::Object page);
 
 /// Styles a paragraph-like element from its Word paragraph, which moves on past the display
-/// equations the element holds.
-void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph);
+/// equations the element holds. The styling may clear `*advance` (keep the paragraph for the next
+/// element) and counts into the context's pending paragraphs; `stylingFlag` says that a path of
+/// the cell was taken for its background. What the styling throws is reported and dropped.
+void StyleParagraphElement(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
+                           uint8_t* advance, int16_t stylingFlag);
 
-/// The styling that a top-level element calls for: notes, lists, contents to merge later and
-/// anchored figures. `index` is its number among its parent's kids.
+/// The styling that a top-level element calls for: notes, contents to merge later and anchored
+/// figures. `index` is its number among its parent's kids.
 void StyleTopLevelElement(TaggingContext& context, pdf::Element element, pdf::Atom type, int32_t index);
+
+/// A list that starts afresh (neither continued nor merged) in a section laid out in several
+/// columns gets its class, else its padding, from its Word paragraph under the cursor.
+void StyleMultiColumnList(TaggingContext& context, pdf::Element list);
 
 /// The styling of an element at any depth that its type calls for: a contents item's link
 /// annotations become one.

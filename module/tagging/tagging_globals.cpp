@@ -9,9 +9,6 @@ std::map<int32_t, pdf::Element> g_mapFooterElements;
 std::vector<ContinuedElement> g_ContinuedElements;
 std::vector<SectionColumnPages> g_SectionColumnPages;
 std::vector<pdf::Element> g_SectionTables;
-std::u16string g_bstrTablesHtmlPath;
-std::vector<int32_t> g_ComplexScriptLcids;
-std::vector<int32_t> g_MarkerIndexList;
 
 void ResetDocumentTaggingTables() {
   g_FloatingObjectPages.clear();

@@ -48,12 +48,8 @@ extern std::vector<ContinuedElement> g_ContinuedElements;
 extern std::vector<SectionColumnPages> g_SectionColumnPages;
 /// "Table" elements of the section lists (emptied by the post-processing step).
 extern std::vector<pdf::Element> g_SectionTables;
-/// Path of the exported tables HTML; the engine step deletes the file when it is set.
-extern std::u16string g_bstrTablesHtmlPath;
-/// Language ids of complex scripts, filled once by the first document-preparation context.
-extern std::vector<int32_t> g_ComplexScriptLcids;
-/// Marker index list; the document-preparation context appends 1.
-extern std::vector<int32_t> g_MarkerIndexList;
+// The path of the exported tables HTML, the complex-script language ids and the underline styles
+// that the marking looks for are the document-preparation context's (module/marking).
 
 /// Empties the tables that describe one document's pages and elements, so that a conversion
 /// never meets those of an earlier, cancelled or failed one. Called when a conversion starts.

@@ -19,6 +19,7 @@ inline constexpr size_t HasTableOfContents = 3;
 inline constexpr size_t HasFootnotes = 4;
 inline constexpr size_t HasEndnotes = 5;
 inline constexpr size_t HasLists = 6;
+inline constexpr size_t HasDiagrams = 7;
 inline constexpr size_t Count = 12;
 }  // namespace usage_counter
 

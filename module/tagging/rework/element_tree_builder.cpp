@@ -18,6 +18,7 @@
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/table_services.h"
 #include "module/tagging/rework_steps/alternative_text.h"
+#include "module/tagging/rework_steps/captions.h"
 #include "module/tagging/rework_steps/destination_registration.h"
 #include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/rework_steps/table_cells.h"
@@ -25,6 +26,8 @@
 #include "module/tagging/rework_steps/table_rows.h"
 #include "module/tagging/tagging_context.h"
 #include "module/tagging/tagging_globals.h"
+#include "module/workflow/usage_event.h"
+#include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
 
 namespace vlmx {
@@ -108,8 +111,8 @@ class ElementWalk {
   /// A chart is left to the rasterizer: none of the kid's later steps touch it.
   StepEnd DynamicViewBlockStep() {
     const com::HRESULT result = ProcessDynamicViewBlock(context_, kid_, element_, index_, type_);
-    if (result == kChartNotWalked) return StepEnd::NextKid;
     SetStatus(result);
+    if (result == kChartNotWalked) return StepEnd::NextKid;
     return stepFailed_ ? StepEnd::NextKid : StepEnd::GoOn;
   }
 
@@ -117,6 +120,8 @@ class ElementWalk {
     StyleWalkedElement(context_, kid_, type_);
     if (depth_ == kTopLevel) return TopLevelSteps();
     if (depth_ == kRowLevel && type_ == GetTRAtom()) BeginTableRow(context_, kid_);
+    if (depth_ == kRowLevel && type_ == GetLIAtom() && OnDynamicRoute())
+      RecordListItemForContents(context_, kid_, index_);
     if (depth_ == kCellLevel) return CellLevelSteps();
     if (depth_ > kCellLevel && !IsBlockLevelType(type_)) return StepEnd::NextKid;
     return StepEnd::GoOn;
@@ -125,11 +130,10 @@ class ElementWalk {
   StepEnd TopLevelSteps() {
     const bool skippedBreaks = SkipSectionBreakParagraphs(context_);
     context_.m_topLevelElements.push_back(kid_);
-    if (OnDynamicRoute() && (type_ == GetTRAtom() || type_ == GetTDAtom()))
-      g_pConversionContext->SetDynamicViewFailure(dynamic_view_failure::TableCellCase);
+    if (OnDynamicRoute() && DynamicHeadSteps() == StepEnd::NextKid) return StepEnd::NextKid;
     const pdf::Object page = FirstPageOf(kid_);
     if (IsNullObject(page)) return StepEnd::NextKid;
-    if (type_ == GetDiagramAtom()) flags_.recurse = false;
+    if (type_ == GetDiagramAtom()) CountDiagram();
     if (type_ == GetFootnoteAtom() || type_ == GetEndnoteAtom()) LiftNoteFigures();
     StyleTopLevelElement(context_, kid_, type_, index_);
     if (!IsBlockLevelType(type_)) return StepEnd::NextKid;
@@ -141,6 +145,39 @@ class ElementWalk {
     if (flags_.newPage) ++context_.m_pagesSeen;
     if (ShouldRegisterDestinations(context_)) RegisterStructuredDestination(context_, kid_);
     return StepEnd::GoOn;
+  }
+
+  static bool IsPaginationType(pdf::Atom type) {
+    return type == GetWatermarkAtom() || type == GetHeaderAtom() || type == GetFooterAtom();
+  }
+
+  /// Headers and footers stay as the page tagging made them; a watermark is pictured whole.
+  void ProposePaginationElement() {
+    const pdf::Object page = FirstPageOf(kid_);
+    if (IsNullObject(page) || type_ != GetWatermarkAtom()) return;
+    ProposeWatermark(context_, kid_, element_, index_,
+                     static_cast<uint32_t>(CallHost(pdf::DocModel::PageNumber, page)));
+  }
+
+  /// The dynamic view's first look at a top-level element: pagination elements are not walked, a
+  /// row or cell there ends the dynamic view, and tables, figures and the paragraphs after them are searched
+  /// for captions.
+  StepEnd DynamicHeadSteps() {
+    if (IsPaginationType(type_)) {
+      ProposePaginationElement();
+      return StepEnd::NextKid;
+    }
+    if (type_ == GetTRAtom() || type_ == GetTDAtom())
+      g_pConversionContext->SetDynamicViewFailure(dynamic_view_failure::TableCellCase);
+    AssociateCaption(context_, kid_, element_);
+    return StepEnd::GoOn;
+  }
+
+  /// A diagram is not walked; the usage report notes that the document has one.
+  void CountDiagram() {
+    flags_.recurse = false;
+    if (g_pConversionContext != nullptr && g_pConversionContext->usageEvent)
+      g_pConversionContext->usageEvent->GetCounters()[usage_counter::HasDiagrams] = 1;
   }
 
   /// The type's own step. Tables, figures and text boxes have theirs in the table and figure

@@ -14,13 +14,16 @@
 #include "module/structmodel/element_creation.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/styling/styler_setup.h"
 #include "module/tagging/rework/layout_record.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework/style_type_name.h"
+#include "module/tagging/rework_steps/element_class_number.h"
 #include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/rework_steps/link_target_elements.h"
+#include "module/tagging/rework_steps/table_locator.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/com/value_conversion.h"
 #include "platform/pdf/page_edit_read.h"
@@ -39,6 +42,8 @@ constexpr bool kIndirect = true;
 constexpr int32_t kNoDropCap = 0;
 /// Every this many paragraphs the next one is fetched by its number instead of by Next.
 constexpr int64_t kParagraphRefetchInterval = 5000;
+/// The class that the list styling gives a body whose item shows a picture bullet.
+constexpr std::string_view kPictureBulletClass = "PictBulletList";
 /// The US Letter page, in points, that stands for a missing box.
 constexpr float kLetterWidth = 612.0f;
 constexpr float kLetterHeight = 792.0f;
@@ -127,10 +132,9 @@ void ReadParagraphLayout(const TaggingContext& context, const com::Dispatch& par
 }
 
 /// The first element made for a paragraph keeps its locator's entry.
-void RecordParagraphElement(TaggingContext& context, pdf::Element element, const com::Dispatch& paragraph) {
+void RecordParagraphElement(TaggingContext& context, pdf::Element element, const std::u16string& locator) {
   static CachedFeatureFlag locatorIndex{flags::Feature4287242};
   if (!locatorIndex.Enabled()) return;
-  const std::u16string locator = paragraph.Get<std::u16string>(u"ID");
   if (locator.empty()) return;
   context.m_paragraphElements.try_emplace(WideToUtf8(locator.c_str()), element);
 }
@@ -152,13 +156,33 @@ com::Dispatch NextParagraph(const TaggingContext& context, const com::Dispatch& 
   return com::Dispatch(paragraph.Get<com::Ptr<com::IDispatch>>(u"Next"));
 }
 
+/// A list body whose item shows a picture bullet (the styling classed it) gets that picture as
+/// its item's label.
+void WrapPictureBulletOf(TaggingContext& context, pdf::Element element) {
+  if (TypeOf(element) != GetLBodyAtom() || GetElementClassNumber(element, kPictureBulletClass) == 0) return;
+  if (context.m_styler) context.m_styler->WrapPictureBullet(element);
+}
+
+/// What the dynamic view files and styles of a paragraph's element, before the paragraph moves on:
+/// the element under the paragraph's locator for links and lists, and its dynamic-view style.
+/// The styling may keep the paragraph for the next element (`*advance` cleared).
+void StyleForDynamicView(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
+                         uint8_t* advance, int16_t stylingFlag) {
+  WrapPictureBulletOf(context, element);
+  const std::u16string locator = paragraph.Get<std::u16string>(u"ID");
+  RecordParagraphElement(context, element, locator);
+  if (TypeOf(element) == GetLBodyAtom()) context.m_listLocator = std::u16string(ListPartOfLocator(locator));
+  RecordLinkTargetElement(context, element, locator);
+  StyleParagraphElement(context, element, paragraph, advance, stylingFlag);
+}
+
 void ReadFromWord(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph, uint8_t* advance,
-                  bool checkDropCap, ParagraphFindings& found) {
+                  bool checkDropCap, int16_t stylingFlag, ParagraphFindings& found) {
   HostFrame frame;
   if (checkDropCap) ReadDropCap(context, element, paragraph, advance, found);
   if (DetailedTaggingOn()) ReadParagraphLayout(context, paragraph, found);
-  RecordParagraphElement(context, element, paragraph);
-  if (OnDynamicRoute()) RecordLinkTargetElement(context, element, paragraph.Get<std::u16string>(u"ID"));
+  RecordParagraphElement(context, element, paragraph.Get<std::u16string>(u"ID"));
+  if (OnDynamicRoute()) StyleForDynamicView(context, element, paragraph, advance, stylingFlag);
   if (advance != nullptr && *advance != 0) paragraph = NextParagraph(context, paragraph);
 }
 
@@ -171,13 +195,12 @@ void WriteFindings(TaggingContext& context, pdf::Element element, const Paragrap
 }  // namespace
 
 com::HRESULT ApplyLayoutAttributes(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
-                                   uint8_t* advance, bool checkDropCap, int16_t /*stylingFlag*/) {
+                                   uint8_t* advance, bool checkDropCap, int16_t stylingFlag) {
   ReworkInlineShapes(context, element);
   if (!paragraph) return com::E_FAIL;
-  StyleParagraphElement(context, element, paragraph);
   ParagraphFindings found;
   if (!Swallow(ErrorKinds::Com | ErrorKinds::Host, "ApplyLayoutAttributes",
-               [&] { ReadFromWord(context, element, paragraph, advance, checkDropCap, found); }))
+               [&] { ReadFromWord(context, element, paragraph, advance, checkDropCap, stylingFlag, found); }))
     return com::E_FAIL;
   if (!Swallow(ErrorKinds::Host, "ApplyLayoutAttributes type",
                [&] { WriteFindings(context, element, found); }))

@@ -1,13 +1,19 @@
 #include "module/tagging/rework/marked_content_move.h"
 
+#include "module/detectors/heading_detector.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/styling/dynamic_view_style.h"
+#include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/number_tree_lookup.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework_steps/acquired_page.h"
 #include "module/tagging/tagging_context.h"
+#include "platform/pdf/doc_model.h"
 #include "platform/pdf/ft_doc_creation_private.h"
+#include "platform/pdf/page_edit_content.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
@@ -24,6 +30,10 @@ constexpr int32_t kKidArrayRoom = 2;
 constexpr bool kDirect = false;
 /// Mode of the creation-time element operation.
 constexpr int32_t kCreateMode = 1;
+/// The page write-back of a move names no content client.
+constexpr pdf::ContentClientId kNoContentClient = 0;
+/// Flags of the page-content operations.
+constexpr int32_t kNoFlags = 0;
 
 bool IsNull(pdf::Object object) { return CallHost(pdf::PdfObj::Type, object) == pdf::ObjectType::Null; }
 
@@ -82,17 +92,37 @@ void MoveWrittenDirectly(TaggingContext& context, pdf::Element destination, pdf:
   RecordOwner(context, destination, page, mcid);
 }
 
+/// The moved text keeps its look in the dynamic view: the span takes a copy of the source's style.
+void CopyDynamicViewStyle(pdf::Element source, pdf::Element span) {
+  const pdf::DynamicView view = CurrentDynamicView();
+  const pdf::ViewStyle style = GetDynamicViewStyle(source, view);
+  if (style.IsNone()) return;
+  CallHost(pdf::FTDocCreationPrivate::AttachStyle, view,
+           CallHost(pdf::FTDocCreationPrivate::CopyStyle, style), span);
+}
+
+/// Writes the content of the styler's current page back, so that the dynamic view reads the moved
+/// content under its new element.
+void WriteBackStylerPage(TaggingContext& context) {
+  if (!context.m_styler || context.m_styler->currentPageNumber < 0) return;
+  const AcquiredPage page(context.m_pdfDocument, context.m_styler->currentPageNumber);
+  CallHost(pdf::PageEditContent::WriteBack, page.Get(), kNoContentClient, kNoFlags);
+  CallHost(pdf::DocModel::NotifyContentsChanged, page.Get());
+}
+
 /// The dynamic view keeps live elements: the kid moves through the structure operations into a
-/// new "Span" of its own under the destination.
+/// new "Span" of its own under the destination, styled like the source.
 void MoveIntoNewSpan(TaggingContext& context, pdf::Element destination, pdf::Element source,
                      pdf::ContentObject markedContent, pdf::Object page, uint8_t* moved) {
   pdf::Element span;
   CallHost(pdf::FTDocCreationPrivate::CreateElement, context.m_pdfDocument, &span, GetSpanAtom(),
            kCreateMode);
+  CopyDynamicViewStyle(source, span);
   CallHost(pdf::StructWrite::InsertKid, destination, span, kAppendKidIndex);
   CallHost(pdf::StructWrite::RemoveMarkedContentKid, source, page, markedContent);
-  if (moved != nullptr) *moved = 1;
   CallHost(pdf::StructWrite::InsertMarkedContentKid, span, page, markedContent, kAppendKidIndex);
+  WriteBackStylerPage(context);
+  if (moved != nullptr) *moved = 1;
 }
 
 }  // namespace

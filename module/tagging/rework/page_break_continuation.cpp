@@ -7,6 +7,7 @@
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
+#include "module/structmodel/element_moves.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/styling/dynamic_view_styler.h"
@@ -15,8 +16,10 @@
 #include "module/tagging/rework/layout_attributes.h"
 #include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework/table_services.h"
 #include "module/tagging/rework/word_cursor.h"
 #include "module/tagging/rework_steps/figure_rework.h"
+#include "module/tagging/rework_steps/list_label_merge.h"
 #include "module/tagging/rework_steps/styler_records.h"
 #include "module/tagging/tagging_context.h"
 #include "module/tagging/tagging_globals.h"
@@ -157,20 +160,51 @@ void RestyleJoinedElement(TaggingContext& context, pdf::Element target, pdf::Ele
   StyleFromParagraph(context, target, previous, &laidOut, {.inTableCell = false, .cellBackground = false});
 }
 
+/// Where the walk stands among the kids of the element being joined's parent.
+struct KidPosition {
+  int32_t* index;
+  int32_t* count;
+
+  void StepBack() const {
+    if (index != nullptr) --*index;
+    if (count != nullptr) --*count;
+  }
+};
+
+/// On the dynamic route a continued list body whose item begins with a label holding content
+/// (the engine labelled the first line of the page) becomes one body with that label; the item
+/// then has one kid fewer. The body to join: the fused one, or the body itself.
+pdf::Element FuseLabelIntoBody(TaggingContext& context, pdf::Element body, pdf::Element target,
+                               const KidPosition& position) {
+  if (!OnDynamicRoute() || TypeOf(target) != GetLBodyAtom()) return body;
+  const pdf::Element fused = ConvertLabelToListBody(context, body, ReworkTableServices().merge);
+  if (fused.IsNone()) return body;
+  position.StepBack();
+  return fused;
+}
+
 /// The join of a continued element into the one it continues; false when there was nothing to
 /// join into or the join failed (`status` then holds the failure).
 bool JoinIntoPrevious(TaggingContext& context, pdf::Element element, int32_t depth, pdf::Atom type,
-                      int32_t offset, bool* remove, com::HRESULT& status) {
+                      int32_t offset, bool* remove, const KidPosition& position, com::HRESULT& status) {
   ReworkInlineShapes(context, element);
   pdf::Element target = JoinTarget(context, offset, true);
   if (depth == 1 && !target.IsNone()) g_ContinuedElements.push_back({target, CurrentPageIndex(context)});
   if (type == GetLBodyAtom() && !target.IsNone()) target = LastListBody(target);
   if (target.IsNone()) return false;
+  const pdf::Element joined =
+      type == GetLBodyAtom() ? FuseLabelIntoBody(context, element, target, position) : element;
   uint8_t emptied = 0;
-  status = MergeContinuedElement(context, target, element, &emptied, false);
-  if (remove != nullptr) *remove = emptied != 0;
+  status = MergeContinuedElement(context, target, joined, &emptied, false);
+  if (remove != nullptr) *remove = emptied != 0 && joined == element;
   if (com::FAILED(status)) return false;
-  RestyleJoinedElement(context, target, element);
+  // The walk knows the body it met, not the fused one that took its place: an emptied fused
+  // body is removed here.
+  if (emptied != 0 && joined != element) {
+    RemoveElementFromParent(joined);
+    position.StepBack();
+  }
+  RestyleJoinedElement(context, target, joined);
   return true;
 }
 
@@ -224,7 +258,7 @@ com::HRESULT TestBlockContinuation(TaggingContext& context, pdf::Atom type, int3
   return status;
 }
 
-com::HRESULT ReworkList(TaggingContext& context, pdf::Element /*list*/, pdf::Element section,
+com::HRESULT ReworkList(TaggingContext& context, pdf::Element list, pdf::Element section,
                         pdf::Element* sibling, int32_t /*depth*/, int32_t index, bool pageChanged,
                         bool* continued, int32_t /*offset*/, bool* merge) {
   HostFrame frame;
@@ -236,23 +270,26 @@ com::HRESULT ReworkList(TaggingContext& context, pdf::Element /*list*/, pdf::Ele
     const int32_t expected = WindowPage(context);
     *continued = expected <= page;
     *merge = page < expected ? id == context.m_text1 : true;
+    if (!*merge && OnDynamicRoute()) *merge = id == context.m_listLocator;
     if (*merge && index > 0) {
       const StructKid before = ReadStructKid(section, index - 1);
       if (sibling != nullptr && before.IsElement()) *sibling = before.element;
       g_ContinuedElements.push_back({before.element, CurrentPageIndex(context)});
     }
   }
+  if (OnDynamicRoute() && !*continued && !*merge) StyleMultiColumnList(context, list);
   context.m_text1 = id;
   return moved;
 }
 
-com::HRESULT JoinContinuedBlock(TaggingContext& context, pdf::Element element, int32_t depth,
-                                int32_t* /*index*/, int32_t* /*count*/, pdf::Atom type, int32_t offset,
-                                bool* continued, bool* remove, bool* laidOut, bool* merge) {
+com::HRESULT JoinContinuedBlock(TaggingContext& context, pdf::Element element, int32_t depth, int32_t* index,
+                                int32_t* count, pdf::Atom type, int32_t offset, bool* continued, bool* remove,
+                                bool* laidOut, bool* merge) {
   com::HRESULT status = com::S_OK;
   const bool done = Swallow(ErrorKinds::Any, "JoinContinuedBlock", [&] {
     HostFrame frame;
-    const bool joined = *continued && JoinIntoPrevious(context, element, depth, type, offset, remove, status);
+    const bool joined =
+        *continued && JoinIntoPrevious(context, element, depth, type, offset, remove, {index, count}, status);
     *continued = false;
     if (joined) return;
     GiveLayout(context, element, depth, remove, laidOut, merge);

@@ -147,7 +147,8 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
   status = SectionLoop(context, pageShare).Run(status);
-  if (!com::FAILED(status) && IsDynamicPDFCreationActive(*g_pConversionContext)) {
+  // What the walk built before a failure or a cancel is still detected and titled.
+  if (IsDynamicPDFCreationActive(*g_pConversionContext)) {
     RunConstructDetection(context);
     ApplyDetectedTitles(context);
   }

@@ -4,6 +4,7 @@
 #include "module/include/host_frame.h"
 #include "module/structmodel/element_overlap.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework_steps/structure_kid_operations.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
@@ -53,8 +54,10 @@ bool Move(pdf::Element element, pdf::Element target, const MoveUnderOptions& opt
   RemoveElementKid(from.parent, element);
   detached = true;
   if (options.asSibling) {
-    const Place beside = PlaceOf(target);
-    CallHost(pdf::StructWrite::InsertKid, beside.parent, element, beside.index + options.offset);
+    // The target's place is read after the element left its parent: the two may share it.
+    const pdf::Element parent = PlaceOf(target).parent;
+    CallHost(pdf::StructWrite::InsertKid, parent, element,
+             FindStructKidIndex(parent, target) + options.offset);
   } else {
     CallHost(pdf::StructWrite::InsertKid, target, element, position);
   }

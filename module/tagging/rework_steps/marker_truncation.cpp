@@ -2,9 +2,9 @@
 
 namespace vlmx {
 
-void TruncateAtMarker(std::string& text, std::string marker) {
+void TruncateAtMarker(std::u16string& text, std::u16string_view marker) {
   const size_t at = text.find(marker);
-  if (at != std::string::npos) text.resize(at);
+  if (at != std::u16string::npos) text.resize(at);
 }
 
 }  // namespace vlmx

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vlmx {
 
 /// Cuts `text` before the first occurrence of `marker` ("#y", "bA", "TB", "inTB": plain text);
 /// a text without the marker stays as it is.
-void TruncateAtMarker(std::string& text, std::string marker);
+void TruncateAtMarker(std::u16string& text, std::u16string_view marker);
 
 }  // namespace vlmx

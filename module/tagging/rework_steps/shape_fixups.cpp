@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "module/detectors/figure_grouping.h"
+#include "module/detectors/heading_detector.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
-#include "module/structmodel/element_creation.h"
 #include "module/structmodel/element_moves.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
@@ -13,11 +14,13 @@
 #include "module/structmodel/whitespace_queries.h"
 #include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/structure_edits.h"
-#include "module/tagging/rework_steps/anchor_move.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
+#include "module/tagging/rework_steps/element_move_under.h"
+#include "module/tagging/rework_steps/marker_truncation.h"
 #include "module/tagging/rework_steps/shape_keys.h"
 #include "module/tagging/rework_steps/structure_kid_operations.h"
 #include "module/tagging/tagging_context.h"
+#include "platform/pdf/doc_model.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
 
@@ -54,10 +57,17 @@ bool IsTableCellKey(const std::u16string& key) {
   return ContainsMarker(key, u"C") && ContainsMarker(key, u"T");
 }
 
+/// Whether the title detection made the paragraph the document's title or subtitle: a text box
+/// anchored there stays where it is.
+bool IsTitleElement(pdf::Element paragraph) {
+  const pdf::Atom type = TypeOf(paragraph);
+  return type == MakeAtom("Title") || type == MakeAtom("Subtitle");
+}
+
 /// One key's elements beside or into the element of their anchor paragraph.
 void AnchorShapesToParagraph(TaggingContext& context, std::u16string key,
                              const std::vector<pdf::Element>& elements) {
-  CutAtPattern(key, kTextBoxMarker);
+  TruncateAtMarker(key, kTextBoxMarker);
   const bool inCell = IsTableCellKey(key);
   const auto found = context.m_paragraphElements.find(NarrowKey(key));
   if (found == context.m_paragraphElements.end()) return;
@@ -69,8 +79,11 @@ void AnchorShapesToParagraph(TaggingContext& context, std::u16string key,
     if (IsNull(element)) continue;
     const bool sibling = !ShapeRecordKindIsZero(context, key, index) || blank;
     bool done = false;
-    if (sibling || TypeOf(element) != GetInlineShapeAtom())
-      done = MoveElementToAnchor(element, anchor, inCell, sibling, index) && sibling;
+    if (sibling || TypeOf(element) != GetInlineShapeAtom()) {
+      if (TypeOf(element) == GetTextBoxAtom() && IsTitleElement(anchor)) continue;
+      done = MoveElementUnder(element, anchor, {.force = inCell, .asSibling = sibling, .offset = index}) &&
+             sibling;
+    }
     if (blank || done) continue;
     if (!TagShapeByRecord(context, NumberedIdentifier(key, kInlineShapeNumberMarker, index), anchor, element,
                           index))
@@ -155,7 +168,7 @@ void FixHeaderFooterElements(TaggingContext& context) {
 
 void AnchorShapesInTextBox(TaggingContext& context, std::u16string key,
                            const std::vector<pdf::Element>& elements) {
-  CutAtPattern(key, kInTextBoxMarker);
+  TruncateAtMarker(key, kInTextBoxMarker);
   const auto found = context.m_textBoxMap.find(key);
   if (found == context.m_textBoxMap.end()) return;
   const auto textBox = std::find_if(found->second.begin(), found->second.end(), [](pdf::Element element) {
@@ -163,7 +176,7 @@ void AnchorShapesInTextBox(TaggingContext& context, std::u16string key,
   });
   if (textBox == found->second.end()) return;
   for (size_t j = elements.size(); j-- > 0;)
-    if (MoveElementToAnchor(elements[j], *textBox, false, false, -1))
+    if (MoveElementUnder(elements[j], *textBox, {.force = false, .asSibling = false, .offset = -1}))
       context.m_collectedElements.push_back(*textBox);
 }
 
@@ -194,15 +207,16 @@ void GroupCollectedTextBoxElements(TaggingContext& context) {
   });
 }
 
-void WrapElementInTextBox(TaggingContext& /*context*/, pdf::Element element, pdf::Element parent) {
-  if (IsNullObject(FirstPageOf(element)) || parent.IsNone()) return;
+void WrapElementInTextBox(TaggingContext& context, pdf::Element element, pdf::Element parent) {
+  HostFrame frame;
+  const pdf::Object page = FirstPageOf(element);
+  if (IsNullObject(page) || parent.IsNone()) return;
   const int32_t index = FindStructKidIndex(parent, element);
   if (index < 0) return;
-  const ElementCreation how = CurrentElementCreation();
-  const pdf::Element textBox = NewStructElement(how, GetTextBoxAtom());
-  CallHost(pdf::StructWrite::InsertKid, parent, textBox, index - 1);
-  RemoveElementKid(parent, element);
-  AppendElementKid(textBox, element);
+  const auto pageIndex = static_cast<uint32_t>(CallHost(pdf::DocModel::PageNumber, page));
+  pdf::Element textBox;
+  GroupElementsIntoFigure(index, pageIndex, {element}, context.m_pdfDocument, CurrentDynamicView(), parent,
+                          &textBox, GetTextBoxAtom(), nullptr, kNoAlignment);
 }
 
 void ReparentCollectedElements(TaggingContext& context) {

@@ -38,8 +38,9 @@ bool TagShapeByRecord(TaggingContext& context, const std::u16string& identifier,
 /// A host error ends the step.
 void GroupCollectedTextBoxElements(TaggingContext& context);
 
-/// Puts `element` into a new "TextBox" element that takes its place under `parent`. Nothing
-/// happens for an element without a page. Host errors pass to the caller.
+/// Groups `element` into a new "TextBox" element, with alternates of what it shows, that takes its
+/// place under `parent`. Nothing happens for an element without a page or when grouping is
+/// switched off. Host errors pass to the caller.
 void WrapElementInTextBox(TaggingContext& context, pdf::Element element, pdf::Element parent);
 
 /// Moves each caption the rework found under its table or figure: first when it stood before

@@ -21,9 +21,6 @@ inline constexpr std::u16string_view kInTextBoxMarker = u"inTB";
 inline constexpr std::u16string_view kHeaderMarker = u"Header";
 inline constexpr std::u16string_view kFooterMarker = u"Footer";
 
-/// Cuts `text` before the first occurrence of `marker`; without one it stays whole.
-void CutAtPattern(std::u16string& text, std::u16string_view marker);
-
 /// Whether `text` holds `marker`.
 bool ContainsMarker(std::u16string_view text, std::u16string_view marker);
 

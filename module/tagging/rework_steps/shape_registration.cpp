@@ -10,6 +10,8 @@
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/alternative_text.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
+#include "module/tagging/rework_steps/marker_truncation.h"
+#include "module/tagging/rework_steps/page_marked_content.h"
 #include "module/tagging/rework_steps/shape_keys.h"
 #include "module/tagging/rework_steps/text_box_content.h"
 #include "module/tagging/tagging_context.h"
@@ -68,9 +70,12 @@ void RegisterShapeElement(TaggingContext& context, pdf::Element element, pdf::At
     TagTextBoxContent(context, element, WideToUtf8(key.c_str()));
   }
   if (isTextBox && ContainsMarker(key, kBorderAddedMarker)) {
-    CutAtPattern(key, kBorderAddedMarker);
-    // The frame of an added border is no content; it stays on the page as an artifact.
-    if (target != element) RemoveElementFromParent(target);
+    TruncateAtMarker(key, kBorderAddedMarker);
+    // The picture of an added border is no content: it leaves the page with its element.
+    if (target != element) {
+      RemoveMarkedContentFromPage(target, context.m_pdfDocument);
+      RemoveElementFromParent(target);
+    }
   }
   FileUnderShapeKey(context, key, isTextBox ? element : target);
 }

@@ -8,6 +8,7 @@
 #include "module/tagging/rework_steps/page_reading_order.h"
 #include "module/tagging/rework_steps/section_lists.h"
 #include "module/tagging/rework_steps/shape_fixups.h"
+#include "module/tagging/rework_steps/transient_classes.h"
 #include "module/tagging/tagging_context.h"
 
 namespace vlmx {
@@ -33,6 +34,7 @@ void FixReadingOrderAndLists() {
 void RunStructureFixups(TaggingContext* context) {
   if (OnDynamicView()) {
     if (context != nullptr && context->m_styler) FixReadingOrderAndLists();
+    if (context != nullptr) DropTransientTextBoxClasses(context->m_structTreeRoot);
     if (context != nullptr) GroupCollectedTextBoxElements(*context);
   }
   if (context == nullptr) return;

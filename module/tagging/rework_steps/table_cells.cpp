@@ -3,10 +3,15 @@
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
+#include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
+#include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/dynamic_route.h"
+#include "module/tagging/rework_steps/styler_records.h"
 #include "module/tagging/rework_steps/table_rows.h"
 #include "module/tagging/tagging_context.h"
+#include "platform/word/paragraphs.h"
+#include "platform/word/range.h"
 #include "platform/word/tables.h"
 
 namespace vlmx {
@@ -67,6 +72,20 @@ com::HRESULT PlaceCell(TaggingContext& context, pdf::Element cell, const TableRe
   return services.advanceWordCell(context);
 }
 
+/// The paragraph that the page break split, the last that the cell above kept, now ends with the
+/// part of the continuing cell: it is styled again from its Word paragraph, the one before
+/// `paragraphIndex` in the Word cell.
+void RestyleSplitParagraph(TaggingContext& context, pdf::Element topCell, int32_t keptKids,
+                           int32_t paragraphIndex) {
+  if (keptKids < 1) return;
+  const StructKid split = ReadStructKid(topCell, keptKids - 1);
+  if (!split.IsElement() || TypeOf(split.element) != GetPAtom()) return;
+  const word::Paragraphs paragraphs = word::Cell(context.m_currentCell.Object()).Range().Paragraphs();
+  com::Dispatch paragraph(paragraphs.Item(paragraphIndex - 1).Object());
+  StyleFromParagraph(context, split.element, paragraph, nullptr,
+                     {.inTableCell = true, .cellBackground = false});
+}
+
 /// A cell of a continuing row joins the cell of its column on the previous page.
 com::HRESULT JoinContinuedCell(TaggingContext& context, pdf::Element cell,
                                const TableReworkServices& services, bool dynamic) {
@@ -74,14 +93,18 @@ com::HRESULT JoinContinuedCell(TaggingContext& context, pdf::Element cell,
   const CellSlot slot = SlotAt(context, column);
   if (slot.rowSpan == 0 || slot.pageSpan <= 0) return com::S_OK;
   bool joined = false;
+  int32_t keptKids = 1;
   if (dynamic) {
     context.m_currentCell =
         com::Dispatch(word::Cells(context.m_tableCells.Object()).Item(slot.cellNumber).Object());
     services.bindWordCell(context, cell, context.m_currentCell, slot.paragraphIndex, &joined);
+    keptKids = KidCountOf(slot.element);
   }
   const com::HRESULT merged = services.merge(context, slot.element, cell, nullptr, joined);
   if (com::FAILED(merged)) return merged;
   --SlotAt(context, column).pageSpan;
+  if (dynamic && joined && slot.paragraphIndex > 1)
+    RestyleSplitParagraph(context, slot.element, keptKids, slot.paragraphIndex);
   return com::S_OK;
 }
 

@@ -22,17 +22,17 @@ TEST(GradientStyleName, NamesWordsStylesAndNothingElse) {
 
 TEST(TruncateAtMarker, CutsBeforeTheFirstMarkerOnly) {
   struct Case {
-    std::string text, marker, expected;
+    std::u16string text, marker, expected;
   };
-  const std::vector<Case> cases = {{"Shape3#y120", "#y", "Shape3"},
-                                   {"a#yb#yc", "#y", "a"},
-                                   {"no marker here", "#y", "no marker here"},
-                                   {"Header1inTB4", "inTB", "Header1"},
-                                   {"", "bA", ""}};
+  const std::vector<Case> cases = {{u"Shape3#y120", u"#y", u"Shape3"},
+                                   {u"a#yb#yc", u"#y", u"a"},
+                                   {u"no marker here", u"#y", u"no marker here"},
+                                   {u"Header1inTB4", u"inTB", u"Header1"},
+                                   {u"", u"bA", u""}};
   for (const Case& c : cases) {
-    std::string text = c.text;
+    std::u16string text = c.text;
     vlmx::TruncateAtMarker(text, c.marker);
-    EXPECT_EQ(text, c.expected) << c.text;
+    EXPECT_TRUE(text == c.expected) << std::string(c.text.begin(), c.text.end());
   }
 }
 

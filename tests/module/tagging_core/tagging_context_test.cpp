@@ -145,15 +145,12 @@ TEST(TaggingTables, ResetEmptiesWhatDescribesOneDocument) {
   g_SectionColumnPages.push_back({});
   g_mapHeaderElements[0] = pdf::Element(3);
   g_mapFooterElements[0] = pdf::Element(4);
-  g_ComplexScriptLcids = {1037};
   ResetDocumentTaggingTables();
   EXPECT_TRUE(g_FloatingObjectPages.empty());
   EXPECT_TRUE(g_ContinuedElements.empty());
   EXPECT_TRUE(g_SectionColumnPages.empty());
   EXPECT_TRUE(g_mapHeaderElements.empty());
   EXPECT_TRUE(g_mapFooterElements.empty());
-  EXPECT_EQ(g_ComplexScriptLcids.size(), 1u) << "process-wide lists stay";
-  g_ComplexScriptLcids.clear();
 }
 
 }  // namespace
