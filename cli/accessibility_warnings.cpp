@@ -37,6 +37,7 @@ std::optional<int> HeadingLevel(const std::string& type) {
 
 struct TreeFindings {
   int figuresWithoutText = 0;
+  int fieldsWithoutTip = 0;
   std::vector<std::string> skippedLevels;
   int lastLevel = 0;
 };
@@ -75,6 +76,20 @@ bool HasTitle(QPDF& pdf) {
   return info.isDictionary() && !IsBlank(info.getKey("/Title"));
 }
 
+/// The form fields, below `fields`, that neither they nor a parent give a tooltip (/TU).
+int UntitledFields(Object fields, bool inheritedTip, std::set<QPDFObjGen>& seen) {
+  int count = 0;
+  for (int i = 0; fields.isArray() && i < fields.getArrayNItems(); ++i) {
+    Object field = fields.getArrayItem(i);
+    if (!field.isDictionary() || (field.isIndirect() && !seen.insert(field.getObjGen()).second)) continue;
+    const bool tip = inheritedTip || !IsBlank(field.getKey("/TU"));
+    Object kids = field.getKey("/Kids");
+    const bool terminal = !kids.isArray() || !kids.getArrayItem(0).hasKey("/T");
+    count += terminal ? (tip ? 0 : 1) : UntitledFields(kids, tip, seen);
+  }
+  return count;
+}
+
 std::vector<std::string> Describe(bool titled, const TreeFindings& findings) {
   std::vector<std::string> lines;
   if (!titled) lines.push_back("PDF/UA: the document has no title; give it one in its properties");
@@ -83,6 +98,12 @@ std::vector<std::string> Describe(bool titled, const TreeFindings& findings) {
   if (findings.figuresWithoutText > 1) {
     lines.push_back("PDF/UA: " + std::to_string(findings.figuresWithoutText) +
                     " pictures have no description; give them alternative text");
+  }
+  if (findings.fieldsWithoutTip == 1)
+    lines.push_back("PDF/UA: a form field has no tooltip; give it a help text in its properties");
+  if (findings.fieldsWithoutTip > 1) {
+    lines.push_back("PDF/UA: " + std::to_string(findings.fieldsWithoutTip) +
+                    " form fields have no tooltip; give them help texts in their properties");
   }
   for (const std::string& skip : findings.skippedLevels)
     lines.push_back("PDF/UA: " + skip + "; headings may not skip a level");
@@ -100,6 +121,8 @@ std::vector<std::string> AccessibilityWarnings(const std::string& pdfPath) {
     TreeFindings findings;
     std::set<QPDFObjGen> seen;
     if (root.isDictionary()) Walk(root.getKey("/K"), root.getKey("/RoleMap"), seen, findings);
+    std::set<QPDFObjGen> fields;
+    findings.fieldsWithoutTip = UntitledFields(pdf.getRoot().getKey("/AcroForm").getKey("/Fields"), false, fields);
     return Describe(HasTitle(pdf), findings);
   } catch (const std::exception&) {
     return {};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/accessibility_warnings.h"
+#include "cli/claim_check.h"
 #include "cli/conversion_options.h"
 #include "cli/conversion_warnings.h"
 #include "cli/error_echo.h"
@@ -35,10 +36,11 @@ void Warn(const std::string& file, const std::string& warning) {
   std::fprintf(stderr, "vellumix: warning: %s: %s\n", file.c_str(), warning.c_str());
 }
 
-// After a complete PDF: what was substituted or left out and, for PDF/UA, what only the author
-// can mend.
+// After a complete PDF: what was substituted or left out, a PDF/A claim the file could not
+// keep and, for PDF/UA, what only the author can mend.
 void WarnAboutTheResult(const ConvertRequest& request) {
   for (const std::string& warning : SubstitutionWarnings()) Warn(request.source, warning);
+  if (const auto dropped = DroppedClaimWarning(request.output, request.pdfaLevel)) Warn(request.source, *dropped);
   if (!request.pdfua) return;
   for (const std::string& warning : AccessibilityWarnings(request.output)) Warn(request.source, warning);
 }

@@ -1,5 +1,7 @@
 // Paragraphs, lists, tables of contents and tables, each cut at the page and made again as a new
 // element on the next.
+#include <algorithm>
+
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/table.h"
 #include "standins/engine/content/colors.h"
@@ -15,6 +17,9 @@
 
 namespace standins::engine {
 namespace {
+
+/// The scope of the cells of a heading row, which Word repeats at the top of each page.
+constexpr const char* kColumnScope = "Column";
 
 /// The title an outline item shows for a heading: the text of its runs, labels and markers left out.
 // The heading's number stays in its title, as Word shows it; the tab after it reads as a space.
@@ -188,21 +193,54 @@ void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element pa
   context_.paragraphs.Break(parent);
   const pdf::Element element = NewElement(types::kTable);
   Place(element, parent, topLevel, table.continues, false);
-  for (const layout::RowFragment& row : table.rows) {
+  const std::vector<std::vector<GridSlot>> grid = TableGridSlots(GridCellsOf(table), GridColumnsOf(table));
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    const layout::RowFragment& row = table.rows[r];
+    for (const layout::CellFragment& cell : row.cells) PaintCellFrame(cell);
+    if (grid[r].empty()) continue;
     const document::Row* modelRow = ModelRow(row);
     const pdf::Element rowElement = NewElement(types::kRow);
     drawing_.tags.AddElement(element, rowElement);
     const bool header = modelRow != nullptr && modelRow->properties.header;
-    for (const layout::CellFragment& cell : row.cells) {
-      const bool covered = modelRow != nullptr && cell.cell >= 0 &&
-                           cell.cell < static_cast<int32_t>(modelRow->cells.size()) &&
-                           modelRow->cells[static_cast<size_t>(cell.cell)]->Covered();
-      PaintCellFrame(cell);
-      // A position covered by a merge has no element of its own.
-      if (!covered) PaintCell(cell, header ? types::kHeaderCell : types::kDataCell, rowElement);
+    // A position covered by a merge has no element of its own; columns that no cell of the row
+    // covers get an empty one.
+    for (const GridSlot& slot : grid[r]) {
+      const char* type = header ? types::kHeaderCell : types::kDataCell;
+      const pdf::Element cellElement = NewElement(slot.cell >= 0 ? type : types::kDataCell);
+      drawing_.tags.AddElement(rowElement, cellElement);
+      context_.structure.SetCellAttributes(cellElement, slot.columnSpan, slot.rowSpan,
+                                           header && slot.cell >= 0 ? kColumnScope : nullptr);
+      if (slot.cell >= 0) PaintCell(row.cells[static_cast<size_t>(slot.cell)], cellElement);
     }
   }
   EndLists();
+}
+
+std::vector<std::vector<GridCell>> PagePainter::GridCellsOf(const layout::TableFragment& table) const {
+  std::vector<std::vector<GridCell>> rows;
+  for (const layout::RowFragment& row : table.rows) {
+    const document::Row* modelRow = ModelRow(row);
+    std::vector<GridCell>& cells = rows.emplace_back();
+    for (const layout::CellFragment& cell : row.cells) {
+      const document::Cell* model = modelRow != nullptr && cell.cell >= 0 &&
+                                            cell.cell < static_cast<int32_t>(modelRow->cells.size())
+                                        ? modelRow->cells[static_cast<size_t>(cell.cell)].get()
+                                        : nullptr;
+      const bool vertical = model != nullptr && model->properties.verticalMerge == document::VerticalMerge::Continue;
+      const bool horizontal = model != nullptr && model->properties.horizontalContinue;
+      cells.push_back({cell.gridColumn, std::max(cell.gridSpan, 1), vertical, horizontal});
+    }
+  }
+  return rows;
+}
+
+int32_t PagePainter::GridColumnsOf(const layout::TableFragment& table) const {
+  for (const layout::RowFragment& row : table.rows) {
+    const document::Row* modelRow = ModelRow(row);
+    if (modelRow != nullptr && modelRow->GetTable() != nullptr)
+      return static_cast<int32_t>(modelRow->GetTable()->gridTwips.size());
+  }
+  return 0;
 }
 
 void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
@@ -225,9 +263,7 @@ void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
   if (!artifact_) Close();
 }
 
-void PagePainter::PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row) {
-  const pdf::Element element = NewElement(type);
-  drawing_.tags.AddElement(row, element);
+void PagePainter::PaintCell(const layout::CellFragment& cell, pdf::Element element) {
   const ListNesting savedLists = lists_;
   const pdf::Element savedToc = toc_, savedParent = listParent_;
   PaintItems(cell.content, element, false);

@@ -106,6 +106,17 @@ TEST_F(SaveTest, ConformanceOrNoDynamicViewKeepsTheRecordedVersion) {
   EXPECT_EQ(g_nLastError, last_error::Success);
 }
 
+TEST_F(SaveTest, PdfUaKeepsTheRecordedVersionWithTheDynamicView) {
+  engine::EngineResult result;
+  result.majorVersion = 1;
+  result.minorVersion = 7;
+  context.pdfDocument = NewDocument(1);
+  context.settings.pdfUA = 1;
+  context.pdfPath = OutputPath("pdfua.pdf");
+  SavePdfDocument(context, true, &result);
+  EXPECT_EQ(SavedHeader("pdfua.pdf"), "%PDF-1.7");
+}
+
 TEST_F(SaveTest, AFailedSaveIsReportedAsAFailure) {
   context.pdfDocument = NewDocument(1);
   context.pdfPath = OutputPath("missing-folder/out.pdf");
