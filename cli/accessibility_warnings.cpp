@@ -122,7 +122,8 @@ std::vector<std::string> AccessibilityWarnings(const std::string& pdfPath) {
     std::set<QPDFObjGen> seen;
     if (root.isDictionary()) Walk(root.getKey("/K"), root.getKey("/RoleMap"), seen, findings);
     std::set<QPDFObjGen> fields;
-    findings.fieldsWithoutTip = UntitledFields(pdf.getRoot().getKey("/AcroForm").getKey("/Fields"), false, fields);
+    findings.fieldsWithoutTip =
+        UntitledFields(pdf.getRoot().getKey("/AcroForm").getKey("/Fields"), false, fields);
     return Describe(HasTitle(pdf), findings);
   } catch (const std::exception&) {
     return {};

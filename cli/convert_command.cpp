@@ -41,7 +41,8 @@ void Warn(const std::string& file, const std::string& warning) {
 // keep and, for PDF/UA, what only the author can mend.
 void WarnAboutTheResult(const ConvertRequest& request) {
   for (const std::string& warning : SubstitutionWarnings()) Warn(request.source, warning);
-  if (const auto dropped = DroppedClaimWarning(request.output, request.pdfaLevel)) Warn(request.source, *dropped);
+  if (const auto dropped = DroppedClaimWarning(request.output, request.pdfaLevel))
+    Warn(request.source, *dropped);
   if (!request.pdfua) return;
   for (const std::string& warning : AccessibilityWarnings(request.output)) Warn(request.source, warning);
 }

@@ -271,8 +271,7 @@ void CCallbackHandler::MapCustomTypesToSpan(pdf::Document document) {
     if (!CallHost(pdf::StructRead::RoleMap, root, &roleMap) || roleMap.IsNone())
       roleMap = CallHost(pdf::StructWrite::CreateRoleMap, root);
     for (auto type = m_customTypes.rbegin(); !roleMap.IsNone() && type != m_customTypes.rend(); ++type)
-      if (MapsToSpan(*type) &&
-          CallHost(pdf::StructRead::RoleMapLookup, roleMap, *type) == pdf::kInvalidAtom)
+      if (MapsToSpan(*type) && CallHost(pdf::StructRead::RoleMapLookup, roleMap, *type) == pdf::kInvalidAtom)
         CallHost(pdf::StructWrite::MapRole, roleMap, *type, GetSpanAtom());
   }
   m_customTypes.clear();

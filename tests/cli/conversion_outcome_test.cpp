@@ -116,12 +116,20 @@ TEST_F(Conversion, APageRangeIsHeldAgainstThePagesOfTheDocument) {
   }
 }
 
+/// A legacy text form field without a help text.
+constexpr char kTextField[] =
+    "<w:r><w:fldChar w:fldCharType=\"begin\"><w:ffData><w:name w:val=\"Name\"/><w:enabled/>"
+    "<w:textInput/></w:ffData></w:fldChar></w:r><w:r><w:instrText> FORMTEXT </w:instrText></w:r>"
+    "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>     </w:t></w:r>"
+    "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+
 TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMend) {
   const std::string source = Write(build::DocxBuilder()
                                        .Heading(1, "First")
                                        .Paragraph(build::Picture(""))
                                        .Heading(3, "Too deep")
-                                       .Paragraph("Body."));
+                                       .Paragraph("Body.")
+                                       .Paragraph("Name: ", build::RawInline(kTextField)));
   const Outcome outcome = Convert(source, "--pdfua");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_EQ(Count(outcome.errors, "warning"), Count(outcome.errors, "\n")) << outcome.errors;
@@ -129,6 +137,7 @@ TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMend) {
   EXPECT_NE(outcome.errors.find("PDF/UA: a picture has no description"), std::string::npos) << outcome.errors;
   EXPECT_NE(outcome.errors.find("PDF/UA: a heading of level 3 follows one of level 1"), std::string::npos)
       << outcome.errors;
+  EXPECT_NE(outcome.errors.find("PDF/UA: a form field has no tooltip"), std::string::npos) << outcome.errors;
 }
 
 TEST_F(Conversion, AnAccessibleDocumentGetsNoPdfUaWarning) {

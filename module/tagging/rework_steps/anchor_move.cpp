@@ -3,6 +3,8 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/element_bbox.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/structmodel/struct_kid.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/structure_kid_operations.h"
 #include "platform/pdf/pdf_obj.h"
@@ -38,9 +40,26 @@ bool OverlapOnOnePage(pdf::Element element, pdf::Element anchor, const pdf::Fixe
   return RangesOverlap(a.bottom, a.top, b.bottom, b.top);
 }
 
+/// The body of the list item that holds `element`, when its parent is a list item.
+pdf::Element BodyOfItemAround(pdf::Element element, pdf::Element parent) {
+  if (CallHost(pdf::StructRead::Type, parent) != GetLIAtom()) return {};
+  if (CallHost(pdf::StructRead::Type, element) == GetLBodyAtom()) return element;
+  for (int32_t i = 0; i < KidCountOf(parent); ++i) {
+    const StructKid kid = ReadStructKid(parent, i);
+    if (kid.IsElement() && CallHost(pdf::StructRead::Type, kid.element) == GetLBodyAtom()) return kid.element;
+  }
+  return {};
+}
+
 void MoveBesideAnchor(pdf::Element element, pdf::Element parent, pdf::Element anchor, int32_t index) {
   RemoveElementKid(parent, element);
   const pdf::Element anchorParent = ParentOf(anchor);
+  // A list item holds only its label and body, so beside a list paragraph means at its body's end.
+  const pdf::Element body = BodyOfItemAround(anchor, anchorParent);
+  if (!body.IsNone()) {
+    CallHost(pdf::StructWrite::InsertKid, body, element, kAppendKidIndex);
+    return;
+  }
   const int32_t position = FindStructKidIndex(anchorParent, anchor);
   CallHost(pdf::StructWrite::InsertKid, anchorParent, element, position + index);
 }

@@ -43,7 +43,8 @@ std::u16string WebAddressOf(pdf::Annotation annotation) {
   if (!CallHost(pdf::DocModel::ActionIsValid, action) ||
       CallHost(pdf::DocModel::ActionSubtype, action) != MakeAtom("URI"))
     return {};
-  const pdf::Object uri = CallHost(pdf::PdfObj::DictGetByKey, CallHost(pdf::DocModel::ActionDictionary, action), "URI");
+  const pdf::Object uri =
+      CallHost(pdf::PdfObj::DictGetByKey, CallHost(pdf::DocModel::ActionDictionary, action), "URI");
   if (CallHost(pdf::PdfObj::Type, uri) != pdf::ObjectType::String) return {};
   const std::string bytes = CosStringBytes(uri);  // a URI is 7-bit ASCII
   return std::u16string(bytes.begin(), bytes.end());

@@ -86,7 +86,7 @@ std::vector<std::pair<size_t, char32_t>> CodePoints(std::u16string_view text) {
 
 // Every glyph shown needs a text of its own in the ToUnicode map. A later glyph of a cluster (a
 // mark that the face draws apart from its letter) takes the characters that the face maps to
-// it; the first glyph carries the rest of the cluster's text.
+// it, or else one of the first glyph's marks; the first glyph carries the rest of the text.
 std::vector<std::u16string> ClusterGlyphTexts(const layout::FontFace& face, std::u16string_view text,
                                               const std::vector<uint32_t>& glyphs) {
   std::vector<std::u16string> texts(glyphs.size());
@@ -97,6 +97,15 @@ std::vector<std::u16string> ClusterGlyphTexts(const layout::FontFace& face, std:
     for (size_t g = 1; g < glyphs.size() && owner == 0; ++g)
       if (texts[g].empty() && face.HasGlyph(character) && face.GlyphOf(character) == glyphs[g]) owner = g;
     texts[owner] += units;
+  }
+  // A later glyph that no character maps to (a mark in a form of the face's own) takes the last
+  // character of the first glyph's text, while that has more than one.
+  for (size_t g = glyphs.size() - 1; g > 0; --g) {
+    if (!texts[g].empty()) continue;
+    const auto points = CodePoints(texts[0]);
+    if (points.size() < 2) break;
+    texts[g] = texts[0].substr(points.back().first);
+    texts[0].resize(points.back().first);
   }
   return texts;
 }

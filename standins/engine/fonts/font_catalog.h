@@ -74,7 +74,8 @@ class FontCatalog {
 uint8_t MarkerCode(char16_t character);
 
 /// The text of each glyph of one cluster for the ToUnicode map: later glyphs take the
-/// characters that the face maps to them, the first glyph the rest of `text`.
+/// characters that the face maps to them (else the last of the first glyph's, while it has more
+/// than one), the first glyph the rest of `text`.
 std::vector<std::u16string> ClusterGlyphTexts(const layout::FontFace& face, std::u16string_view text,
                                               const std::vector<uint32_t>& glyphs);
 

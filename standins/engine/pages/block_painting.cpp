@@ -193,7 +193,7 @@ void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element pa
   context_.paragraphs.Break(parent);
   const pdf::Element element = NewElement(types::kTable);
   Place(element, parent, topLevel, table.continues, false);
-  const std::vector<std::vector<GridSlot>> grid = TableGridSlots(GridCellsOf(table), GridColumnsOf(table));
+  const std::vector<std::vector<GridSlot>> grid = TableGridSlots(GridCellsOf(table));
   for (size_t r = 0; r < table.rows.size(); ++r) {
     const layout::RowFragment& row = table.rows[r];
     for (const layout::CellFragment& cell : row.cells) PaintCellFrame(cell);
@@ -202,15 +202,13 @@ void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element pa
     const pdf::Element rowElement = NewElement(types::kRow);
     drawing_.tags.AddElement(element, rowElement);
     const bool header = modelRow != nullptr && modelRow->properties.header;
-    // A position covered by a merge has no element of its own; columns that no cell of the row
-    // covers get an empty one.
+    // A position covered by a merge has no element of its own.
     for (const GridSlot& slot : grid[r]) {
-      const char* type = header ? types::kHeaderCell : types::kDataCell;
-      const pdf::Element cellElement = NewElement(slot.cell >= 0 ? type : types::kDataCell);
+      const pdf::Element cellElement = NewElement(header ? types::kHeaderCell : types::kDataCell);
       drawing_.tags.AddElement(rowElement, cellElement);
       context_.structure.SetCellAttributes(cellElement, slot.columnSpan, slot.rowSpan,
-                                           header && slot.cell >= 0 ? kColumnScope : nullptr);
-      if (slot.cell >= 0) PaintCell(row.cells[static_cast<size_t>(slot.cell)], cellElement);
+                                           header ? kColumnScope : nullptr);
+      PaintCell(row.cells[static_cast<size_t>(slot.cell)], cellElement);
     }
   }
   EndLists();
@@ -222,25 +220,17 @@ std::vector<std::vector<GridCell>> PagePainter::GridCellsOf(const layout::TableF
     const document::Row* modelRow = ModelRow(row);
     std::vector<GridCell>& cells = rows.emplace_back();
     for (const layout::CellFragment& cell : row.cells) {
-      const document::Cell* model = modelRow != nullptr && cell.cell >= 0 &&
-                                            cell.cell < static_cast<int32_t>(modelRow->cells.size())
-                                        ? modelRow->cells[static_cast<size_t>(cell.cell)].get()
-                                        : nullptr;
-      const bool vertical = model != nullptr && model->properties.verticalMerge == document::VerticalMerge::Continue;
+      const document::Cell* model =
+          modelRow != nullptr && cell.cell >= 0 && cell.cell < static_cast<int32_t>(modelRow->cells.size())
+              ? modelRow->cells[static_cast<size_t>(cell.cell)].get()
+              : nullptr;
+      const bool vertical =
+          model != nullptr && model->properties.verticalMerge == document::VerticalMerge::Continue;
       const bool horizontal = model != nullptr && model->properties.horizontalContinue;
       cells.push_back({cell.gridColumn, std::max(cell.gridSpan, 1), vertical, horizontal});
     }
   }
   return rows;
-}
-
-int32_t PagePainter::GridColumnsOf(const layout::TableFragment& table) const {
-  for (const layout::RowFragment& row : table.rows) {
-    const document::Row* modelRow = ModelRow(row);
-    if (modelRow != nullptr && modelRow->GetTable() != nullptr)
-      return static_cast<int32_t>(modelRow->GetTable()->gridTwips.size());
-  }
-  return 0;
 }
 
 void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {

@@ -80,9 +80,8 @@ class PagePainter {
   void FinishParagraphBlock(const layout::ParagraphFragment& fragment, const document::Paragraph* model,
                             const ParagraphOwner& owner, pdf::Element block, pdf::Element parent,
                             bool topLevel);
-  /// The cells of a table part for its grid, and the columns of its Word table's grid.
+  /// The cells of a table part for its grid.
   std::vector<std::vector<GridCell>> GridCellsOf(const layout::TableFragment& table) const;
-  int32_t GridColumnsOf(const layout::TableFragment& table) const;
   /// Draws a cell's content into its element.
   void PaintCell(const layout::CellFragment& cell, pdf::Element element);
   void PaintUntagged(const std::vector<layout::PageItem>& items);

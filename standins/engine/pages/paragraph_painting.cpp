@@ -212,8 +212,10 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
       const layout::ShapedGlyph& glyph = run.glyphs[cluster.firstGlyph + g];
       const double advance = glyph.advance / (size * scale) * 1000.0;
       if (glyph.id == kNotdefGlyph) {
-        if (codes.empty()) skippedLead += glyph.advance;
-        else codes.back().extra += advance;
+        if (codes.empty())
+          skippedLead += glyph.advance;
+        else
+          codes.back().extra += advance;
         continue;
       }
       codes.push_back({glyph.id, advance - context_.fonts.WidthOf(run.face.get(), glyph.id)});

@@ -70,8 +70,8 @@ void StructureWriter::SetCellAttributes(pdf::Element cell, int32_t columnSpan, i
                                         const char* scope) const {
   if (!tagging_ || (columnSpan <= 1 && rowSpan <= 1 && scope == nullptr)) return;
   pdf::Object attributes;
-  Tables().Call(pdf::StructWrite::CreateAttributeObject, objects_.GetDocument(), Tables().Atom(types::kTable), true,
-                &attributes);
+  Tables().Call(pdf::StructWrite::CreateAttributeObject, objects_.GetDocument(), Tables().Atom(types::kTable),
+                true, &attributes);
   if (columnSpan > 1) objects_.Put(attributes, "ColSpan", objects_.Integer(columnSpan));
   if (rowSpan > 1) objects_.Put(attributes, "RowSpan", objects_.Integer(rowSpan));
   if (scope != nullptr) objects_.Put(attributes, "Scope", objects_.Name(scope));

@@ -7,7 +7,8 @@ namespace {
 
 using Rows = std::vector<std::vector<GridCell>>;
 
-int32_t WidestRow(const Rows& rows, int32_t columns) {
+int32_t WidestRow(const Rows& rows) {
+  int32_t columns = 0;
   for (const std::vector<GridCell>& row : rows)
     for (const GridCell& cell : row) columns = std::max(columns, cell.column + cell.span);
   return columns;
@@ -16,7 +17,8 @@ int32_t WidestRow(const Rows& rows, int32_t columns) {
 /// Whether every cell of the row continues a vertical merge: the row then has no cell of its own
 /// and no element.
 bool IsWhollyCovered(const std::vector<GridCell>& row) {
-  return !row.empty() && std::all_of(row.begin(), row.end(), [](const GridCell& c) { return c.coveredFromAbove; });
+  return !row.empty() &&
+         std::all_of(row.begin(), row.end(), [](const GridCell& c) { return c.coveredFromAbove; });
 }
 
 /// How far down a cell starting at `column` of `row` reaches: the rows whose cell at that column
@@ -65,57 +67,16 @@ std::vector<PlacedSlot> CellsOfRow(const Rows& rows, size_t r, const std::vector
   return placed;
 }
 
-/// A run of columns that neither a cell of the row nor one above covers goes to the cell beside
-/// it (which then reads as spanning the empty columns), else to an empty cell of its own.
-void FillRun(std::vector<PlacedSlot>& placed, int32_t from, int32_t to) {
-  const auto after = std::find_if(placed.begin(), placed.end(), [&](const PlacedSlot& s) { return s.column >= to; });
-  if (after != placed.begin() && std::prev(after)->End() == from && std::prev(after)->slot.rowSpan == 1) {
-    std::prev(after)->slot.columnSpan += to - from;
-    return;
-  }
-  if (after != placed.end() && after->column == to && after->slot.rowSpan == 1) {
-    after->column = from;
-    after->slot.columnSpan += to - from;
-    return;
-  }
-  placed.insert(after, {from, {-1, to - from, 1}, 1});
-}
-
-bool IsFree(const std::vector<PlacedSlot>& placed, const std::vector<int32_t>& coveredUntil, int32_t row,
-            int32_t column) {
-  if (coveredUntil[static_cast<size_t>(column)] > row) return false;
-  return std::none_of(placed.begin(), placed.end(),
-                      [&](const PlacedSlot& s) { return column >= s.column && column < s.End(); });
-}
-
-void FillFreeColumns(std::vector<PlacedSlot>& placed, const std::vector<int32_t>& coveredUntil, int32_t row,
-                     int32_t columns) {
-  std::vector<std::pair<int32_t, int32_t>> runs;
-  for (int32_t column = 0; column < columns;) {
-    if (!IsFree(placed, coveredUntil, row, column)) {
-      ++column;
-      continue;
-    }
-    int32_t end = column;
-    while (end < columns && IsFree(placed, coveredUntil, row, end)) ++end;
-    runs.emplace_back(column, end);
-    column = end;
-  }
-  for (const auto& [from, to] : runs) FillRun(placed, from, to);
-}
-
 }  // namespace
 
-std::vector<std::vector<GridSlot>> TableGridSlots(const Rows& rows, int32_t columns) {
-  columns = WidestRow(rows, columns);
-  std::vector<int32_t> coveredUntil(static_cast<size_t>(columns), 0);
+std::vector<std::vector<GridSlot>> TableGridSlots(const Rows& rows) {
+  std::vector<int32_t> coveredUntil(static_cast<size_t>(WidestRow(rows)), 0);
   std::vector<std::vector<GridSlot>> result;
   for (size_t r = 0; r < rows.size(); ++r) {
     const int32_t row = static_cast<int32_t>(r);
     std::vector<GridSlot>& slots = result.emplace_back();
     if (IsWhollyCovered(rows[r])) continue;
-    std::vector<PlacedSlot> placed = CellsOfRow(rows, r, coveredUntil);
-    FillFreeColumns(placed, coveredUntil, row, columns);
+    const std::vector<PlacedSlot> placed = CellsOfRow(rows, r, coveredUntil);
     for (const PlacedSlot& p : placed) {
       slots.push_back(p.slot);
       for (int32_t c = p.column; c < p.End(); ++c) coveredUntil[static_cast<size_t>(c)] = row + p.rowsReached;

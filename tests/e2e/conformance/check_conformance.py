@@ -8,6 +8,8 @@ Prints one line per broken rule ("file: rule: detail") and exits 1 when any rule
 that claims neither standard is checked for nothing.
 """
 
+import multiprocessing
+import os
 import re
 import sys
 
@@ -294,7 +296,9 @@ def check_glyphs(pdf, report, what, needs_unicode):
             if not needs_unicode:
                 continue
             key = font.objgen if font.is_indirect else id(font)
-            text = maps.setdefault(key, unicode_map(font)).get(code)
+            if key not in maps:
+                maps[key] = unicode_map(font)
+            text = maps[key].get(code)
             if not text or text.upper() in ("0000", "FEFF", "FFFE"):
                 report.fail(what, f"{name}: code {code} maps to no Unicode text (page {number})")
 
@@ -672,16 +676,24 @@ def check(path):
     return report
 
 
+def check_lines(path):
+    """The notes and the broken rules of one file, as lines."""
+    try:
+        report = check(path)
+        return sorted(set(report.notes)), report.broken
+    except Exception as error:  # an unreadable file breaks every rule
+        return [], [f"{path}: readable: {error}"]
+
+
 def main(paths):
+    # Files are checked side by side: a content stream's glyphs take a while to walk.
+    with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
+        results = pool.map(check_lines, paths)
     broken = []
-    for path in paths:
-        try:
-            report = check(path)
-            broken += report.broken
-            for line in sorted(set(report.notes)):
-                print(line)
-        except Exception as error:  # an unreadable file breaks every rule
-            broken.append(f"{path}: readable: {error}")
+    for notes, lines in results:
+        for line in notes:
+            print(line)
+        broken += lines
     for line in broken:
         print(line)
     return 1 if broken else 0
