@@ -58,7 +58,8 @@ pdf::Object TableAttributeWith(pdf::Element cell, const char* key) {
 int32_t SpanOf(pdf::Element cell, const char* key) {
   const pdf::Object attributes = TableAttributeWith(cell, key);
   if (attributes.IsNone()) return 1;
-  return std::max(1, CallHost(pdf::PdfObj::IntegerValue, CallHost(pdf::PdfObj::DictGetByKey, attributes, key)));
+  return std::max(1,
+                  CallHost(pdf::PdfObj::IntegerValue, CallHost(pdf::PdfObj::DictGetByKey, attributes, key)));
 }
 
 bool IsRowGroup(pdf::Atom type) {
@@ -127,8 +128,10 @@ void FillRow(pdf::Document document, const Row& row, int32_t width) {
     int32_t end = column;
     while (end < width && row.occupied.count(end) == 0) ++end;
     const bool widens = first && !row.cells.empty() && row.cells.back().rows == 1;
-    if (widens) SetColumnSpan(document, row.cells.back().element, row.cells.back().columns + end - column);
-    else AddEmptyCell(document, row.element, end - column);
+    if (widens)
+      SetColumnSpan(document, row.cells.back().element, row.cells.back().columns + end - column);
+    else
+      AddEmptyCell(document, row.element, end - column);
     column = end;
     first = false;
   }

@@ -196,19 +196,24 @@ void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element pa
   const std::vector<std::vector<GridSlot>> grid = TableGridSlots(GridCellsOf(table));
   for (size_t r = 0; r < table.rows.size(); ++r) {
     const layout::RowFragment& row = table.rows[r];
-    for (const layout::CellFragment& cell : row.cells) PaintCellFrame(cell);
-    if (grid[r].empty()) continue;
     const document::Row* modelRow = ModelRow(row);
-    const pdf::Element rowElement = NewElement(types::kRow);
-    drawing_.tags.AddElement(element, rowElement);
     const bool header = modelRow != nullptr && modelRow->properties.header;
-    // A position covered by a merge has no element of its own.
-    for (const GridSlot& slot : grid[r]) {
+    pdf::Element rowElement;
+    if (!grid[r].empty()) {
+      rowElement = NewElement(types::kRow);
+      drawing_.tags.AddElement(element, rowElement);
+    }
+    auto slot = grid[r].begin();
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+      PaintCellFrame(row.cells[c]);
+      // A position covered by a merge has no element of its own.
+      if (slot == grid[r].end() || slot->cell != static_cast<int32_t>(c)) continue;
       const pdf::Element cellElement = NewElement(header ? types::kHeaderCell : types::kDataCell);
       drawing_.tags.AddElement(rowElement, cellElement);
-      context_.structure.SetCellAttributes(cellElement, slot.columnSpan, slot.rowSpan,
+      context_.structure.SetCellAttributes(cellElement, slot->columnSpan, slot->rowSpan,
                                            header ? kColumnScope : nullptr);
-      PaintCell(row.cells[static_cast<size_t>(slot.cell)], cellElement);
+      PaintCell(row.cells[c], cellElement);
+      ++slot;
     }
   }
   EndLists();

@@ -30,12 +30,14 @@ std::string Cell(const std::string& text, const std::string& properties = "") {
 /// A repeated heading row, a cell over two columns, a cell over two rows and a row that starts a
 /// grid column late.
 std::string MergedTable() {
-  const std::string grid = "<w:tblGrid><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/></w:tblGrid>";
+  const std::string grid =
+      "<w:tblGrid><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/></w:tblGrid>";
   return "<w:tbl><w:tblPr><w:tblW w:w=\"6000\" w:type=\"dxa\"/></w:tblPr>" + grid +
          "<w:tr><w:trPr><w:tblHeader/></w:trPr>" + Cell("Name") + Cell("Size") + Cell("Colour") + "</w:tr>" +
-         "<w:tr>" + Cell("Wide", "<w:gridSpan w:val=\"2\"/>") + Cell("Tall", "<w:vMerge w:val=\"restart\"/>") +
-         "</w:tr>" + "<w:tr>" + Cell("One") + Cell("Two") + Cell("", "<w:vMerge/>") + "</w:tr>" +
-         "<w:tr><w:trPr><w:gridBefore w:val=\"1\"/></w:trPr>" + Cell("Late") + Cell("End") + "</w:tr></w:tbl>";
+         "<w:tr>" + Cell("Wide", "<w:gridSpan w:val=\"2\"/>") +
+         Cell("Tall", "<w:vMerge w:val=\"restart\"/>") + "</w:tr>" + "<w:tr>" + Cell("One") + Cell("Two") +
+         Cell("", "<w:vMerge/>") + "</w:tr>" + "<w:tr><w:trPr><w:gridBefore w:val=\"1\"/></w:trPr>" +
+         Cell("Late") + Cell("End") + "</w:tr></w:tbl>";
 }
 
 /// Whether the file is PDF 2.0, DisplayDocTitle, whether Caption is remapped, the types of the
@@ -80,7 +82,8 @@ TEST_P(PdfUaRules, TheStrictPartsOfADocumentKeepEveryRule) {
           .RawBlock(MergedTable())
           .ListItem(1, 0, "An item with a picture ", build::FloatingPicture("A square"))
           .Paragraph(build::LinkedClickPicture("", "https://example.org/"))
-          .Paragraph(build::InFont("Liberation Serif", "\xd7\x91\xd6\xb8\xd6\xbc\xd7\xa8\xd7\x95\xd6\xbc\xd7\x9a"))
+          .Paragraph(
+              build::InFont("Liberation Serif", "\xd7\x91\xd6\xb8\xd6\xbc\xd7\xa8\xd7\x95\xd6\xbc\xd7\x9a"))
           .Bytes();
   const fs::path source = folder_ / "rules.docx";
   const fs::path pdf = folder_ / "rules.pdf";
@@ -88,7 +91,8 @@ TEST_P(PdfUaRules, TheStrictPartsOfADocumentKeepEveryRule) {
   const CommandResult converted = Shell(Quoted(VellumixBinary()) + " convert " + Quoted(source.string()) +
                                         " -o " + Quoted(pdf.string()) + " " + GetParam());
   ASSERT_EQ(converted.status, 0) << converted.output;
-  EXPECT_NE(converted.output.find("PDF/UA: the document has no title"), std::string::npos) << converted.output;
+  EXPECT_NE(converted.output.find("PDF/UA: the document has no title"), std::string::npos)
+      << converted.output;
   EXPECT_EQ(Python(pdf.string(), kTreeScript).output,
             "PDF 2.0 False\ndisplay title True\ncaption mapped False\nLI ['/Lbl', '/LBody']\n"
             "note ids ['note-1', 'note-2']\n");
@@ -97,7 +101,9 @@ TEST_P(PdfUaRules, TheStrictPartsOfADocumentKeepEveryRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, PdfUaRules, ::testing::Values("--pdfua", "--pdfa 1a --pdfua"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return OptionsTestName(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return OptionsTestName(info.param);
+                         });
 
 }  // namespace
 }  // namespace conformance

@@ -16,7 +16,8 @@ std::string Described(const std::vector<GridSlot>& slots) {
   std::string text;
   for (const GridSlot& slot : slots) {
     text += text.empty() ? "" : " ";
-    text += std::to_string(slot.cell) + ":" + std::to_string(slot.columnSpan) + "x" + std::to_string(slot.rowSpan);
+    text += std::to_string(slot.cell) + ":" + std::to_string(slot.columnSpan) + "x" +
+            std::to_string(slot.rowSpan);
   }
   return text;
 }
@@ -40,7 +41,9 @@ struct Case {
 TEST(TableGrid, MergedCellsSpanTheirColumnsAndRows) {
   const Case cases[] = {
       {"a plain grid", {{At(0), At(1)}, {At(0), At(1)}}, {"0:1x1 1:1x1", "0:1x1 1:1x1"}},
-      {"a horizontal merge", {{At(0), At(1), At(2)}, {At(0), At(1, 2)}}, {"0:1x1 1:1x1 2:1x1", "0:1x1 1:2x1"}},
+      {"a horizontal merge",
+       {{At(0), At(1), At(2)}, {At(0), At(1, 2)}},
+       {"0:1x1 1:1x1 2:1x1", "0:1x1 1:2x1"}},
       {"a vertical merge", {{At(0), At(1)}, {Below(0), At(1)}}, {"0:1x2 1:1x1", "1:1x1"}},
       {"a legacy horizontal merge", {{At(0), Joined(1)}, {At(0), At(1)}}, {"0:2x1", "0:1x1 1:1x1"}},
       {"a merge begun on an earlier page", {{Below(0), At(1)}, {At(0), At(1)}}, {"1:1x1", "0:1x1 1:1x1"}},
