@@ -51,6 +51,7 @@ struct UndescribedFigure {
 
 struct TreeFindings {
   std::vector<UndescribedFigure> undescribed;
+  int fieldsWithoutTip = 0;
   std::vector<std::string> skippedLevels;
   int lastLevel = 0;
 };
@@ -231,10 +232,30 @@ std::vector<std::string> DescribeFigures(const std::vector<UndescribedFigure>& f
   return lines;
 }
 
+/// The form fields, below `fields`, that neither they nor a parent give a tooltip (/TU).
+int UntitledFields(Object fields, bool inheritedTip, std::set<QPDFObjGen>& seen) {
+  int count = 0;
+  for (int i = 0; fields.isArray() && i < fields.getArrayNItems(); ++i) {
+    Object field = fields.getArrayItem(i);
+    if (!field.isDictionary() || (field.isIndirect() && !seen.insert(field.getObjGen()).second)) continue;
+    const bool tip = inheritedTip || !IsBlank(field.getKey("/TU"));
+    Object kids = field.getKey("/Kids");
+    const bool terminal = !kids.isArray() || !kids.getArrayItem(0).hasKey("/T");
+    count += terminal ? (tip ? 0 : 1) : UntitledFields(kids, tip, seen);
+  }
+  return count;
+}
+
 std::vector<std::string> Describe(bool titled, const TreeFindings& findings) {
   std::vector<std::string> lines;
   if (!titled) lines.push_back("PDF/UA: the document has no title; give it one in its properties");
   for (std::string& line : DescribeFigures(findings.undescribed)) lines.push_back(std::move(line));
+  if (findings.fieldsWithoutTip == 1)
+    lines.push_back("PDF/UA: a form field has no tooltip; give it a help text in its properties");
+  if (findings.fieldsWithoutTip > 1) {
+    lines.push_back("PDF/UA: " + std::to_string(findings.fieldsWithoutTip) +
+                    " form fields have no tooltip; give them help texts in their properties");
+  }
   for (const std::string& skip : findings.skippedLevels)
     lines.push_back("PDF/UA: " + skip + "; headings may not skip a level");
   return lines;
@@ -250,7 +271,11 @@ std::vector<std::string> AccessibilityWarnings(const std::string& pdfPath) {
     Object root = pdf.getRoot().getKey("/StructTreeRoot");
     TreeWalk walk(pdf, root.isDictionary() ? root.getKey("/RoleMap") : Object::newNull());
     if (root.isDictionary()) walk.Walk(root.getKey("/K"));
-    return Describe(HasTitle(pdf), walk.Findings());
+    TreeFindings findings = walk.Findings();
+    std::set<QPDFObjGen> fields;
+    findings.fieldsWithoutTip =
+        UntitledFields(pdf.getRoot().getKey("/AcroForm").getKey("/Fields"), false, fields);
+    return Describe(HasTitle(pdf), findings);
   } catch (const std::exception&) {
     return {};
   }

@@ -8,6 +8,7 @@
 
 #include "cli/conversion_options.h"
 #include "cli/conversion_warnings.h"
+#include "cli/encryption_scheme.h"
 #include "cli/error_echo.h"
 #include "cli/host_process.h"
 #include "cli/interrupt_as_cancel.h"
@@ -66,6 +67,8 @@ int32_t Convert(com::IDispatch* word, const ConvertRequest& request) {
   InterruptAsCancel interrupt;
   ProgressBar bar(std::filesystem::path(request.source).filename().string());
   const InterruptRehearsal rehearsal;
+  std::optional<CompatibilityForScheme> compatibility;
+  if (request.security.scheme) compatibility.emplace(*request.security.scheme);
   return VellumixConvertUsingSettings(word, options.Get());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/accessibility_warnings.h"
+#include "cli/claim_check.h"
 #include "cli/conversion_warnings.h"
 #include "cli/request.h"
 
@@ -18,6 +19,8 @@ void Warn(const std::string& file, const std::string& warning) {
 
 void WarnAboutTheResult(const ConvertRequest& request) {
   for (const std::string& warning : SubstitutionWarnings()) Warn(request.source, warning);
+  if (const auto dropped = DroppedClaimWarning(request.output, request.pdfaLevel))
+    Warn(request.source, *dropped);
   if (!request.pdfua) return;
   for (const std::string& warning : AccessibilityWarnings(request.output)) Warn(request.source, warning);
 }

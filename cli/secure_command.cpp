@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "cli/encryption_scheme.h"
 #include "cli/pdf_file_check.h"
 #include "cli/pdf_library_process.h"
 #include "cli/result_text.h"
@@ -22,7 +23,16 @@ namespace {
 
 namespace id = vlmx::security_setting;
 
+constexpr int32_t kKeyBytes40 = 5;
 constexpr int32_t kKeyBytes128 = 16;
+
+/// Securing an existing file names no cipher in the security record, so its revision 4 means
+/// AES-128 and AES-256 is out of reach.
+constexpr EncryptionScheme kStrongestScheme = EncryptionScheme::kAes128;
+
+EncryptionScheme SchemeOf(const SecurityRequest& request) {
+  return request.scheme.value_or(kStrongestScheme);
+}
 
 void Complain(const std::string& file, const std::string& cause) {
   std::fprintf(stderr, "vellumix: %s: %s\n", file.c_str(), cause.c_str());
@@ -45,7 +55,7 @@ class SecuritySettingsScope {
     Write(id::AllowAssembly, request.allowAssembly);
     Write(id::AllowAccessibility, request.allowAccessibility);
     Write(id::AllowCopying, request.allowCopying);
-    Write(id::KeyLength, kKeyBytes128);
+    Write(id::KeyLength, HasFortyBitKey(SchemeOf(request)) ? kKeyBytes40 : kKeyBytes128);
     Write(id::OpenPasswordOn, !request.openPassword.empty());
     Write(id::OpenPassword, request.openPassword);
     Write(id::PermissionsPasswordOn, !request.permissionsPassword.empty());
@@ -61,6 +71,7 @@ class SecuritySettingsScope {
 void SecureInPlace(const std::string& file, const SecurityRequest& request) {
   InstallPdfLibrary();
   const SecuritySettingsScope settings(request);
+  const CompatibilityForScheme compatibility(SchemeOf(request));
   const com::Ptr<standins::addin::SettingsObject> object = com::Make<standins::addin::SettingsObject>();
   const std::u16string path =
       win::FromNativePath(std::filesystem::absolute(file).lexically_normal().string());
@@ -84,6 +95,12 @@ int SecureCommand::Run() const {
   SecurityRequest request;
   if (const auto refused = security_.Complete(request)) {
     std::fprintf(stderr, "vellumix: secure: %s\n", refused->c_str());
+    return kExitUsage;
+  }
+  if (request.scheme == EncryptionScheme::kAes256) {
+    std::fprintf(stderr,
+                 "vellumix: secure: --encryption aes-256: an existing PDF can be secured with rc4-40, "
+                 "rc4-128 or aes-128\n");
     return kExitUsage;
   }
   if (!request.Any()) {

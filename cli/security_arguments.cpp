@@ -40,6 +40,10 @@ void SecurityArguments::AddTo(CLI::App& command) {
       "Ask for the password in this file (first line; - reads standard input) to open the PDF");
   command.add_option("--permissions-password-file", permissionsPasswordFile_,
                      "Protect the permissions below with the password in this file (- reads standard input)");
+  command
+      .add_option("--encryption", scheme_,
+                  "The cipher: rc4-40, rc4-128, aes-128 or aes-256 (the default; secure: aes-128)")
+      ->check(CLI::IsMember(EncryptionSchemeNames()));
   command.add_flag("--no-printing", noPrinting_, "Forbid printing");
   command.add_flag("--low-resolution-printing", lowResolutionPrinting_,
                    "Allow printing at low resolution only");
@@ -61,6 +65,7 @@ std::optional<std::string> SecurityArguments::Complete(SecurityRequest& request)
     return refused;
   if (!request.openPassword.empty() && request.openPassword == request.permissionsPassword)
     return "the open and permissions passwords must differ, or the permissions protect nothing";
+  if (!scheme_.empty()) request.scheme = ParseEncryptionScheme(scheme_);
   request.printing = noPrinting_              ? Printing::kNone
                      : lowResolutionPrinting_ ? Printing::kLowResolution
                                               : Printing::kHighResolution;

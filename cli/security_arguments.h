@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/encryption_scheme.h"
+
 namespace CLI {
 class App;
 }
@@ -24,6 +26,8 @@ struct SecurityRequest {
   bool allowAssembly = true;
   bool allowCopying = true;
   bool allowAccessibility = true;
+  /// The scheme `--encryption` names; nothing leaves the command's own.
+  std::optional<EncryptionScheme> scheme;
 
   /// Whether any permission is withheld.
   bool Restricts() const;
@@ -43,6 +47,7 @@ class SecurityArguments {
  private:
   std::string openPasswordFile_;
   std::string permissionsPasswordFile_;
+  std::string scheme_;
   bool noPrinting_ = false;
   bool lowResolutionPrinting_ = false;
   bool noChanges_ = false;

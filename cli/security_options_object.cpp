@@ -10,6 +10,7 @@ namespace {
 
 namespace so = addin::security_options;
 
+constexpr int32_t kKey40Bit = 0;
 constexpr int32_t kKey128Bit = 1;
 
 /// Bits of ChangesMask.
@@ -71,7 +72,7 @@ int32_t ChangesMaskOf(const SecurityRequest& request) {
 
 com::Ptr<addin::ISecurityOptions> BuildSecurityOptions(const SecurityRequest& request) {
   com::Ptr<SecurityOptions> options = com::Make<SecurityOptions>();
-  options->Set(so::KeyLength, kKey128Bit);
+  options->Set(so::KeyLength, request.scheme && HasFortyBitKey(*request.scheme) ? kKey40Bit : kKey128Bit);
   options->Set(so::OpenPasswordOn, !request.openPassword.empty());
   options->Set(so::OpenPassword, request.openPassword);
   options->Set(so::PermissionsPasswordOn, !request.permissionsPassword.empty());

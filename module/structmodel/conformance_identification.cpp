@@ -5,6 +5,7 @@
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
+#include "module/structmodel/doc_info.h"
 #include "module/structmodel/host_text.h"
 #include "platform/pdf/base_extra.h"
 #include "platform/pdf/doc_metadata.h"
@@ -48,6 +49,8 @@ void WritePdfuaIdentification(pdf::Document document, bool on) {
   if (!on) return;
   SetXmpProperty(document, kPdfuaNamespace, "pdfuaid", "part", "1");
   SetXmpProperty(document, kPdfuaNamespace, "pdfuaid", "conformance", "B");
+  // PDF/UA wants the title shown in the window, also when the author has not given one yet.
+  SetDisplayDocTitle(document);
 }
 
 void InsertIntoXmpPacket(pdf::Document document, std::u16string block) {

@@ -12,7 +12,8 @@ namespace vlmx {
 /// for odd codes, "B" for even ones); other codes write nothing. Errors are swallowed.
 void WritePdfaIdentification(pdf::Document document, int32_t code);
 
-/// When `on`, writes pdfuaid:part "1" and pdfuaid:conformance "B". Errors reach the caller.
+/// When `on`, writes pdfuaid:part "1" and pdfuaid:conformance "B" and turns the catalog's
+/// DisplayDocTitle on. Errors reach the caller.
 void WritePdfuaIdentification(pdf::Document document, bool on);
 
 /// Inserts an XML block right before the packet's "</rdf:RDF>"; a packet that is missing, empty

@@ -184,8 +184,10 @@ void WriteDocumentTitle(CConversionContext& context) {
   WriteFileNameAsTitle(context);
 }
 
-void SetDisplayDocTitle(CConversionContext& context) {
-  const pdf::ObjDocument objects = CallHost(pdf::DocModel::ObjDocumentOf, context.pdfDocument);
+void SetDisplayDocTitle(CConversionContext& context) { SetDisplayDocTitle(context.pdfDocument); }
+
+void SetDisplayDocTitle(pdf::Document document) {
+  const pdf::ObjDocument objects = CallHost(pdf::DocModel::ObjDocumentOf, document);
   if (objects.IsNone()) return;
   const pdf::Object preferences = CallHost(pdf::PdfObj::NewDictionary, objects, false, 1);
   CallHost(pdf::PdfObj::DictPut, CallHost(pdf::PdfObj::Catalog, objects), MakeAtom("ViewerPreferences"),

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/pdf/handles.h"
+
 namespace vlmx {
 
 class CConversionContext;
@@ -27,5 +29,6 @@ void WriteDocumentTitle(CConversionContext& context);
 
 /// Gives the catalog a new viewer-preferences dictionary holding only DisplayDocTitle true.
 void SetDisplayDocTitle(CConversionContext& context);
+void SetDisplayDocTitle(pdf::Document document);
 
 }  // namespace vlmx

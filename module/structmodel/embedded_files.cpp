@@ -50,15 +50,6 @@ std::string KeyBytes(const std::u16string& name) {
   return bytes;
 }
 
-std::string StringBytesOf(pdf::Object string) {
-  int32_t count = 0;
-  char* bytes = CallHost(po::StringBytes, string, &count);
-  if (bytes == nullptr) return {};
-  std::string copy(bytes, static_cast<std::size_t>(count));
-  CallHost(pdf::PendSupport::Free, bytes);
-  return copy;
-}
-
 /// A dictionary's entry, made when it is missing.
 pdf::Object EntryOrNew(pdf::ObjDocument objects, pdf::Object dictionary, const char* key, bool array,
                        int32_t capacity) {
@@ -94,13 +85,13 @@ int32_t InsertionIndex(pdf::ObjDocument objects, pdf::Object leaf, pdf::Object n
     CallHost(po::ArrayPut, fresh, 1, ByteString(objects, key));
     return 0;
   }
-  if (key < StringBytesOf(CallHost(po::ArrayGet, limits, 0)))
+  if (key < CosStringBytes(CallHost(po::ArrayGet, limits, 0)))
     CallHost(po::ArrayPut, limits, 0, ByteString(objects, key));
-  if (key > StringBytesOf(CallHost(po::ArrayGet, limits, 1)))
+  if (key > CosStringBytes(CallHost(po::ArrayGet, limits, 1)))
     CallHost(po::ArrayPut, limits, 1, ByteString(objects, key));
   const int32_t length = CallHost(po::ArrayLength, names);
   int32_t index = 0;
-  while (index < length && StringBytesOf(CallHost(po::ArrayGet, names, index)) < key) index += 2;
+  while (index < length && CosStringBytes(CallHost(po::ArrayGet, names, index)) < key) index += 2;
   return index;
 }
 

@@ -53,6 +53,15 @@ std::u16string TakeHostWideCopy(void* copy) {
 
 }  // namespace
 
+std::string CosStringBytes(pdf::Object string) {
+  int32_t count = 0;
+  char* bytes = CallHost(pdf::PdfObj::StringBytes, string, &count);
+  if (bytes == nullptr) return {};
+  std::string copy(bytes, static_cast<std::size_t>(count));
+  CallHost(pdf::PendSupport::Free, bytes);
+  return copy;
+}
+
 std::string WideToUtf8(const char16_t* text) { return win::Utf16ToUtf8(Units(text)); }
 
 int32_t BstrToUtf8(const char16_t* text, char* buffer) {

@@ -28,6 +28,9 @@ pdf::Object MakeCosTextString(pdf::ObjDocument document, bool indirect, const ch
 /// A PDF string of the UTF-8 bytes of a text, without a terminator.
 pdf::Object MakeCosUtf8String(pdf::ObjDocument document, bool indirect, const char16_t* text);
 
+/// The bytes of a PDF string object; empty when the host gives none.
+std::string CosStringBytes(pdf::Object string);
+
 /// A host path of the kind "WinUnicodePath" on the default file system, to be released by the
 /// caller (PendSupport 25); none for a null path or when the host raises an error.
 pdf::HostPath MakeHostFilePath(const char16_t* path);

@@ -53,10 +53,11 @@ void FillFromSettings(pdf::SaveParams& params, const CConversionContext& context
   params.minorVersion = context.pdfVersionMinor;
 }
 
-/// PDF/A and PDF/X forbid 2.0, so only a document without a conformance level is raised to it.
+/// PDF/A and PDF/X forbid 2.0, and PDF/UA-1 rests on PDF 1.7, so only a document that claims
+/// none of them is raised to it.
 bool WritesPdf20(const CConversionContext& context) {
   return IsFeatureEnabled(flags::PDF20Enabled) && IsDynamicPDFCreationActive(context) &&
-         context.settings.conformance == 0;
+         context.settings.conformance == 0 && context.settings.pdfUA == 0;
 }
 
 void SetVersion(const CConversionContext& context, pdf::SaveParams& params) {

@@ -9,6 +9,7 @@
 #include "module/logging/feature_flags.h"
 #include "module/marking/document_compatibility.h"
 #include "module/structmodel/content_queries.h"
+#include "module/structmodel/standard_types.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/annotation_contents.h"
 #include "module/tagging/header_footer_tagging.h"
@@ -52,6 +53,14 @@ bool IsStandardRubyType(pdf::Atom type) {
   const CConversionContext* conversion = g_pConversionContext;
   return (type == GetRTAtom() || type == GetRBAtom()) && conversion != nullptr &&
          conversion->settings.compatibility >= kFirstCompatibilityWithRubyTypes;
+}
+
+/// Custom types play Span; a standard type keeps its own meaning, except the ruby types at the
+/// compatibility values that predate them.
+bool MapsToSpan(pdf::Atom type) {
+  if (type == GetRTAtom() || type == GetRBAtom()) return !IsStandardRubyType(type);
+  const char* text = AtomText(type);
+  return text == nullptr || !IsStandardStructureType(text);
 }
 
 bool IsScreenTipsFlagOn() {
@@ -262,8 +271,7 @@ void CCallbackHandler::MapCustomTypesToSpan(pdf::Document document) {
     if (!CallHost(pdf::StructRead::RoleMap, root, &roleMap) || roleMap.IsNone())
       roleMap = CallHost(pdf::StructWrite::CreateRoleMap, root);
     for (auto type = m_customTypes.rbegin(); !roleMap.IsNone() && type != m_customTypes.rend(); ++type)
-      if (!IsStandardRubyType(*type) &&
-          CallHost(pdf::StructRead::RoleMapLookup, roleMap, *type) == pdf::kInvalidAtom)
+      if (MapsToSpan(*type) && CallHost(pdf::StructRead::RoleMapLookup, roleMap, *type) == pdf::kInvalidAtom)
         CallHost(pdf::StructWrite::MapRole, roleMap, *type, GetSpanAtom());
   }
   m_customTypes.clear();

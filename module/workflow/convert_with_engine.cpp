@@ -186,16 +186,13 @@ class EngineConversion {
 
   /// Transparency the output's conformance or compatibility does not allow is flattened; the
   /// custom types that page tagging used are role-mapped. A page that keeps transparency it may
-  /// not hold fails the conversion: the file would claim a conformance it breaks.
-  bool FinishEngineOutput(const EngineTaggingState& tagging) {
-    if (NeedsTransparencyFlattening(context_.settings) && !FlattenEngineOutput(outcome_.document)) {
-      g_nLastError = last_error::Failure;
-      CloseFailedPdf();
-      return false;
-    }
+  /// not hold costs the file its claim, not the file: the user keeps the PDF, which no longer
+  /// says it is PDF/A-1 or PDF/X-3.
+  void FinishEngineOutput(const EngineTaggingState& tagging) {
+    if (NeedsTransparencyFlattening(context_.settings) && !FlattenEngineOutput(outcome_.document))
+      DropTransparencyBoundClaim(context_.settings);
     if (tagging.Listener() != nullptr && options_.options.tagging != 0)
       tagging.Listener()->MapCustomTypesToSpan(outcome_.document);
-    return true;
   }
 
   // The tagging state is released on every way out, before the document is put back.
@@ -212,7 +209,7 @@ class EngineConversion {
     if (options_.options.tagging != 0) RunStructurePass(tagging.Context());
     ActiveDocument().Put(u"Saved", true);
     if (g_nLastError != last_error::Success) return;
-    if (!FinishEngineOutput(tagging)) return;
+    FinishEngineOutput(tagging);
     HandOverForPostProcessing(tagging, printedCopy.Path());
   }
 

@@ -5,6 +5,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/flatten_page_transparency.h"
 #include "module/workflow/flatten_settings.h"
+#include "module/workflow/step_log.h"
 #include "platform/addin/settings.h"
 #include "platform/com/variant.h"
 
@@ -47,6 +48,14 @@ bool NeedsTransparencyFlattening(const ConversionSettings& settings) {
   const bool pdfA1 =
       settings.pdfAConformance != 0 && (settings.conformance == kPdfA1b || settings.conformance == kPdfA1a);
   return pdfA1 || settings.conformance == kPdfX3 || settings.compatibility <= kLastFlattenedCompatibility;
+}
+
+void DropTransparencyBoundClaim(ConversionSettings& settings) {
+  if (settings.conformance != kPdfA1b && settings.conformance != kPdfA1a && settings.conformance != kPdfX3)
+    return;
+  LogStepLine(u"ConvertWithEngine:Transparency not flattened; the PDF claims no PDF/A-1 or PDF/X-3.");
+  settings.conformance = 0;
+  settings.pdfAConformance = 0;
 }
 
 bool FlattenEngineOutput(pdf::Document document) {

@@ -13,7 +13,11 @@ bool NeedsTransparencyFlattening(const ConversionSettings& settings);
 
 /// Flattens the document's transparent pages with the defaults, overlaid by the add-in's settings
 /// when it gives them. False when a page could not be flattened: that page keeps its
-/// transparency, so the file must not be saved as one that has none.
+/// transparency, so the file must not claim a conformance that allows none.
 bool FlattenEngineOutput(pdf::Document document);
+
+/// Leaves out the PDF/A-1 or PDF/X-3 claim of a file whose transparency could not be flattened,
+/// and logs it; other claims (PDF/UA, PDF/A-2 and -3) allow transparency and stay.
+void DropTransparencyBoundClaim(ConversionSettings& settings);
 
 }  // namespace vlmx

@@ -162,6 +162,13 @@ TEST_F(Conversion, APageRangeIsHeldAgainstThePagesOfTheDocument) {
   }
 }
 
+/// A legacy text form field without a help text.
+constexpr char kTextField[] =
+    "<w:r><w:fldChar w:fldCharType=\"begin\"><w:ffData><w:name w:val=\"Name\"/><w:enabled/>"
+    "<w:textInput/></w:ffData></w:fldChar></w:r><w:r><w:instrText> FORMTEXT </w:instrText></w:r>"
+    "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>     </w:t></w:r>"
+    "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+
 // Both routes' warnings are read from the finished PDF, so they tell what it holds, and only that.
 TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMendOnEitherRoute) {
   const std::string source = Write(build::DocxBuilder()
@@ -169,18 +176,16 @@ TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMendOnEitherRoute) {
                                        .Paragraph("Text")
                                        .Paragraph(build::PageBreak(), build::Picture(""))
                                        .Heading(3, "Too deep")
-                                       .Paragraph("Body."));
+                                       .Paragraph("Body.")
+                                       .Paragraph("Name: ", build::RawInline(kTextField)));
   for (const std::string route : {"engine", "print"}) {
     const Outcome outcome = Convert(source, "--pdfua --route " + route);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(Count(outcome.errors, "warning"), Count(outcome.errors, "\n")) << outcome.errors;
     for (const std::string expected :
-         {"PDF/UA: the document has no title", "PDF/UA: page 2: a picture has no description"})
+         {"PDF/UA: the document has no title", "PDF/UA: page 2: a picture has no description",
+          "PDF/UA: page 2: a heading of level 3 follows one of level 1", "PDF/UA: a form field has no tooltip"})
       EXPECT_EQ(Count(outcome.errors, expected), 1u) << route << ": " << outcome.errors;
-    // The print route tags headings as paragraphs, so its PDF has no levels to skip.
-    EXPECT_EQ(Count(outcome.errors, "PDF/UA: page 2: a heading of level 3 follows one of level 1"),
-              route == "engine" ? 1u : 0u)
-        << route << ": " << outcome.errors;
     EXPECT_EQ(outcome.errors.find("answered yes"), std::string::npos) << route << ": " << outcome.errors;
   }
 }

@@ -6,6 +6,7 @@
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/element_context.h"
+#include "module/structmodel/standard_types.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/style_type_names.h"
 #include "platform/com/error.h"
@@ -55,7 +56,7 @@ void BuildRoleMap(const DocPrepContext& context) {
     for (const char* type : kRubyTypes) MapType(roleMap, type, "Span");
   for (const std::u16string& name : context.styleNames) {
     const std::string type = EncodeStyleTypeName(name, RequestUiLanguage());
-    if (!type.empty()) MapType(roleMap, type.c_str(), "Span");
+    if (!type.empty() && !IsStandardStructureType(type)) MapType(roleMap, type.c_str(), "Span");
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
+#include "module/include/hft_table.h"
 #include "module/include/last_error.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/element_table.h"
@@ -16,6 +17,7 @@
 #include "module/tagging/print/mark_info.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/printed_page_tagger.h"
+#include "module/tagging/rework_steps/even_table_rows.h"
 #include "module/tagging/screen_updating_guard.h"
 #include "module/workflow/dispatch_call.h"
 #include "platform/addin/mail_merge.h"
@@ -23,6 +25,7 @@
 #include "platform/addin/strings.h"
 #include "platform/com/bstr.h"
 #include "platform/com/error.h"
+#include "platform/pdf/struct_read.h"
 
 namespace vlmx {
 
@@ -140,6 +143,11 @@ PageOutcome RunPage(const CConversionContext& request, DocPrepContext& context, 
   return ReportPageDone(request, page, context.pageCount) ? PageOutcome::Cancelled : PageOutcome::Done;
 }
 
+void EvenTablesOf(pdf::Document document) {
+  pdf::Element root;
+  if (CallHost(pdf::StructRead::Root, document, &root) && !root.IsNone()) EvenTableRows(document, root);
+}
+
 void ShowTitle(const CConversionContext& request) {
   if (!request.progressSink || !request.addinStrings)
     throw com::Error(com::E_POINTER, "no progress sink or strings");
@@ -175,6 +183,7 @@ void BuildStructureFromTree(DocPrepContext& context, PrintedPageTagger& tagger) 
     }
   }
   tagger.WriteTableAndListAttributes();
+  EvenTablesOf(request.pdfDocument);
   WriteMarkInfoAndPieceInfo();
 }
 

@@ -18,6 +18,7 @@
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/deep_heading_ids.h"
 #include "module/tagging/rework_steps/document_background.h"
+#include "module/tagging/rework_steps/even_table_rows.h"
 #include "module/tagging/rework_steps/shape_identifier_sweep.h"
 #include "module/tagging/rework_steps/structured_destination_builder.h"
 #include "module/tagging/rework_steps/text_path_split.h"
@@ -147,6 +148,7 @@ com::HRESULT CreateInsideFrame(TaggingContext& context, pdf::Document document) 
   const float pageShare = PageShare(context, status);
   ShowStructureStatus(status);
   status = SectionLoop(context, pageShare).Run(status);
+  if (!com::FAILED(status)) EvenTableRows(document, context.m_structTreeRoot);
   // What the walk built before a failure or a cancel is still detected and titled.
   if (IsDynamicPDFCreationActive(*g_pConversionContext)) {
     RunConstructDetection(context);

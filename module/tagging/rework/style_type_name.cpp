@@ -4,6 +4,7 @@
 #include "module/include/hft_table.h"
 #include "module/structmodel/element_creation.h"
 #include "module/structmodel/pdf_text.h"
+#include "module/structmodel/standard_types.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/tagging_context.h"
@@ -58,7 +59,8 @@ void TypeElementByStyle(TaggingContext& context, pdf::Element element, std::u16s
   if (KeepsItsType(formerType)) return;
   const int32_t conformance = Conformance();
   const std::string name = StyleTypeName(styleName, CutsLongNames(conformance) ? kArchivalNameLimit : 0);
-  if (name.empty()) return;
+  // A style named like a standard type ("Caption", "Note") would need that type remapped.
+  if (name.empty() || IsStandardStructureType(name)) return;
   const pdf::Atom newType = MakeAtom(name.c_str());
   if (newType == formerType) return;
   MapToFormerRole(context, newType, formerType);

@@ -3,6 +3,8 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/element_overlap.h"
+#include "module/structmodel/struct_atoms.h"
+#include "module/structmodel/struct_kid.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/structure_kid_operations.h"
 #include "platform/pdf/positions.h"
@@ -44,6 +46,30 @@ bool PositionUnder(pdf::Element element, pdf::Element target, bool force, int32_
   return true;
 }
 
+/// The body of the list item that holds `element`, when its parent is a list item.
+pdf::Element BodyOfItemAround(pdf::Element element, pdf::Element parent) {
+  if (CallHost(pdf::StructRead::Type, parent) != GetLIAtom()) return {};
+  if (CallHost(pdf::StructRead::Type, element) == GetLBodyAtom()) return element;
+  for (int32_t i = 0; i < KidCountOf(parent); ++i) {
+    const StructKid kid = ReadStructKid(parent, i);
+    if (kid.IsElement() && CallHost(pdf::StructRead::Type, kid.element) == GetLBodyAtom()) return kid.element;
+  }
+  return {};
+}
+
+/// Puts `element` beside `target`, `offset` kids after it; a list item holds only its label and
+/// body, so beside a list paragraph means at the end of its body.
+void InsertBeside(pdf::Element element, pdf::Element target, int32_t offset) {
+  // The target's place is read after the element left its parent: the two may share it.
+  const pdf::Element parent = PlaceOf(target).parent;
+  const pdf::Element body = BodyOfItemAround(target, parent);
+  if (!body.IsNone()) {
+    CallHost(pdf::StructWrite::InsertKid, body, element, pdf::kInsertLast);
+    return;
+  }
+  CallHost(pdf::StructWrite::InsertKid, parent, element, FindStructKidIndex(parent, target) + offset);
+}
+
 bool Move(pdf::Element element, pdf::Element target, const MoveUnderOptions& options, Place& from,
           bool& detached) {
   if (IsNullObject(element) || IsNullObject(target)) return false;
@@ -54,10 +80,7 @@ bool Move(pdf::Element element, pdf::Element target, const MoveUnderOptions& opt
   RemoveElementKid(from.parent, element);
   detached = true;
   if (options.asSibling) {
-    // The target's place is read after the element left its parent: the two may share it.
-    const pdf::Element parent = PlaceOf(target).parent;
-    CallHost(pdf::StructWrite::InsertKid, parent, element,
-             FindStructKidIndex(parent, target) + options.offset);
+    InsertBeside(element, target, options.offset);
   } else {
     CallHost(pdf::StructWrite::InsertKid, target, element, position);
   }

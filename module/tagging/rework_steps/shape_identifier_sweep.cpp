@@ -8,6 +8,7 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/host_text.h"
+#include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/tagging/annotation_contents.h"
@@ -36,7 +37,21 @@ bool IsLinkAnnotation(pdf::Object object) {
          CallHost(pdf::PdfObj::NameAtom, subtype) == GetLinkAtom();
 }
 
-/// A picture's link shows its shape's description where the engine wrote the identifier. The
+/// The web address a link leads to; empty for any other action.
+std::u16string WebAddressOf(pdf::Annotation annotation) {
+  const pdf::Action action = CallHost(pdf::DocModel::AnnotationAction, annotation);
+  if (!CallHost(pdf::DocModel::ActionIsValid, action) ||
+      CallHost(pdf::DocModel::ActionSubtype, action) != MakeAtom("URI"))
+    return {};
+  const pdf::Object uri =
+      CallHost(pdf::PdfObj::DictGetByKey, CallHost(pdf::DocModel::ActionDictionary, action), "URI");
+  if (CallHost(pdf::PdfObj::Type, uri) != pdf::ObjectType::String) return {};
+  const std::string bytes = CosStringBytes(uri);  // a URI is 7-bit ASCII
+  return std::u16string(bytes.begin(), bytes.end());
+}
+
+/// A picture's link shows its shape's description where the engine wrote the identifier; a
+/// picture without one names where the link leads, as every link must say something. The
 /// engine writes link annotations without the optional /Type.
 void DescribeLinkAnnotation(const TaggingContext& context, const StructKid& kid) {
   const pdf::Object object = CallHost(pdf::StructRead::ReferencedObject, kid.content);
@@ -45,9 +60,11 @@ void DescribeLinkAnnotation(const TaggingContext& context, const StructKid& kid)
   const std::u16string contents = AnnotationTextOf(annotation);
   if (contents.empty() || !context.m_allShapeIds.contains(contents)) return;
   const auto texts = context.m_shapeMap.find(NarrowScanKey(contents));
-  SetAnnotationText(annotation, texts == context.m_shapeMap.end()
-                                    ? std::u16string_view()
-                                    : WithoutMediaKey(texts->second.alternativeText));
+  const std::u16string_view description = texts == context.m_shapeMap.end()
+                                              ? std::u16string_view()
+                                              : WithoutMediaKey(texts->second.alternativeText);
+  const std::u16string address = description.empty() ? WebAddressOf(annotation) : std::u16string();
+  SetAnnotationText(annotation, description.empty() ? std::u16string_view(address) : description);
 }
 
 void LookupInSubtree(TaggingContext& context, pdf::Element element) {

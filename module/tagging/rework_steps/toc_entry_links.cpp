@@ -5,8 +5,10 @@
 #include "module/include/host_frame.h"
 #include "module/structmodel/content_queries.h"
 #include "module/structmodel/element_bbox.h"
+#include "module/structmodel/element_creation.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
+#include "module/tagging/rework/rework_route.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/link_appearance.h"
 #include "platform/pdf/doc_model.h"
@@ -64,6 +66,15 @@ pdf::Destination TopLeftDestination(pdf::Document document, const EntryPage& pag
   return CallHost(pdf::DocModel::DestinationFromArray, array);
 }
 
+/// A new Link element as the last kid of the entry's Reference: a link annotation belongs to a
+/// Link element, not to the Reference itself.
+pdf::Element LinkElementIn(pdf::Document document, pdf::Element reference) {
+  pdf::Element link;
+  CreateStructElement(document, &link, GetLinkAtom(), OnDynamicRoute());
+  CallHost(pdf::StructWrite::InsertKid, reference, link, kAfterLast);
+  return link;
+}
+
 void LinkEntry(pdf::Document document, pdf::Element reference, pdf::Element target) {
   const EntryPage targetPage(document, target);
   const EntryPage referencePage(document, reference);
@@ -74,8 +85,8 @@ void LinkEntry(pdf::Document document, pdf::Element reference, pdf::Element targ
                                         GetLinkAtom(), &referenceBox);
   ApplyLinkAppearance(link);
   CallHost(pdf::DocModel::SetAnnotationAction, link, action);
-  CallHost(pdf::StructWrite::InsertObjectReferenceKid, reference, referencePage.Dictionary(),
-           CallHost(pdf::DocModel::AnnotationDictionary, link), kAfterLast);
+  CallHost(pdf::StructWrite::InsertObjectReferenceKid, LinkElementIn(document, reference),
+           referencePage.Dictionary(), CallHost(pdf::DocModel::AnnotationDictionary, link), kAfterLast);
 }
 
 template <typename Map>

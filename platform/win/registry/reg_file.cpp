@@ -94,7 +94,9 @@ std::pair<Hive, std::u16string> ParseKeyName(std::u16string_view name, size_t li
   const std::u16string_view root = name.substr(0, slash);
   std::u16string_view rest =
       slash == std::u16string_view::npos ? std::u16string_view() : name.substr(slash + 1);
-  while (!rest.empty() && rest.back() == u'\\') rest.remove_suffix(1);
+  // Trailing backslashes end no part; blanks before them are trimmed as at the end of the name,
+  // so that the key reads back the same once written.
+  while (!rest.empty() && rest.back() == u'\\') rest = Trim(rest.substr(0, rest.size() - 1));
   // Key names cannot be empty, so a key path has no empty part.
   if (rest.starts_with(u'\\') || rest.find(u"\\\\") != std::u16string_view::npos)
     Fail(line, "the key name has an empty part");

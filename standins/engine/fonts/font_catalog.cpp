@@ -71,7 +71,44 @@ void RecordText(std::map<uint32_t, std::u16string>& texts, const layout::FontFac
   }
 }
 
+/// The code points of a text with where each starts.
+std::vector<std::pair<size_t, char32_t>> CodePoints(std::u16string_view text) {
+  std::vector<std::pair<size_t, char32_t>> points;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = SingleCodePoint(text.substr(i, 2)) >= 0x10000 ? 2 : 1;
+    points.emplace_back(i, length == 2 ? SingleCodePoint(text.substr(i, 2)) : char32_t{text[i]});
+    i += length;
+  }
+  return points;
+}
+
 }  // namespace
+
+// Every glyph shown needs a text of its own in the ToUnicode map. A later glyph of a cluster (a
+// mark that the face draws apart from its letter) takes the characters that the face maps to
+// it, or else one of the first glyph's marks; the first glyph carries the rest of the text.
+std::vector<std::u16string> ClusterGlyphTexts(const layout::FontFace& face, std::u16string_view text,
+                                              const std::vector<uint32_t>& glyphs) {
+  std::vector<std::u16string> texts(glyphs.size());
+  if (glyphs.empty()) return texts;
+  for (const auto& [offset, character] : CodePoints(text)) {
+    const std::u16string_view units = text.substr(offset, character >= 0x10000 ? 2 : 1);
+    size_t owner = 0;
+    for (size_t g = 1; g < glyphs.size() && owner == 0; ++g)
+      if (texts[g].empty() && face.HasGlyph(character) && face.GlyphOf(character) == glyphs[g]) owner = g;
+    texts[owner] += units;
+  }
+  // A later glyph that no character maps to (a mark in a form of the face's own) takes the last
+  // character of the first glyph's text, while that has more than one.
+  for (size_t g = glyphs.size() - 1; g > 0; --g) {
+    if (!texts[g].empty()) continue;
+    const auto points = CodePoints(texts[0]);
+    if (points.size() < 2) break;
+    texts[g] = texts[0].substr(points.back().first);
+    texts[0].resize(points.back().first);
+  }
+  return texts;
+}
 
 void FontCatalog::RecordWhiteSpace(const std::shared_ptr<const layout::FontFace>& shown) {
   if (!space_.resource.empty() || !shown || !shown->HasGlyph(U' ')) return;
@@ -87,11 +124,12 @@ void FontCatalog::Record(const layout::GlyphRun& run) {
   RecordWhiteSpace(run.face);
   for (size_t c = 0; c < run.clusters.size(); ++c) {
     const layout::RunCluster& cluster = run.clusters[c];
-    for (uint32_t g = 0; g < cluster.glyphCount; ++g) {
-      const uint32_t glyph = run.glyphs[cluster.firstGlyph + g].id;
-      face.widths.emplace(glyph, run.face->AdvanceOf(glyph) * 1000.0);
-      // The first glyph of a cluster carries the cluster's text; the others carry none.
-      RecordText(face.texts, *run.face, glyph, g == 0 ? run.ClusterText(c) : std::u16string_view());
+    std::vector<uint32_t> glyphs;
+    for (uint32_t g = 0; g < cluster.glyphCount; ++g) glyphs.push_back(run.glyphs[cluster.firstGlyph + g].id);
+    const std::vector<std::u16string> texts = ClusterGlyphTexts(*run.face, run.ClusterText(c), glyphs);
+    for (size_t g = 0; g < glyphs.size(); ++g) {
+      face.widths.emplace(glyphs[g], run.face->AdvanceOf(glyphs[g]) * 1000.0);
+      RecordText(face.texts, *run.face, glyphs[g], texts[g]);
     }
   }
 }

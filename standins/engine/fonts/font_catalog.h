@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/pdf/handles.h"
@@ -71,5 +72,11 @@ class FontCatalog {
 
 /// The single-byte code of a marker character.
 uint8_t MarkerCode(char16_t character);
+
+/// The text of each glyph of one cluster for the ToUnicode map: later glyphs take the
+/// characters that the face maps to them (else the last of the first glyph's, while it has more
+/// than one), the first glyph the rest of `text`.
+std::vector<std::u16string> ClusterGlyphTexts(const layout::FontFace& face, std::u16string_view text,
+                                              const std::vector<uint32_t>& glyphs);
 
 }  // namespace standins::engine

@@ -18,6 +18,9 @@
 namespace standins::engine {
 namespace {
 
+/// The scope of the cells of a heading row, which Word repeats at the top of each page.
+constexpr const char* kColumnScope = "Column";
+
 /// The title an outline item shows for a heading: the text of its runs, labels and markers left out.
 // The heading's number stays in its title, as Word shows it; the tab after it reads as a space.
 std::u16string HeadingTitle(const layout::ParagraphFragment& fragment) {
@@ -198,21 +201,49 @@ void PagePainter::PaintTable(const layout::TableFragment& table, pdf::Element pa
   context_.paragraphs.Break(parent);
   const pdf::Element element = NewElement(types::kTable);
   Place(element, parent, topLevel, table.continues, false);
-  for (const layout::RowFragment& row : table.rows) {
+  const std::vector<std::vector<GridSlot>> grid = TableGridSlots(GridCellsOf(table));
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    const layout::RowFragment& row = table.rows[r];
     const document::Row* modelRow = ModelRow(row);
-    const pdf::Element rowElement = NewElement(types::kRow);
-    drawing_.tags.AddElement(element, rowElement);
     const bool header = modelRow != nullptr && modelRow->properties.header;
-    for (const layout::CellFragment& cell : row.cells) {
-      const bool covered = modelRow != nullptr && cell.cell >= 0 &&
-                           cell.cell < static_cast<int32_t>(modelRow->cells.size()) &&
-                           modelRow->cells[static_cast<size_t>(cell.cell)]->Covered();
-      PaintCellFrame(cell);
+    pdf::Element rowElement;
+    if (!grid[r].empty()) {
+      rowElement = NewElement(types::kRow);
+      drawing_.tags.AddElement(element, rowElement);
+    }
+    auto slot = grid[r].begin();
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+      PaintCellFrame(row.cells[c]);
       // A position covered by a merge has no element of its own.
-      if (!covered) PaintCell(cell, header ? types::kHeaderCell : types::kDataCell, rowElement);
+      if (slot == grid[r].end() || slot->cell != static_cast<int32_t>(c)) continue;
+      const pdf::Element cellElement = NewElement(header ? types::kHeaderCell : types::kDataCell);
+      drawing_.tags.AddElement(rowElement, cellElement);
+      context_.structure.SetCellAttributes(cellElement, slot->columnSpan, slot->rowSpan,
+                                           header ? kColumnScope : nullptr);
+      PaintCell(row.cells[c], cellElement);
+      ++slot;
     }
   }
   EndLists();
+}
+
+std::vector<std::vector<GridCell>> PagePainter::GridCellsOf(const layout::TableFragment& table) const {
+  std::vector<std::vector<GridCell>> rows;
+  for (const layout::RowFragment& row : table.rows) {
+    const document::Row* modelRow = ModelRow(row);
+    std::vector<GridCell>& cells = rows.emplace_back();
+    for (const layout::CellFragment& cell : row.cells) {
+      const document::Cell* model =
+          modelRow != nullptr && cell.cell >= 0 && cell.cell < static_cast<int32_t>(modelRow->cells.size())
+              ? modelRow->cells[static_cast<size_t>(cell.cell)].get()
+              : nullptr;
+      const bool vertical =
+          model != nullptr && model->properties.verticalMerge == document::VerticalMerge::Continue;
+      const bool horizontal = model != nullptr && model->properties.horizontalContinue;
+      cells.push_back({cell.gridColumn, std::max(cell.gridSpan, 1), vertical, horizontal});
+    }
+  }
+  return rows;
 }
 
 void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
@@ -235,9 +266,7 @@ void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
   if (!artifact_) Close();
 }
 
-void PagePainter::PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row) {
-  const pdf::Element element = NewElement(type);
-  drawing_.tags.AddElement(row, element);
+void PagePainter::PaintCell(const layout::CellFragment& cell, pdf::Element element) {
   const ListNesting savedLists = lists_;
   const pdf::Element savedToc = toc_, savedParent = listParent_;
   PaintItems(cell.content, element, false);

@@ -16,6 +16,7 @@
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/pages/list_nesting.h"
 #include "standins/engine/pages/page_drawing.h"
+#include "standins/engine/structure/table_grid.h"
 #include "standins/engine/structure/text_language.h"
 
 namespace standins::document {
@@ -79,7 +80,10 @@ class PagePainter {
   void FinishParagraphBlock(const layout::ParagraphFragment& fragment, const document::Paragraph* model,
                             const ParagraphOwner& owner, pdf::Element block, pdf::Element parent,
                             bool topLevel);
-  void PaintCell(const layout::CellFragment& cell, const char* type, pdf::Element row);
+  /// The cells of a table part for its grid.
+  std::vector<std::vector<GridCell>> GridCellsOf(const layout::TableFragment& table) const;
+  /// Draws a cell's content into its element.
+  void PaintCell(const layout::CellFragment& cell, pdf::Element element);
   void PaintUntagged(const std::vector<layout::PageItem>& items);
   void PaintUntaggedTable(const layout::TableFragment& table);
   void Place(pdf::Element element, pdf::Element parent, bool topLevel, bool continues, bool interposed);

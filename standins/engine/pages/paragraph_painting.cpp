@@ -17,6 +17,8 @@
 namespace standins::engine {
 namespace {
 
+/// The glyph a face shows for a character it lacks.
+constexpr uint32_t kNotdefGlyph = 0;
 /// The slant of a synthetic italic, as the text matrix's skew.
 constexpr double kSyntheticSlant = 0.21;
 /// The outline width of a synthetic bold, as a fraction of the font size.
@@ -198,18 +200,28 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
                color);
   if (run.syntheticBold) drawing_.stream.SetLineWidth(size * kSyntheticBoldStroke);
   const double baseline = PdfY(BaselineOf(fragment, line)) + run.baselineShift;
-  drawing_.stream.SetTextMatrix(scale, run.syntheticItalic ? kSyntheticSlant : 0, x, baseline);
   std::vector<ShownCode> codes;
   double width = 0;
+  // A character the face has no glyph for keeps its room but is not shown: the .notdef glyph
+  // draws a box and stands for no text.
+  double skippedLead = 0;
   for (size_t c = first; c < end; ++c) {
     const layout::RunCluster& cluster = run.clusters[c];
     width += cluster.advance;
     for (uint32_t g = 0; g < cluster.glyphCount; ++g) {
       const layout::ShapedGlyph& glyph = run.glyphs[cluster.firstGlyph + g];
-      const double natural = context_.fonts.WidthOf(run.face.get(), glyph.id);
-      codes.push_back({glyph.id, glyph.advance / (size * scale) * 1000.0 - natural});
+      const double advance = glyph.advance / (size * scale) * 1000.0;
+      if (glyph.id == kNotdefGlyph) {
+        if (codes.empty())
+          skippedLead += glyph.advance;
+        else
+          codes.back().extra += advance;
+        continue;
+      }
+      codes.push_back({glyph.id, advance - context_.fonts.WidthOf(run.face.get(), glyph.id)});
     }
   }
+  drawing_.stream.SetTextMatrix(scale, run.syntheticItalic ? kSyntheticSlant : 0, x + skippedLead, baseline);
   if (!codes.empty()) drawing_.stream.Show(codes, 2);
   const double top = BaselineOf(fragment, line) - run.baselineShift;
   if (style.underline != layout::Underline::None && run.kind == layout::RunKind::Text) {
@@ -256,8 +268,16 @@ pdf::Element PagePainter::LinkElement(int32_t link, const ParagraphOwner& owner)
   LinkPlacement placement;
   placement.link = link;
   placement.parent = owner.text;
-  placement.element = NewElement(owner.inToc ? types::kReference : types::kLink);
-  drawing_.tags.AddElement(owner.text, placement.element);
+  placement.element = NewElement(types::kLink);
+  if (owner.inToc) {
+    // A table of contents entry refers to its heading; the annotation that takes the reader
+    // there belongs to a Link element, which the Reference holds.
+    const pdf::Element reference = NewElement(types::kReference);
+    drawing_.tags.AddElement(owner.text, reference);
+    drawing_.tags.AddElement(reference, placement.element);
+  } else {
+    drawing_.tags.AddElement(owner.text, placement.element);
+  }
   placement.firstContainer = drawing_.tags.ContainerCount();
   placement.lastContainer = placement.firstContainer;
   drawing_.links.push_back(placement);

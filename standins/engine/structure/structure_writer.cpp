@@ -40,7 +40,13 @@ pdf::Element StructureWriter::NewElement(const char* type) const {
   } else {
     Tables().Call(pdf::StructWrite::CreateElement, objects_.GetDocument(), &element, Tables().Atom(type), 0);
   }
+  IdentifyNote(element, type);
   return element;
+}
+
+void StructureWriter::IdentifyNote(pdf::Element element, std::string_view type) const {
+  if (type != types::kFootnote && type != types::kEndnote) return;
+  objects_.Put(element, "ID", objects_.Bytes("note-" + std::to_string(++notesIdentified_)));
 }
 
 void StructureWriter::SetAlternateText(pdf::Element element, const std::u16string& text) const {
@@ -58,6 +64,18 @@ void StructureWriter::MarkLanguage(pdf::Element element, const std::optional<std
 void StructureWriter::SetLanguage(pdf::Element element, const std::string& language) const {
   if (!tagging_ || language.empty()) return;
   objects_.Put(element, "Lang", objects_.Text(win::Utf8ToUtf16(language)));
+}
+
+void StructureWriter::SetCellAttributes(pdf::Element cell, int32_t columnSpan, int32_t rowSpan,
+                                        const char* scope) const {
+  if (!tagging_ || (columnSpan <= 1 && rowSpan <= 1 && scope == nullptr)) return;
+  pdf::Object attributes;
+  Tables().Call(pdf::StructWrite::CreateAttributeObject, objects_.GetDocument(), Tables().Atom(types::kTable),
+                true, &attributes);
+  if (columnSpan > 1) objects_.Put(attributes, "ColSpan", objects_.Integer(columnSpan));
+  if (rowSpan > 1) objects_.Put(attributes, "RowSpan", objects_.Integer(rowSpan));
+  if (scope != nullptr) objects_.Put(attributes, "Scope", objects_.Name(scope));
+  Tables().Call(pdf::StructWrite::AddAttributeObject, cell, attributes);
 }
 
 void StructureWriter::Finish() const {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/pdf/handles.h"
 
@@ -36,12 +37,17 @@ class StructureWriter {
   void SetLanguage(pdf::Element element, const std::string& language) const;
   /// The document's language, as the catalog names it; nullopt when it names none.
   const std::optional<std::string>& Language() const { return language_; }
+  /// Gives a table cell its Table attributes: ColSpan and RowSpan when above 1, and the Scope
+  /// ("Column", "Row") of a header cell when `scope` is not null.
+  void SetCellAttributes(pdf::Element cell, int32_t columnSpan, int32_t rowSpan, const char* scope) const;
   /// Writes /MarkInfo and the role map; called once the tree is complete.
   void Finish() const;
 
  private:
   void WriteRoleMap() const;
   void WriteMarkInfo() const;
+  /// Gives a footnote or endnote element the /ID that every Note needs, unique in the document.
+  void IdentifyNote(pdf::Element element, std::string_view type) const;
 
   const PdfObjects& objects_;
   bool tagging_;
@@ -49,6 +55,8 @@ class StructureWriter {
   std::optional<std::string> language_;
   pdf::Element root_;
   pdf::Element sect_;
+  // Counts the notes identified so far; making an element does not otherwise change the writer.
+  mutable int32_t notesIdentified_ = 0;
 };
 
 }  // namespace standins::engine

@@ -15,10 +15,10 @@
 #include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/documents/save_events.h"
+#include "standins/pdflib/documents/writer_setup.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
 #include "standins/pdflib/fonts/font_trimming.h"
-#include "standins/pdflib/security/standard_encryption.h"
 #include "standins/pdflib/structure/structure_finish.h"
 
 namespace standins::pdflib {
@@ -59,36 +59,6 @@ class TemporaryFile {
   std::string path_;
 };
 
-std::string VersionText(const Document& document) {
-  return std::to_string(document.MajorVersion()) + "." + std::to_string(document.MinorVersion());
-}
-
-bool AllowsObjectStreams(const Document& document) {
-  return document.MajorVersion() > 1 || document.MinorVersion() >= 5;
-}
-
-void ApplyEncryption(QPDFWriter& writer, const Document& document, const SaveEncryption& security) {
-  const bool aes256 = document.MajorVersion() > 1 || document.MinorVersion() >= 7;
-  if (aes256) {
-    writer.setR6EncryptionParameters(security.userPassword.c_str(), security.ownerPassword.c_str(),
-                                     security.allowAccessibility, security.allowCopy, security.allowAssemble,
-                                     security.allowAnnotate, security.allowFillForms, security.allowModify,
-                                     security.allowHighQualityPrint ? qpdf_r3p_full
-                                     : security.allowPrint          ? qpdf_r3p_low
-                                                                    : qpdf_r3p_none,
-                                     true);
-    return;
-  }
-  writer.setR4EncryptionParametersInsecure(security.userPassword.c_str(), security.ownerPassword.c_str(),
-                                           security.allowAccessibility, security.allowCopy,
-                                           security.allowAssemble, security.allowAnnotate,
-                                           security.allowFillForms, security.allowModify,
-                                           security.allowHighQualityPrint ? qpdf_r3p_full
-                                           : security.allowPrint          ? qpdf_r3p_low
-                                                                          : qpdf_r3p_none,
-                                           true, true);
-}
-
 void WriteFile(Document& document, const std::string& path, const SaveOptions& options) {
   QPDF target;
   target.setSuppressWarnings(true);
@@ -98,16 +68,7 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
   UseLibraryDeflateLevel();
   QPDFWriter writer(target);
   writer.setOutputFile(path.c_str(), file.Get(), false);
-  writer.setMinimumPDFVersion(VersionText(document));
-  writer.setCompressStreams(true);
-  writer.setStreamDataMode(qpdf_s_compress);
-  if (options.objectStreams && AllowsObjectStreams(document)) writer.setObjectStreamMode(qpdf_o_generate);
-  if (options.linearize) writer.setLinearization(true);
-  if (options.standardSecurity) {
-    ApplyStandardEncryption(writer, *options.standardSecurity);
-  } else if (options.encryption) {
-    ApplyEncryption(writer, document, *options.encryption);
-  }
+  SetUpWriter(writer, document, options);
   writer.write();
   file.Finish();
 }

@@ -11,29 +11,13 @@ namespace standins::pdflib {
 
 class Document;
 
-/// Password security of a saved file; AES-256 from version 1.7 on, AES-128 below.
-struct SaveEncryption {
-  std::string userPassword;
-  std::string ownerPassword;
-  bool allowPrint = true;
-  bool allowHighQualityPrint = true;
-  bool allowModify = true;
-  bool allowCopy = true;
-  bool allowAnnotate = true;
-  bool allowFillForms = true;
-  bool allowAccessibility = true;
-  bool allowAssemble = true;
-};
-
 /// How to write a file.
 struct SaveOptions {
   bool linearize = false;
   /// Object streams where the version allows them (1.5 and later).
   bool objectStreams = true;
-  std::optional<SaveEncryption> encryption;
-  /// The Standard handler's record of a document secured through the tables; when set, it
-  /// decides the encryption in place of `encryption`.
-  std::optional<pdf::StandardSecurityRecord> standardSecurity;
+  /// The Standard handler's record of a secured document: the file is encrypted as it says.
+  std::optional<pdf::StandardSecurityRecord> security;
 };
 
 /// Writes the document to `path` and makes that its path; raises kWriteFailed and leaves any

@@ -6,13 +6,11 @@
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/table_builder.h"
 #include "standins/pdflib/documents/document.h"
-#include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/atoms.h"
 #include "standins/pdflib/security/security_store.h"
 #include "standins/pdflib/tables/guarded.h"
 #include "standins/pdflib/tables/handle_codec.h"
-#include "standins/pdflib/tables/host_streams.h"
 
 namespace standins::pdflib {
 namespace {
@@ -49,18 +47,6 @@ void ConvertPassword(const char* text, char* buffer, int32_t length) {
   if (count > 0) std::memcpy(buffer, text, count);
 }
 
-void Save(pdf::Document handle, const pdf::SaveParams* params) {
-  Document& document = FromDocument(handle);
-  if (params == nullptr) Raise(ErrorCode::kBadArgument, "save: no parameters");
-  const std::string path = params->target.IsNone() ? document.Path() : NativePathOf(params->target);
-  if (path.empty()) Raise(ErrorCode::kBadArgument, "save: a new document needs a target");
-  if (params->majorVersion != 0) document.SetVersion(params->majorVersion, params->minorVersion);
-  SaveOptions options;
-  options.linearize = (params->flags & pdf::kSaveLinearized) != 0;
-  options.standardSecurity = SecurityOf(document.Serial());
-  SaveDocument(document, path, options);
-}
-
 }  // namespace
 
 void BindSecurity(pdf::TableBuilder& tables) {
@@ -68,7 +54,6 @@ void BindSecurity(pdf::TableBuilder& tables) {
   tables.Bind(model::NewSecurityData, Guarded<&NewRecord>);
   tables.Bind(model::SetSecurityData, Guarded<&SetRecord>);
   tables.Bind(model::ConvertPasswordText, Guarded<&ConvertPassword>);
-  tables.Bind(model::Save, Guarded<&Save>);
 }
 
 }  // namespace standins::pdflib

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "platform/win/text.h"
-#include "standins/pdflib/documents/qpdf_headers.h"
 #include "standins/pdflib/fonts/windows_1252.h"
+#include "standins/pdflib/security/encryption_dictionary.h"
 
 namespace standins::pdflib {
 namespace {
 
-namespace bit = pdf::permission;
-
-constexpr int32_t kRevision2 = 2;
 constexpr int32_t kRevision3 = 3;
 constexpr int32_t kRevision4 = 4;
 constexpr int32_t kFortyBitKey = 5;
+
+/// Bits 1 and 2 of P are reserved and must be zero (ISO 32000-1, table 22).
+constexpr uint32_t kReservedLowBits = 0x3;
 
 /// A password field's bytes up to its terminating zero.
 std::string PasswordOf(const char (&field)[pdf::kPasswordFieldSize], int16_t isSet) {
@@ -30,15 +30,19 @@ std::string CodePageToUtf8(const std::string& bytes) {
   return win::Utf16ToUtf8(text);
 }
 
-struct Permissions {
-  explicit Permissions(uint32_t word) : word(word) {}
-  bool Has(uint32_t mask) const { return (word & mask) == mask; }
-  qpdf_r3_print_e Printing() const {
-    if (!Has(bit::Print)) return qpdf_r3p_none;
-    return Has(bit::HighQualityPrint) ? qpdf_r3p_full : qpdf_r3p_low;
+/// The passwords the file is encrypted with. An open password without a permissions password
+/// would leave the permissions password empty, and a reader may open a file with either, so
+/// the permissions password is then one that nobody knows.
+HandlerPasswords PasswordsOf(const pdf::StandardSecurityRecord& record, EncryptionScheme scheme) {
+  HandlerPasswords passwords{PasswordOf(record.openPassword, record.hasOpenPassword),
+                             PasswordOf(record.permissionsPassword, record.hasPermissionsPassword)};
+  if (scheme == EncryptionScheme::kAes256Revision6) {
+    passwords.open = CodePageToUtf8(passwords.open);
+    passwords.permissions = CodePageToUtf8(passwords.permissions);
   }
-  uint32_t word;
-};
+  if (!passwords.open.empty() && passwords.permissions.empty()) passwords.permissions = UnguessablePassword();
+  return passwords;
+}
 
 }  // namespace
 
@@ -54,34 +58,14 @@ EncryptionScheme SchemeOf(const pdf::StandardSecurityRecord& record) {
 }
 
 void ApplyStandardEncryption(QPDFWriter& writer, const pdf::StandardSecurityRecord& record) {
-  std::string user = PasswordOf(record.openPassword, record.hasOpenPassword);
-  std::string owner = PasswordOf(record.permissionsPassword, record.hasPermissionsPassword);
-  const Permissions p(record.permissions);
-  const bool encryptMetadata = record.encryptMetadata != 0;
-  switch (SchemeOf(record)) {
-    case EncryptionScheme::kRc4Revision2:
-      writer.setR2EncryptionParametersInsecure(user.c_str(), owner.c_str(), p.Has(bit::Print),
-                                               p.Has(bit::Modify), p.Has(bit::Copy), p.Has(bit::Annotate));
-      return;
-    case EncryptionScheme::kRc4Revision3:
-      writer.setR3EncryptionParametersInsecure(user.c_str(), owner.c_str(), p.Has(bit::Accessibility),
-                                               p.Has(bit::Copy), p.Has(bit::Assemble), p.Has(bit::Annotate),
-                                               p.Has(bit::FillForms), p.Has(bit::Modify), p.Printing());
-      return;
-    case EncryptionScheme::kAes128Revision4:
-      writer.setR4EncryptionParametersInsecure(user.c_str(), owner.c_str(), p.Has(bit::Accessibility),
-                                               p.Has(bit::Copy), p.Has(bit::Assemble), p.Has(bit::Annotate),
-                                               p.Has(bit::FillForms), p.Has(bit::Modify), p.Printing(),
-                                               encryptMetadata, true);
-      return;
-    case EncryptionScheme::kAes256Revision6:
-      user = CodePageToUtf8(user);
-      owner = CodePageToUtf8(owner);
-      writer.setR6EncryptionParameters(
-          user.c_str(), owner.c_str(), p.Has(bit::Accessibility), p.Has(bit::Copy), p.Has(bit::Assemble),
-          p.Has(bit::Annotate), p.Has(bit::FillForms), p.Has(bit::Modify), p.Printing(), encryptMetadata);
-      return;
-  }
+  const EncryptionScheme scheme = SchemeOf(record);
+  EncryptionRequest request;
+  request.scheme = scheme;
+  request.permissions = static_cast<int32_t>(record.permissions & ~kReservedLowBits);
+  // Only the crypt filters of revision 4 and later can leave the metadata in the clear.
+  request.encryptMetadata = scheme == EncryptionScheme::kRc4Revision2 ||
+                            scheme == EncryptionScheme::kRc4Revision3 || record.encryptMetadata != 0;
+  EncryptAs(writer, request, PasswordsOf(record, scheme));
 }
 
 }  // namespace standins::pdflib

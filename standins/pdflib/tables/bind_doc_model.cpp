@@ -14,6 +14,7 @@
 #include "standins/pdflib/documents/page_insertion.h"
 #include "standins/pdflib/documents/page_tree.h"
 #include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/security/security_store.h"
 #include "standins/pdflib/tables/guarded.h"
 #include "standins/pdflib/tables/handle_codec.h"
 #include "standins/pdflib/tables/host_streams.h"
@@ -94,6 +95,7 @@ void Save(pdf::Document handle, const pdf::SaveParams* params) {
   if (params->majorVersion != 0) document.SetVersion(params->majorVersion, params->minorVersion);
   SaveOptions options;
   options.linearize = (params->flags & pdf::kSaveLinearized) != 0;
+  options.security = SecurityOf(document.Serial());
   SaveDocument(document, path, options);
 }
 

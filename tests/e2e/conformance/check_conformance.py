@@ -8,6 +8,8 @@ Prints one line per broken rule ("file: rule: detail") and exits 1 when any rule
 that claims neither standard is checked for nothing.
 """
 
+import multiprocessing
+import os
 import re
 import sys
 
@@ -37,7 +39,9 @@ class Report:
         self.notes = []
 
     def fail(self, rule, detail=""):
-        self.broken.append(f"{self.path}: {rule}: {detail}")
+        line = f"{self.path}: {rule}: {detail}"
+        if line not in self.broken:
+            self.broken.append(line)
 
     def note(self, rule, detail):
         self.notes.append(f"{self.path}: author: {rule}: {detail}")
@@ -103,6 +107,40 @@ def check_streams(pdf, part, report):
             report.fail("stream", "LZWDecode")
         if part == 1 and "/JPXDecode" in names:
             report.fail("stream", "JPXDecode in PDF/A-1")
+
+
+def stream_starts(raw):
+    """Where each indirect object's text starts, by object number (the last one wins, as in an update)."""
+    starts = {}
+    for match in re.finditer(rb"(?<![0-9])(\d+)\s+(\d+)\s+obj\b", raw):
+        starts[(int(match.group(1)), int(match.group(2)))] = match.end()
+    return starts
+
+
+def check_stream_layout(pdf, raw, report):
+    """'stream' ends with CR LF or LF, the data is /Length bytes long and an end-of-line comes
+    before 'endstream' (ISO 19005-2, 6.1.7.1)."""
+    starts = stream_starts(raw)
+    for obj in all_objects(pdf):
+        if not isinstance(obj, pikepdf.Stream) or not obj.is_indirect or obj.objgen not in starts:
+            continue
+        keyword = raw.find(b"stream", starts[obj.objgen])
+        after = keyword + len(b"stream")
+        if raw[after:after + 2] == b"\r\n":
+            data = after + 2
+        elif raw[after:after + 1] == b"\n":
+            data = after + 1
+        else:
+            report.fail("stream", f"object {obj.objgen[0]}: 'stream' is not followed by CR LF or LF")
+            continue
+        end = data + int(obj.stream_dict.get("/Length", 0))
+        tail = raw[end:end + 11]
+        if re.match(rb"(\r\n|\r|\n)endstream", tail):
+            continue
+        if tail.startswith(b"endstream"):
+            report.fail("stream", f"object {obj.objgen[0]}: no end-of-line before 'endstream'")
+        else:
+            report.fail("stream", f"object {obj.objgen[0]}: /Length does not end at 'endstream'")
 
 
 def check_metadata(pdf, tree, report):
@@ -201,6 +239,68 @@ def check_fonts(pdf, part, report):
                 report.fail("font", f"{name}: a PDF/A-1 subset without CIDSet")
         if "/ToUnicode" not in obj and obj.get("/Subtype") != "/Type3":
             report.fail("font", f"{name} has no ToUnicode (level A)")
+
+
+def unicode_map(font):
+    """The codes that a font's ToUnicode CMap maps to text, with their text."""
+    if "/ToUnicode" not in font:
+        return {}
+    cmap = font.ToUnicode.read_bytes().decode("latin-1")
+    mapped = {}
+    for section in re.findall(r"beginbfchar(.*?)endbfchar", cmap, re.S):
+        for code, text in re.findall(r"<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]*)>", section):
+            mapped[int(code, 16)] = text
+    for section in re.findall(r"beginbfrange(.*?)endbfrange", cmap, re.S):
+        for low, high, text in re.findall(r"<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>", section):
+            for code in range(int(low, 16), int(high, 16) + 1):
+                mapped[code] = text
+    return mapped
+
+
+def shown_strings(operands, operator):
+    if operator in ("Tj", "'"):
+        return [operands[0]]
+    if operator == '"':
+        return [operands[2]]
+    if operator == "TJ":
+        return [item for item in operands[0] if isinstance(item, pikepdf.String)]
+    return []
+
+
+def shown_codes(content, fonts):
+    """(font, code) for every code that a content stream's text shows with a two-byte font."""
+    font = None
+    for operands, operator in pikepdf.parse_content_stream(content):
+        name = str(operator)
+        if name == "Tf":
+            font = fonts.get(str(operands[0])) if fonts is not None else None
+        if font is None or font.get("/Subtype") != "/Type0":
+            continue
+        for text in shown_strings(operands, name):
+            data = bytes(text)
+            for i in range(0, len(data) - 1, 2):
+                yield font, data[i] * 256 + data[i + 1]
+
+
+def check_glyphs(pdf, report, what, needs_unicode):
+    """No code shows glyph 0 (.notdef); with `needs_unicode` every code shown maps to text."""
+    maps = {}
+    for number, page in enumerate(pdf.pages, 1):
+        resources = page.obj.get("/Resources", {})
+        for font, code in shown_codes(page.obj, resources.get("/Font")):
+            if not isinstance(font, pikepdf.Dictionary):
+                continue
+            name = str(font.get("/BaseFont", "?"))
+            if code == 0:
+                report.fail(what, f"{name} shows the .notdef glyph")
+            if not needs_unicode:
+                continue
+            key = font.objgen if font.is_indirect else id(font)
+            if key not in maps:
+                maps[key] = unicode_map(font)
+            text = maps[key].get(code)
+            if not text or text.upper() in ("0000", "FEFF", "FFFE"):
+                report.fail(what, f"{name}: code {code} maps to no Unicode text (page {number})")
 
 
 def graphics_states(pdf):
@@ -354,12 +454,172 @@ def check_language(pdf, report):
     check_language_tags(pdf, report, "PDF/UA")
 
 
+# The standard structure types of PDF 1.7, which the role map may not remap (ISO 14289-1, 7.1).
+STANDARD_TYPES = {
+    "Document", "Part", "Art", "Sect", "Div", "BlockQuote", "Caption", "TOC", "TOCI", "Index", "NonStruct",
+    "Private", "P", "H", "H1", "H2", "H3", "H4", "H5", "H6", "L", "LI", "Lbl", "LBody", "Table", "TR", "TH",
+    "TD", "THead", "TBody", "TFoot", "Span", "Quote", "Note", "Reference", "BibEntry", "Code", "Link",
+    "Annot", "Ruby", "RB", "RT", "RP", "Warichu", "WT", "WP", "Figure", "Formula", "Form",
+}
+
+
+def standard_type(element, role_map):
+    kind = str(element.get("/S", ""))
+    for _ in range(8):
+        if kind[1:] in STANDARD_TYPES or kind not in role_map:
+            break
+        kind = str(role_map[kind])
+    return kind[1:]
+
+
+def element_kids(element):
+    kids = element.get("/K")
+    items = list(kids) if isinstance(kids, pikepdf.Array) else [kids] if kids is not None else []
+    return [kid for kid in items if isinstance(kid, pikepdf.Dictionary) and "/S" in kid]
+
+
+def attribute(element, key):
+    attributes = element.get("/A")
+    for item in list(attributes) if isinstance(attributes, pikepdf.Array) else [attributes]:
+        if isinstance(item, pikepdf.Dictionary) and key in item:
+            return item[key]
+    return None
+
+
+def check_role_map(role_map, report):
+    for key in role_map.keys():
+        if key[1:] in STANDARD_TYPES:
+            report.fail("PDF/UA", f"the role map remaps the standard type {key[1:]}")
+
+
+def check_notes(elements, role_map, report):
+    ids = set()
+    for element in elements:
+        if standard_type(element, role_map) != "Note":
+            continue
+        if "/ID" not in element:
+            report.fail("PDF/UA", f"a {str(element.S)[1:]} (Note) element has no /ID")
+        elif bytes(element.ID) in ids:
+            report.fail("PDF/UA", f"two Note elements share the /ID {element.ID}")
+        else:
+            ids.add(bytes(element.ID))
+
+
+def table_rows(table, role_map):
+    rows = []
+    for kid in element_kids(table):
+        kind = standard_type(kid, role_map)
+        if kind == "TR":
+            rows.append(kid)
+        elif kind in ("THead", "TBody", "TFoot"):
+            rows += [row for row in element_kids(kid) if standard_type(row, role_map) == "TR"]
+    return rows
+
+
+def table_grid(rows, role_map):
+    """For each row its cells as (element, first column, span), ColSpan and RowSpan counted, and the
+    number of columns each row spans."""
+    covered = {}
+    grid, widths = [], []
+    for r, row in enumerate(rows):
+        column, cells = 0, []
+        for cell in element_kids(row):
+            if standard_type(cell, role_map) not in ("TH", "TD"):
+                continue
+            while covered.get((r, column)):
+                column += 1
+            span, down = int(attribute(cell, "/ColSpan") or 1), int(attribute(cell, "/RowSpan") or 1)
+            for c in range(column, column + span):
+                for d in range(r, r + down):
+                    covered[(d, c)] = True
+            cells.append((cell, column, span))
+            column += span
+        grid.append(cells)
+        widths.append(sum(1 for (d, _c), on in covered.items() if d == r and on))
+    return grid, widths
+
+
+def check_table(table, role_map, report):
+    rows = table_rows(table, role_map)
+    grid, widths = table_grid(rows, role_map)
+    odd = [r for r, width in enumerate(widths) if width != widths[0]]
+    if odd:
+        report.fail("PDF/UA", f"row {odd[0] + 1} of a table spans {widths[odd[0]]} columns, its first row {widths[0]}")
+    headers = [(r, cell, column, span) for r, cells in enumerate(grid) for cell, column, span in cells
+               if standard_type(cell, role_map) == "TH"]
+    if not headers:
+        return
+    for r, cells in enumerate(grid):
+        for cell, column, span in cells:
+            if standard_type(cell, role_map) != "TD" or attribute(cell, "/Headers") is not None:
+                continue
+            if not any(attribute(th, "/Scope") is not None and (hr == r or hc < column + span and column < hc + hs)
+                       for hr, th, hc, hs in headers):
+                report.fail("PDF/UA", "a TD has no /Headers and no TH of its row or column has a /Scope")
+                return
+
+
+def check_lists(element, role_map, report):
+    kinds = [standard_type(kid, role_map) for kid in element_kids(element)]
+    kind = standard_type(element, role_map)
+    if kind == "L" and set(kinds) - {"L", "LI", "Caption"}:
+        report.fail("PDF/UA", f"an L holds {sorted(set(kinds) - {'L', 'LI', 'Caption'})}")
+    if kind == "LI" and set(kinds) - {"Lbl", "LBody"}:
+        report.fail("PDF/UA", f"an LI holds {sorted(set(kinds) - {'Lbl', 'LBody'})}")
+
+
+def parent_tree_owners(pdf):
+    """The structure element each /StructParent key names."""
+    owners = {}
+    tree = pdf.Root.StructTreeRoot.get("/ParentTree")
+    stack = [tree] if tree is not None else []
+    while stack:
+        node = stack.pop()
+        stack += list(node.get("/Kids", []))
+        nums = list(node.get("/Nums", []))
+        for i in range(0, len(nums) - 1, 2):
+            owners[int(nums[i])] = nums[i + 1]
+    return owners
+
+
+def check_annotation_elements(pdf, role_map, report):
+    owners = parent_tree_owners(pdf)
+    for number, page in enumerate(pdf.pages, 1):
+        for annot in page.obj.get("/Annots", []):
+            subtype = annot.get("/Subtype")
+            if subtype in ("/Popup", "/PrinterMark", "/TrapNet") or "/StructParent" not in annot:
+                continue
+            owner = owners.get(int(annot.StructParent))
+            kind = standard_type(owner, role_map) if isinstance(owner, pikepdf.Dictionary) else None
+            wanted = {"/Link": "Link", "/Widget": "Form"}.get(subtype, "Annot")
+            if kind != wanted and not (wanted == "Annot" and kind is not None and "/Alt" in owner):
+                report.fail("PDF/UA", f"a {subtype} annotation on page {number} lies under {kind}, not {wanted}")
+            if subtype == "/Link" and not str(annot.get("/Contents", "")).strip():
+                report.fail("PDF/UA", f"a link on page {number} has an empty /Contents")
+
+
+def check_structure_rules(pdf, report):
+    if "/StructTreeRoot" not in pdf.Root:
+        return
+    role_map = pdf.Root.StructTreeRoot.get("/RoleMap", {})
+    check_role_map(role_map, report)
+    elements = list(structure_elements(pdf))
+    check_notes(elements, role_map, report)
+    for element in elements:
+        kind = standard_type(element, role_map)
+        if kind == "Table":
+            check_table(element, role_map, report)
+        if kind in ("L", "LI"):
+            check_lists(element, role_map, report)
+    check_annotation_elements(pdf, role_map, report)
+
+
 def check_universal_access(pdf, tree, report):
     check_logical_structure(pdf, report, "PDF/UA")
     check_language(pdf, report)
     title = xmp_text(tree, "dc", "title")
     prefs = pdf.Root.get("/ViewerPreferences")
-    if title and (prefs is None or prefs.get("/DisplayDocTitle") is not True):
+    if prefs is None or prefs.get("/DisplayDocTitle") is not True:
         report.fail("PDF/UA", "DisplayDocTitle is not true")
     for number, page in enumerate(pdf.pages, 1):
         annots = page.obj.get("/Annots", [])
@@ -370,6 +630,8 @@ def check_universal_access(pdf, tree, report):
                 report.fail("PDF/UA", f"a {annot.get('/Subtype')} annotation on page {number} without Contents")
             if annot.get("/Subtype") != "/Popup" and "/StructParent" not in annot:
                 report.fail("PDF/UA", f"a {annot.get('/Subtype')} annotation on page {number} outside the structure")
+    check_structure_rules(pdf, report)
+    check_glyphs(pdf, report, "PDF/UA", True)
     if title is None:
         report.fail("PDF/UA", "no dc:title")
     # What only the author can mend: the command line warns of it, so it is shown, not counted.
@@ -394,6 +656,8 @@ def check(path):
     if part:
         check_file_structure(pdf, raw, part, report)
         check_streams(pdf, part, report)
+        check_stream_layout(pdf, raw, report)
+        check_glyphs(pdf, report, f"PDF/A-{part}", level == "A")
         check_metadata(pdf, tree, report)
         check_extension_schemas(tree, report)
         check_output_intent(pdf, report)
@@ -412,16 +676,24 @@ def check(path):
     return report
 
 
+def check_lines(path):
+    """The notes and the broken rules of one file, as lines."""
+    try:
+        report = check(path)
+        return sorted(set(report.notes)), report.broken
+    except Exception as error:  # an unreadable file breaks every rule
+        return [], [f"{path}: readable: {error}"]
+
+
 def main(paths):
+    # Files are checked side by side: a content stream's glyphs take a while to walk.
+    with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
+        results = pool.map(check_lines, paths)
     broken = []
-    for path in paths:
-        try:
-            report = check(path)
-            broken += report.broken
-            for line in sorted(set(report.notes)):
-                print(line)
-        except Exception as error:  # an unreadable file breaks every rule
-            broken.append(f"{path}: readable: {error}")
+    for notes, lines in results:
+        for line in notes:
+            print(line)
+        broken += lines
     for line in broken:
         print(line)
     return 1 if broken else 0

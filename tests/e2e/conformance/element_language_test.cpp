@@ -66,10 +66,7 @@ TEST_P(ElementLanguage, AParagraphInAnotherLanguageNamesItOnItsElement) {
   ASSERT_EQ(converted.status, 0) << converted.output;
   EXPECT_EQ(Python(pdf.string(), kLanguagesScript).output,
             "catalog en-US\nP -\nP fr-FR\nP -\nSpan fr-FR\nP -\nP -\n");
-  const CommandResult checked =
-      Shell("/usr/bin/python3 " +
-            Quoted(std::string(VLMX_SOURCE_DIR) + "/tests/e2e/conformance/check_conformance.py") + " " +
-            Quoted(pdf.string()));
+  const CommandResult checked = CheckConformance(Quoted(pdf.string()));
   EXPECT_EQ(checked.status, 0) << checked.output;
 }
 
@@ -90,10 +87,7 @@ TEST_F(ElementLanguage, ALanguageWithoutATagKeepsTheOneTheTextNames) {
 INSTANTIATE_TEST_SUITE_P(Routes, ElementLanguage,
                          ::testing::Values("", "--no-dynamic-view", "--pdfua", "--pdfa 2a"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name;
-                           for (const char* c = info.param; *c != '\0'; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name.empty() ? std::string("Defaults") : name;
+                           return OptionsTestName(info.param);
                          });
 
 }  // namespace

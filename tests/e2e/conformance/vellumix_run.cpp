@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,5 +39,17 @@ CommandResult Python(const std::string& pdf, const std::string& script) {
 }
 
 bool HasPikepdf() { return Shell("/usr/bin/python3 -c 'import pikepdf, lxml'").status == 0; }
+
+CommandResult CheckConformance(const std::string& files) {
+  const std::string checker = std::string(VLMX_SOURCE_DIR) + "/tests/e2e/conformance/check_conformance.py";
+  return Shell("/usr/bin/python3 " + Quoted(checker) + " " + files);
+}
+
+std::string OptionsTestName(const char* options) {
+  std::string name;
+  for (const char* c = options; *c != '\0'; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name.empty() ? std::string("Defaults") : name;
+}
 
 }  // namespace conformance

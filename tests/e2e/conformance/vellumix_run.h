@@ -22,5 +22,9 @@ std::string VellumixBinary();
 CommandResult Python(const std::string& pdf, const std::string& script);
 /// Whether the system's Python has pikepdf and lxml.
 bool HasPikepdf();
+/// Runs the project's conformance checker on files (a shell word list); status 1 when a rule broke.
+CommandResult CheckConformance(const std::string& files);
+/// A test name for command-line options: their letters and digits, "Defaults" for none.
+std::string OptionsTestName(const char* options);
 
 }  // namespace conformance

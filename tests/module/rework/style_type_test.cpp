@@ -80,4 +80,14 @@ TEST_F(StyleTypeOnElements, MapsANewTypeToTheFormerRoleButNeverToItself) {
   EXPECT_EQ(CallHost(pdf::PdfObj::NameAtom, type), vlmx::MakeAtom("StructElem"));
 }
 
+TEST_F(StyleTypeOnElements, AStyleNamedLikeAStandardTypeKeepsTheElementsType) {
+  for (const char16_t* style : {u"Caption", u"Note", u"Reference"}) {
+    const pdf::Element paragraph = NewElement("P");
+    vlmx::TypeElementByStyle(conversion_.Context(), paragraph, style);
+    EXPECT_EQ(TypeName(paragraph), "P");
+    const std::string type(style, style + std::char_traits<char16_t>::length(style));
+    EXPECT_EQ(Role(type.c_str()), pdf::kInvalidAtom) << type << " is standard and may not be remapped";
+  }
+}
+
 }  // namespace

@@ -77,14 +77,15 @@ TEST_F(TocEntryLinks, PutsALinkToTheTargetsTopLeftCornerOverTheReference) {
             72);
   EXPECT_EQ(vlmx::CallHost(pdf::PdfObj::IntegerValue, vlmx::CallHost(pdf::PdfObj::ArrayGet, destination, 3)),
             700);
-  EXPECT_EQ(KidsOf(reference), "MC OBJR");
+  ASSERT_EQ(KidsOf(reference), "MC Link") << "the annotation belongs to a Link element in the Reference";
+  EXPECT_EQ(KidsOf(vlmx::ReadStructKid(reference, 1).element), "OBJR");
 }
 
 TEST_F(TocEntryLinks, GivesAnEntryNoSecondLink) {
   Run();
   Run();
   EXPECT_EQ(AnnotationCount(), 1);
-  EXPECT_EQ(KidsOf(reference), "MC OBJR");
+  EXPECT_EQ(KidsOf(reference), "MC Link");
 }
 
 TEST_F(TocEntryLinks, LeavesAnEntryWhoseTargetHasNoElement) {

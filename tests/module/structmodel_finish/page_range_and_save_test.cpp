@@ -76,6 +76,16 @@ class SaveTest : public finish_test::LibraryTest {
     const finish_test::CommandOutput head = finish_test::RunCommand("head -c 8 '" + NativePath(name) + "'");
     return head.text;
   }
+  /// The header of a one-page document saved under `name` with the engine's record of PDF 1.7.
+  std::string HeaderSavedFromPdf17(const std::string& name) {
+    engine::EngineResult result;
+    result.majorVersion = 1;
+    result.minorVersion = 7;
+    context.pdfDocument = NewDocument(1);
+    context.pdfPath = OutputPath(name);
+    SavePdfDocument(context, true, &result);
+    return SavedHeader(name);
+  }
 };
 
 TEST_F(SaveTest, DynamicViewWithoutConformanceIsWrittenAsPdf20) {
@@ -87,22 +97,15 @@ TEST_F(SaveTest, DynamicViewWithoutConformanceIsWrittenAsPdf20) {
   EXPECT_EQ(finish_test::RunCommand("qpdf --check '" + NativePath("dynamic.pdf") + "' >/dev/null").status, 0);
 }
 
-TEST_F(SaveTest, ConformanceOrNoDynamicViewKeepsTheRecordedVersion) {
-  engine::EngineResult result;
-  result.majorVersion = 1;
-  result.minorVersion = 7;
-  context.pdfDocument = NewDocument(1);
+TEST_F(SaveTest, AClaimOrNoDynamicViewKeepsTheRecordedVersion) {
   context.settings.conformance = 4;
-  context.pdfPath = OutputPath("pdfa.pdf");
-  SavePdfDocument(context, true, &result);
-  EXPECT_EQ(SavedHeader("pdfa.pdf"), "%PDF-1.7");
-
-  context.pdfDocument = NewDocument(1);
+  EXPECT_EQ(HeaderSavedFromPdf17("pdfa.pdf"), "%PDF-1.7");
   context.settings.conformance = 0;
+  context.settings.pdfUA = 1;
+  EXPECT_EQ(HeaderSavedFromPdf17("pdfua.pdf"), "%PDF-1.7") << "PDF/UA-1 rests on PDF 1.7";
+  context.settings.pdfUA = 0;
   context.settings.dynamicViewOff = 1;
-  context.pdfPath = OutputPath("plain.pdf");
-  SavePdfDocument(context, true, &result);
-  EXPECT_EQ(SavedHeader("plain.pdf"), "%PDF-1.7");
+  EXPECT_EQ(HeaderSavedFromPdf17("plain.pdf"), "%PDF-1.7");
   EXPECT_EQ(g_nLastError, last_error::Success);
 }
 

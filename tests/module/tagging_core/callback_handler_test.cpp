@@ -305,7 +305,7 @@ TEST_F(ListenerTest, EngineValuesKeepTheirFirstEntry) {
   EXPECT_EQ(withoutContext.SetScale(3.0), 0);
 }
 
-TEST_F(ListenerTest, CustomTypesAreRoleMappedToSpanUnlessMapped) {
+TEST_F(ListenerTest, CustomTypesAreRoleMappedToSpanUnlessMappedOrStandard) {
   pdf::Element root;
   pdf.Call(pdf::StructWrite::CreateRoot, pdf.context.pdfDocument, &root);
   CCallbackHandler listener(Document(), nullptr);
@@ -313,7 +313,9 @@ TEST_F(ListenerTest, CustomTypesAreRoleMappedToSpanUnlessMapped) {
   listener.MapCustomTypesToSpan(pdf.context.pdfDocument);
   pdf::Object roleMap;
   ASSERT_TRUE(pdf.Call(pdf::StructRead::RoleMap, root, &roleMap));
-  EXPECT_EQ(pdf.Call(pdf::StructRead::RoleMapLookup, roleMap, MakeAtom("Quote")), GetSpanAtom());
+  EXPECT_EQ(pdf.Call(pdf::StructRead::RoleMapLookup, roleMap, MakeAtom("Emphasis")), GetSpanAtom());
+  EXPECT_EQ(pdf.Call(pdf::StructRead::RoleMapLookup, roleMap, MakeAtom("Quote")), pdf::kInvalidAtom)
+      << "a standard type keeps its own meaning";
   EXPECT_TRUE(listener.m_customTypes.empty());
 
   pdf.Call(pdf::StructWrite::MapRole, roleMap, MakeAtom("Note"), GetPAtom());

@@ -70,6 +70,19 @@ TEST(RegFile, ReadsSectionsRemovalsAndRoots) {
   EXPECT_EQ(operations[3].keyPath, u"Software\\X");
 }
 
+// A blank before a trailing backslash is trimmed with it, as it is at the end of a name, so the
+// key reads back the same once written.
+TEST(RegFile, TrailingBackslashTakesTheBlanksBeforeIt) {
+  for (const char* section :
+       {"[HKEY_CURRENT_USER\\Software\\Foo \\]", "[HKEY_CURRENT_USER\\Software\\Foo\t\\\\]",
+        "[HKEY_CURRENT_USER\\Software\\Foo\r\\]"}) {
+    const auto operations = ParseRegFile(std::string(kHeader) + section + "\n");
+    ASSERT_EQ(operations.size(), 1u) << section;
+    EXPECT_EQ(operations[0].keyPath, u"Software\\Foo") << section;
+    EXPECT_EQ(ParseRegFile(WriteRegFile(operations))[0].keyPath, u"Software\\Foo") << section;
+  }
+}
+
 TEST(RegFile, ReadsUtf16WithByteOrderMark) {
   const std::string utf8 = Body("\"Name\"=\"\xC3\xA9t\xC3\xA9\"\n");
   std::string utf16 = "\xFF\xFE";

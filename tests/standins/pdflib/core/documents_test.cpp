@@ -9,6 +9,7 @@
 #include "standins/pdflib/objects/atoms.h"
 #include "standins/pdflib/objects/object_store.h"
 #include "standins/pdflib/objects/stream_decoding.h"
+#include "tests/support/pdf_test_files/password_record.h"
 #include "tests/support/pdf_test_files/test_files.h"
 
 namespace standins::pdflib {
@@ -160,7 +161,7 @@ TEST_F(DocumentsTest, StreamDataIsWrittenWholeInEverySaveMode) {
   SaveOptions linearized;
   linearized.linearize = true;
   SaveOptions encrypted;
-  encrypted.encryption = SaveEncryption{"", "owner"};
+  encrypted.security = pdflib_test::PasswordRecord("", "owner");
   SaveOptions both = encrypted;
   both.linearize = true;
   struct Case {
@@ -187,7 +188,7 @@ TEST_F(DocumentsTest, StreamDataIsWrittenWholeInEverySaveMode) {
 
 TEST_F(DocumentsTest, PasswordPromptIsAskedUntilThePasswordFits) {
   SaveOptions options;
-  options.encryption = SaveEncryption{"user", "owner"};
+  options.security = pdflib_test::PasswordRecord("user", "owner");
   const std::string path = SavedTwoPages("locked.pdf", options);
   int asked = 0;
   auto prompt = [&](std::string& password) {

@@ -9,6 +9,7 @@
 #include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/documents/page_tree.h"
 #include "table_calls.h"
+#include "tests/support/pdf_test_files/password_record.h"
 #include "tests/support/pdf_test_files/test_files.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(Tables, OpenAsksTheCallbackForThePasswordAndADamagedFileRaises) {
   standins::pdflib::Document& made = standins::pdflib::CreateDocument();
   standins::pdflib::InsertNewPage(made, -2, {});
   standins::pdflib::SaveOptions options;
-  options.encryption = standins::pdflib::SaveEncryption{"secret", "owner"};
+  options.security = pdflib_test::PasswordRecord("secret", "owner");
   const std::string locked = folder.File("locked.pdf");
   standins::pdflib::SaveDocument(made, locked, options);
 
