@@ -110,11 +110,12 @@ int RunConvert(const ConvertRequest& request) {
     return kExitUsage;
   }
   ForgetConversionNotices();
+  const com::ErrorRecorder reports;
   const int32_t result = Convert(word.Get(), *fitted);
   QuitWord(word.Get());
   const bool complete = result == 0 && IsCompletePdf(fitted->output);
   if (complete) WarnAboutTheResult(*fitted);
-  if (result != 0) Complain(fitted->source, FailureCauseOf(result, *fitted));
+  if (result != 0) Complain(fitted->source, FailureCauseOf(result, *fitted, reports.Reports()));
   if (result == 0 && !complete) Complain(fitted->output, "no complete PDF was written");
   return ExitStatusOf(result, complete);
 }

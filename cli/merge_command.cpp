@@ -7,6 +7,7 @@
 
 #include "cli/conversion_options.h"
 #include "cli/error_echo.h"
+#include "cli/failure_cause.h"
 #include "cli/host_process.h"
 #include "cli/interrupt_as_cancel.h"
 #include "cli/interrupt_rehearsal.h"
@@ -209,13 +210,14 @@ int MergeCommand::Run() const {
   const PdfTimes before = PdfsIn(outDir_);
   std::optional<MergeMail> mail;
   if (!mailField_.empty()) mail.emplace(fs::path(outDir_) / kOutboxFolder);
+  const com::ErrorRecorder reports;
   const int32_t result = Merge(word.Get(), main_);
   QuitWord(word.Get());
   PrintResults(before, outDir_, mail.has_value());
   // The merge ends a cancelled run as failed; after Ctrl-C that is the user's cancel.
   if (result != 0 && standins::addin::IsCancelRequested())
     return Complain(main_, "the merge was cancelled"), kExitCancelled;
-  if (result != 0) Complain(main_, CauseOf(result));
+  if (result != 0) Complain(main_, FileFailureCause(reports.Reports(), outDir_).value_or(CauseOf(result)));
   return result == 0 ? kExitSuccess : ExitStatusOf(result, false);
 }
 

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "cli/output_checks.h"
+
 namespace cli {
 namespace {
 
@@ -29,7 +31,8 @@ Opening TryOpen(const std::string& path, const std::string& password, bool* encr
 
 std::optional<std::string> RefuseToSecure(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return "no such file";
+  if (!std::filesystem::exists(path, error)) return "no such file";
+  if (auto refused = RefuseNonFile(path, "it")) return refused;
   bool encrypted = false;
   switch (TryOpen(path, "", &encrypted)) {
     case Opening::kNeedsPassword:

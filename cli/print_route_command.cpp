@@ -12,6 +12,7 @@
 
 #include "cli/conversion_warnings.h"
 #include "cli/error_echo.h"
+#include "cli/failure_cause.h"
 #include "cli/host_process.h"
 #include "cli/interrupt_as_cancel.h"
 #include "cli/output_checks.h"
@@ -29,8 +30,11 @@
 #include "platform/addin/word_object.h"
 #include "platform/com/class_factory.h"
 #include "platform/com/dispatch_client.h"
+#include "platform/com/error_observer.h"
 #include "platform/com/object.h"
 #include "platform/com/value_conversion.h"
+#include "platform/pdf/file_failure.h"
+#include "platform/win/link_chain.h"
 #include "platform/win/paths.h"
 #include "platform/win/text.h"
 #include "standins/addin/conversion_options.h"
@@ -206,7 +210,10 @@ int32_t RunRoute(com::IDispatch* word, const ConvertRequest& request, const Prin
   try {
     if (!RunSteps(word, prints)) return kCancelledResult;
   } catch (const std::exception& error) {
-    Complain(request.source, std::string("the print failed (") + error.what() + ")");
+    // A file that could not be written is told once, as the failure's cause.
+    com::ReportError({com::ErrorKind::Other, com::ErrorGap::None, "print route", error.what(), 0});
+    if (!pdf::FindFileFailure(error.what()))
+      Complain(request.source, std::string("the print failed (") + error.what() + ")");
     return kFailedResult;
   }
   return ModuleFinished(prints.first, request.tags) ? 0 : kFailedResult;
@@ -240,6 +247,7 @@ int RunPrintRoute(const ConvertRequest& request) {
   const PrintFiles prints(request.output);
   const QuestionsAnsweredYes questions;
   int32_t result = 0;
+  const com::ErrorRecorder reports;
   {
     const InterruptAsCancel interrupt;
     const ProgressBar bar(std::filesystem::path(request.source).filename().string());
@@ -249,11 +257,14 @@ int RunPrintRoute(const ConvertRequest& request) {
   QuitWord(word.Get());
   for (const std::string& question : questions.Asked()) Warn(request.source, "answered yes: " + question);
   std::error_code error;
-  if (result == 0) std::filesystem::rename(prints.first, request.output, error);
+  // A link keeps pointing at the output: the file it names is replaced.
+  if (result == 0)
+    std::filesystem::rename(prints.first, win::LinkChainEnd(request.output).value_or(request.output), error);
   const bool complete = result == 0 && !error;
   if (complete) WarnAboutTheResult(request);
-  if (result != 0) Complain(request.source, CauseOf(result));
-  if (result == 0 && !complete) Complain(request.output, "no complete PDF was written");
+  if (result != 0) Complain(request.source, FailureCauseOf(result, request, reports.Reports()));
+  if (result == 0 && !complete)
+    Complain(request.source, pdf::FileFailureText(pdf::FileAction::kWrite, request.output, error.message()));
   return ExitStatusOf(result, complete);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "cli/encryption_scheme.h"
+#include "cli/failure_cause.h"
 #include "cli/pdf_file_check.h"
 #include "cli/pdf_library_process.h"
 #include "cli/result_text.h"
@@ -108,11 +109,14 @@ int SecureCommand::Run() const {
     return kExitUsage;
   }
   if (const auto refused = RefuseToSecure(file_)) return Complain(file_, *refused), kExitFailure;
+  const com::ErrorRecorder reports;
   SecureInPlace(file_, request);
   const std::u16string& password =
       request.openPassword.empty() ? request.permissionsPassword : request.openPassword;
   if (!IsSecured(file_, win::Utf16ToUtf8(password), !request.openPassword.empty())) {
-    Complain(file_, "the PDF could not be secured; the file is as it was");
+    const std::optional<std::string> cause = FileFailureCause(reports.Reports(), file_);
+    Complain(file_, "the PDF could not be secured" + (cause ? " (" + *cause + ")" : std::string()) +
+                        "; the file is as it was");
     return kExitFailure;
   }
   return kExitSuccess;

@@ -157,11 +157,17 @@ class HyperlinkRuns {
     Selection().Collapse(word::WdCollapseDirection::Start);
     TypeMarker();
     const int32_t local = LocalParagraphIndex(Selection().Range().Start());
+    // Word refuses to follow a link to a bookmark that is not there; the link then has no place.
+    bool dangling = false;
     if (!target.hasAddress && !target.subAddress.empty() && !document_.Bookmarks().Exists(target.subAddress))
-      link.Follow();
+      dangling = !Swallow(ErrorKinds::Com, kPassName, [&] { link.Follow(); });
     const int32_t paragraph = ParagraphIndex(local, previous);
-    RecordTextFrameLink(context_, vertical, target.address, target.hasAddress, target.combined, paragraph,
-                        storyType_, &link);
+    if (dangling) {
+      RecordDanglingLink(context_, vertical, target.address, target.combined, paragraph, storyType_);
+    } else {
+      RecordTextFrameLink(context_, vertical, target.address, target.hasAddress, target.combined, paragraph,
+                          storyType_, &link);
+    }
     if (lastChar.empty() || lastChar == std::u16string(1, kParagraphMark)) return Outcome::Dropped;
     MarkEndAndContinuations(link, target, vertical, paragraph);
     return Outcome::Marked;

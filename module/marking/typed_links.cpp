@@ -51,6 +51,18 @@ void ResolveDestination(CHyperlink& record, const word::Document& document, cons
   GetSelectionGeometry(record.m_geometry, document.ActiveWindow().Selection());
 }
 
+std::unique_ptr<CHyperlink> NewRecord(bool vertical, const std::u16string& target, bool external,
+                                      bool fragment, int32_t elementIndex, int32_t storyType) {
+  auto record = std::make_unique<CHyperlink>(false);
+  record->m_isVertical = vertical ? 1 : 0;
+  record->m_hasFragment = fragment ? 1 : 0;
+  record->m_paragraphIndex = elementIndex;
+  record->m_storyType = storyType;
+  record->m_targetText = target;
+  record->m_isExternal = external ? 1 : 0;
+  return record;
+}
+
 int32_t ParagraphCountOf(const word::Shape& shape) {
   return shape.TextFrame().TextRange().Paragraphs().Count();
 }
@@ -61,17 +73,18 @@ void RecordTextFrameLink(DocPrepContext& context, bool vertical, const std::u16s
                          bool fragment, int32_t elementIndex, int32_t storyType,
                          const word::Hyperlink* link) {
   if (target.empty()) return;
-  auto record = std::make_unique<CHyperlink>(false);
-  record->m_isVertical = vertical ? 1 : 0;
-  record->m_hasFragment = fragment ? 1 : 0;
-  record->m_paragraphIndex = elementIndex;
-  record->m_storyType = storyType;
-  record->m_targetText = target;
-  record->m_isExternal = external ? 1 : 0;
+  std::unique_ptr<CHyperlink> record =
+      NewRecord(vertical, target, external, fragment, elementIndex, storyType);
   if (!external)
     Swallow(ErrorKinds::Com, "RecordTextFrameLink",
             [&] { ResolveDestination(*record, word::Document(context.document), link); });
   context.typedLinks.push_back(std::move(record));
+}
+
+void RecordDanglingLink(DocPrepContext& context, bool vertical, const std::u16string& target, bool fragment,
+                        int32_t elementIndex, int32_t storyType) {
+  if (target.empty()) return;
+  context.typedLinks.push_back(NewRecord(vertical, target, false, fragment, elementIndex, storyType));
 }
 
 int32_t RangeParagraphIndexAt(DocPrepContext& /*context*/, const word::Range& range, int32_t position) {

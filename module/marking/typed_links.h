@@ -18,6 +18,11 @@ class DocPrepContext;
 void RecordTextFrameLink(DocPrepContext& context, bool vertical, const std::u16string& target, bool external,
                          bool fragment, int32_t elementIndex, int32_t storyType, const word::Hyperlink* link);
 
+/// Appends the record of an internal link whose place is not in the document: the link stays,
+/// without a destination.
+void RecordDanglingLink(DocPrepContext& context, bool vertical, const std::u16string& target, bool fragment,
+                        int32_t elementIndex, int32_t storyType);
+
 /// The zero-based paragraph of `position` counted from the start of `range`'s story; moves
 /// `range` to run from 0 to the position. -1 when Word fails.
 int32_t RangeParagraphIndexAt(DocPrepContext& context, const word::Range& range, int32_t position);

@@ -65,7 +65,8 @@ TEST_F(CommandLine, OutputsThatCannotBeWrittenAreRefusedBeforeTheWork) {
   std::vector<Case> cases = {
       Case{source, "would replace the document itself"},
       Case{(folder / "." / "report.docx").string(), "would replace the document itself"},
-      Case{(folder / "missing" / "a.pdf").string(), "does not exist"}};
+      // A missing folder is made; one under a file cannot be.
+      Case{(folder / "report.docx" / "a.pdf").string(), "cannot be made: Not a directory"}};
   // Root may write into a read-only folder, so the refusal holds only for other users.
   if (::geteuid() != 0) cases.push_back(Case{(locked / "a.pdf").string(), "is not writable"});
   for (const Case& c : cases) {

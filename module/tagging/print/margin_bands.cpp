@@ -24,6 +24,9 @@ pdf::Fixed RoundedFixed(int32_t points) {
   return static_cast<pdf::Fixed>(static_cast<float>(points) * 65536.0f + 0.5f);
 }
 
+/// The distance from `from` down to `to`, in 16.16 units; wide enough for any two coordinates.
+int64_t Distance(pdf::Fixed from, pdf::Fixed to) { return int64_t{from} - int64_t{to}; }
+
 float Points(pdf::Fixed value) { return static_cast<float>(static_cast<double>(value) / 65536.0); }
 
 pdf::FixedRect BoxOf(pdf::ContentObject element) {
@@ -37,12 +40,13 @@ pdf::FixedRect BoxOf(pdf::ContentObject element) {
 bool IsElementInTopMargin(const PageTagRecord& record, pdf::ContentObject element) {
   const pdf::FixedRect box = BoxOf(element);
   if (IsLandscape(record)) return box.right <= record.m_topMargin;
-  return RoundedFixed(record.m_pageHeight) - box.bottom <= record.m_topMargin;
+  return Distance(RoundedFixed(record.m_pageHeight), box.bottom) <= record.m_topMargin;
 }
 
 bool IsElementInBottomMargin(const PageTagRecord& record, pdf::ContentObject element) {
   const pdf::FixedRect box = BoxOf(element);
-  if (IsLandscape(record)) return RoundedFixed(record.m_pageWidth) - box.left <= record.m_bottomMargin;
+  if (IsLandscape(record))
+    return Distance(RoundedFixed(record.m_pageWidth), box.left) <= record.m_bottomMargin;
   return box.top <= record.m_bottomMargin;
 }
 

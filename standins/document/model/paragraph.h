@@ -85,4 +85,10 @@ class Paragraph {
   std::vector<Anchor*> anchors_;
 };
 
+/// The direct formatting of the paragraph's mark, or null when it has none.
+inline const CharacterProperties* MarkPropertiesOf(const Paragraph& paragraph) {
+  const auto& mark = paragraph.properties.markProperties;
+  return mark ? &*mark : nullptr;
+}
+
 }  // namespace standins::document

@@ -76,7 +76,10 @@ void ParagraphProperties::OverlayWith(const ParagraphProperties& over) {
   Take(shading, over.shading);
   Take(frame, over.frame);
   Take(textAlignment, over.textAlignment);
-  markProperties.OverlayWith(over.markProperties);
+  if (over.markProperties) {
+    if (!markProperties) markProperties = CharacterProperties{};
+    markProperties->OverlayWith(*over.markProperties);
+  }
 }
 
 }  // namespace standins::document

@@ -64,7 +64,7 @@ struct ParagraphProperties {
   HeapOptional<Frame> frame;
   std::optional<std::string> textAlignment;
   /// Formatting of the paragraph mark.
-  CharacterProperties markProperties;
+  HeapOptional<CharacterProperties> markProperties;
   /// Children of the paragraph properties that the model does not read; saving writes them back.
   std::vector<RawXml> unknown;
   /// The element as read; saving writes it back unchanged unless `edited`.

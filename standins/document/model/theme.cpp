@@ -2,9 +2,18 @@
 
 namespace standins::document {
 
+namespace {
+
+constexpr std::string_view kMajor = "major";
+constexpr std::string_view kMinor = "minor";
+static_assert(kMajor.size() == kMinor.size(), "the script follows either prefix at the same place");
+
+}  // namespace
+
 std::u16string Theme::Font(std::string_view reference) const {
-  const bool major = reference.substr(0, 5) == "major";
-  const std::string_view script = reference.substr(5);
+  const bool major = reference.starts_with(kMajor);
+  if (!major && !reference.starts_with(kMinor)) return {};
+  const std::string_view script = reference.substr(kMajor.size());
   if (script == "EastAsia") return major ? majorEastAsia : minorEastAsia;
   if (script == "Bidi") return major ? majorComplex : minorComplex;
   if (script == "HAnsi" || script == "Ascii") return major ? majorLatin : minorLatin;

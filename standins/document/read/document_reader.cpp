@@ -1,11 +1,14 @@
 #include "standins/document/read/document_reader.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "standins/document/model/document.h"
 #include "standins/document/package/package_error.h"
 #include "standins/document/package/part_store.h"
 #include "standins/document/read/body_reader.h"
+#include "standins/document/read/conversion_budget.h"
 #include "standins/document/read/linked_text_boxes.h"
 #include "standins/document/read/notes_reader.h"
 #include "standins/document/read/numbering_reader.h"
@@ -31,6 +34,7 @@ std::string RelatedPart(PartStore& parts, std::string_view source, std::string_v
 }
 
 pugi::xml_node MainBody(PartStore& parts) {
+  if (const std::optional<std::string> bytes = parts.Bytes(parts.MainPart())) RefuseOverBudget(*bytes);
   pugi::xml_document* tree = parts.Xml(parts.MainPart());
   if (!tree) throw PackageError("the main document part cannot be read: " + parts.LastError());
   const pugi::xml_node root = tree->document_element();

@@ -61,9 +61,9 @@ bool ReadRunChild(const pugi::xml_node& child, CharacterProperties& p) {
   } else if (name == "w:rFonts") {
     ReadFonts(child, p);
   } else if (name == "w:sz") {
-    p.sizeHalfPoints = xml::ValInt(child);
+    p.sizeHalfPoints = xml::HalfPoints(child, xml::kSmallestHalfPoints);
   } else if (name == "w:szCs") {
-    p.complexSizeHalfPoints = xml::ValInt(child);
+    p.complexSizeHalfPoints = xml::HalfPoints(child, xml::kSmallestHalfPoints);
   } else if (name == "w:u") {
     p.underline = std::string(Attr(child, "w:val").empty() ? "single" : Attr(child, "w:val"));
     p.underlineColor = xml::ColorOf(child, "w:color");
@@ -74,13 +74,13 @@ bool ReadRunChild(const pugi::xml_node& child, CharacterProperties& p) {
   } else if (name == "w:vertAlign") {
     p.verticalAlign = ReadVerticalAlign(Attr(child, "w:val"));
   } else if (name == "w:position") {
-    p.positionHalfPoints = xml::ValInt(child);
+    p.positionHalfPoints = xml::HalfPoints(child, -xml::kLargestHalfPoints);
   } else if (name == "w:spacing") {
     p.spacingTwips = xml::Twips(Attr(child, "w:val"));
   } else if (name == "w:w") {
     p.scalePercent = xml::ValInt(child);
   } else if (name == "w:kern") {
-    p.kernHalfPoints = xml::ValInt(child);
+    p.kernHalfPoints = xml::HalfPoints(child, 0);
   } else if (name == "w:lang") {
     if (child.attribute("w:val")) p.language = std::string(Attr(child, "w:val"));
     if (child.attribute("w:eastAsia")) p.eastAsiaLanguage = std::string(Attr(child, "w:eastAsia"));
@@ -117,7 +117,7 @@ void ReadIndentation(const pugi::xml_node& ind, Indentation& i) {
 void ReadSpacing(const pugi::xml_node& spacing, Spacing& s) {
   s.before = xml::Twips(Attr(spacing, "w:before"));
   s.after = xml::Twips(Attr(spacing, "w:after"));
-  s.line = xml::Int32(Attr(spacing, "w:line"));
+  s.line = xml::Twips(Attr(spacing, "w:line"));  // twips, or 240ths of a line: the same bound
   if (spacing.attribute("w:lineRule")) s.lineRule = std::string(Attr(spacing, "w:lineRule"));
   s.beforeLines = xml::Int32(Attr(spacing, "w:beforeLines"));
   s.afterLines = xml::Int32(Attr(spacing, "w:afterLines"));

@@ -1,5 +1,6 @@
 #include "standins/document/read/vml_style.h"
 
+#include <algorithm>
 #include <string>
 
 #include "standins/document/model/shape.h"
@@ -19,7 +20,9 @@ std::string_view Trim(std::string_view text) {
 std::optional<int64_t> LengthEmu(std::string_view value) {
   if (value.size() > 2 && value.substr(value.size() - 2) == "px") {
     const auto pixels = xml::Integer(value.substr(0, value.size() - 2));
-    if (pixels) return *pixels * kEmuPerPixel;
+    if (pixels)
+      return std::clamp(*pixels, -xml::kLargestEmu / kEmuPerPixel, xml::kLargestEmu / kEmuPerPixel) *
+             kEmuPerPixel;
   }
   if (const auto emu = xml::Emu(value);
       emu && value.find_first_not_of("-0123456789") != std::string_view::npos) {

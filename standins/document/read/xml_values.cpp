@@ -1,5 +1,6 @@
 #include "standins/document/read/xml_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -98,21 +99,33 @@ std::optional<int32_t> Int32(std::string_view text) {
 
 std::optional<int32_t> Twips(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  if (const auto plain = Int32(text)) return plain;
-  if (const auto points = MeasureInPoints(text)) return Clamped<int32_t>(*points * kTwipsPerPoint);
-  return std::nullopt;
+  std::optional<int32_t> twips = Int32(text);
+  if (!twips) {
+    if (const auto points = MeasureInPoints(text)) twips = Clamped<int32_t>(*points * kTwipsPerPoint);
+  }
+  if (!twips) return std::nullopt;
+  return std::clamp(*twips, -kLargestTwips, kLargestTwips);
 }
 
 std::optional<int64_t> Emu(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  if (const auto plain = Integer(text)) return plain;
-  if (const auto points = MeasureInPoints(text)) return Clamped<int64_t>(*points * kEmuPerPoint);
-  return std::nullopt;
+  std::optional<int64_t> emu = Integer(text);
+  if (!emu) {
+    if (const auto points = MeasureInPoints(text)) emu = Clamped<int64_t>(*points * kEmuPerPoint);
+  }
+  if (!emu) return std::nullopt;
+  return std::clamp(*emu, -kLargestEmu, kLargestEmu);
 }
 
 std::optional<int32_t> ValInt(const pugi::xml_node& element) {
   if (!element) return std::nullopt;
   return Int32(Attr(element, "w:val"));
+}
+
+std::optional<int32_t> HalfPoints(const pugi::xml_node& element, int32_t lowest) {
+  const std::optional<int32_t> value = ValInt(element);
+  if (!value) return std::nullopt;
+  return std::clamp(*value, lowest, kLargestHalfPoints);
 }
 
 std::optional<Color> ColorOf(const pugi::xml_node& element, const char* attribute) {

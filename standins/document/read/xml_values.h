@@ -26,12 +26,25 @@ std::optional<bool> OptionalOnOff(const pugi::xml_node& element);
 std::optional<int64_t> Integer(std::string_view text);
 /// A 32-bit whole number, clamped to ±2^31.
 std::optional<int32_t> Int32(std::string_view text);
-/// A measure in twips: a number, or a number with a unit ("12pt", "1in", "2.5cm") as strict files write.
+/// Word's largest length, 22 inches, in twips and in EMU. Sizes and positions are clamped to it
+/// where they are read, so that sums and differences of them further on cannot overflow.
+inline constexpr int32_t kLargestTwips = 31680;
+inline constexpr int64_t kEmuPerTwip = 635;
+inline constexpr int64_t kLargestEmu = kLargestTwips * kEmuPerTwip;
+/// Word's font sizes, 1 to 1638 points, in half points.
+inline constexpr int32_t kSmallestHalfPoints = 2;
+inline constexpr int32_t kLargestHalfPoints = 3276;
+
+/// A measure in twips: a number, or a number with a unit ("12pt", "1in", "2.5cm") as strict
+/// files write; within ±kLargestTwips.
 std::optional<int32_t> Twips(std::string_view text);
-/// A measure in EMU, with the same units.
+/// A measure in EMU, with the same units; within ±kLargestEmu.
 std::optional<int64_t> Emu(std::string_view text);
 /// w:val as a 32-bit number.
 std::optional<int32_t> ValInt(const pugi::xml_node& element);
+/// w:val as a length in half points (a font size, a raise, a kerning threshold), clamped to
+/// `lowest` and kLargestHalfPoints.
+std::optional<int32_t> HalfPoints(const pugi::xml_node& element, int32_t lowest);
 /// A colour from w:val (or `attribute`), w:themeColor, w:themeTint and w:themeShade.
 std::optional<Color> ColorOf(const pugi::xml_node& element, const char* attribute = "w:val");
 

@@ -178,7 +178,7 @@ void WriteParagraphChildren(pugi::xml_node pPr, const ParagraphProperties& p, pu
   if (p.textAlignment) Val(pPr, "w:textAlignment", *p.textAlignment);
   Number(pPr, "w:outlineLvl", p.outlineLevel);
   for (const RawXml& unknown : p.unknown) pPr.append_copy(pugi::xml_node(unknown.Node()));
-  WriteCharacterProperties(pPr, p.markProperties);
+  if (p.markProperties) WriteCharacterProperties(pPr, *p.markProperties);
   if (sectPr) pPr.append_copy(sectPr);
 }
 

@@ -152,7 +152,7 @@ ParagraphProperties LayoutPropertiesOf(const document::Document& document,
   out.defaultTabStop = document.GetSettings().defaultTabStopTwips * kPointsPerTwip;
   out.borders = BordersOf(document, resolved.borders);
   if (resolved.shading) out.shading = LayoutColor(document, resolved.shading->fill);
-  out.markStyle = styles.Of(paragraph, &paragraph.properties.markProperties);
+  out.markStyle = styles.Of(paragraph, document::MarkPropertiesOf(paragraph));
   const std::u16string label = labels.LabelOf(paragraph);
   if (!label.empty()) {
     const TextStyle style = LabelStyleOf(document, resolved, out.markStyle);

@@ -2,28 +2,38 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
+
+class Pipeline;
 
 namespace standins::pdflib {
 
-/// Opens `path` for writing; Finish() flushes, syncs and closes it and raises kWriteFailed when
-/// any of the writes failed (a full disk, a file-size limit), so that a cut-off file is never
-/// taken for a whole one. Closed quietly when destroyed unfinished.
+/// Opens `path` for writing; the writer writes through Sink(), which raises kWriteFailed with
+/// the system's cause as soon as a write fails, and Finish() flushes, syncs and closes it and
+/// raises the same when a byte did not reach the disk (a full disk, a file-size limit), so that
+/// a cut-off file is never taken for a whole one. Messages name `shownPath`, the file the user
+/// asked for. Closed quietly when destroyed unfinished.
 class CheckedOutputFile {
  public:
-  explicit CheckedOutputFile(const std::string& path);
+  CheckedOutputFile(const std::string& path, const std::string& shownPath);
   ~CheckedOutputFile();
   CheckedOutputFile(const CheckedOutputFile&) = delete;
   CheckedOutputFile& operator=(const CheckedOutputFile&) = delete;
 
-  /// The open stream, for the writer.
-  FILE* Get() const { return file_; }
+  /// The pipeline that the writer writes into.
+  Pipeline* Sink() const;
   /// Ends the writing; raises kWriteFailed when a byte did not reach the disk.
   void Finish();
 
  private:
-  std::string path_;
+  class FileSink;
+  std::string shownPath_;
   FILE* file_ = nullptr;
+  std::unique_ptr<FileSink> sink_;
 };
+
+/// Raises kWriteFailed for `shownPath` with the cause that errno holds now.
+[[noreturn]] void RaiseWriteFailure(const std::string& shownPath);
 
 }  // namespace standins::pdflib

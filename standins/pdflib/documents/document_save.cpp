@@ -15,6 +15,7 @@
 #include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/documents/save_events.h"
+#include "standins/pdflib/documents/save_target.h"
 #include "standins/pdflib/documents/writer_setup.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
@@ -30,12 +31,13 @@ constexpr mode_t kNewFileMode = 0644;
 /// A temporary file beside the target; removed unless it was renamed into place.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::string& target) {
+  /// Messages name `shownPath`, the file the user asked for.
+  TemporaryFile(const std::string& target, const std::string& shownPath) : shownPath_(shownPath) {
     std::vector<char> name(target.begin(), target.end());
     for (char c : std::string_view(".XXXXXX")) name.push_back(c);
     name.push_back('\0');
     const int descriptor = mkstemp(name.data());
-    if (descriptor < 0) Raise(ErrorCode::kWriteFailed, "save: cannot create a file beside " + target);
+    if (descriptor < 0) RaiseWriteFailure(shownPath_);
     fchmod(descriptor, kNewFileMode);
     close(descriptor);
     path_ = name.data();
@@ -50,24 +52,25 @@ class TemporaryFile {
 
   /// Moves the file over the target; afterwards there is nothing left to remove.
   void RenameTo(const std::string& target) {
-    if (std::rename(path_.c_str(), target.c_str()) != 0)
-      Raise(ErrorCode::kWriteFailed, "save: rename to " + target);
+    if (std::rename(path_.c_str(), target.c_str()) != 0) RaiseWriteFailure(shownPath_);
     path_.clear();
   }
 
  private:
+  std::string shownPath_;
   std::string path_;
 };
 
-void WriteFile(Document& document, const std::string& path, const SaveOptions& options) {
+void WriteFile(Document& document, const std::string& path, const std::string& shownPath,
+               const SaveOptions& options) {
   QPDF target;
   target.setSuppressWarnings(true);
   target.emptyPDF();
   QpdfExport(document.Objects(), target).ExportTrailer(document.Trailer());
-  CheckedOutputFile file(path);
+  CheckedOutputFile file(path, shownPath);
   UseLibraryDeflateLevel();
   QPDFWriter writer(target);
-  writer.setOutputFile(path.c_str(), file.Get(), false);
+  writer.setOutputPipeline(file.Sink());
   SetUpWriter(writer, document, options);
   writer.write();
   file.Finish();
@@ -82,15 +85,16 @@ void SaveDocument(Document& document, const std::string& path, const SaveOptions
   FinishOutline(document);
   const std::optional<OwnedMarkedContent> owned = FinishStructure(document);
   document.Contents().WriteBackAll(owned ? &*owned : nullptr);
-  TemporaryFile temporary(path);
+  const std::string target = SaveTargetOf(path);
+  TemporaryFile temporary(target, path);
   try {
-    WriteFile(document, temporary.Path(), options);
+    WriteFile(document, temporary.Path(), path, options);
   } catch (const HostError&) {
     throw;
   } catch (const std::exception& failure) {
     Raise(ErrorCode::kWriteFailed, std::string("save: ") + failure.what());
   }
-  temporary.RenameTo(path);
+  temporary.RenameTo(target);
   document.SetPath(path);
 }
 

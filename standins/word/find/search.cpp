@@ -109,7 +109,7 @@ std::vector<RunStretch> StretchesOf(const document::Paragraph& paragraph, Format
   }
   const bool markMatches =
       paragraphMatches &&
-      (matcher == nullptr || matcher->RunMatches(paragraph, &paragraph.properties.markProperties));
+      (matcher == nullptr || matcher->RunMatches(paragraph, document::MarkPropertiesOf(paragraph)));
   stretches.push_back({at, at + 1, markMatches});
   return stretches;
 }

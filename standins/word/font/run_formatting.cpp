@@ -49,7 +49,7 @@ document::CharacterProperties ResolvedRun(const document::Document& document,
 const document::CharacterProperties* DirectFormattingAt(const document::Story& story, int32_t position) {
   const document::Location at = story.Locate(position);
   if (at.paragraph == nullptr) return nullptr;
-  if (at.offset >= at.paragraph->Length() - 1) return &at.paragraph->properties.markProperties;
+  if (at.offset >= at.paragraph->Length() - 1) return MarkPropertiesOf(*at.paragraph);
   const auto [index, inside] = at.paragraph->ItemAt(at.offset);
   if (index >= at.paragraph->items.size()) return nullptr;
   return at.paragraph->items[index].properties.get();
@@ -81,7 +81,7 @@ bool VisitRunsOfParagraph(const document::Document& document, const document::Pa
   }
   const int32_t mark = paragraphStart + paragraph.Length() - 1;
   if (mark < start || mark >= end) return true;
-  return visit(ResolvedRun(document, paragraph, &paragraph.properties.markProperties));
+  return visit(ResolvedRun(document, paragraph, MarkPropertiesOf(paragraph)));
 }
 
 }  // namespace

@@ -205,13 +205,17 @@ namespace standins::document::xml {
 namespace {
 
 // Past the range, a number stops at the last double that its type holds (the sanitizers' build
-// reports a conversion beyond it).
+// reports a conversion beyond it); a length stops at Word's largest, 22 inches, so that sums of
+// lengths further on stay in range.
 TEST(Hostile, NumbersPastTheRangeOfTheirTypeStopAtItsEnds) {
   constexpr int64_t kLastDoubleBelow2To63 = std::numeric_limits<int64_t>::max() - 1023;
   EXPECT_EQ(Integer("1e30"), kLastDoubleBelow2To63);
   EXPECT_EQ(Integer("-1e30"), std::numeric_limits<int64_t>::min());
-  EXPECT_EQ(Emu("1e300pt"), kLastDoubleBelow2To63);
-  EXPECT_EQ(Twips("1e30pt"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(Emu("1e300pt"), kLargestEmu);
+  EXPECT_EQ(Emu("-9223372036854775808"), -kLargestEmu);
+  EXPECT_EQ(Twips("1e30pt"), kLargestTwips);
+  EXPECT_EQ(Twips("-1e308"), -kLargestTwips);
+  EXPECT_EQ(Twips("720"), 720);
 }
 
 }  // namespace
