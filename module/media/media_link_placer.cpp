@@ -48,6 +48,7 @@ MediaLinkResult MediaLinkPlacer::PlaceMediaLink(const MediaLinkEvent& event) {
   MediaAnnotParams* record = records_.FindMediaObject(event.mediaId);
   if (record == nullptr) return {};
   record->linkObj = event.element;
+  record->screenTip = event.screenTip;
   record->pageHeight = RectHeight(event.rect);
   PlaceAnnotFromContentRange(*record, event.document, event.content, event.first, event.last);
   if (WaitsForLaterPage(*record, event.pageNumber)) {
@@ -57,8 +58,6 @@ MediaLinkResult MediaLinkPlacer::PlaceMediaLink(const MediaLinkEvent& event) {
   ShareEngineDocument(event.document);
   AddEmbeddedMediaObject(*record, event.page, record->pageHeight, players_);
   if (record->annotObj.IsNone()) return {};
-  const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationFromDictionary, record->annotObj);
-  if (!event.screenTip.IsNone()) SetAnnotationText(annotation, event.screenTip);
   const bool replaces = ReplacesPrintedPicture(*record);
   if (record->annotWritten && replaces) DropPrintedPictureTags(*record);
   return {record->annotWritten, replaces};

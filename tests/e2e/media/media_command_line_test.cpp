@@ -57,6 +57,30 @@ for number, page in enumerate(pdf.pages):
             print('3d', number, annot['/3DD'].read_bytes().hex(), [str(v.XN) for v in annot['/3DD'].VA], annot['/3DV'].XN)
 )";
 
+/// Where each 3D and media annotation sits in the tag tree: its element's type through its
+/// StructParent, whether that element refers to it and holds no printed content, the type and
+/// description of the element above, and the annotation's own description.
+constexpr char kAnnotationTags[] = R"(
+import sys, pikepdf
+pdf = pikepdf.open(sys.argv[1])
+nums = pdf.Root.StructTreeRoot.ParentTree.Nums
+parents = {int(nums[i]): nums[i + 1] for i in range(0, len(nums), 2)}
+for page in pdf.pages:
+    for annot in page.get('/Annots', []):
+        if annot.Subtype not in ('/3D', '/RichMedia'):
+            continue
+        element = parents.get(int(annot.get('/StructParent', -1)))
+        if element is None:
+            print(annot.Subtype, 'no element')
+            continue
+        kids = element.K if isinstance(element.K, pikepdf.Array) else [element.K]
+        refers = any(isinstance(k, pikepdf.Dictionary) and k.get('/Obj') == annot for k in kids)
+        printed = any(isinstance(k, int) or (isinstance(k, pikepdf.Dictionary) and '/MCID' in k) for k in kids)
+        above = element.P
+        print(annot.Subtype, element.S, 'refers' if refers else 'lost', 'printed' if printed else 'clean',
+              above.S, repr(str(above.get('/Alt', ''))), repr(str(annot.get('/Contents', ''))))
+)";
+
 std::string PackageFacts(const fs::path& docx) {
   const fs::path script = docx.parent_path() / "package.py";
   WriteFile(script, kPackageFacts);
@@ -67,6 +91,13 @@ std::string PackageFacts(const fs::path& docx) {
 std::string AnnotationFacts(const fs::path& pdf) {
   const fs::path script = pdf.parent_path() / "annotations.py";
   WriteFile(script, kAnnotationFacts);
+  const RunResult run = RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(pdf.string()));
+  return run.output + (run.status != 0 ? "exit " + std::to_string(run.status) : "");
+}
+
+std::string AnnotationTags(const fs::path& pdf) {
+  const fs::path script = pdf.parent_path() / "tags.py";
+  WriteFile(script, kAnnotationTags);
   const RunResult run = RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(pdf.string()));
   return run.output + (run.status != 0 ? "exit " + std::to_string(run.status) : "");
 }
@@ -127,6 +158,26 @@ TEST_F(MediaCommandLine, InsertsAModelWithItsBytes) {
   EXPECT_EQ(convert.status, 0) << convert.output;
   EXPECT_EQ(convert.output, "");
   EXPECT_EQ(AnnotationFacts(folder / "model.pdf"), "3d 0 " + Hex("U3D model") + " ['Top', 'Right'] Front\n");
+}
+
+// The clip and the model stand in the tag tree where the control stood, each annotation in an
+// Annot element of its own, and the control's printed picture is neither drawn nor tagged.
+TEST_F(MediaCommandLine, AnInlineClipAndModelAreAnnotElementsInPlaceOfTheirPictures) {
+  WriteFile(folder / "part.u3d", "U3D model");
+  ASSERT_EQ(Insert("insert-media", (folder / "a&b 100%.mp4").string(), folder / "with-clip.docx").status, 0);
+  source = folder / "with-clip.docx";
+  ASSERT_EQ(Insert("insert-3d", (folder / "part.u3d").string(), folder / "both.docx").status, 0);
+  const RunResult convert = Convert(folder / "both.docx", folder / "both.pdf", " --pdfua");
+  EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_EQ(convert.output, "");
+  EXPECT_EQ(AnnotationTags(folder / "both.pdf"),
+            "/3D /Annot refers clean /InlineShape '3D model' '3D model'\n"
+            "/RichMedia /Annot refers clean /InlineShape 'Media clip a&b 100%.mp4' 'Media clip a&b 100%.mp4'\n");
+  // The picture that the printer drew for each control is gone from the page.
+  const std::string page = RunShell("qpdf --qdf --object-streams=disable " +
+                                    Quoted((folder / "both.pdf").string()) + " - | grep -ac '/InlineShape <<'")
+                               .output;
+  EXPECT_EQ(page, "1\n") << "only the report's own chart is drawn as an inline shape";
 }
 
 // An installation without the 3D component has no helper library; its conversions write no 3D.
