@@ -123,10 +123,17 @@ void ReferenceAnnotation(const MediaAnnotParams& record, pdf::Page page) {
            record.annotObj, pdf::kInsertLast);
 }
 
+// PDF/A allows no Launch action: a file link gets no annotation there, as a text link to a file
+// does not.
+bool LaunchForbidden(const MediaAnnotParams& record) {
+  return !IsUrlTarget(record.target) && Conversion().settings.pdfAConformance != 0;
+}
+
 // False when the record is to stay not done.
 bool WriteAnnotation(MediaAnnotParams& record, pdf::Page page, IEmbeddedPlayerAnnotations* players) {
   switch (record.kind) {
     case media_kind::ExternalLink:
+      if (LaunchForbidden(record)) return true;
       CreateLinkAnnotation(record, page);
       DescribeLink(record);
       return SetExternalAction(record);
