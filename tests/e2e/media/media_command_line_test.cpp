@@ -170,14 +170,45 @@ TEST_F(MediaCommandLine, AnInlineClipAndModelAreAnnotElementsInPlaceOfTheirPictu
   const RunResult convert = Convert(folder / "both.docx", folder / "both.pdf", " --pdfua");
   EXPECT_EQ(convert.status, 0) << convert.output;
   EXPECT_EQ(convert.output, "");
-  EXPECT_EQ(AnnotationTags(folder / "both.pdf"),
-            "/3D /Annot refers clean /InlineShape '3D model' '3D model'\n"
-            "/RichMedia /Annot refers clean /InlineShape 'Media clip a&b 100%.mp4' 'Media clip a&b 100%.mp4'\n");
+  EXPECT_EQ(
+      AnnotationTags(folder / "both.pdf"),
+      "/3D /Annot refers clean /InlineShape '3D model' '3D model'\n"
+      "/RichMedia /Annot refers clean /InlineShape 'Media clip a&b 100%.mp4' 'Media clip a&b 100%.mp4'\n");
   // The picture that the printer drew for each control is gone from the page.
-  const std::string page = RunShell("qpdf --qdf --object-streams=disable " +
-                                    Quoted((folder / "both.pdf").string()) + " - | grep -ac '/InlineShape <<'")
-                               .output;
+  const std::string page =
+      RunShell("qpdf --qdf --object-streams=disable " + Quoted((folder / "both.pdf").string()) +
+               " - | grep -ac '/InlineShape <<'")
+          .output;
   EXPECT_EQ(page, "1\n") << "only the report's own chart is drawn as an inline shape";
+}
+
+// The probe seeks from box to box: a clip of 3 GB whose movie box comes after its media data is
+// accepted, and the command stays small. The media data is a hole in a sparse file.
+TEST_F(MediaCommandLine, AClipLargerThanMemoryIsProbedBySeekingToItsMovieBox) {
+  const std::string playable = PlayableMp4();
+  const size_t movieAt = playable.find("moov") - 4;
+  const size_t dataAt = playable.find("mdat") - 4;
+  const int64_t dataSize = int64_t{3} << 30;
+  const fs::path clip = folder / "long.mp4";
+  {
+    std::ofstream out(clip, std::ios::binary);
+    out << playable.substr(0, movieAt);
+    std::string header = {0, 0, 0, 1, 'm', 'd', 'a', 't'};
+    for (int shift = 56; shift >= 0; shift -= 8) header += static_cast<char>(dataSize >> shift & 0xFF);
+    out << header;
+  }
+  fs::resize_file(clip, movieAt + static_cast<uintmax_t>(dataSize));
+  std::ofstream(clip, std::ios::binary | std::ios::app) << playable.substr(movieAt, dataAt - movieAt);
+  const fs::path usage = folder / "usage.txt";
+  const RunResult run = RunShell("/usr/bin/time -o " + Quoted(usage.string()) + " -f %M " + Vellumix() +
+                                 " insert-media " + Quoted(source.string()) + " " + Quoted(clip.string()) +
+                                 " -o " + Quoted((folder / "long.docx").string()));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream in(usage);
+  int64_t peakKiB = 0;
+  in >> peakKiB;
+  EXPECT_GT(peakKiB, 0);
+  EXPECT_LT(peakKiB, 50 * 1024) << "KiB at the peak";
 }
 
 // An installation without the 3D component has no helper library; its conversions write no 3D.
