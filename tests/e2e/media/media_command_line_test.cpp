@@ -147,6 +147,17 @@ TEST_F(MediaCommandLine, InsertsAClipAsAControlThatOtherReadersOpen) {
   EXPECT_EQ(AnnotationFacts(folder / "pdfa.pdf"), "");
 }
 
+// An SWF movie is its own player: it is embedded as the annotation's only asset.
+TEST_F(MediaCommandLine, AnSwfMovieIsEmbeddedAsItsOwnContent) {
+  const std::string movie = std::string("FWS\x0a\x20\x00\x00\x00", 8) + std::string(24, 'x');
+  WriteFile(folder / "movie.swf", movie);
+  ASSERT_EQ(Insert("insert-media", (folder / "movie.swf").string(), folder / "with-movie.docx").status, 0);
+  const RunResult convert = Convert(folder / "with-movie.docx", folder / "movie.pdf");
+  EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_EQ(convert.output, "");
+  EXPECT_EQ(AnnotationFacts(folder / "movie.pdf"), "richmedia 0 " + Hex(movie) + "\n");
+}
+
 TEST_F(MediaCommandLine, InsertsAModelWithItsBytes) {
   WriteFile(folder / "part.u3d", "U3D model");
   const RunResult run = Insert("insert-3d", (folder / "part.u3d").string(), folder / "with-model.docx");
@@ -209,6 +220,17 @@ TEST_F(MediaCommandLine, AClipLargerThanMemoryIsProbedBySeekingToItsMovieBox) {
   in >> peakKiB;
   EXPECT_GT(peakKiB, 0);
   EXPECT_LT(peakKiB, 50 * 1024) << "KiB at the peak";
+}
+
+TEST_F(MediaCommandLine, AFileThatIsNoU3DOrPrcModelIsRefusedAndWritesNothing) {
+  WriteFile(folder / "part.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+  WriteFile(folder / "notes.txt", "U3 is not a model");
+  for (const char* name : {"part.obj", "notes.txt"}) {
+    const RunResult run = Insert("insert-3d", (folder / name).string(), folder / "out.docx");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("not a U3D or PRC model"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(folder / "out.docx")) << name;
+  }
 }
 
 // An installation without the 3D component has no helper library; its conversions write no 3D.
