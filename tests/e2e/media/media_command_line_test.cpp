@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -231,6 +232,31 @@ TEST_F(MediaCommandLine, AFileThatIsNoU3DOrPrcModelIsRefusedAndWritesNothing) {
     EXPECT_NE(run.output.find("not a U3D or PRC model"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(folder / "out.docx")) << name;
   }
+}
+
+/// Every file below a folder, one path a line, in order.
+std::string FilesBelow(const fs::path& folder) {
+  std::set<std::string> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) paths.insert(entry.path().string());
+  std::string listing;
+  for (const std::string& path : paths) listing += path + "\n";
+  return listing;
+}
+
+// An installed copy finds the media player's files that the installation put beside its
+// libraries, and inserts a clip without writing into its prefix, which may not be writable.
+TEST_F(MediaCommandLine, AnInstalledCopyInsertsAClipWithoutWritingIntoItsPrefix) {
+  const fs::path prefix = folder / "prefix";
+  const RunResult install = RunShell("cmake --install " + Quoted(test_support::BuildDir()) + " --prefix " +
+                                     Quoted(prefix.string()));
+  ASSERT_EQ(install.status, 0) << install.output;
+  const std::string installed = FilesBelow(prefix);
+  EXPECT_NE(installed.find("Multimedia Skins/Players/ClipStage.swf"), std::string::npos) << installed;
+  const RunResult run = RunShell(Quoted((prefix / "bin" / "vellumix").string()) + " insert-media " +
+                                 Quoted(source.string()) + " " + Quoted((folder / "a&b 100%.mp4").string()) +
+                                 " -o " + Quoted((folder / "installed.docx").string()));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(FilesBelow(prefix), installed);
 }
 
 // An installation without the 3D component has no helper library; its conversions write no 3D.
