@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/accessibility_warnings.h"
+#include "cli/addin_warnings.h"
 #include "cli/conversion_options.h"
 #include "cli/conversion_warnings.h"
 #include "cli/error_echo.h"
@@ -114,8 +115,10 @@ int RunConvert(const ConvertRequest& request) {
     return kExitUsage;
   }
   ForgetConversionNotices();
+  const AddinWarnings addinWarnings;
   const int32_t result = Convert(word.Get(), *fitted);
   QuitWord(word.Get());
+  for (const std::string& warning : addinWarnings.Texts()) Warn(fitted->source, warning);
   const bool complete = result == 0 && IsCompletePdf(fitted->output);
   if (complete) WarnAboutTheResult(*fitted);
   if (result != 0) Complain(fitted->source, FailureCauseOf(result, *fitted));

@@ -148,6 +148,19 @@ TEST_F(MediaCommandLine, InsertsAClipAsAControlThatOtherReadersOpen) {
   EXPECT_EQ(AnnotationFacts(folder / "pdfa.pdf"), "");
 }
 
+// A clip moved away after the insertion: the PDF is written without it, and the warning names it.
+TEST_F(MediaCommandLine, AClipThatIsGoneIsNamedInAWarning) {
+  const fs::path clip = folder / "a&b 100%.mp4";
+  ASSERT_EQ(Insert("insert-media", clip.string(), folder / "with-clip.docx").status, 0);
+  fs::remove(clip);
+  const RunResult convert = Convert(folder / "with-clip.docx", folder / "with-clip.pdf");
+  EXPECT_EQ(convert.status, 0) << convert.output;
+  EXPECT_NE(convert.output.find("vellumix: warning: "), std::string::npos) << convert.output;
+  EXPECT_NE(convert.output.find("was not found: "), std::string::npos) << convert.output;
+  EXPECT_NE(convert.output.find("\\a&b 100%.mp4\n"), std::string::npos) << convert.output;
+  EXPECT_EQ(AnnotationFacts(folder / "with-clip.pdf"), "");
+}
+
 // An SWF movie is its own player: it is embedded as the annotation's only asset.
 TEST_F(MediaCommandLine, AnSwfMovieIsEmbeddedAsItsOwnContent) {
   const std::string movie = std::string("FWS\x0a\x20\x00\x00\x00", 8) + std::string(24, 'x');
