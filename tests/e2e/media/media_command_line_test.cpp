@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -159,6 +160,60 @@ TEST_F(MediaCommandLine, AClipThatIsGoneIsNamedInAWarning) {
   EXPECT_NE(convert.output.find("was not found: "), std::string::npos) << convert.output;
   EXPECT_NE(convert.output.find("\\a&b 100%.mp4\n"), std::string::npos) << convert.output;
   EXPECT_EQ(AnnotationFacts(folder / "with-clip.pdf"), "");
+}
+
+/// Writes a PNG picture of two pixels, red and blue, held as a palette of those two colours.
+void WritePalettePng(const fs::path& png) {
+  const fs::path script = png.parent_path() / "palette.py";
+  WriteFile(script, R"(
+import sys, zlib, struct
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+open(sys.argv[1], 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 2, 1, 8, 3, 0, 0, 0)) +
+    chunk(b'PLTE', bytes([255, 0, 0, 0, 0, 255])) + chunk(b'IDAT', zlib.compress(b'\x00\x00\x01')) +
+    chunk(b'IEND', b''))
+)");
+  RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(png.string()));
+}
+
+/// The RGB samples of the poster images that a RichMedia annotation's appearance draws.
+constexpr char kPosterSamples[] = R"(
+import sys, pikepdf
+def images(form, depth=0):
+    for _, x in form.get('/Resources', {}).get('/XObject', {}).items():
+        if x.Subtype == '/Image':
+            print(int(x.Width), int(x.Height), x.read_bytes().hex())
+        elif depth < 4:
+            images(x, depth + 1)
+pdf = pikepdf.open(sys.argv[1])
+for page in pdf.pages:
+    for annot in page.get('/Annots', []):
+        if annot.Subtype == '/RichMedia':
+            images(annot.AP.N)
+)";
+
+// A palette poster is kept as a bitmap of 8 bits per pixel with its colour table, and the PDF
+// shows its colours.
+TEST_F(MediaCommandLine, APalettePosterKeepsItsColourTable) {
+  WritePalettePng(folder / "poster.png");
+  ASSERT_EQ(Insert("insert-media", (folder / "a&b 100%.mp4").string(), folder / "with-clip.docx",
+                   " --poster " + Quoted((folder / "poster.png").string()))
+                .status,
+            0);
+  const std::string facts = PackageFacts(folder / "with-clip.docx");
+  const size_t data = facts.find("ax:name=\"BaseData\" ax:value=\"");
+  ASSERT_NE(data, std::string::npos) << facts;
+  const std::string bmp =
+      facts.substr(data + std::string_view("ax:name=\"BaseData\" ax:value=\"").size(), 2 * (14 + 40 + 8));
+  EXPECT_EQ(bmp.substr(2 * 28, 4), "0800") << "bits per pixel";
+  EXPECT_EQ(bmp.substr(2 * 46, 8), "00010000") << "colours used";
+  EXPECT_EQ(bmp.substr(2 * 54, 16), "0000FF00FF000000") << "red, then blue";
+  ASSERT_EQ(Convert(folder / "with-clip.docx", folder / "with-clip.pdf").status, 0);
+  WriteFile(folder / "posters.py", kPosterSamples);
+  EXPECT_EQ(RunShell("/usr/bin/python3 " + Quoted((folder / "posters.py").string()) + " " +
+                     Quoted((folder / "with-clip.pdf").string()))
+                .output,
+            "2 1 ff00000000ff\n");
 }
 
 // An SWF movie is its own player: it is embedded as the annotation's only asset.
