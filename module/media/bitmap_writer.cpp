@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/win/bitmaps.h"
 #include "platform/win/files.h"
 
 namespace vlmx {
@@ -11,8 +12,6 @@ namespace {
 
 constexpr uint32_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
-/// Depths up to this one index a colour table.
-constexpr int32_t kLastIndexedDepth = 8;
 
 /// Writes `bytes` bytes of `value`, lowest first; bytes past the value's eight are zero.
 void PutLittle(std::string& out, uint64_t value, int bytes) {
@@ -40,7 +39,7 @@ std::string PixelRows(const DibSection& section) {
 
 /// Colours used: 2^n for the indexed depths, whose table follows the info header; none above.
 uint32_t ColoursUsed(const DibSection& section) {
-  return section.bitsPerPixel <= kLastIndexedDepth ? uint32_t{1} << section.bitsPerPixel : 0;
+  return win::IsIndexedDepth(section.bitsPerPixel) ? uint32_t{1} << section.bitsPerPixel : 0;
 }
 
 /// The table's entries as blue, green, red and a zero byte; entries the bitmap lacks are black.
@@ -72,22 +71,8 @@ std::string BmpFile(const DibSection& section) {
   return file + table + rows;
 }
 
-bool IsWrittenDepth(int32_t bitsPerPixel) {
-  switch (bitsPerPixel) {
-    case 1:
-    case 4:
-    case 8:
-    case 16:
-    case 24:
-    case 32:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool Describes(const DibSection& section) {
-  if (section.width <= 0 || section.height <= 0 || !IsWrittenDepth(section.bitsPerPixel)) return false;
+  if (section.width <= 0 || section.height <= 0 || !win::IsDibDepth(section.bitsPerPixel)) return false;
   const uint64_t rowBytes = (static_cast<uint64_t>(section.width) * section.bitsPerPixel + 7) / 8;
   return section.bytesPerRow >= 0 && rowBytes <= static_cast<uint64_t>(section.bytesPerRow) &&
          section.bits.size() >=

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/win/bitmaps.h"
+
 namespace vlmx {
 
 namespace {
@@ -18,21 +20,11 @@ int64_t PixelBytesOfRow(const DibSection& bitmap) {
   return (int64_t{bitmap.width} * bitmap.bitsPerPixel + 7) / 8;
 }
 
-bool IsIndexed(const DibSection& bitmap) { return bitmap.bitsPerPixel < kHighColourBits; }
+bool IsIndexed(const DibSection& bitmap) { return win::IsIndexedDepth(bitmap.bitsPerPixel); }
 
+/// An indexed bitmap needs its table to be read.
 bool KnownDepth(const DibSection& bitmap) {
-  switch (bitmap.bitsPerPixel) {
-    case 1:
-    case 4:
-    case 8:
-      return !bitmap.colours.empty();
-    case 16:
-    case 24:
-    case 32:
-      return true;
-    default:
-      return false;
-  }
+  return win::IsDibDepth(bitmap.bitsPerPixel) && (!IsIndexed(bitmap) || !bitmap.colours.empty());
 }
 
 bool CanConvert(const DibSection& bitmap) {

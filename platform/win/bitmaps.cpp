@@ -17,17 +17,9 @@ BitmapTable& Table() {
   return table;
 }
 
-bool HasColourTable(int32_t bitsPerPixel) {
-  return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
-}
-
-bool IsDepth(int32_t bitsPerPixel) {
-  return HasColourTable(bitsPerPixel) || bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
-}
-
 bool Describes(const DibBits& bits) {
-  if (bits.width <= 0 || bits.height <= 0 || !IsDepth(bits.bitsPerPixel)) return false;
-  const bool table = HasColourTable(bits.bitsPerPixel);
+  if (bits.width <= 0 || bits.height <= 0 || !IsDibDepth(bits.bitsPerPixel)) return false;
+  const bool table = IsIndexedDepth(bits.bitsPerPixel);
   if (table ? bits.colours.empty() || bits.colours.size() > (size_t{1} << bits.bitsPerPixel)
             : !bits.colours.empty())
     return false;
@@ -37,6 +29,14 @@ bool Describes(const DibBits& bits) {
 }
 
 }  // namespace
+
+bool IsIndexedDepth(int32_t bitsPerPixel) {
+  return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
+}
+
+bool IsDibDepth(int32_t bitsPerPixel) {
+  return IsIndexedDepth(bitsPerPixel) || bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
+}
 
 HBITMAP CreateDibSection(DibBits bits) {
   if (!Describes(bits)) return 0;

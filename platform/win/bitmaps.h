@@ -26,6 +26,11 @@ struct DibBits {
   std::vector<uint32_t> colours;
 };
 
+/// Whether pixels of this many bits index a colour table (1, 4 and 8).
+bool IsIndexedDepth(int32_t bitsPerPixel);
+/// Whether a bitmap section may have this many bits per pixel (1, 4, 8, 16, 24 or 32).
+bool IsDibDepth(int32_t bitsPerPixel);
+
 /// Takes the bits over as a new bitmap; 0 when they do not describe one (1, 4, 8, 16, 24 or 32
 /// bits per pixel, a colour table where the pixels index one, rows that hold the width, as many
 /// rows as the height).

@@ -48,13 +48,13 @@ class ObjectLinks : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  std::string LinkFacts(const std::string& docx) {
+  std::string LinkFacts(const std::string& docx, const std::string& environment = "") {
     const fs::path document = folder / "doc.docx";
     std::ofstream(document, std::ios::binary) << docx;
     const fs::path pdf = folder / "doc.pdf";
     const RunResult convert =
-        RunShell("VELLUMIX_ERRORS=1 " + Quoted(test_support::BuildDir() + "/vellumix") + " convert " +
-                 Quoted(document.string()) + " -o " + Quoted(pdf.string()));
+        RunShell(environment + "VELLUMIX_ERRORS=1 " + Quoted(test_support::BuildDir() + "/vellumix") +
+                 " convert " + Quoted(document.string()) + " -o " + Quoted(pdf.string()));
     EXPECT_EQ(convert.status, 0) << convert.output;
     EXPECT_EQ(convert.output, "");
     const fs::path script = folder / "links.py";
@@ -80,6 +80,18 @@ TEST_F(ObjectLinks, PictureAndNoteLinksHaveNoBorderAndAnActionThatLeadsSomewhere
                 "'\n"
                 "0 [0, 0, 0] /URI https://example.org/site 'https://example.org/site'\n"
                 "0 [0, 0, 0] /GoTo  'Go to page 1'\n");
+}
+
+// With screen tips on, a picture's link is announced by its screen tip.
+TEST_F(ObjectLinks, APictureLinkWithAScreenTipIsAnnouncedByIt) {
+  fs::create_directories(folder / "config/vellumix");
+  std::ofstream(folder / "config/vellumix/settings.reg")
+      << "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Orvel\\Pendrix "
+         "Viewra\\QX\\FeatureState]\n\"4359148_EnableHyperlinkScreenTip\"=dword:00000001\n";
+  build::DocxBuilder builder;
+  builder.Paragraph(build::LinkedClickPicture("Site", "https://example.org/site", false, "The survey site"));
+  EXPECT_EQ(LinkFacts(builder.Bytes(), "XDG_CONFIG_HOME=" + Quoted((folder / "config").string()) + " "),
+            "0 [0, 0, 0] /URI https://example.org/site 'The survey site'\n");
 }
 
 }  // namespace
