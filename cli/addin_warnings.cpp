@@ -1,5 +1,7 @@
 #include "cli/addin_warnings.h"
 
+#include "cli/plain_cause.h"
+
 #include "platform/addin/message_box.h"
 #include "platform/win/text.h"
 #include "standins/addin/session_hooks.h"
@@ -19,7 +21,7 @@ bool IsWarning(uint32_t type) {
 AddinWarnings::AddinWarnings() {
   standins::addin::SetMessageHandler([this](std::u16string_view text, std::u16string_view, uint32_t type) {
     if (!IsWarning(type)) return standins::addin::DefaultButton(type);
-    texts_.push_back(win::Utf16ToUtf8(text));
+    texts_.push_back(WithLinuxPaths(win::Utf16ToUtf8(text)));
     return box::IdOk;
   });
 }

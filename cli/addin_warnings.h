@@ -16,7 +16,7 @@ class AddinWarnings {
   AddinWarnings(const AddinWarnings&) = delete;
   AddinWarnings& operator=(const AddinWarnings&) = delete;
 
-  /// The warnings in the order they came, as UTF-8.
+  /// The warnings in the order they came, as UTF-8, with Linux paths.
   const std::vector<std::string>& Texts() const { return texts_; }
 
  private:

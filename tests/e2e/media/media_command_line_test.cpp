@@ -157,8 +157,8 @@ TEST_F(MediaCommandLine, AClipThatIsGoneIsNamedInAWarning) {
   const RunResult convert = Convert(folder / "with-clip.docx", folder / "with-clip.pdf");
   EXPECT_EQ(convert.status, 0) << convert.output;
   EXPECT_NE(convert.output.find("vellumix: warning: "), std::string::npos) << convert.output;
-  EXPECT_NE(convert.output.find("was not found: "), std::string::npos) << convert.output;
-  EXPECT_NE(convert.output.find("\\a&b 100%.mp4\n"), std::string::npos) << convert.output;
+  EXPECT_NE(convert.output.find("was not found: " + clip.string() + "\n"), std::string::npos)
+      << convert.output;
   EXPECT_EQ(AnnotationFacts(folder / "with-clip.pdf"), "");
 }
 
