@@ -4,10 +4,8 @@
 #include "module/include/hft_table.h"
 #include "module/marking/media_records.h"
 #include "module/media/rich_media_data.h"
-#include "module/structmodel/host_text.h"
 #include "module/tagging/annotation_contents.h"
 #include "platform/pdf/doc_model.h"
-#include "platform/pdf/struct_write.h"
 
 namespace vlmx {
 
@@ -30,11 +28,8 @@ std::u16string MediaObjectDescription(const MediaAnnotParams& record) {
 
 void DescribeMediaObject(const MediaAnnotParams& record) {
   if (record.annotObj.IsNone()) return;
-  const std::u16string description = MediaObjectDescription(record);
-  SetAnnotationText(CallHost(pdf::DocModel::AnnotationFromDictionary, record.annotObj), description);
-  if (record.linkObj.IsNone()) return;
-  const ScopedHostText text = ScopedHostText::FromWide(description);
-  CallHost(pdf::StructWrite::SetAltDescription, pdf::Element::FromObject(record.linkObj), text.Get());
+  SetAnnotationText(CallHost(pdf::DocModel::AnnotationFromDictionary, record.annotObj),
+                    MediaObjectDescription(record));
 }
 
 }  // namespace vlmx

@@ -11,9 +11,8 @@ struct MediaAnnotParams;
 /// or "Media clip" with the clip's file name.
 std::u16string MediaObjectDescription(const MediaAnnotParams& record);
 
-/// Writes the description into the record's annotation (/Contents) and, in place of the key
-/// that the engine copied from the object, onto the engine's element (/Alt). Nothing without
-/// an annotation.
+/// Writes the description into the record's annotation (/Contents); nothing without an
+/// annotation. The element around it keeps the object's own description, as a picture does.
 void DescribeMediaObject(const MediaAnnotParams& record);
 
 }  // namespace vlmx

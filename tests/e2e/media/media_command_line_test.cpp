@@ -249,11 +249,12 @@ TEST_F(MediaCommandLine, AnInlineClipAndModelAreAnnotElementsInPlaceOfTheirPictu
   ASSERT_EQ(Insert("insert-3d", (folder / "part.u3d").string(), folder / "both.docx").status, 0);
   const RunResult convert = Convert(folder / "both.docx", folder / "both.pdf", " --pdfua");
   EXPECT_EQ(convert.status, 0) << convert.output;
-  EXPECT_EQ(convert.output, "");
-  EXPECT_EQ(
-      AnnotationTags(folder / "both.pdf"),
-      "/3D /Annot refers clean /InlineShape '3D model' '3D model'\n"
-      "/RichMedia /Annot refers clean /InlineShape 'Media clip a&b 100%.mp4' 'Media clip a&b 100%.mp4'\n");
+  EXPECT_EQ(convert.output.find("vellumix: reported"), std::string::npos) << convert.output;
+  // Without a description of their own the controls are announced by what they are; the
+  // elements around them stay without one, for the author to give (the warnings ask for it).
+  EXPECT_EQ(AnnotationTags(folder / "both.pdf"),
+            "/3D /Annot refers clean /InlineShape '' '3D model'\n"
+            "/RichMedia /Annot refers clean /InlineShape '' 'Media clip a&b 100%.mp4'\n");
   // The picture that the printer drew for each control is gone from the page.
   const std::string page =
       RunShell("qpdf --qdf --object-streams=disable " + Quoted((folder / "both.pdf").string()) +
