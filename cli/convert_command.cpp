@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/addin_warnings.h"
 #include "cli/conversion_options.h"
 #include "cli/conversion_warnings.h"
 #include "cli/encryption_scheme.h"
@@ -111,8 +112,10 @@ int RunConvert(const ConvertRequest& request) {
   }
   ForgetConversionNotices();
   const com::ErrorRecorder reports;
+  const AddinWarnings addinWarnings;
   const int32_t result = Convert(word.Get(), *fitted);
   QuitWord(word.Get());
+  for (const std::string& warning : addinWarnings.Texts()) Warn(fitted->source, warning);
   const bool complete = result == 0 && IsCompletePdf(fitted->output);
   if (complete) WarnAboutTheResult(*fitted);
   if (result != 0) Complain(fitted->source, FailureCauseOf(result, *fitted, reports.Reports()));

@@ -16,3 +16,12 @@ endif()
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/docs/settings.md"
     DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)
 install(FILES "${PROJECT_SOURCE_DIR}/docs/vellumix.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
+# The media player's files, where the installed module looks for them beside its libraries: an
+# installation in a prefix that is not writable later has them from the start.
+install(CODE "
+  execute_process(COMMAND \"$<TARGET_FILE:vlmx_write_player_files>\"
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}\" RESULT_VARIABLE _written)
+  if(NOT _written EQUAL 0)
+    message(FATAL_ERROR \"the media player's files were not installed\")
+  endif()")

@@ -131,6 +131,14 @@ void IdentifyFloatingShape(TaggingContext& context, const word::Shapes& shapes, 
                   {.shapeIndex = index, .isGroup = shape.Type() == word::MsoShapeType::Group});
 }
 
+/// The "{id}:" key that the media marking put in front of an inline object's text, or nothing.
+/// It stays in front of the identifier: the engine reports a keyed object to the listener,
+/// which finds the object's media record by it.
+std::u16string MediaKeyOf(const word::InlineShape& shape) {
+  const std::u16string text = shape.AlternativeText();
+  return text.substr(0, text.size() - WithoutMediaKey(text).size());
+}
+
 bool ShowsAsObjectCharacter(const word::InlineShape& shape) {
   const word::WdInlineShapeType type = shape.Type();
   return type == word::WdInlineShapeType::EmbeddedOleObject || type == word::WdInlineShapeType::LinkedPicture;
@@ -156,7 +164,7 @@ void IdentifyInlineShape(TaggingContext& context, const word::InlineShapes& inli
     identifier = base + u"#yIS" + DecimalText(NextOccurrence(counts.byParagraph, base));
     RecordOwnTexts(context, shape, identifier);
     CollectInlineShapeInfo(context, identifier, shape, first, occurrence);
-    shape.SetAlternativeText(identifier);
+    shape.SetAlternativeText(MediaKeyOf(shape) + identifier);
     if (IsHyperlinkScreenTipEnabled()) RecordHyperlinkScreenTip(context, shape.Hyperlink(), identifier);
   });
   RegisterShapeId(

@@ -97,17 +97,15 @@ bool TakeMarkerRun(const RunBytes& run) {
   return true;
 }
 
-/// The runs of one text object; true when a record marker ended them.
+/// The runs of one text object; true when a record marker ended them. A record marker is
+/// removed once it is counted: left in the page, its letter would be part of the letter's text.
 bool ScanTextRuns(CConversionContext& context, pdf::ContentObject text, int32_t pageIndex) {
   for (int32_t run = 0; run < CallHost(pdf::PageEditRead::RunCount, text);) {
     bool stop = false;
     const bool handled = HandleRecordMarkerRun(context, text, run, stop, pageIndex);
+    if (handled) CallHost(pdf::PageEditWrite::RemoveRuns, text, pdf::kByRun, run, 1);
     if (handled && stop) return true;
-    if (handled) {
-      CallHost(pdf::PageEditWrite::RemoveRuns, text, pdf::kByRun, run, 1);
-      continue;
-    }
-    ++run;
+    if (!handled) ++run;
   }
   return false;
 }

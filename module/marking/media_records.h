@@ -54,6 +54,7 @@ struct MediaAnnotParams {
   bool annotWritten = false;
   bool placed = false;
   pdf::Object linkObj;                       ///< The engine's link that carried the marker.
+  pdf::HostText screenTip;                   ///< The hyperlink's screen tip, or none; not owned.
   int64_t linkElement = 0;                   ///< The structure element of that link; 0 when there is none.
   MediaAnnotParams* nextDeferred = nullptr;  ///< Next record deferred to the same page; not owned.
 };

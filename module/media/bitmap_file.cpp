@@ -28,23 +28,30 @@ uint16_t ReadU16(std::span<const uint8_t> bytes, size_t at) {
 }
 
 struct InfoHeader {
+  uint32_t size = 0;
   int32_t width = 0;
   int32_t height = 0;
   uint16_t planes = 0;
   uint16_t bitsPerPixel = 0;
   uint32_t compression = 0;
+  uint32_t coloursUsed = 0;
 };
+
+constexpr uint32_t kColoursUsedAt = 32;
+constexpr size_t kColourEntryBytes = 4;
 
 std::optional<InfoHeader> ReadInfoHeader(std::span<const uint8_t> file) {
   if (file.size() < kFileHeaderSize + kMinInfoHeaderSize || file[0] != 'B' || file[1] != 'M')
     return std::nullopt;
   if (ReadU32(file, kFileHeaderSize) < kMinInfoHeaderSize) return std::nullopt;
   InfoHeader header;
+  header.size = ReadU32(file, kFileHeaderSize);
   header.width = static_cast<int32_t>(ReadU32(file, kFileHeaderSize + 4));
   header.height = static_cast<int32_t>(ReadU32(file, kFileHeaderSize + 8));
   header.planes = ReadU16(file, kFileHeaderSize + 12);
   header.bitsPerPixel = ReadU16(file, kFileHeaderSize + 14);
   header.compression = ReadU32(file, kFileHeaderSize + 16);
+  header.coloursUsed = ReadU32(file, kFileHeaderSize + kColoursUsedAt);
   return header;
 }
 
@@ -65,16 +72,31 @@ bool IsSupported(const InfoHeader& header) {
   }
 }
 
+/// The colour table after the info header of a bitmap of 1, 4 or 8 bits per pixel: as many
+/// entries as the header says are used (all 2^n when it says 0), as far as the file holds them.
+std::vector<uint32_t> ReadColourTable(std::span<const uint8_t> file, const InfoHeader& header) {
+  if (header.bitsPerPixel > 8) return {};
+  const uint32_t most = uint32_t{1} << header.bitsPerPixel;
+  const uint32_t count = header.coloursUsed == 0 || header.coloursUsed > most ? most : header.coloursUsed;
+  const uint64_t start = uint64_t{kFileHeaderSize} + header.size;
+  std::vector<uint32_t> colours;
+  for (uint32_t i = 0; i < count && start + (i + 1) * kColourEntryBytes <= file.size(); ++i)
+    colours.push_back(ReadU32(file, static_cast<size_t>(start + i * kColourEntryBytes)) & 0x00FFFFFF);
+  return colours;
+}
+
 }  // namespace
 
-LoadedBitmap::LoadedBitmap(DibSection layout, std::vector<uint8_t> bits)
-    : bits_(std::move(bits)), section_(layout) {
+LoadedBitmap::LoadedBitmap(DibSection layout, std::vector<uint8_t> bits, std::vector<uint32_t> colours)
+    : bits_(std::move(bits)), colours_(std::move(colours)), section_(layout) {
   section_.bits = bits_;
+  section_.colours = colours_;
 }
 
 LoadedBitmap::LoadedBitmap(LoadedBitmap&& other) noexcept
-    : bits_(std::move(other.bits_)), section_(other.section_) {
+    : bits_(std::move(other.bits_)), colours_(std::move(other.colours_)), section_(other.section_) {
   section_.bits = bits_;
+  section_.colours = colours_;
 }
 
 std::optional<LoadedBitmap> ReadBitmapFile(std::span<const uint8_t> file) {
@@ -95,7 +117,8 @@ std::optional<LoadedBitmap> ReadBitmapFile(std::span<const uint8_t> file) {
   layout.bottomUp = header->height > 0;
   const auto first = file.begin() + static_cast<std::ptrdiff_t>(offset);
   return LoadedBitmap(layout,
-                      std::vector<uint8_t>(first, first + static_cast<std::ptrdiff_t>(rows * bytesPerRow)));
+                      std::vector<uint8_t>(first, first + static_cast<std::ptrdiff_t>(rows * bytesPerRow)),
+                      ReadColourTable(file, *header));
 }
 
 std::optional<LoadedBitmap> LoadBitmapFile(std::u16string_view path) {

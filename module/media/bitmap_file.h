@@ -15,7 +15,7 @@ namespace vlmx {
 /// A bitmap read from a file: its pixel rows as stored and the section that describes them.
 class LoadedBitmap {
  public:
-  LoadedBitmap(DibSection layout, std::vector<uint8_t> bits);
+  LoadedBitmap(DibSection layout, std::vector<uint8_t> bits, std::vector<uint32_t> colours = {});
   LoadedBitmap(LoadedBitmap&& other) noexcept;
   LoadedBitmap& operator=(LoadedBitmap&&) = delete;
 
@@ -24,6 +24,7 @@ class LoadedBitmap {
 
  private:
   std::vector<uint8_t> bits_;
+  std::vector<uint32_t> colours_;
   DibSection section_;
 };
 

@@ -15,7 +15,8 @@ class PlatformBitmaps final : public IBitmapHandles {
     std::optional<win::DibBits> bits = win::GetDibBits(handle);
     if (!bits) return std::nullopt;
     const win::DibBits& kept = described_[handle] = std::move(*bits);
-    return DibSection{kept.width, kept.height, kept.bytesPerRow, kept.bitsPerPixel, kept.bottomUp, kept.rows};
+    return DibSection{kept.width,    kept.height, kept.bytesPerRow, kept.bitsPerPixel,
+                      kept.bottomUp, kept.rows,   kept.colours};
   }
   void Delete(BitmapHandle handle) override {
     described_.erase(handle);

@@ -23,6 +23,8 @@ struct DibSection {
   bool bottomUp = true;
   /// The rows as stored; empty when the bits are not directly accessible.
   std::span<const uint8_t> bits;
+  /// The colour table of 1, 4 and 8 bits per pixel (0x00RRGGBB); empty at other depths.
+  std::span<const uint32_t> colours;
 };
 
 /// The layer that owns bitmap handles.

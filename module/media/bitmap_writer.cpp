@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/win/bitmaps.h"
 #include "platform/win/files.h"
 
 namespace vlmx {
@@ -36,12 +37,27 @@ std::string PixelRows(const DibSection& section) {
   return rows;
 }
 
+/// Colours used: 2^n for the indexed depths, whose table follows the info header; none above.
+uint32_t ColoursUsed(const DibSection& section) {
+  return win::IsIndexedDepth(section.bitsPerPixel) ? uint32_t{1} << section.bitsPerPixel : 0;
+}
+
+/// The table's entries as blue, green, red and a zero byte; entries the bitmap lacks are black.
+std::string ColourTable(const DibSection& section) {
+  std::string table;
+  for (uint32_t i = 0; i < ColoursUsed(section); ++i)
+    PutLittle(table, i < section.colours.size() ? section.colours[i] & 0x00FFFFFF : 0, 4);
+  return table;
+}
+
 std::string BmpFile(const DibSection& section) {
   const std::string rows = PixelRows(section);
+  const std::string table = ColourTable(section);
+  const uint64_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + table.size();
   std::string file = "BM";
-  PutLittle(file, kFileHeaderSize + kInfoHeaderSize + rows.size(), 4);
+  PutLittle(file, pixelOffset + rows.size(), 4);
   PutLittle(file, 0, 4);
-  PutLittle(file, kFileHeaderSize + kInfoHeaderSize, 4);
+  PutLittle(file, pixelOffset, 4);
   PutLittle(file, kInfoHeaderSize, 4);
   PutLittle(file, static_cast<uint32_t>(section.width), 4);
   PutLittle(file, static_cast<uint32_t>(section.height), 4);
@@ -49,14 +65,15 @@ std::string BmpFile(const DibSection& section) {
   PutLittle(file, static_cast<uint16_t>(section.bitsPerPixel), 2);
   PutLittle(file, 0, 4);  // uncompressed
   PutLittle(file, rows.size(), 4);
-  PutLittle(file, 0, 16);  // resolutions, colours used and important
-  return file + rows;
+  PutLittle(file, 0, 8);  // resolutions
+  PutLittle(file, ColoursUsed(section), 4);
+  PutLittle(file, 0, 4);  // important colours
+  return file + table + rows;
 }
 
 bool Describes(const DibSection& section) {
-  if (section.width <= 0 || section.height <= 0) return false;
-  if (section.bitsPerPixel != 24 && section.bitsPerPixel != 32) return false;
-  const uint64_t rowBytes = static_cast<uint64_t>(section.width) * (section.bitsPerPixel / 8);
+  if (section.width <= 0 || section.height <= 0 || !win::IsDibDepth(section.bitsPerPixel)) return false;
+  const uint64_t rowBytes = (static_cast<uint64_t>(section.width) * section.bitsPerPixel + 7) / 8;
   return section.bytesPerRow >= 0 && rowBytes <= static_cast<uint64_t>(section.bytesPerRow) &&
          section.bits.size() >=
              static_cast<uint64_t>(section.bytesPerRow) * static_cast<uint64_t>(section.height);

@@ -7,13 +7,15 @@
 #include "module/marking/link_targets.h"
 #include "module/marking/media_records.h"
 #include "module/media/embedded_player_annotations.h"
+#include "module/media/file_link_action.h"
+#include "module/media/media_description.h"
 #include "module/media/media_geometry.h"
-#include "module/structmodel/conformance_identification.h"
 #include "module/structmodel/destination_fit.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/annotation_contents.h"
-#include "platform/pdf/annotation_flags.h"
+#include "module/tagging/rework_steps/link_appearance.h"
+#include "platform/pdf/base_extra.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/positions.h"
@@ -36,16 +38,8 @@ pdf::Annotation AnnotationOf(const MediaAnnotParams& record) {
   return CallHost(pdf::DocModel::AnnotationFromDictionary, record.annotObj);
 }
 
-/// A link prints with its page and never hides; under a conformance level its other flags stay.
-void SetLinkFlags(pdf::Annotation annotation) {
-  namespace flag = pdf::annotation_flags;
-  if (Conversion().settings.conformance == 0)
-    return CallHost(pdf::DocModel::SetAnnotationFlags, annotation, flag::Print);
-  ModifyAnnotFlags(annotation, flag::Print, flag::Invisible | flag::Hidden | flag::NoView);
-}
-
-/// What the link leads to, for readers that announce links: the address, or the target page
-/// (once the action has clamped it to the document).
+/// What the link leads to, for readers that announce links where the link has no screen tip:
+/// the address, or the target page (once the action has clamped it to the document).
 std::u16string LinkDescription(const MediaAnnotParams& record) {
   if (record.kind == media_kind::ExternalLink) return record.target;
   const std::string page = std::to_string(record.targetPage + 1);
@@ -59,19 +53,31 @@ void CreateLinkAnnotation(MediaAnnotParams& record, pdf::Page page) {
                             ToFixed(height - box[3])};
   const pdf::Annotation annotation =
       CallHost(pdf::DocModel::CreateAnnotation, page, pdf::kAfterLast, GetLinkAtom(), &rect);
-  SetLinkFlags(annotation);
+  ApplyLinkAppearance(annotation);
   record.annotObj = CallHost(pdf::DocModel::AnnotationDictionary, annotation);
 }
 
-// Links to files need the document's folder and a path relative to the output; only web
-// addresses get an action here, and a file link stays not done.
-bool SetUriAction(const MediaAnnotParams& record) {
-  if (!IsUrlTarget(record.target)) return false;
+/// The screen tip where the link has one, else what the link leads to.
+void DescribeLink(const MediaAnnotParams& record) {
+  const pdf::Annotation annotation = AnnotationOf(record);
+  if (!record.screenTip.IsNone() && !CallHost(pdf::BaseExtra::IsEmpty, record.screenTip))
+    return SetAnnotationText(annotation, record.screenTip);
+  SetAnnotationText(annotation, LinkDescription(record));
+}
+
+void SetUriAction(const MediaAnnotParams& record) {
   const CConversionContext& conversion = Conversion();
   const pdf::Action action = CallHost(pdf::DocModel::NewAction, conversion.pdfDocument, MakeAtom("URI"));
   CallHost(pdf::PdfObj::DictPut, CallHost(pdf::DocModel::ActionDictionary, action), MakeAtom("URI"),
            MakeCosUtf8String(conversion.pdfObjDocument, kDirect, record.target.c_str()));
   CallHost(pdf::DocModel::SetAnnotationAction, AnnotationOf(record), action);
+}
+
+/// A web address gets a URI action, a file a Launch action; false when a file target cannot be
+/// made absolute, and the record then stays not done.
+bool SetExternalAction(const MediaAnnotParams& record) {
+  if (!IsUrlTarget(record.target)) return SetFileLaunchAction(record);
+  SetUriAction(record);
   return true;
 }
 
@@ -117,23 +123,32 @@ void ReferenceAnnotation(const MediaAnnotParams& record, pdf::Page page) {
            record.annotObj, pdf::kInsertLast);
 }
 
+// PDF/A allows no Launch action: a file link gets no annotation there, as a text link to a file
+// does not.
+bool LaunchForbidden(const MediaAnnotParams& record) {
+  return !IsUrlTarget(record.target) && Conversion().settings.pdfAConformance != 0;
+}
+
 // False when the record is to stay not done.
 bool WriteAnnotation(MediaAnnotParams& record, pdf::Page page, IEmbeddedPlayerAnnotations* players) {
   switch (record.kind) {
     case media_kind::ExternalLink:
+      if (LaunchForbidden(record)) return true;
       CreateLinkAnnotation(record, page);
-      SetAnnotationText(AnnotationOf(record), LinkDescription(record));
-      return SetUriAction(record);
+      DescribeLink(record);
+      return SetExternalAction(record);
     case media_kind::InternalLink:
       CreateLinkAnnotation(record, page);
       SetGoToAction(record);
-      SetAnnotationText(AnnotationOf(record), LinkDescription(record));
+      DescribeLink(record);
       return true;
     case media_kind::ThreeD:
       if (players != nullptr) players->WriteThreeDAnnotation(record, page, record.pageHeight);
+      DescribeMediaObject(record);
       return true;
     case media_kind::Media:
       if (players != nullptr) players->WriteRichMediaAnnotation(record, page, record.pageHeight);
+      DescribeMediaObject(record);
       return true;
     default:
       return true;

@@ -1,6 +1,8 @@
 #include "module/media/embedded_players.h"
 
+#include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
+#include "module/include/request_globals.h"
 #include "module/marking/media_records.h"
 #include "module/media/annot_placement.h"
 #include "module/media/c3d_data.h"
@@ -10,7 +12,10 @@
 #include "module/media/rich_media_data.h"
 #include "module/media/three_d_annotation.h"
 #include "module/media/three_d_read_back.h"
+#include "module/workflow/addin_messages.h"
 #include "module/workflow/converter_install_path.h"
+#include "platform/addin/message_box.h"
+#include "platform/addin/strings.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/controls/player_control.h"
 #include "platform/pdf/doc_model.h"
@@ -58,7 +63,9 @@ PlayerFiles PlayerFilesOfUrl(std::u16string url) {
     url = url.substr(prefix + kFileUrlPrefix.size());
   const size_t question = url.find(u'?');
   if (question == std::u16string::npos) {
-    files.player = IfExists(UnescapeQueryValueText(url));
+    const std::u16string movie = UnescapeQueryValueText(url);
+    files.player = IfExists(movie);
+    if (files.player.empty()) files.missingClip = movie;
     return files;
   }
   files.player = url.substr(0, question);
@@ -68,13 +75,17 @@ PlayerFiles PlayerFilesOfUrl(std::u16string url) {
   files.player = UnescapeQueryValueText(files.player);
   files.media = UnescapeQueryValueText(files.media);
   if (!files.skin.empty()) files.skin = IfExists(UnescapeQueryValueText(files.skin));
-  if (!win::PathFileExistsW(files.player) || !win::PathFileExistsW(files.media)) files.player.clear();
+  if (!win::PathFileExistsW(files.media)) files.missingClip = files.media;
+  if (!win::PathFileExistsW(files.player) || !files.missingClip.empty()) files.player.clear();
   return files;
 }
 
 PlayerFiles PlayerFilesOfLinkedFile(const std::u16string& linkedFile) {
   PlayerFiles files;
-  if (!win::PathFileExistsW(linkedFile)) return files;
+  if (!win::PathFileExistsW(linkedFile)) {
+    files.missingClip = linkedFile;
+    return files;
+  }
   const std::u16string extension = ExtensionOf(linkedFile);
   if (win::EqualsIgnoreCase(extension, u"swf")) {
     files.player = linkedFile;
@@ -88,6 +99,21 @@ PlayerFiles PlayerFilesOfLinkedFile(const std::u16string& linkedFile) {
   if (win::EqualsIgnoreCase(extension, u"flv")) files.media = linkedFile;
   return files;
 }
+
+namespace {
+
+// The conversion goes on without the clip; the user learns which one is missing.
+void ReportMissingClip(const std::u16string& clip) {
+  namespace box = addin::message_box;
+  Swallow(ErrorKinds::Any, "ReportMissingClip", [&] {
+    const std::u16string text =
+        GetAddinString(g_spAddinStrings.Get(), addin::strings::ClipNotFound) + u" " + clip;
+    ShowAddinMessageBox(0, text, GetAddinString(g_spAddinStrings.Get(), addin::strings::Caption),
+                        box::Ok | box::IconWarning);
+  });
+}
+
+}  // namespace
 
 IEmbeddedPlayerAnnotations* MediaPlayerAnnotations() {
   static EmbeddedPlayers players;
@@ -120,6 +146,7 @@ void EmbeddedPlayers::WriteRichMediaAnnotation(MediaAnnotParams& record, pdf::Pa
     files = PlayerFilesOfUrl(url);
     files.poster = poster;
   }
+  if (!files.missingClip.empty()) ReportMissingClip(files.missingClip);
   if (files.player.empty()) return;
   data.m_page = page;
   ComputeAnnotPlacement(data, files.player, files.media, files.skin, files.poster, pageHeight);

@@ -22,6 +22,8 @@ struct PlayerFiles {
   std::u16string media;
   std::u16string skin;
   std::u16string poster;
+  /// The clip that the object names and that is not on the disk; empty when none is missing.
+  std::u16string missingClip;
 };
 
 /// The files of a player control's movie URL ("file:///" player "?source=" clip "&skin=" skin, or

@@ -1,5 +1,6 @@
 #include "module/media/media_link_placer.h"
 
+#include "module/capture/shape_registry.h"
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
@@ -8,9 +9,11 @@
 #include "module/media/embedded_media_object.h"
 #include "module/media/media_record_store.h"
 #include "module/media/media_struct_element.h"
-#include "module/tagging/annotation_contents.h"
+#include "module/structmodel/host_text.h"
+#include "module/tagging/rework_steps/alternative_text.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pend_support.h"
+#include "platform/pdf/struct_write.h"
 
 namespace vlmx {
 
@@ -34,6 +37,18 @@ bool WaitsForLaterPage(const MediaAnnotParams& record, int32_t pageNumber) {
   return record.kind == media_kind::InternalLink && record.targetPage > pageNumber;
 }
 
+// The engine copied the object's text, key and all, onto the element it made for the object:
+// the element keeps what follows the key, the identifier by which the shape is looked up.
+void DropKeyFromElementText(const MediaAnnotParams& record) {
+  if (record.linkObj.IsNone()) return;
+  const auto element = pdf::Element::FromObject(record.linkObj);
+  const std::u16string text = AlternativeTextOf(element);
+  const std::u16string_view own = WithoutMediaKey(text);
+  if (own.size() == text.size()) return;
+  const ScopedHostText ownText = ScopedHostText::FromWide(own);
+  CallHost(pdf::StructWrite::SetAltDescription, element, ownText.Get());
+}
+
 bool ReplacesPrintedPicture(const MediaAnnotParams& record) {
   return record.kind == media_kind::ThreeD || record.kind == media_kind::Media;
 }
@@ -48,7 +63,9 @@ MediaLinkResult MediaLinkPlacer::PlaceMediaLink(const MediaLinkEvent& event) {
   MediaAnnotParams* record = records_.FindMediaObject(event.mediaId);
   if (record == nullptr) return {};
   record->linkObj = event.element;
+  record->screenTip = event.screenTip;
   record->pageHeight = RectHeight(event.rect);
+  DropKeyFromElementText(*record);
   PlaceAnnotFromContentRange(*record, event.document, event.content, event.first, event.last);
   if (WaitsForLaterPage(*record, event.pageNumber)) {
     pages_.RegisterElementSlot(event.pageNumber, *record);
@@ -57,8 +74,6 @@ MediaLinkResult MediaLinkPlacer::PlaceMediaLink(const MediaLinkEvent& event) {
   ShareEngineDocument(event.document);
   AddEmbeddedMediaObject(*record, event.page, record->pageHeight, players_);
   if (record->annotObj.IsNone()) return {};
-  const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationFromDictionary, record->annotObj);
-  if (!event.screenTip.IsNone()) SetAnnotationText(annotation, event.screenTip);
   const bool replaces = ReplacesPrintedPicture(*record);
   if (record->annotWritten && replaces) DropPrintedPictureTags(*record);
   return {record->annotWritten, replaces};

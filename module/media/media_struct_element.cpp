@@ -7,6 +7,7 @@
 #include "module/marking/media_records.h"
 #include "module/structmodel/element_creation.h"
 #include "module/structmodel/struct_atoms.h"
+#include "platform/pdf/doc_model.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
@@ -54,8 +55,9 @@ void CreateMediaStructElement(MediaAnnotParams& record, pdf::Document document) 
   const auto engineElement = pdf::Element::FromObject(record.linkObj);
   pdf::Element element;
   CreateStructElement(document, &element, MediaStructTypeAtom(record.kind), IsDynamicCreation());
+  // The engine's document, which the conversion context names only once the annotation is due.
   if (g_pConversionContext != nullptr && g_pConversionContext->settings.conformance != 0)
-    WriteStructElemTypeKey(element, g_pConversionContext->pdfObjDocument);
+    WriteStructElemTypeKey(element, CallHost(pdf::DocModel::ObjDocumentOf, document));
   const int32_t kids = CallHost(pdf::StructRead::KidCount, engineElement);
   for (int32_t pass = 0; pass < kids; ++pass)
     if (!MoveFirstKid(engineElement, element)) break;

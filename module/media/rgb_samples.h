@@ -16,9 +16,10 @@ struct RgbSamples {
   std::string bytes;
 };
 
-/// The RGB samples of a bitmap section of 24 or 32 bits per pixel. Nothing for a bitmap without
-/// bits, with fewer bits per pixel, whose sample count does not fit in 32 bits, or whose rows
-/// would reach beyond its bits.
+/// The RGB samples of a bitmap section: 24 and 32 bits per pixel as they are, 16 bits as five
+/// bits a component, 1, 4 and 8 bits through the colour table (an index past it is black).
+/// Nothing for a bitmap without bits, of another depth, indexed without a table, whose sample
+/// count does not fit in 32 bits, or whose rows would reach beyond its bits.
 std::optional<RgbSamples> BitmapToRgbSamples(const DibSection& bitmap);
 
 /// One white pixel, the poster of an object without a usable bitmap.

@@ -176,11 +176,11 @@ pdf::Object BuildRichMediaContent(CRichMediaData& data) {
   return content;
 }
 
+// A player file without a separate clip (an SWF movie) is the content itself: it is embedded as
+// the only asset and the configuration is of its own kind. Without a player there is nothing.
 int32_t BuildRichMediaAnnot(CRichMediaData& data) {
-  if (data.m_mediaPath.empty()) {
-    data.m_contentKind = RichMediaContentKind::Glint;
-    return 0;
-  }
+  if (data.m_mediaPath.empty()) data.m_contentKind = RichMediaContentKind::Glint;
+  if (data.m_playerPath.empty()) return 0;
   DeriveNames(data);
   const pdf::Object dict = NewAnnotationDictionary(data);
   data.m_activation = cos::NewDict(data.m_document, false, 6);

@@ -206,9 +206,11 @@ void CCallbackHandler::HandleMediaLink(const LinkElementEvent& event) {
     return;
   }
   if (mediaId == 0 || mediaPlacer_ == nullptr) return;
+  // A keyed text's screen tip is filed under the object's identifier, which follows the key.
+  const size_t keyEnd = event.shapeLink ? 0 : MediaKeyEnd(event.wide);
   const MediaLinkEvent media{
       event.document, event.page,  event.content, event.pageNumber, event.rect,
-      event.element,  event.first, event.last,    mediaId,          ScreenTipOf(event.narrow)};
+      event.element,  event.first, event.last,    mediaId,          ScreenTipOf(event.narrow.substr(keyEnd))};
   const MediaLinkResult result = mediaPlacer_->PlaceMediaLink(media);
   // The printed picture stays, tags and all, unless an annotation now stands in its place.
   if (result.annotationWritten && result.replacesPrintedPicture) {

@@ -14,6 +14,7 @@ inline constexpr uint32_t ButtonsMask = 0x0F;
 /// Icons, in the next four bits.
 inline constexpr uint32_t IconWarning = 0x30;
 inline constexpr uint32_t IconInformation = 0x40;
+inline constexpr uint32_t IconMask = 0xF0;
 /// The second button is the default one.
 inline constexpr uint32_t DefaultButton2 = 0x100;
 

@@ -38,6 +38,8 @@ inline constexpr StringId TemporaryFileFailed = 253;
 inline constexpr StringId Cannot3DInWindow = 926;
 inline constexpr StringId MediaNotInserted = 1065;
 inline constexpr StringId PlayerFileMissing = 33006;
+/// The warning that a clip named by the document is not on the disk; the clip's path follows it.
+inline constexpr StringId ClipNotFound = 33007;
 inline constexpr StringId PlayerAccessDenied = 33051;
 inline constexpr StringId PlayerMissing = 33101;
 inline constexpr StringId FipsModeOldWord = 947;

@@ -63,6 +63,11 @@ inline constexpr Operation<void(const FixedMatrix*, const FixedRect*, FixedRect*
     Table::PendSupport, 903};
 /// Reads up to a count of bytes from a stream into a buffer; returns the bytes read.
 inline constexpr Operation<int64_t(HostStream, char*, int64_t)> ReadStream{Table::PendSupport, 904};
+/// Moves the read position of an open file (file, position from the start).
+inline constexpr Operation<void(HostFile, int64_t)> SetFilePosition64{Table::PendSupport, 905};
+/// Reads up to a count of bytes at an open file's position into a buffer and moves the
+/// position past them; returns the bytes read.
+inline constexpr Operation<int64_t(HostFile, char*, int64_t)> ReadFile{Table::PendSupport, 906};
 
 /// OpenFile's modes.
 inline constexpr int32_t kOpenRead = 1;

@@ -18,14 +18,25 @@ BitmapTable& Table() {
 }
 
 bool Describes(const DibBits& bits) {
-  if (bits.width <= 0 || bits.height <= 0 || (bits.bitsPerPixel != 24 && bits.bitsPerPixel != 32))
+  if (bits.width <= 0 || bits.height <= 0 || !IsDibDepth(bits.bitsPerPixel)) return false;
+  const bool table = IsIndexedDepth(bits.bitsPerPixel);
+  if (table ? bits.colours.empty() || bits.colours.size() > (size_t{1} << bits.bitsPerPixel)
+            : !bits.colours.empty())
     return false;
-  const int64_t rowBytes = int64_t{bits.width} * (bits.bitsPerPixel / 8);
+  const int64_t rowBytes = (int64_t{bits.width} * bits.bitsPerPixel + 7) / 8;
   return bits.bytesPerRow >= rowBytes && bits.bytesPerRow % 4 == 0 &&
          static_cast<int64_t>(bits.rows.size()) == int64_t{bits.bytesPerRow} * bits.height;
 }
 
 }  // namespace
+
+bool IsIndexedDepth(int32_t bitsPerPixel) {
+  return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
+}
+
+bool IsDibDepth(int32_t bitsPerPixel) {
+  return IsIndexedDepth(bitsPerPixel) || bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
+}
 
 HBITMAP CreateDibSection(DibBits bits) {
   if (!Describes(bits)) return 0;

@@ -20,16 +20,30 @@ std::string PlatformLibraryFolder() {
   return slash == std::string_view::npos ? std::string(".") : std::string(path.substr(0, slash));
 }
 
+std::u16string ProgramFilesBeside(std::u16string_view libraryFolder) {
+  return JoinPath(libraryFolder, u"vellumix");
+}
+
+std::u16string HostProductIn(std::u16string_view programFiles) {
+  return JoinPath(programFiles, u"Orvel\\Pendrix");
+}
+
+std::u16string ConverterIn(std::u16string_view hostProduct) { return JoinPath(hostProduct, u"Kalvester"); }
+
 }  // namespace
 
 std::u16string ProgramFilesFolder() {
-  static const std::u16string folder = JoinPath(FromNativePath(PlatformLibraryFolder()), u"vellumix");
+  static const std::u16string folder = ProgramFilesBeside(FromNativePath(PlatformLibraryFolder()));
   return folder;
 }
 
-std::u16string HostProductFolder() { return JoinPath(ProgramFilesFolder(), u"Orvel\\Pendrix"); }
+std::u16string HostProductFolder() { return HostProductIn(ProgramFilesFolder()); }
 
-std::u16string ConverterFolder() { return JoinPath(HostProductFolder(), u"Kalvester"); }
+std::u16string ConverterFolder() { return ConverterIn(HostProductFolder()); }
+
+std::u16string ConverterFolderBeside(std::u16string_view libraryFolder) {
+  return ConverterIn(HostProductIn(ProgramFilesBeside(libraryFolder)));
+}
 
 std::u16string WordExecutablePath() {
   return JoinPath(ProgramFilesFolder(), u"Microsoft Office\\root\\Office16\\WINWORD.EXE");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace win {
 
@@ -17,6 +18,10 @@ std::u16string HostProductFolder();
 
 /// The install folder of the host's converter; its parent is the host product's folder.
 std::u16string ConverterFolder();
+
+/// The converter's folder of an installation whose platform library lies in `libraryFolder`
+/// (a Windows path), for the step that installs the converter's files.
+std::u16string ConverterFolderBeside(std::u16string_view libraryFolder);
 
 /// The executable of the process that hosts the module: Word, in an Office install folder.
 std::u16string WordExecutablePath();

@@ -26,19 +26,6 @@ Hooks& TheHooks() {
 
 std::atomic<bool> g_cancelRequested{false};
 
-// The button an unattended message box settles on: its default one.
-int32_t DefaultButton(uint32_t type) {
-  const bool second = (type & mb::DefaultButton2) != 0;
-  switch (type & mb::ButtonsMask) {
-    case mb::OkCancel:
-      return second ? mb::IdCancel : mb::IdOk;
-    case mb::YesNo:
-      return second ? mb::IdNo : mb::IdYes;
-    default:
-      return mb::IdOk;
-  }
-}
-
 }  // namespace
 
 void SetProgressObserver(ProgressObserver observer) {
@@ -75,6 +62,18 @@ void ResetProgressPosition() {
 float ProgressPosition() {
   std::lock_guard lock(TheHooks().mutex);
   return TheHooks().position;
+}
+
+int32_t DefaultButton(uint32_t type) {
+  const bool second = (type & mb::DefaultButton2) != 0;
+  switch (type & mb::ButtonsMask) {
+    case mb::OkCancel:
+      return second ? mb::IdCancel : mb::IdOk;
+    case mb::YesNo:
+      return second ? mb::IdNo : mb::IdYes;
+    default:
+      return mb::IdOk;
+  }
 }
 
 int32_t AnswerMessage(std::u16string_view text, std::u16string_view caption, uint32_t type) {

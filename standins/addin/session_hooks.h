@@ -30,6 +30,9 @@ void ResetProgressPosition();
 /// The progress position in percent.
 float ProgressPosition();
 
+/// The button that an unattended message box of a type settles on: its default one.
+int32_t DefaultButton(uint32_t type);
+
 /// The answer to a message: the handler's, or the default button when none is set.
 int32_t AnswerMessage(std::u16string_view text, std::u16string_view caption, uint32_t type);
 

@@ -20,6 +20,7 @@ std::optional<std::u16string_view> AddinText(int32_t id) {
       {ids::Cannot3DInWindow, u"A 3D object cannot be inserted in this view."},
       {ids::MediaNotInserted, u"The media file could not be inserted."},
       {ids::PlayerFileMissing, u"The media player's files are missing from the installation."},
+      {ids::ClipNotFound, u"The PDF holds no media for this clip, which was not found:"},
       {ids::PlayerAccessDenied,
        u"The media player control may not be started. Open the help page about inserting media?"},
       {ids::PlayerMissing, u"The media player control is missing or too old."},

@@ -38,12 +38,13 @@ std::string FieldChar(const char* type) {
 }
 
 /// A drawing's click link to an address outside the document, as `wp:docPr` holds it.
-std::string ClickLink(BuildState& state, const std::string& address) {
-  return "<a:hlinkClick r:id=\"" + state.Relate(kHyperlinkType, Escaped(address), true) + "\"/>";
+std::string ClickLink(BuildState& state, const std::string& address, const std::string& screenTip) {
+  const std::string tip = screenTip.empty() ? "" : " tooltip=\"" + Escaped(screenTip) + "\"";
+  return "<a:hlinkClick r:id=\"" + state.Relate(kHyperlinkType, Escaped(address), true) + "\"" + tip + "/>";
 }
 
 std::string Drawing(BuildState& state, const std::string& alternativeText, bool floating,
-                    const std::string& linkAddress = "") {
+                    const std::string& linkAddress = "", const std::string& screenTip = "") {
   const std::string part = "media/image" + std::to_string(state.media.size() + 1) + ".png";
   state.media.emplace_back("word/" + part, TinyPng());
   const std::string relationship = state.Relate(kImageType, part, false);
@@ -53,7 +54,7 @@ std::string Drawing(BuildState& state, const std::string& alternativeText, bool 
   const std::string graphic =
       "<wp:extent " + size + "/><wp:docPr id=\"" + id + "\" name=\"Picture " + id + "\" descr=\"" +
       Escaped(alternativeText) +
-      (linkAddress.empty() ? "\"/>" : "\">" + ClickLink(state, linkAddress) + "</wp:docPr>") +
+      (linkAddress.empty() ? "\"/>" : "\">" + ClickLink(state, linkAddress, screenTip) + "</wp:docPr>") +
       "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
       "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"" +
       id +
@@ -178,8 +179,10 @@ Fragment Picture(const std::string& alternativeText) {
   return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, false); });
 }
 
-Fragment LinkedClickPicture(const std::string& alternativeText, const std::string& address, bool floating) {
-  return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, floating, address); });
+Fragment LinkedClickPicture(const std::string& alternativeText, const std::string& address, bool floating,
+                            const std::string& screenTip) {
+  return Fragment(
+      [=](BuildState& state) { return Drawing(state, alternativeText, floating, address, screenTip); });
 }
 
 Fragment FloatingPicture(const std::string& alternativeText) {

@@ -56,9 +56,10 @@ Fragment Deleted(const std::string& text);
 /// An inline picture (a 1x1 PNG) with alternative text, and a floating one.
 Fragment Picture(const std::string& alternativeText);
 Fragment FloatingPicture(const std::string& alternativeText);
-/// A picture that a click on it follows to `address` (`a:hlinkClick` on its properties).
+/// A picture that a click on it follows to `address` (`a:hlinkClick` on its properties), with
+/// the link's screen tip when one is given.
 Fragment LinkedClickPicture(const std::string& alternativeText, const std::string& address,
-                            bool floating = false);
+                            bool floating = false, const std::string& screenTip = "");
 /// A floating DrawingML text box, and a VML shape with an id (a watermark when its id says so).
 Fragment TextBox(const std::string& text);
 Fragment VmlShape(const std::string& id, const std::string& textPath);

@@ -19,12 +19,15 @@
 namespace standins::pdflib {
 namespace {
 
-/// Codes of the fonts noted for trimming are two bytes, the glyph number.
-constexpr size_t kBytesPerCode = 2;
+/// Codes of a composite font are two bytes, the glyph number; those of a simple font one.
+constexpr size_t kCompositeCodeBytes = 2;
+constexpr size_t kSimpleCodeBytes = 1;
 /// Forms drawn inside forms are followed only so deep.
 constexpr int kMaxFormDepth = 32;
 
 using GlyphsByFont = std::map<NodeId, std::set<uint32_t>>;
+/// The code length of each noted font.
+using CodeBytesByFont = std::map<NodeId, size_t>;
 
 /// The parts of an embedded composite font that a subset rewrites.
 struct CompositeFont {
@@ -64,6 +67,16 @@ std::optional<CompositeFont> ReadCompositeFont(const ObjectStore& objects, NodeI
   return composite;
 }
 
+/// A simple font (one byte a code) whose ToUnicode map names what its codes show.
+bool IsSimpleFontWithText(const ObjectStore& objects, NodeId font) {
+  if (!IsDictionary(objects, font)) return false;
+  const Atom subtype = objects.NameAt(font, "Subtype");
+  const bool simple = subtype == AtomOf("Type1") || subtype == AtomOf("TrueType") ||
+                      subtype == AtomOf("Type3") || subtype == AtomOf("MMType1");
+  const NodeId map = objects.Get(font, "ToUnicode");
+  return simple && map != kNullNode && objects.KindOf(map) == Kind::kStream;
+}
+
 /// Calls `visit` for the resources of a page or form and, to a limited depth, of the forms that
 /// its resources name.
 template <typename Visit>
@@ -80,11 +93,13 @@ void WalkResources(const ObjectStore& objects, NodeId resources, int depth, std:
   }
 }
 
-void AddShownCodes(const TextRun& run, std::set<uint32_t>& glyphs) {
+void AddShownCodes(const TextRun& run, size_t codeBytes, std::set<uint32_t>& glyphs) {
   for (const TextPiece& piece : run.pieces) {
-    for (size_t i = 0; i + 1 < piece.bytes.size(); i += kBytesPerCode) {
-      glyphs.insert(static_cast<uint32_t>(static_cast<unsigned char>(piece.bytes[i])) << 8 |
-                    static_cast<unsigned char>(piece.bytes[i + 1]));
+    for (size_t i = 0; i + codeBytes <= piece.bytes.size(); i += codeBytes) {
+      uint32_t code = 0;
+      for (size_t k = 0; k < codeBytes; ++k)
+        code = code << 8 | static_cast<unsigned char>(piece.bytes[i + k]);
+      glyphs.insert(code);
     }
   }
 }
@@ -92,7 +107,8 @@ void AddShownCodes(const TextRun& run, std::set<uint32_t>& glyphs) {
 /// Records the codes shown in a content, its containers and the forms it draws.
 class ShownGlyphs {
  public:
-  ShownGlyphs(Document& document, GlyphsByFont& glyphs) : document_(document), glyphs_(glyphs) {}
+  ShownGlyphs(Document& document, GlyphsByFont& glyphs, const CodeBytesByFont& codeBytes)
+      : document_(document), glyphs_(glyphs), codeBytes_(codeBytes) {}
 
   void Content(ContentId content, int depth) {
     if (depth > kMaxFormDepth) return;
@@ -117,11 +133,12 @@ class ShownGlyphs {
  private:
   void Run(const TextRun& run) {
     const auto found = glyphs_.find(run.font.font);
-    if (found != glyphs_.end()) AddShownCodes(run, found->second);
+    if (found != glyphs_.end()) AddShownCodes(run, codeBytes_.at(run.font.font), found->second);
   }
 
   Document& document_;
   GlyphsByFont& glyphs_;
+  const CodeBytesByFont& codeBytes_;
   std::set<NodeId> forms_;
 };
 
@@ -144,10 +161,14 @@ void AppearancesOf(const ObjectStore& objects, NodeId page, std::vector<NodeId>&
 }
 
 GlyphsByFont ShownInDocument(Document& document) {
-  GlyphsByFont glyphs;
-  for (NodeId font : document.InsertedFonts()) glyphs[font];
-  ShownGlyphs shown(document, glyphs);
   ObjectStore& objects = document.Objects();
+  GlyphsByFont glyphs;
+  CodeBytesByFont codeBytes;
+  for (NodeId font : document.InsertedFonts()) {
+    glyphs[font];
+    codeBytes[font] = ReadCompositeFont(objects, font) ? kCompositeCodeBytes : kSimpleCodeBytes;
+  }
+  ShownGlyphs shown(document, glyphs, codeBytes);
   for (int32_t index = 0; index < PageCount(document); ++index) {
     const NodeId page = PageAt(document, index);
     shown.Content(document.Contents().PageContent(page), 0);
@@ -256,7 +277,8 @@ void NoteInsertedFonts(Document& document, const std::vector<NodeId>& pages) {
     const NodeId fonts = objects.Get(resources, "Font");
     if (!IsDictionary(objects, fonts)) return;
     for (const DictEntry& entry : objects.Entries(fonts))
-      if (ReadCompositeFont(objects, entry.value)) document.InsertedFonts().insert(entry.value);
+      if (ReadCompositeFont(objects, entry.value) || IsSimpleFontWithText(objects, entry.value))
+        document.InsertedFonts().insert(entry.value);
   };
   for (NodeId page : pages) WalkResources(objects, objects.Get(page, "Resources"), 0, seen, note);
 }
@@ -267,6 +289,8 @@ void TrimInsertedFonts(Document& document) {
   for (const auto& [node, glyphs] : ShownInDocument(document)) {
     if (const std::optional<CompositeFont> font = ReadCompositeFont(objects, node))
       Trim(objects, *font, glyphs);
+    else if (IsSimpleFontWithText(objects, node))
+      TrimToUnicode(objects, node, glyphs);
   }
   document.InsertedFonts().clear();
 }

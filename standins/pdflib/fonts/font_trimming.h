@@ -12,11 +12,12 @@ namespace standins::pdflib {
 
 class Document;
 
-/// Notes the embedded composite fonts (Identity-H, with a font program) in the resources of
-/// inserted pages and of the forms they draw.
+/// Notes the embedded composite fonts (Identity-H, with a font program) and the simple fonts
+/// with a ToUnicode map in the resources of inserted pages and of the forms they draw.
 void NoteInsertedFonts(Document& document, const std::vector<NodeId>& pages);
-/// Subsets the program, widths and ToUnicode map of each noted font to the glyphs that the
-/// document's pages, their forms and their annotations' appearances show.
+/// Subsets the program, widths and ToUnicode map of each noted composite font, and the
+/// ToUnicode map of each noted simple font, to the codes that the document's pages, their forms
+/// and their annotations' appearances show.
 void TrimInsertedFonts(Document& document);
 
 }  // namespace standins::pdflib

@@ -8,6 +8,7 @@
 
 #include "platform/pdf/table_builder.h"
 #include "platform/win/paths.h"
+#include "platform/win/text.h"
 #include "standins/pdflib/content/geometry.h"
 #include "standins/pdflib/documents/handles.h"
 #include "standins/pdflib/errors/host_error.h"
@@ -38,6 +39,18 @@ pdf::HostPath PathFromString(pdf::FileSystem, pdf::Atom kind, const char16_t* pa
   const std::optional<std::string> native = win::ToNativePath(windows);
   if (!native) Raise(ErrorCode::kBadArgument, "path cannot be read");
   return NewHostPath(*native);
+}
+
+/// A path in the folder of the base (or below it) reads relative to that folder, with forward
+/// slashes; any other reads in full.
+void DisplayPath(pdf::FileSystem, pdf::HostPath path, pdf::HostPath base, pdf::HostText out) {
+  const std::string& native = NativePathOf(path);
+  const std::string folder = base.IsNone() ? std::string() : NativePathOf(base);
+  const std::string baseFolder = folder.substr(0, folder.find_last_of('/') + 1);
+  if (!baseFolder.empty() && native.rfind(baseFolder, 0) == 0)
+    HostTextOf(out) = win::Utf8ToUtf16(native.substr(baseFolder.size()));
+  else
+    HostTextOf(out) = win::FromNativePath(native);
 }
 
 pdf::HostDate DateOf(time_t seconds) {
@@ -100,10 +113,7 @@ void BindFiles(pdf::TableBuilder& tables) {
   tables.Bind(support::PathFromString, Guarded<&PathFromString>);
   tables.Bind(support::ReleasePath,
               Guard([](pdf::FileSystem, pdf::HostPath path) { ReleaseHostPath(path); }));
-  tables.Bind(support::DisplayPath,
-              Guard([](pdf::FileSystem, pdf::HostPath path, pdf::HostPath, pdf::HostText out) {
-                HostTextOf(out) = win::FromNativePath(NativePathOf(path));
-              }));
+  tables.Bind(support::DisplayPath, Guarded<&DisplayPath>);
   tables.Bind(support::FilePropertiesOf, Guarded<&FileProperties>);
   tables.Bind(support::OpenFile, Guard([](pdf::FileSystem, pdf::HostPath path, int32_t mode,
                                           pdf::HostFile* file) { return OpenHostFile(path, mode, file); }));
@@ -114,6 +124,8 @@ void BindFiles(pdf::TableBuilder& tables) {
   tables.Bind(support::FileSize, Guard([](pdf::HostFile file) {
                 return static_cast<int32_t>(std::min<int64_t>(HostFileSize(file), INT32_MAX));
               }));
+  tables.Bind(support::SetFilePosition64, Guarded<&SetHostFilePosition>);
+  tables.Bind(support::ReadFile, Guarded<&ReadHostFile>);
   tables.Bind(support::NewFileReadStream,
               Guard([](pdf::HostFile file, int32_t) { return NewFileStream(file); }));
   tables.Bind(support::NewMemoryReadStream, Guarded<&NewMemoryStream>);

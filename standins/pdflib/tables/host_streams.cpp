@@ -1,12 +1,14 @@
 #include "standins/pdflib/tables/host_streams.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 
 #include "standins/pdflib/documents/handles.h"
 #include "standins/pdflib/errors/host_error.h"
@@ -22,12 +24,32 @@ struct Stream {
   size_t position = 0;
 };
 
+/// A descriptor that closes when the last holder lets go.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() { ::close(fd_); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+/// An open file: read where its position stands, never held in memory as a whole.
+struct OpenFile {
+  std::shared_ptr<Descriptor> descriptor;
+  int64_t size = 0;
+  int64_t position = 0;
+};
+
 /// Everything of the file layer, for the process; handles carry no document.
 struct FileLayer {
   std::mutex lock;
   uint32_t last = 0;
   std::map<uint32_t, std::string> paths;
-  std::map<uint32_t, Bytes> files;
+  std::map<uint32_t, OpenFile> files;
   std::map<uint32_t, Stream> streams;
 };
 
@@ -73,15 +95,15 @@ void ReleaseHostPath(pdf::HostPath path) {
 
 int32_t OpenHostFile(pdf::HostPath path, int32_t /*mode*/, pdf::HostFile* file) {
   if (file == nullptr) return kFileNotOpened;
-  const std::string native = NativePathOf(path);
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return kFileNotOpened;
-  std::stringstream contents;
-  contents << in.rdbuf();
+  const int fd = ::open(NativePathOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return kFileNotOpened;
+  auto descriptor = std::make_shared<Descriptor>(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return kFileNotOpened;
   FileLayer& layer = Layer();
   std::lock_guard guard(layer.lock);
   const uint64_t handle = NewHandle(layer, HandleSpace::kHostPath);
-  layer.files[SplitHandle(handle).index] = std::make_shared<const std::string>(contents.str());
+  layer.files[SplitHandle(handle).index] = OpenFile{std::move(descriptor), status.st_size, 0};
   *file = pdf::HostFile(handle);
   return 0;
 }
@@ -95,13 +117,49 @@ void CloseHostFile(pdf::HostFile file) {
 int64_t HostFileSize(pdf::HostFile file) {
   FileLayer& layer = Layer();
   std::lock_guard guard(layer.lock);
-  return static_cast<int64_t>(Lookup(layer.files, file.Value(), HandleSpace::kHostPath, "file")->size());
+  return Lookup(layer.files, file.Value(), HandleSpace::kHostPath, "file").size;
 }
 
+void SetHostFilePosition(pdf::HostFile file, int64_t position) {
+  FileLayer& layer = Layer();
+  std::lock_guard guard(layer.lock);
+  OpenFile& open = Lookup(layer.files, file.Value(), HandleSpace::kHostPath, "file");
+  if (position < 0) Raise(ErrorCode::kBadArgument, "file position before the start");
+  open.position = position;
+}
+
+int64_t ReadHostFile(pdf::HostFile file, char* buffer, int64_t count) {
+  FileLayer& layer = Layer();
+  std::lock_guard guard(layer.lock);
+  OpenFile& open = Lookup(layer.files, file.Value(), HandleSpace::kHostPath, "file");
+  if (buffer == nullptr || count <= 0) return 0;
+  int64_t done = 0;
+  while (done < count) {
+    const ssize_t read = ::pread(open.descriptor->Get(), buffer + done, static_cast<size_t>(count - done),
+                                 static_cast<off_t>(open.position + done));
+    if (read < 0) Raise(ErrorCode::kDamagedFile, "file read");
+    if (read == 0) break;
+    done += read;
+  }
+  open.position += done;
+  return done;
+}
+
+// A stream takes the file's bytes once, so that it outlives the file.
 pdf::HostStream NewFileStream(pdf::HostFile file) {
   FileLayer& layer = Layer();
   std::lock_guard guard(layer.lock);
-  Bytes bytes = Lookup(layer.files, file.Value(), HandleSpace::kHostPath, "file");
+  const OpenFile& open = Lookup(layer.files, file.Value(), HandleSpace::kHostPath, "file");
+  auto bytes = std::make_shared<std::string>(static_cast<size_t>(open.size), '\0');
+  size_t done = 0;
+  while (done < bytes->size()) {
+    const ssize_t read =
+        ::pread(open.descriptor->Get(), bytes->data() + done, bytes->size() - done, static_cast<off_t>(done));
+    if (read < 0) Raise(ErrorCode::kDamagedFile, "file read");
+    if (read == 0) break;
+    done += static_cast<size_t>(read);
+  }
+  bytes->resize(done);
   const uint64_t handle = NewHandle(layer, HandleSpace::kHostPath);
   layer.streams[SplitHandle(handle).index] = Stream{std::move(bytes), 0};
   return pdf::HostStream(handle);

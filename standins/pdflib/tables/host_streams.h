@@ -14,10 +14,14 @@ pdf::HostPath NewHostPath(std::string nativePath);
 const std::string& NativePathOf(pdf::HostPath path);
 void ReleaseHostPath(pdf::HostPath path);
 
-/// A file opened for reading: its bytes, read at once. Returns 0, or an error code.
+/// A regular file opened for reading at position 0. Returns 0, or an error code.
 int32_t OpenHostFile(pdf::HostPath path, int32_t mode, pdf::HostFile* file);
 void CloseHostFile(pdf::HostFile file);
 int64_t HostFileSize(pdf::HostFile file);
+/// Moves an open file's read position.
+void SetHostFilePosition(pdf::HostFile file, int64_t position);
+/// Reads up to `count` bytes at the file's position and moves it past them; returns how many.
+int64_t ReadHostFile(pdf::HostFile file, char* buffer, int64_t count);
 
 /// A read stream over a file's bytes or over bytes given by the caller.
 pdf::HostStream NewFileStream(pdf::HostFile file);

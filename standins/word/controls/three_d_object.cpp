@@ -18,8 +18,9 @@ constexpr char16_t kDataType[] = u"DataType";
 constexpr char16_t kScriptData[] = u"ScriptData";
 constexpr char16_t kViewCount[] = u"ViewCount";
 constexpr char16_t kCurrentView[] = u"CurrentView";
-/// Models are opaque; their format is named by the file's extension.
-constexpr char16_t kDefaultDataType[] = u"U3D";
+/// Models are opaque past the signature that names their format.
+constexpr std::string_view kU3DSignature = "U3D";
+constexpr std::string_view kPrcSignature = "PRC";
 constexpr double kOrbit = 10.0;
 
 std::u16string& OfferedModel() {
@@ -42,15 +43,6 @@ std::optional<std::string> ReadFile(const std::u16string& windowsPath) {
   std::ifstream file(*native, std::ios::binary);
   if (!file) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::u16string DataTypeOf(const std::u16string& path) {
-  const size_t dot = path.rfind(u'.');
-  if (dot == std::u16string::npos || dot + 1 == path.size()) return kDefaultDataType;
-  std::u16string type = path.substr(dot + 1);
-  for (char16_t& c : type)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return type;
 }
 
 std::u16string Number(double value) {
@@ -105,6 +97,12 @@ com::Ptr<com::IDispatch> DispatchOf(A&&... args) {
 
 void OfferModelFile(std::u16string path) { OfferedModel() = std::move(path); }
 
+std::u16string ModelDataType(std::string_view bytes) {
+  if (bytes.starts_with(kU3DSignature)) return u"U3D";
+  if (bytes.starts_with(kPrcSignature)) return u"PRC";
+  return {};
+}
+
 ThreeDObject::ThreeDObject(ControlSite site, ControlProperties properties) : site_(std::move(site)) {
   Load(properties);
 }
@@ -133,8 +131,10 @@ int32_t ThreeDObject::ChooseContent() {
   if (path.empty()) return 0;
   std::optional<std::string> bytes = ReadFile(path);
   if (!bytes || bytes->empty()) return 0;
+  std::u16string type = ModelDataType(*bytes);
+  if (type.empty()) return 0;
   model_ = std::move(*bytes);
-  dataType_ = DataTypeOf(path);
+  dataType_ = std::move(type);
   script_.clear();
   views_ = StandardViews();
   currentView_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/dispatch_object.h"
@@ -17,6 +18,10 @@ namespace standins::word {
 /// Offers the model file (a Windows path) that the next control asking for content takes, as the
 /// control's own file dialog would; an empty path withdraws the offer.
 void OfferModelFile(std::u16string path);
+
+/// The format of a model as the control reads it, from its first bytes: "U3D" (a U3D file
+/// header block) or "PRC"; empty for anything else, which the control does not take.
+std::u16string ModelDataType(std::string_view bytes);
 
 class ThreeDObject : public com::DispatchObject<ThreeDObject, controls::I3DControl> {
  public:

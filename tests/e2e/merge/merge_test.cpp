@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,25 @@ int PageCount(const fs::path& pdf) {
 
 std::string TextOf(const fs::path& pdf) {
   return RunShell("pdftotext " + Quoted(pdf.string()) + " -").output;
+}
+
+/// The words of a file's text, in order.
+std::vector<std::string> WordsOf(const fs::path& pdf) {
+  std::istringstream text(TextOf(pdf));
+  std::vector<std::string> words;
+  for (std::string word; text >> word;) words.push_back(word);
+  return words;
+}
+
+/// The words a record's letter shows: the greeting, its body's words and the closing; nothing
+/// else, such as the marker that told where the record began.
+std::vector<std::string> LetterWords(const std::string& name, const std::string& word, int count) {
+  std::vector<std::string> words{"Dear"};
+  std::istringstream names(name + ",");
+  for (std::string part; names >> part;) words.push_back(part);
+  words.insert(words.end(), static_cast<size_t>(count), word);
+  words.insert(words.end(), {"With", "kind", "regards"});
+  return words;
 }
 
 /// Every object of the file uncompressed, so that text in unused objects shows too.
@@ -179,8 +199,8 @@ TEST_F(Merge, EachRecordGetsAPdfOfItsOwnPagesAndTextAndTheMainDocumentStaysAsItW
     EXPECT_EQ(PageCount(pdfs[i]), kPeople[i].pages) << pdfs[i];
     const std::string text = TextOf(pdfs[i]);
     const std::string objects = UncompressedObjects(pdfs[i]);
-    EXPECT_NE(text.find("Dear " + kPeople[i].name + ","), std::string::npos) << text.substr(0, 200);
-    EXPECT_NE(text.find(kPeople[i].word), std::string::npos);
+    EXPECT_EQ(WordsOf(pdfs[i]), LetterWords(kPeople[i].name, kPeople[i].word, kPeople[i].words))
+        << text.substr(0, 200);
     for (size_t other = 0; other < kPeople.size(); ++other) {
       if (other == i) continue;
       EXPECT_EQ(text.find(kPeople[other].word), std::string::npos)
@@ -219,7 +239,14 @@ TEST_F(Merge, EveryRecordOfABigSourceIsConvertedInBatchesOfFifty) {
   EXPECT_TRUE(names.contains("letter1501.pdf") && names.contains("letter15050.pdf"));
   EXPECT_TRUE(names.contains("letter511001.pdf") && names.contains("letter5110050.pdf"));
   EXPECT_TRUE(names.contains("letter1011201.pdf") && names.contains("letter10112020.pdf"));
-  EXPECT_NE(TextOf(out / "letter5110050.pdf").find("Dear Person 100,"), std::string::npos);
+  // Each file holds its own record's letter and only that.
+  for (int record = 1; record <= 120; ++record) {
+    const int first = (record - 1) / 50 * 50 + 1;
+    const int last = std::min(first + 49, 120);
+    const std::string name =
+        "letter" + std::to_string(first) + std::to_string(last) + std::to_string(record - first + 1) + ".pdf";
+    EXPECT_EQ(WordsOf(out / name), LetterWords("Person " + std::to_string(record), "word", 5)) << name;
+  }
   EXPECT_TRUE(fs::is_empty(temp)) << "a temporary file was left behind";
 }
 

@@ -124,7 +124,7 @@ std::string RecordsOnPages(const std::vector<int>& markerPages, int pages) {
   return builder.Bytes();
 }
 
-TEST(RecordMarkerPass, GivesThePagesOfEveryRecordButTheLastAndLeavesTheMarkers) {
+TEST(RecordMarkerPass, GivesThePagesOfEveryRecordButTheLastAndRemovesTheMarkers) {
   struct Case {
     std::vector<int> markers;
     int pages;
@@ -142,7 +142,7 @@ TEST(RecordMarkerPass, GivesThePagesOfEveryRecordButTheLastAndLeavesTheMarkers) 
     vlmx::g_vRecordPageLengths.clear();
     vlmx::ScanRecordMarkerRuns(batch.context);
     EXPECT_EQ(vlmx::g_vRecordPageLengths, c.lengths);
-    EXPECT_EQ(batch.MarkerTextLeft(), std::string(c.markers.size(), 'R'));
+    EXPECT_EQ(batch.MarkerTextLeft(), "");
   }
 }
 

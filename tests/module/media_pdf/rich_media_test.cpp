@@ -175,11 +175,16 @@ TEST_F(RichMediaTest, AMissingClipOrPlayerWritesNothingAndUsesNoNumber) {
     EXPECT_TRUE(data->m_annotation.IsNone());
     EXPECT_TRUE(data->m_element.IsNone());
   }
+  EXPECT_EQ(CallHost(pdf::DocModel::AnnotationCount, pdf_.Page()), 0);
+}
+
+// A player file without a clip (an SWF movie) is the content: its own configuration kind.
+TEST_F(RichMediaTest, APlayerWithoutAClipIsEmbeddedAsTheContent) {
   auto player = NewRecord();
   player->m_mediaPath.clear();
-  EXPECT_EQ(vlmx::BuildRichMediaAnnot(*player), 0);
+  EXPECT_EQ(vlmx::BuildRichMediaAnnot(*player), 1);
   EXPECT_EQ(player->m_contentKind, vlmx::RichMediaContentKind::Glint);
-  EXPECT_EQ(CallHost(pdf::DocModel::AnnotationCount, pdf_.Page()), 0);
+  EXPECT_EQ(CallHost(pdf::DocModel::AnnotationCount, pdf_.Page()), 1);
 }
 
 TEST_F(RichMediaTest, NamesTheFilesByTheirSeparators) {

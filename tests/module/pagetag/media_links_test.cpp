@@ -82,11 +82,12 @@ TEST(MediaLinks, AnExternalLinkRecordGetsItsOwnLinkElementAnnotationAndReference
   EXPECT_EQ(UriOf(annotation), "https://example.org/");
   EXPECT_LT(record.annotRect[0], record.annotRect[2]);
   EXPECT_LT(record.annotRect[1], record.annotRect[3]);
-  // The picture's content moved into the record's element, which holds the reference.
+  // The picture's content moved into the record's element, which holds the reference; the
+  // picture's text lost its key.
   EXPECT_EQ(conversion.Tree(),
             "Sect\n"
             "  P \"a  b\"\n"
-            "    InlineShape [alt: {1}:Logo]\n"
+            "    InlineShape [alt: Logo]\n"
             "      Link OBJR\n");
   EXPECT_EQ(conversion.KidSequence(conversion.FindElement("InlineShape")), "Link");
   EXPECT_EQ(conversion.KidSequence(conversion.FindElement("Link")), "MC OBJR");
