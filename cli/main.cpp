@@ -13,6 +13,7 @@
 #include "cli/secure_command.h"
 #include "cli/security_arguments.h"
 #include "cli/share_option.h"
+#include "cli/video_settings_command.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   const cli::InsertMediaCommand insertMedia(app);
   const cli::Insert3DCommand insert3D(app);
   const cli::MergeCommand merge(app);
+  const cli::VideoSettingsCommand videoSettings(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
   if (insertMedia.Chosen()) return insertMedia.Run();
   if (insert3D.Chosen()) return insert3D.Run();
   if (merge.Chosen()) return merge.Run();
+  if (videoSettings.Chosen()) return videoSettings.Run();
   if (const auto refused = security.Complete(request.security)) {
     std::fprintf(stderr, "vellumix: convert: %s\n", refused->c_str());
     return cli::kExitUsage;
