@@ -4,6 +4,7 @@
 #include "module/include/last_error.h"
 #include "module/include/request_globals.h"
 #include "module/logging/feature_flag.h"
+#include "module/logging/feature_flags.h"
 #include "module/sharing/share_log_global.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dialog_record.h"
@@ -40,8 +41,8 @@ void WriteDialogRecord(ids::StringId text) {
 
 // The first question asks whether to go on at all; false when the user declined.
 bool IsFirstQuestionEnabled() {
-  static const bool enabled = IsFeatureEnabled(u"4406238", 0) != 0;
-  return enabled;
+  static CachedFeatureFlag flag{flags::Feature4406238};
+  return flag.Enabled();
 }
 
 bool PassesFirstQuestion() {
