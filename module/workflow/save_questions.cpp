@@ -14,6 +14,7 @@
 #include "module/workflow/output_file_name.h"
 #include "module/workflow/share_policy.h"
 #include "module/workflow/step_log.h"
+#include "module/workflow/web_document_copy.h"
 #include "platform/addin/message_box.h"
 #include "platform/win/text.h"
 
@@ -183,6 +184,7 @@ SaveOutcome AskSaveQuestions(std::u16string path) {
   outcome.newDocument = state.newDocument;
   if (!SavedWell(state)) return outcome;
   NoteWebDocument();
+  CopyWebDocumentForOldWord();
   if (!NameFits()) return outcome;
   outcome.goOn = AcceptsDocumentThatIsNoFile();
   return outcome;
