@@ -7,22 +7,7 @@ CacheClient::CacheClient(CacheClientList& list) : list_(&list) { list.LinkAtHead
 CacheClient::~CacheClient() { list_->Unlink(*this); }
 
 void CacheClientList::PurgeAll() {
-  for (CacheClient* client = head_; client != nullptr; client = client->next_) client->Purge();
-}
-
-void CacheClientList::LinkAtHead(CacheClient& client) {
-  client.next_ = head_;
-  if (head_ != nullptr) head_->previous_ = &client;
-  head_ = &client;
-  ++count_;
-}
-
-void CacheClientList::Unlink(CacheClient& client) {
-  if (client.previous_ != nullptr) client.previous_->next_ = client.next_;
-  if (client.next_ != nullptr) client.next_->previous_ = client.previous_;
-  if (head_ == &client) head_ = client.next_;
-  client.next_ = client.previous_ = nullptr;
-  --count_;
+  for (CacheClient* client = Head(); client != nullptr; client = client->Next()) client->Purge();
 }
 
 }  // namespace vlmx::ZNR_NT_NMT
