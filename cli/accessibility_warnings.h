@@ -7,7 +7,8 @@
 
 namespace cli {
 
-/// One line each: a missing title, pictures without alternative text, skipped heading levels.
+/// One line each: a missing title, figures without alternative text (by page and by what they
+/// show: a picture, a chart, a diagram, a 3D model or a media clip), skipped heading levels.
 /// Nothing for a file that cannot be read.
 std::vector<std::string> AccessibilityWarnings(const std::string& pdfPath);
 

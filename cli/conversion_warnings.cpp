@@ -10,11 +10,22 @@
 namespace cli {
 namespace {
 
+/// "\"A\"", "\"A\" and \"B\"", "\"A\", \"B\" and \"C\"".
+std::string FamiliesText(const std::vector<std::string>& families) {
+  std::string text;
+  for (size_t i = 0; i < families.size(); ++i) {
+    if (i > 0) text += i + 1 == families.size() ? " and " : ", ";
+    text += "\"" + families[i] + "\"";
+  }
+  return text;
+}
+
 std::vector<std::string> FontWarnings() {
   std::vector<std::string> lines;
   for (const auto& substitution : standins::layout::FontResolver::Shared().Substitutions()) {
-    lines.push_back("the font \"" + win::Utf16ToUtf8(substitution.requested) + "\" is not installed; \"" +
-                    substitution.used + "\" draws its text");
+    lines.push_back("the font \"" + win::Utf16ToUtf8(substitution.requested) + "\" is not installed; " +
+                    FamiliesText(substitution.drawnBy) +
+                    (substitution.drawnBy.size() == 1 ? " draws" : " draw") + " its text");
   }
   return lines;
 }

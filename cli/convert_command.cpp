@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "cli/accessibility_warnings.h"
 #include "cli/conversion_options.h"
 #include "cli/conversion_warnings.h"
 #include "cli/error_echo.h"
@@ -15,8 +14,10 @@
 #include "cli/interrupt_rehearsal.h"
 #include "cli/output_checks.h"
 #include "cli/pages_in_document.h"
+#include "cli/plain_cause.h"
 #include "cli/progress_bar.h"
 #include "cli/result_text.h"
+#include "cli/result_warnings.h"
 #include "cli/word_session.h"
 #include "module/include/exports.h"
 #include "platform/com/error.h"
@@ -33,14 +34,6 @@ void Complain(const std::string& file, const std::string& cause) {
 
 void Warn(const std::string& file, const std::string& warning) {
   std::fprintf(stderr, "vellumix: warning: %s: %s\n", file.c_str(), warning.c_str());
-}
-
-// After a complete PDF: what was substituted or left out and, for PDF/UA, what only the author
-// can mend.
-void WarnAboutTheResult(const ConvertRequest& request) {
-  for (const std::string& warning : SubstitutionWarnings()) Warn(request.source, warning);
-  if (!request.pdfua) return;
-  for (const std::string& warning : AccessibilityWarnings(request.output)) Warn(request.source, warning);
 }
 
 bool IsCompletePdf(const std::string& path) {
@@ -98,14 +91,14 @@ int RunConvert(const ConvertRequest& request) {
   try {
     document = OpenDocument(word.Get(), request.source);
   } catch (const com::Error& error) {
-    Complain(request.source, std::string("Word cannot open the document (") + error.what() + ")");
+    Complain(request.source, "Word cannot open the document: " + PlainCause(error));
     return kExitFailure;
   }
   std::optional<ConvertRequest> fitted;
   try {
     fitted = WithPagesOfTheDocument(request, document.Get());
   } catch (const com::Error& error) {
-    Complain(request.source, std::string("Word cannot count the document's pages (") + error.what() + ")");
+    Complain(request.source, "Word cannot count the document's pages: " + PlainCause(error));
     QuitWord(word.Get());
     return kExitFailure;
   }

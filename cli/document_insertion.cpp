@@ -6,6 +6,7 @@
 #include "cli/error_echo.h"
 #include "cli/host_process.h"
 #include "cli/output_checks.h"
+#include "cli/plain_cause.h"
 #include "cli/result_text.h"
 #include "cli/word_session.h"
 #include "platform/addin/message_box.h"
@@ -93,7 +94,7 @@ int RunInsertion(const InsertionRequest& request, const std::function<void(com::
     word = StartWord();
     status = Insert(com::Dispatch(word), request, insert);
   } catch (const com::Error& failure) {
-    Complain(request.source, std::string("Word cannot edit the document (") + failure.what() + ")");
+    Complain(request.source, "Word cannot edit the document: " + PlainCause(failure));
   }
   if (word) QuitWord(word.Get());
   return status;

@@ -1,5 +1,6 @@
 // Ctrl-C as the user's cancel: while a guard lives, SIGINT asks the running conversion or merge
-// to stop at its next progress report, which the module then ends as cancelled.
+// to stop at its next progress report, which the module then ends as cancelled. The save of the
+// PDF has no report to stop at: Ctrl-C then says that the save is being finished.
 #pragma once
 
 namespace cli {

@@ -3,16 +3,26 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "standins/addin/session_hooks.h"
+#include "standins/pdflib/documents/save_events.h"
 
 namespace cli {
 
 InterruptRehearsal::InterruptRehearsal() {
   const char* at = std::getenv(kInterruptAtVariable);
   if (at == nullptr) return;
-  const float threshold = std::strtof(at, nullptr);
   watching_ = true;
+  if (std::string_view(at) == kAtTheSave) {
+    standins::pdflib::SetSaveObserver([raised = false](bool saving) mutable {
+      if (raised || !saving) return;
+      raised = true;
+      std::raise(SIGINT);
+    });
+    return;
+  }
+  const float threshold = std::strtof(at, nullptr);
   standins::addin::SetProgressObserver(
       [threshold, raised = false](float position, std::u16string_view) mutable {
         if (raised || position < threshold) return;
@@ -22,7 +32,9 @@ InterruptRehearsal::InterruptRehearsal() {
 }
 
 InterruptRehearsal::~InterruptRehearsal() {
-  if (watching_) standins::addin::SetProgressObserver(nullptr);
+  if (!watching_) return;
+  standins::addin::SetProgressObserver(nullptr);
+  standins::pdflib::SetSaveObserver(nullptr);
 }
 
 }  // namespace cli

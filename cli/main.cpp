@@ -1,6 +1,9 @@
 // vellumix: converts Word documents into tagged, accessible PDF.
 #include <CLI/CLI.hpp>
 
+#include "cli/bookmark_choice.h"
+#include "cli/command_examples.h"
+#include "cli/command_suggestion.h"
 #include "cli/conformance_refusals.h"
 #include "cli/convert_command.h"
 #include "cli/insert_3d_command.h"
@@ -13,21 +16,13 @@
 #include "cli/secure_command.h"
 #include "cli/security_arguments.h"
 #include "cli/share_option.h"
+#include "cli/standard_streams.h"
 #include "cli/video_settings_command.h"
 
 namespace {
 
-constexpr char kExamples[] = R"(Examples:
-  vellumix convert report.docx
-  vellumix convert report.docx -o out/report.pdf --pdfua
-  vellumix convert thesis.docx --pdfa 2a --pages 2-3
-  vellumix convert notes.docx --no-tags --comments --attach-source
-  vellumix convert report.docx --share
-  vellumix convert contract.docx --open-password-file pw.txt --no-copying --permissions-password-file owner.txt
-  vellumix secure report.pdf --open-password-file -
-  vellumix merge letter.docx --data people.csv --out-dir letters --mail Email
-  vellumix insert-media report.docx "clip.mp4" -o with-clip.docx --poster poster.png
-  vellumix insert-3d report.docx part.u3d -o with-model.docx)";
+/// What `vellumix --version` prints after the program's name.
+constexpr char kVersion[] = VLMX_VERSION;
 
 void AddConvertOptions(CLI::App& convert, cli::ConvertRequest& request, std::string& pdfa,
                        std::string& pages) {
@@ -37,11 +32,15 @@ void AddConvertOptions(CLI::App& convert, cli::ConvertRequest& request, std::str
       ->check(CLI::IsMember({"1a", "1b", "2a", "2b", "3a", "3b"}));
   convert.add_flag("--pdfua", request.pdfua, "Identify the PDF as PDF/UA");
   convert.add_option("--pages", pages, "Convert only these pages, e.g. 2-3");
-  convert.add_flag("!--no-tags", request.tags, "Write an untagged PDF");
-  convert.add_flag("!--no-dynamic-view", request.dynamicView, "Do not build the dynamic (reflowable) view");
+  convert.add_flag_callback(
+      "--no-tags", [&request] { request.tags = false; }, "Write an untagged PDF");
+  convert.add_flag_callback(
+      "--no-dynamic-view", [&request] { request.dynamicView = false; },
+      "Do not build the dynamic (reflowable) view");
   convert.add_flag("--comments", request.comments, "Turn Word comments into PDF comments");
   convert.add_flag("--attach-source", request.attachSource, "Attach the Word document to the PDF");
   cli::AddShareOption(convert, request);
+  cli::AddBookmarksOption(convert, request.bookmarks);
   convert
       .add_option_function<std::string>(
           "--route", [&request](const std::string& route) { request.printRoute = route == "print"; },
@@ -68,17 +67,43 @@ bool CompleteRequest(cli::ConvertRequest& request, const std::string& pdfa, cons
   return true;
 }
 
+std::vector<std::string> CommandNames(CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
+    names.push_back(command->get_name());
+  return names;
+}
+
+/// A first argument that names no command but nearly one; false after a usage message.
+bool IsKnownCommandOrOption(CLI::App& app, int argc, char** argv) {
+  if (argc < 2 || argv[1][0] == '-') return true;
+  const std::vector<std::string> names = CommandNames(app);
+  if (std::find(names.begin(), names.end(), argv[1]) != names.end()) return true;
+  const std::optional<std::string> nearest = cli::NearestCommand(argv[1], names);
+  std::fprintf(stderr, "vellumix: %s is not a command", argv[1]);
+  if (std::string_view(argv[1]).ends_with(".docx"))
+    std::fprintf(stderr, "; did you mean vellumix convert %s?", argv[1]);
+  else if (nearest)
+    std::fprintf(stderr, "; did you mean %s?", nearest->c_str());
+  std::fprintf(stderr, "\nRun vellumix --help for the commands.\n");
+  return false;
+}
+
+const CLI::App* ChosenCommand(CLI::App& app) {
+  const std::vector<CLI::App*> chosen = app.get_subcommands();
+  return chosen.empty() ? nullptr : chosen.front();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Converts Word documents into tagged, accessible PDF.", "vellumix"};
-  app.footer(kExamples);
+  app.set_version_flag("--version", std::string("vellumix ") + kVersion);
   app.require_subcommand(1);
   cli::ConvertRequest request;
   std::string pdfa;
   std::string pages;
   CLI::App* convert = app.add_subcommand("convert", "Convert one Word document into a PDF");
-  convert->footer(kExamples);
   AddConvertOptions(*convert, request, pdfa, pages);
   cli::SecurityArguments security;
   security.AddTo(*convert);
@@ -87,12 +112,18 @@ int main(int argc, char** argv) {
   const cli::Insert3DCommand insert3D(app);
   const cli::MergeCommand merge(app);
   const cli::VideoSettingsCommand videoSettings(app);
+  cli::AddExamples(app);
+  if (!IsKnownCommandOrOption(app, argc, argv)) return cli::kExitUsage;
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
-    return app.exit(help);
+  } catch (const CLI::Success& helpOrVersion) {
+    return app.exit(helpOrVersion);
   } catch (const CLI::ParseError& error) {
     app.exit(error);
+    return cli::kExitUsage;
+  }
+  if (const auto refused = cli::RefuseStandardStreams(*ChosenCommand(app))) {
+    std::fprintf(stderr, "vellumix: %s: %s\n", ChosenCommand(app)->get_name().c_str(), refused->c_str());
     return cli::kExitUsage;
   }
   if (secure.Chosen()) return secure.Run();
@@ -105,6 +136,7 @@ int main(int argc, char** argv) {
     return cli::kExitUsage;
   }
   if (!CompleteRequest(request, pdfa, pages)) return cli::kExitUsage;
+  cli::ApplyBookmarkChoice(request.bookmarks);
   if (request.printRoute) return cli::RunPrintRoute(request);
   return request.share ? cli::RunConvertAndShare(request) : cli::RunConvert(request);
 }

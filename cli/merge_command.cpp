@@ -3,14 +3,16 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
-#include <set>
+#include <map>
 
 #include "cli/conversion_options.h"
 #include "cli/error_echo.h"
 #include "cli/host_process.h"
 #include "cli/interrupt_as_cancel.h"
 #include "cli/interrupt_rehearsal.h"
+#include "cli/merge_field_check.h"
 #include "cli/output_checks.h"
+#include "cli/plain_cause.h"
 #include "cli/progress_bar.h"
 #include "cli/result_text.h"
 #include "cli/word_session.h"
@@ -48,11 +50,18 @@ std::u16string WindowsPath(const std::string& path) {
   return win::FromNativePath(fs::absolute(path).lexically_normal().string());
 }
 
-std::set<fs::path> PdfsIn(const fs::path& folder) {
-  std::set<fs::path> pdfs;
+void Warn(const std::string& file, const std::string& warning) {
+  std::fprintf(stderr, "vellumix: warning: %s: %s\n", file.c_str(), warning.c_str());
+}
+
+/// The PDFs of a folder, with the time each was last written.
+using PdfTimes = std::map<fs::path, fs::file_time_type>;
+
+PdfTimes PdfsIn(const fs::path& folder) {
+  PdfTimes pdfs;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-    if (entry.path().extension() == ".pdf") pdfs.insert(entry.path());
+    if (entry.path().extension() == ".pdf") pdfs.emplace(entry.path(), entry.last_write_time(error));
   return pdfs;
 }
 
@@ -74,7 +83,7 @@ class MergeMessages {
  public:
   explicit MergeMessages(std::string document) : document_(std::move(document)) {
     standins::addin::SetMessageHandler([this](std::u16string_view text, std::u16string_view, uint32_t type) {
-      if ((type & kErrorIcon) != 0) Complain(document_, win::Utf16ToUtf8(text));
+      if ((type & kErrorIcon) != 0) Complain(document_, WithLinuxPaths(win::Utf16ToUtf8(text)));
       return 1;
     });
   }
@@ -122,8 +131,16 @@ bool AttachDataSource(com::IDispatch* word, const std::string& data) {
     merge.Call(u"OpenDataSource", WindowsPath(data));
     return true;
   } catch (const com::Error& error) {
-    Complain(data, std::string("the data source cannot be read (") + error.what() + ")");
+    Complain(data, "the data source cannot be read: " + PlainCause(error));
     return false;
+  }
+}
+
+void WarnAboutMissingFields(com::IDispatch* word, const std::string& main) {
+  try {
+    for (const std::string& warning : MissingFieldWarnings(word)) Warn(main, warning);
+  } catch (const com::Error&) {
+    // The merge itself says what it cannot read of the document or the source.
   }
 }
 
@@ -140,9 +157,15 @@ int32_t Merge(com::IDispatch* word, const std::string& main) {
   return VellumixMailMergeToPDF(word, options.Get());
 }
 
-void PrintResults(const std::set<fs::path>& before, const fs::path& outDir, bool mailed) {
-  for (const fs::path& pdf : PdfsIn(outDir))
-    if (!before.contains(pdf)) std::printf("pdf: %s\n", pdf.string().c_str());
+/// Each PDF that the merge wrote, and which of them replaced a file of the same name.
+void PrintResults(const PdfTimes& before, const fs::path& outDir, bool mailed) {
+  for (const auto& [pdf, written] : PdfsIn(outDir)) {
+    const auto earlier = before.find(pdf);
+    if (earlier == before.end())
+      std::printf("pdf: %s\n", pdf.string().c_str());
+    else if (earlier->second != written)
+      std::printf("pdf: %s (overwritten)\n", pdf.string().c_str());
+  }
   if (!mailed) return;
   for (const fs::path& message : sv::OutboxMessages()) std::printf("mail: %s\n", message.string().c_str());
 }
@@ -177,12 +200,13 @@ int MergeCommand::Run() const {
     word = StartWord();
     OpenDocument(word.Get(), main_);
   } catch (const com::Error& failure) {
-    Complain(main_, std::string("Word cannot open the document (") + failure.what() + ")");
+    Complain(main_, "Word cannot open the document: " + PlainCause(failure));
     return kExitFailure;
   }
   if (!AttachDataSource(word.Get(), data_)) return QuitWord(word.Get()), kExitFailure;
+  WarnAboutMissingFields(word.Get(), main_);
   standins::addin::SetMailMergeChoices(ChoicesFor(main_, outDir_, mailField_));
-  const std::set<fs::path> before = PdfsIn(outDir_);
+  const PdfTimes before = PdfsIn(outDir_);
   std::optional<MergeMail> mail;
   if (!mailField_.empty()) mail.emplace(fs::path(outDir_) / kOutboxFolder);
   const int32_t result = Merge(word.Get(), main_);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
@@ -11,7 +12,8 @@ namespace cli {
 inline constexpr char kStandardInput[] = "-";
 
 /// The first line of a file or of standard input ("-"), without its line end; nothing when it
-/// cannot be read. The text is never echoed or logged.
-std::optional<std::string> ReadPasswordFile(const std::string& file);
+/// cannot be read. When standard input is a terminal, `prompt` is shown on stderr and the typed
+/// password is not echoed. The text is never echoed or logged.
+std::optional<std::string> ReadPasswordFile(const std::string& file, std::string_view prompt);
 
 }  // namespace cli

@@ -5,7 +5,6 @@
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,15 +13,19 @@
 #include "cli/conversion_warnings.h"
 #include "cli/error_echo.h"
 #include "cli/host_process.h"
+#include "cli/interrupt_as_cancel.h"
 #include "cli/output_checks.h"
+#include "cli/plain_cause.h"
 #include "cli/progress_bar.h"
 #include "cli/result_text.h"
+#include "cli/result_warnings.h"
 #include "cli/word_session.h"
 #include "module/include/exports.h"
 #include "platform/addin/conversion_options.h"
 #include "platform/addin/message_box.h"
 #include "platform/addin/prog_ids.h"
 #include "platform/addin/settings.h"
+#include "platform/addin/strings.h"
 #include "platform/addin/word_object.h"
 #include "platform/com/class_factory.h"
 #include "platform/com/dispatch_client.h"
@@ -34,6 +37,7 @@
 #include "standins/addin/install.h"
 #include "standins/addin/session_hooks.h"
 #include "standins/addin/settings_store.h"
+#include "standins/addin/string_table.h"
 #include "standins/printer/printed_copy.h"
 
 namespace cli {
@@ -58,28 +62,21 @@ void Warn(const std::string& file, const std::string& warning) {
   std::fprintf(stderr, "vellumix: warning: %s: %s\n", file.c_str(), warning.c_str());
 }
 
-extern "C" void OnPrintRouteInterrupt(int) { standins::addin::RequestCancel(); }
-
-// Ctrl-C asks the running step to stop at its next progress report.
-class InterruptAsCancel {
- public:
-  InterruptAsCancel() : previous_(std::signal(SIGINT, OnPrintRouteInterrupt)) {
-    standins::addin::ClearCancel();
-  }
-  ~InterruptAsCancel() { std::signal(SIGINT, previous_); }
-  InterruptAsCancel(const InterruptAsCancel&) = delete;
-  InterruptAsCancel& operator=(const InterruptAsCancel&) = delete;
-
- private:
-  void (*previous_)(int);
-};
+/// The question whether to go on with an accessible PDF, which every PDF/UA conversion asks: the
+/// accessibility warnings after the PDF say which figures lack alternative text, if any do.
+bool IsToldByTheResultWarnings(std::u16string_view question) {
+  const std::optional<std::u16string_view> figures =
+      standins::addin::AddinText(addin::strings::FirstQuestion);
+  return figures && question == *figures;
+}
 
 // The route's questions are not silent: the add-in answers each Yes (or OK) and tells the user.
 class QuestionsAnsweredYes {
  public:
   QuestionsAnsweredYes() {
     standins::addin::SetMessageHandler([this](std::u16string_view text, std::u16string_view, uint32_t type) {
-      asked_.push_back(win::Utf16ToUtf8(std::u16string(text)));
+      if (!IsToldByTheResultWarnings(text))
+        asked_.push_back(WithLinuxPaths(win::Utf16ToUtf8(std::u16string(text))));
       return (type & mb::ButtonsMask) == mb::YesNo ? mb::IdYes : mb::IdOk;
     });
   }
@@ -239,7 +236,7 @@ int RunPrintRoute(const ConvertRequest& request) {
     word = StartWord();
     OpenDocument(word.Get(), request.source);
   } catch (const com::Error& error) {
-    Complain(request.source, std::string("Word cannot open the document (") + error.what() + ")");
+    Complain(request.source, "Word cannot open the document: " + PlainCause(error));
     return kExitFailure;
   }
   ForgetConversionNotices();
@@ -257,6 +254,7 @@ int RunPrintRoute(const ConvertRequest& request) {
   std::error_code error;
   if (result == 0) std::filesystem::rename(prints.first, request.output, error);
   const bool complete = result == 0 && !error;
+  if (complete) WarnAboutTheResult(request);
   if (result != 0) Complain(request.source, CauseOf(result));
   if (result == 0 && !complete) Complain(request.output, "no complete PDF was written");
   return ExitStatusOf(result, complete);

@@ -1,11 +1,15 @@
 // The progress bar of a conversion on a terminal; nothing when stderr is a pipe or a file.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace cli {
 
-/// Draws the add-in's progress while it lives and clears the line at the end.
+/// Draws the add-in's progress while it lives and clears the line at the end: one figure, the
+/// whole conversion's, beside the stage at hand; at 100 % "Finishing the PDF", then "Saving the
+/// PDF" while the file is written.
 class ProgressBar {
  public:
   explicit ProgressBar(std::string_view documentName);
@@ -14,7 +18,12 @@ class ProgressBar {
   ProgressBar& operator=(const ProgressBar&) = delete;
 
  private:
-  bool shown_;
+  class Line;
+  std::shared_ptr<Line> line_;
 };
+
+/// A stage's text without the count of its own progress: "Marking notes: 12 percent" is
+/// "Marking notes"; any other text as it stands.
+std::string StageName(std::string_view text);
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/security_arguments.h"
 
@@ -29,6 +30,8 @@ struct ConvertRequest {
   bool share = false;        ///< Share the PDF and mail its link.
   bool printRoute = false;   ///< Through two prints of the marked document, not the engine.
   SecurityRequest security;  ///< Passwords and permissions of the PDF.
+  /// What becomes PDF bookmarks: "headings", "word", or none of them.
+  std::vector<std::string> bookmarks;
 };
 
 /// The PDF/A level of "1a" ... "3b"; nothing for another text.

@@ -13,7 +13,7 @@ namespace {
 std::optional<std::string> ReadPassword(const std::string& file, const char* option,
                                         std::u16string& password) {
   if (file.empty()) return std::nullopt;
-  const std::optional<std::string> text = ReadPasswordFile(file);
+  const std::optional<std::string> text = ReadPasswordFile(file, std::string("Password (") + option + "): ");
   if (!text)
     return std::string(option) + ": cannot read " + (file == kStandardInput ? "standard input" : file);
   if (text->empty()) return std::string(option) + ": the password is empty";

@@ -1,6 +1,7 @@
 #include "module/capture/field_locking.h"
 
 #include "module/include/errors/swallow.h"
+#include "module/include/present_story.h"
 #include "platform/com/error.h"
 #include "platform/word/document.h"
 #include "platform/word/fields.h"
@@ -37,10 +38,8 @@ void LockDocumentFields(const word::Document& document) {
   if (!document) throw com::Error(com::E_POINTER, "LockDocumentFields: no document");
   LockNonHyperlinkFields(document.Fields());
   for (const WdStoryType type : kFurtherStories) {
-    word::Range story;
-    if (!Swallow(ErrorKinds::Com, "AcquireFieldsInfo", [&] { story = document.StoryRanges().Item(type); }))
-      continue;
-    LockStoryChain(story);
+    const std::optional<word::Range> story = PresentStory(document.StoryRanges(), type, "AcquireFieldsInfo");
+    if (story) LockStoryChain(*story);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "module/capture/floating_shape_link.h"
 #include "module/capture/floating_shape_margins.h"
 #include "module/capture/floating_shape_media.h"
+#include "module/capture/text_box_cells.h"
 #include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marking_settings.h"
@@ -115,6 +116,7 @@ void AcquireNonInlineShapesInfo(DocPrepContext& context, const word::Document& d
             [&] { WalkFloatingShape(context, shape, frameTable, 0); });
   }
   FlagFramePages(context, document, marking::WordVersion(marking::Request()));
+  PlaceTextBoxCellParagraphs(context, frameTable);
 }
 
 void WalkFloatingShape(DocPrepContext& context, const word::Shape& shape, const CElementTable& frameTable,

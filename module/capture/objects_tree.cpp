@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "module/capture/drop_caps.h"
+#include "module/capture/paragraph_places.h"
 #include "module/include/conversion_context.h"
+#include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/request_access.h"
 #include "module/marking/doc_prep_context.h"
@@ -75,6 +77,8 @@ void CreateObjsTree(DocPrepContext& context, const word::Document& document) {
     WriteSectionColumnAttributes(element, wordSection);
   }
   AttachDropCaps(context, document);
+  // The places are structure the PDF gains; without them the paragraphs still come out.
+  Swallow(ErrorKinds::Com, "PlaceParagraphElements", [&] { PlaceParagraphElements(context, document); });
 }
 
 }  // namespace vlmx

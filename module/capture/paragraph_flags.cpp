@@ -5,6 +5,7 @@
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marking_progress.h"
 #include "module/marking/marking_settings.h"
+#include "platform/addin/strings.h"
 #include "platform/word/all.h"
 
 namespace vlmx {
@@ -12,7 +13,7 @@ namespace vlmx {
 namespace {
 
 /// The add-in's status text while the outline text is searched.
-constexpr int32_t kOutlineSearchStatus = 164;
+constexpr int32_t kOutlineSearchStatus = addin::strings::TaggingStatus;
 
 bool IsFlagRun(std::u16string_view id) {
   return !id.empty() && id.size() % 2 == 0 &&

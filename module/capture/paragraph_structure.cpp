@@ -8,6 +8,7 @@
 #include "module/capture/paragraph_flags.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/last_error.h"
+#include "module/include/present_story.h"
 #include "module/marking/color_ids.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/marking_progress.h"
@@ -18,6 +19,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "platform/addin/mail_merge.h"
 #include "platform/addin/progress.h"
+#include "platform/addin/strings.h"
 #include "platform/com/bstr.h"
 #include "platform/word/all.h"
 
@@ -26,8 +28,8 @@ namespace vlmx {
 namespace {
 
 /// The add-in's texts of the status line: the pass's name and the word after the percentage.
-constexpr int32_t kStatusText = 3168;
-constexpr int32_t kPercentWord = 3014;
+constexpr int32_t kStatusText = addin::strings::StructurePassTitle;
+constexpr int32_t kPercentWord = addin::strings::PercentWord;
 /// The main text's progress runs to 60 percent and is reported in steps of at least 2.5.
 constexpr int32_t kProgressScale = 60;
 constexpr double kProgressStep = 2.5;
@@ -103,10 +105,9 @@ class ParagraphStructurePass {
     state.table = context_.elementTables.at(walk.table).get();
     state.color = state.table->FirstColor();
     if (walk.story == word::WdStoryType::TextFrame) return WalkTextFrames(state);
-    std::optional<word::Range> range;
-    if (!Swallow(ErrorKinds::Com, "ColorAndPopulateParagraphStructure",
-                 [&] { range = stories_.Item(walk.story); }))
-      return true;
+    const std::optional<word::Range> range =
+        PresentStory(stories_, walk.story, "ColorAndPopulateParagraphStructure");
+    if (!range) return true;
     if (!WalkRange(state, *range)) return false;
     PadPageChunks(*state.table, state.chunk, context_.pageCount);
     return true;
@@ -188,6 +189,7 @@ class ParagraphStructurePass {
       Swallow(ErrorKinds::Com, "ColorAndPopulateParagraphStructure",
               [&] { paragraph.Range().Font().SetColor(state.color); });
     element->m_paragraphIndex = i;
+    element->m_storyStart = paragraph.Range().Start();
     element->m_colorId.SetPacked(state.color);
     element->m_colorPass = state.chunk;
     element->m_sectionIndex = paragraph.Range().Sections().Item(1).Index() - 1;

@@ -180,7 +180,10 @@ bool PatchCopy(const DocPrepContext& context, const std::u16string& path) {
     if (!PatchMatches(context, path)) KeepNoCopy(path);
     return true;
   } catch (const DocPatchError& error) {
-    SwallowCurrent(ErrorKinds::Other, "CheckTempDocCopy patch");
+    // A stored file that is no Word 97-2003 file cannot be opened: the answer that asks for the
+    // copy through Word, not a fault.
+    if (std::string_view(error.what()) != doc_patch_message::kFileOpen)
+      SwallowCurrent(ErrorKinds::Other, "CheckTempDocCopy patch");
     KeepNoCopy(path);
     if (std::string_view(error.what()) == doc_patch_message::kWord95) {
       request.tempDocCopyWord95 = 1;

@@ -6,6 +6,7 @@
 
 #include "module/capture/watermark_records.h"
 #include "module/include/errors/swallow.h"
+#include "module/include/present_story.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/shape_geometry.h"
 #include "platform/word/all.h"
@@ -32,9 +33,10 @@ std::unique_ptr<PageBackgroundInfo> VisibleBackground(const word::Document& docu
 
 /// Whether the document's primary header story holds shapes; false when it has no such story.
 bool PrimaryHeaderHasShapes(const word::Document& document) {
-  return SwallowOr(ErrorKinds::Com, "CollectWatermarkShapes", false, [&] {
-    return document.StoryRanges().Item(word::WdStoryType::PrimaryHeader).ShapeRange().Count() > 0;
-  });
+  const std::optional<word::Range> header =
+      PresentStory(document.StoryRanges(), word::WdStoryType::PrimaryHeader, "CollectWatermarkShapes");
+  return header && SwallowOr(ErrorKinds::Com, "CollectWatermarkShapes", false,
+                             [&] { return header->ShapeRange().Count() > 0; });
 }
 
 std::unique_ptr<WatermarkInfo> PictureWatermark(const word::Shape& shape) {

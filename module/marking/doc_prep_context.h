@@ -27,6 +27,7 @@ class CSection;
 class CStructElem;
 class CTable;
 class CListsAndParas;
+class CNoteElement;
 class CInlineShape;
 class CNonInlineShape;
 struct PageTagRecord;
@@ -119,6 +120,12 @@ class DocPrepContext {
   std::vector<CTable*> tables;
   /// The "L" objects of the same stories and cells, listed the same way.
   std::vector<CListsAndParas*> lists;
+  /// The tables and lists of the main text, made after the objects tree; declared after the
+  /// lists above, which they leave when deleted.
+  std::vector<std::unique_ptr<CTable>> mainTextTables;
+  std::vector<std::unique_ptr<CListsAndParas>> mainTextLists;
+  /// One "Footnote" or "Endnote" element per note, the parent of the note's paragraphs.
+  std::vector<std::unique_ptr<CNoteElement>> notes;
   /// The page the page tagging is working on; null between pages.
   PageTagRecord* currentPage = nullptr;
   /// The paragraph that received a run last on the print route's page tagging.

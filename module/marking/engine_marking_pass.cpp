@@ -22,6 +22,7 @@
 #include "module/marking/paragraph_locators.h"
 #include "module/tagging/marker_constants.h"
 #include "module/tagging/screen_updating_guard.h"
+#include "module/workflow/configure_server.h"
 #include "module/workflow/dispatch_call.h"
 #include "platform/addin/settings.h"
 #include "platform/word/all.h"
@@ -61,6 +62,12 @@ void RemoveNameFieldsOf(const word::HeadersFooters& stories) {
       if (IsNameField(field.Type())) field.Delete();
     }
   }
+}
+
+/// Whether the add-in's bookmark style list already holds the document's styles.
+bool StyleListCurrent() {
+  return com::Dispatch(com::Ptr<com::IDispatch>(AddinSettings()))
+      .Get<bool>(addin::settings::StyleListCurrent.id);
 }
 
 int32_t IndexedBookmarkChoice(int32_t index) {
@@ -150,9 +157,11 @@ class EngineMarkingPass {
     return true;
   }
 
-  /// A registry bookmark style in use takes the place of the page-order mode and of the
+  /// The add-in's style list is brought up to date with the document; then a registry bookmark
+  /// style in use takes the place of the page-order mode and of the
   /// heading bookmarks.
   void PrepareBookmarks() {
+    if (!StyleListCurrent()) ConfigureServerEx(configure_mode::Styles);
     if (request_.settings.bookmarkPlacement == marking::kBookmarkModePageOrder &&
         ReadBookmarkStyles(request_))
       request_.settings.bookmarkPlacement = 0;

@@ -1,5 +1,6 @@
 #include "module/marking/field_code_pass.h"
 #include "module/include/decimal_text.h"
+#include "module/include/present_story.h"
 
 #include <string>
 
@@ -94,8 +95,11 @@ class FieldCodePass {
   }
 
   void ScanTextFramesForPlainRef() {
+    const std::optional<word::Range> first =
+        PresentStory(document_.StoryRanges(), word::WdStoryType::TextFrame, "ScanTextFramesForPlainRef");
+    if (!first) return;
     Swallow(ErrorKinds::Com, "ScanTextFramesForPlainRef", [&] {
-      word::Range story = document_.StoryRanges().Item(word::WdStoryType::TextFrame);
+      word::Range story = *first;
       while (story && request_.settings.hasPlainRefField == 0) {
         if (HasPlainTextFrameRef(story)) request_.settings.hasPlainRefField = 1;
         story = story.NextStoryRange();

@@ -19,6 +19,7 @@
 #include "module/marking/shape_walk.h"
 #include "module/marking/text_frame_links.h"
 #include "module/tagging/marker_constants.h"
+#include "platform/addin/strings.h"
 #include "platform/word/all.h"
 
 namespace vlmx {
@@ -26,7 +27,6 @@ namespace vlmx {
 namespace {
 
 /// The add-in's text of the status line while the stories are marked.
-constexpr int32_t kMarkingProgressTextId = 3026;
 /// The shape index that ends the text-frame story.
 constexpr int32_t kNoMoreFrames = -1;
 /// MarkParagraphs' flagged-style mode that takes flagged styles everywhere.
@@ -77,7 +77,7 @@ class ZeroWidthPass {
     if (marking::StyleBookmarkSetting(request_) || marking::WordBookmarkSetting(request_))
       MarkParagraphs(prep_, true, true, kFlaggedEverywhere);
     CheckCancel();
-    progressText_ = marking::AddinText(request_, kMarkingProgressTextId);
+    progressText_ = marking::AddinText(request_, addin::strings::MarkingProgressText);
     if (marking::NoteLinkOption(request_)) WithScreenUpdatingOff([&] { MarkFootnoteEndnoteRefRuns(prep_); });
     CheckCancel();
     MoveToMainTextStart();

@@ -13,6 +13,7 @@
 #include "platform/word/bookmarks.h"
 #include "platform/word/constants.h"
 #include "platform/word/document.h"
+#include "platform/word/errors.h"
 #include "platform/word/fields.h"
 #include "platform/word/paragraphs.h"
 #include "platform/word/range.h"
@@ -80,8 +81,10 @@ int32_t FollowToTarget(CShapeLink& link, const std::optional<word::Hyperlink>& h
   return link.m_destinationPage;
 }
 
+/// An address that names no bookmark fails its lookup with Word's "no such member": the link
+/// leads out of the document, which is no fault.
 void ResolveTarget(CShapeLink& link, bool fromObject, const std::optional<word::Hyperlink>& hyperlink) {
-  const bool resolved = Swallow(ErrorKinds::Com, kWhere, [&] {
+  const bool resolved = SwallowExpecting(word::errors::NoSuchMember, ErrorKinds::Com, kWhere, [&] {
     const word::Bookmarks bookmarks = MarkedDocument().Bookmarks();
     const int32_t page = !fromObject && !bookmarks.Exists(link.m_target)
                              ? FollowToTarget(link, hyperlink)

@@ -52,6 +52,7 @@ class CHyperlink : public CSpan {
   int32_t m_storyType = 0;                    ///< Word story type of that paragraph.
   uint8_t m_isVertical = 0;                   ///< The link's text runs vertically.
   std::u16string m_secondText;                ///< Set by the marking from the Word hyperlink.
+  std::u16string m_shownText;                 ///< The text of the runs the page tagging placed in it.
   int32_t m_linkKind = link_kind::Hyperlink;  ///< One of link_kind.
   LinkGeometry m_geometry;                    ///< Geometry of the link's Word range.
   std::vector<LinkRect> m_rects;              ///< One per line of text; emptied by the annotation writer.

@@ -148,6 +148,7 @@ CHyperlink* CParagraph::AddHyperlinkCopy(const CHyperlink& source) {
   link->m_hasFragment = source.m_hasFragment;
   link->m_isExternal = source.m_isExternal;
   link->m_targetText = source.m_targetText;
+  link->m_secondText = source.m_secondText;
   link->m_geometry = source.m_geometry;
   link->m_isNamedTarget = source.m_isNamedTarget;
   return link;
@@ -164,6 +165,7 @@ CHyperlink* CParagraph::AddPlacedLink(const CHyperlink& record) {
   link->m_parent = this;
   link->m_linkKind = record.m_linkKind;
   link->m_destinationPage = record.m_destinationPage;
+  link->m_secondText = record.m_secondText;
   link->m_geometry = record.m_geometry;
   return link;
 }

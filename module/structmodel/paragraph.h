@@ -100,6 +100,7 @@ class CParagraph : public CStructElem {
   uint8_t m_labelComplete = 0;             ///< The whole list label was placed.
   CParagraph* m_labelParagraph = nullptr;  ///< The "Lbl" paragraph of a list item; not owned.
   CParagraph* m_bodyParagraph = nullptr;   ///< The body paragraph of a list item; not owned.
+  CParagraph* m_listBody = nullptr;        ///< The "LBody" of a list item; not owned.
   int32_t m_listType = 1;                  ///< Read by the list-item splitter.
   uint64_t m_labelCharacters = 0;          ///< List-label characters still to be placed.
   std::u16string m_bodyTypeName;           ///< Type given to the body paragraph.
@@ -107,6 +108,7 @@ class CParagraph : public CStructElem {
   int32_t m_identifierNumber = 0;
   CColorCoder m_colorId;
   int32_t m_paragraphIndex = 0;  ///< 0-based among the document's paragraphs; -1 once collected.
+  int32_t m_storyStart = -1;     ///< Where its range starts in its story; -1 when not captured.
   int32_t m_elementNumber = 0;   ///< Number in its element table.
   /// The paragraph's number in its story; in the text-frame story it counts on from frame to frame.
   int32_t m_storyParagraphNumber = 0;

@@ -7,10 +7,12 @@
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/paragraph_link_actions.h"
 #include "module/structmodel/paragraph_link_appearance.h"
+#include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "platform/com/error.h"
 #include "platform/pdf/doc_model.h"
+#include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/positions.h"
 #include "platform/pdf/struct_write.h"
 
@@ -34,11 +36,31 @@ pdf::FixedRect ToFixed(const LinkRect& rect) {
           pdf::FloatToFixed(rect.bottom)};
 }
 
-pdf::Annotation NewLinkAnnotation(const LinkRect& rect) {
+/// The text without Word's control characters (a note reference reads as 0x02).
+std::u16string PrintableText(const std::u16string& text) {
+  std::u16string printable;
+  for (const char16_t c : text)
+    if (c >= u' ') printable.push_back(c);
+  return printable;
+}
+
+/// What assistive technology reads for the link: the text it shows (as printed, else as Word
+/// gives it), else its target; nothing when none holds a printable character.
+void DescribeLink(pdf::Annotation annotation, const CHyperlink& link) {
+  std::u16string text = PrintableText(link.m_shownText);
+  if (text.empty()) text = PrintableText(link.m_secondText);
+  if (text.empty()) text = PrintableText(link.m_targetText);
+  if (text.empty()) return;
+  CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::DocModel::AnnotationDictionary, annotation), "Contents",
+           MakeCosTextString(g_pConversionContext->pdfObjDocument, false, text.c_str()));
+}
+
+pdf::Annotation NewLinkAnnotation(const CHyperlink& link, const LinkRect& rect) {
   const pdf::FixedRect fixed = ToFixed(rect);
   const pdf::Annotation annotation =
       CallHost(pdf::DocModel::CreateAnnotation, PageBeingTagged(), pdf::kAfterLast, GetLinkAtom(), &fixed);
   SetParagraphLinkAppearance(annotation);
+  DescribeLink(annotation, link);
   return annotation;
 }
 
@@ -55,7 +77,7 @@ void AddObjectReference(const CHyperlink& link, pdf::Page page, pdf::Annotation 
 /// A link found through its target (a bookmark, a web or file address).
 void AnnotateNamedTarget(CParagraph& paragraph, CHyperlink& link, pdf::Page page, const LinkRect& rect) {
   if (IsTocEntry(paragraph)) return;
-  const pdf::Annotation annotation = NewLinkAnnotation(rect);
+  const pdf::Annotation annotation = NewLinkAnnotation(link, rect);
   const AnnotationFate fate = link.m_isExternal != 0
                                   ? SetUriOrLaunchAction(annotation, link)
                                   : SetGoToAction(PageBeingTagged(), annotation, link.m_targetText, link);
@@ -71,7 +93,7 @@ void AnnotateKnownPage(const CParagraph& paragraph, CHyperlink& link, pdf::Page 
   if (!IsTocEntry(paragraph) && link.m_linkKind == link_kind::Hyperlink) return;
   if (std::find(remembered.begin(), remembered.end(), rect) != remembered.end()) return;
   remembered.push_back(rect);
-  const pdf::Annotation annotation = NewLinkAnnotation(rect);
+  const pdf::Annotation annotation = NewLinkAnnotation(link, rect);
   const AnnotationFate fate = SetGoToDestination(PageBeingTagged(), annotation, link.m_destinationPage, link);
   AddObjectReference(link, page, annotation, fate);
 }

@@ -17,9 +17,12 @@ void CCell::BuildFromWordCell(const word::Cell& cell) {
     nested->BuildFromWordTable(tables.Item(i));
     m_tables.push_back(std::move(nested));
   }
+  const word::Range range = cell.Range();
+  m_rangeStart = range.Start();
+  m_rangeEnd = range.End();
   m_list = std::make_unique<CListsAndParas>();
   m_list->m_parent = this;
-  m_list->WalkParagraphs(cell.Range().Paragraphs());
+  m_list->WalkParagraphs(range.Paragraphs());
   WriteAttributes(cell);
   AttachAttributesAndClass();
 }

@@ -76,6 +76,9 @@ class CCell : public CStructElem {
 
   std::vector<std::unique_ptr<CTable>> m_tables;
   std::unique_ptr<CListsAndParas> m_list;
+  /// The cell's range in its story, which places the paragraphs of the cell under it.
+  int32_t m_rangeStart = 0;
+  int32_t m_rangeEnd = 0;
 };
 
 }  // namespace vlmx

@@ -104,13 +104,13 @@ void ReviewSignOrOpen(const CConversionContext& context, bool* progressWindowOpe
 
 void SendByClassicMail() { CallMethod<bool>(AddinWord(), es::SendByMail, OutputPath()); }
 
-// The name under which the PDF is shared: the document's name with ".pdf" in place of its extension.
+// The name under which the PDF is shared: the PDF's own file name. The document's name is no
+// guide by now: the table styling's export has saved the document under the export's name.
 std::u16string ShareFileName() {
-  try {
-    return RemoveExtension(com::Dispatch(g_spActiveDocument).Get<std::u16string>(u"Name")) + u".pdf";
-  } catch (const std::exception&) {
-    return kFallbackShareName;
-  }
+  const size_t folderEnd = g_strFinalPdfPath.find_last_of(u"\\/");
+  const std::u16string name =
+      folderEnd == std::u16string::npos ? g_strFinalPdfPath : g_strFinalPdfPath.substr(folderEnd + 1);
+  return name.empty() ? kFallbackShareName : name;
 }
 
 void ShareByMail(const CConversionContext& context, bool* progressWindowOpen) {

@@ -82,6 +82,9 @@ inline constexpr Setting<int32_t> MarkingMode{0x80};
 inline constexpr Setting<bool> Setting0x8d{0x8d};
 inline constexpr Setting<bool> Setting0x8e{0x8e};
 inline constexpr Setting<bool> UsageEvents{0x87};
+/// Whether the add-in's bookmark style list already holds the document's styles; while it does
+/// not, the engine route's marking lists them first.
+inline constexpr Setting<bool> StyleListCurrent{0x89};
 /// The dynamic (reflowable) view of the PDF.
 inline constexpr Setting<bool> DynamicPdf{0x8f};
 inline constexpr Setting<bool> PdfUA{0x91};

@@ -42,6 +42,13 @@ inline constexpr StringId PlayerAccessDenied = 33051;
 inline constexpr StringId PlayerMissing = 33101;
 inline constexpr StringId FipsModeOldWord = 947;
 inline constexpr StringId FipsMode = 953;
+/// The status line of the zero-width marking pass.
+inline constexpr StringId MarkingProgressText = 3026;
+/// The title of the paragraph-structure and structure passes of the print route, also the
+/// start of their status lines.
+inline constexpr StringId StructurePassTitle = 3168;
+/// The "Page" of the structure pass's status line, before the page number.
+inline constexpr StringId StructurePageWord = 3169;
 /// The prefix of a marking pass's status line.
 inline constexpr StringId MarkingStatusPrefix = 2059;
 inline constexpr StringId ConvertingStatus = 3004;

@@ -1,5 +1,7 @@
 #include "standins/addin/option_lists.h"
 
+#include <algorithm>
+
 #include "platform/com/member_binding.h"
 
 namespace standins::addin {
@@ -64,6 +66,20 @@ std::u16string StyleOptions::NextStyle() {
     return std::u16string();
   }
   return bookmarkStyles[next_++].name;
+}
+
+void StyleOptions::ListComplete() {
+  complete = true;
+  for (const StyleEntry& listed : styles) {
+    if (!listed.heading) continue;
+    auto known = std::find_if(bookmarkStyles.begin(), bookmarkStyles.end(),
+                              [&](const StyleEntry& entry) { return entry.name == listed.name; });
+    if (known == bookmarkStyles.end()) {
+      bookmarkStyles.push_back(listed);
+    } else {
+      known->level = listed.level;
+    }
+  }
 }
 
 void StyleOptions::AddStyle(std::u16string name, bool heading, int32_t level) {

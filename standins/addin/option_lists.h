@@ -26,7 +26,8 @@ class StyleOptions : public com::DispatchObject<StyleOptions, ::addin::IAddinSty
 
   void NewList();
   void AddStyle(std::u16string name, bool heading, int32_t level);
-  void ListComplete() { complete = true; }
+  /// The list is complete: its heading styles join the bookmark styles at their levels.
+  void ListComplete();
   /// The bookmark level of a bookmark style; 0 for another style.
   int32_t StyleLevel(const std::u16string& name) const;
   /// Whether a bookmark style is a heading style; false for another style.

@@ -28,7 +28,10 @@ const com::MemberTable& SettingsObject::Members() {
   return table;
 }
 
-com::Ptr<com::IDispatch> SettingsObject::StyleOptions() { return com::Make<addin::StyleOptions>(); }
+com::Ptr<com::IDispatch> SettingsObject::StyleOptions() {
+  if (!styleOptions_) styleOptions_ = com::Make<addin::StyleOptions>();
+  return styleOptions_;
+}
 
 com::Ptr<com::IDispatch> SettingsObject::CommentOptions() { return com::Make<addin::CommentOptions>(); }
 

@@ -33,6 +33,10 @@ class SettingsObject : public com::DispatchObject<SettingsObject, ::addin::IAddi
   com::HRESULT InvokeMember(com::DISPID member, const com::IID& iid, com::LCID locale, uint16_t flags,
                             com::DISPPARAMS* params, com::VARIANT* result, com::EXCEPINFO* exception,
                             uint32_t* argError) override;
+
+ private:
+  /// One style list for the object's life: what the module lists in it is what it asks later.
+  com::Ptr<com::IDispatch> styleOptions_;
 };
 
 }  // namespace standins::addin

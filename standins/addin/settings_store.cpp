@@ -22,10 +22,15 @@ constexpr com::DISPID kPermissionFlags[] = {37, 38, 59};
 constexpr int32_t kNewestCompatibility = 7;
 constexpr int32_t kKeyBytes128 = 16;
 
+constexpr int32_t kHeadingsIndex = 0;
+constexpr int32_t kStylesIndex = 1;
+constexpr int32_t kWordBookmarksIndex = 3;
+
 struct Store {
   std::mutex mutex;
   std::map<com::DISPID, com::Variant> values;
   com::Variant pageRange;
+  BookmarkChoice bookmarks;
 };
 
 Store& TheStore() {
@@ -65,6 +70,8 @@ std::map<com::DISPID, com::Variant> Defaults() {
         s::Setting0x54, s::Conformance, s::MarkingMode}) {
     Set(values, setting, int32_t{0});
   }
+  // A new add-in has not yet been given the document's styles.
+  Set(values, s::StyleListCurrent, false);
   Set(values, s::EngineRoute, int32_t{1});
   Set(values, s::Compatibility, kNewestCompatibility);
   Set(values, s::Security0x24, kKeyBytes128);
@@ -110,8 +117,25 @@ bool WriteSetting(com::DISPID id, const com::VARIANT& value) {
 }
 
 int32_t IndexedBookmarkOption(int32_t index) {
-  // Headings become bookmarks; styles and Word's own bookmarks do not.
-  return index == 0 ? 1 : 0;
+  Store& store = Loaded();
+  std::lock_guard lock(store.mutex);
+  const BookmarkChoice& choice = store.bookmarks;
+  switch (index) {
+    case kHeadingsIndex:
+      return choice.headings ? 1 : 0;
+    case kStylesIndex:
+      return choice.styles ? 1 : 0;
+    case kWordBookmarksIndex:
+      return choice.wordBookmarks ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+void SetBookmarkChoice(const BookmarkChoice& choice) {
+  Store& store = Loaded();
+  std::lock_guard lock(store.mutex);
+  store.bookmarks = choice;
 }
 
 com::Variant PageRange() {
@@ -133,6 +157,7 @@ void ResetSettings() {
   std::lock_guard lock(store.mutex);
   store.values = Defaults();
   store.pageRange.Clear();
+  store.bookmarks = BookmarkChoice();
 }
 
 }  // namespace standins::addin

@@ -1,6 +1,7 @@
 #include "standins/addin/word_object.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/addin/mail_merge.h"
@@ -150,7 +151,7 @@ const com::MemberTable& StringsObject::Members() {
 
 std::u16string StringsObject::Text(int32_t id) {
   const std::optional<std::u16string_view> text = AddinText(id);
-  if (!text) throw com::Error(com::E_INVALIDARG, "the add-in has no text of that number");
+  if (!text) throw com::Error(com::E_INVALIDARG, "the add-in has no text number " + std::to_string(id));
   return std::u16string(*text);
 }
 

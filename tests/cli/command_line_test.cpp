@@ -135,4 +135,33 @@ TEST_F(CommandLine, CombinationsAStandardForbidsAreWrongUsage) {
   }
 }
 
+// A document Word cannot open is told in plain words: no member name, no result code.
+TEST_F(CommandLine, ADocumentWordCannotOpenIsToldInPlainWords) {
+  const fs::path odt = folder / "minutes.odt";
+  const std::string makeOdt =
+      "python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+      "z.writestr('mimetype','application/vnd.oasis.opendocument.text'); "
+      "z.writestr('content.xml','<office:document-content/>')\" '" +
+      odt.string() + "'";
+  ASSERT_EQ(std::system(makeOdt.c_str()), 0);
+  fs::copy_file(odt, folder / "renamed.docx");
+  struct Case {
+    fs::path document;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {odt, "Word cannot open the document: this is an OpenDocument file, not a Word document\n"},
+      {folder / "renamed.docx",
+       "Word cannot open the document: this is an OpenDocument file, not a Word document\n"},
+      {source, "Word cannot open the document: the file is not a .docx package\n"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string route : {"", " --route print"}) {
+      const Outcome outcome = RunVellumix("convert '" + c.document.string() + "'" + route);
+      EXPECT_EQ(outcome.status, 1) << c.document;
+      EXPECT_EQ(outcome.errors, "vellumix: " + c.document.string() + ": " + c.cause) << route;
+    }
+  }
+}
+
 }  // namespace

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "standins/document/builder/docx_builder.h"
 #include "tests/cli/run_vellumix.h"
+#include "tests/support/media_bytes.h"
+#include "tests/support/shared_folder.h"
 
 namespace {
 
@@ -23,6 +26,11 @@ std::string Contents(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
+
+/// The smallest well-formed U3D file: its file header block alone, version 0, no declarations.
+const std::string kSmallestU3d = std::string("U3D\0", 4) + std::string("\x18\0\0\0", 4) +
+                                 std::string(4, '\0') + std::string(8, '\0') + std::string("\x24\0\0\0", 4) +
+                                 std::string("\x24\0\0\0\0\0\0\0", 8) + std::string("\x6a\0\0\0", 4);
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -71,6 +79,44 @@ TEST_F(Conversion, CtrlCCancelsThroughTheModuleAndLeavesNoPdfAndTheDocumentAsItW
   EXPECT_TRUE(fs::exists(Output()));
 }
 
+// The save reports no progress, so there is nothing to stop at: the save is finished and said so,
+// and the PDF it replaces stays whole until the new one is.
+TEST_F(Conversion, CtrlCDuringTheSaveFinishesItAndSaysSo) {
+  const std::string source = Write(build::DocxBuilder().Heading(1, "Saved").Paragraph("Body."));
+  std::ofstream(Output()) << "an older PDF";
+  const Outcome outcome = Convert(source, "", "VELLUMIX_INTERRUPT_AT=save");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "vellumix: finishing the save; the PDF is complete in a moment\n");
+  EXPECT_TRUE(Contents(Output()).starts_with("%PDF-"));
+  EXPECT_EQ(std::system(("qpdf --check '" + Output() + "' >/dev/null").c_str()), 0);
+}
+
+// On a terminal each drawing of the bar holds one figure, the conversion's, and names the stages
+// that report nothing of their own.
+TEST_F(Conversion, TheProgressBarShowsOneFigureAndTheSave) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script (util-linux) is missing";
+  const std::string source = Write(build::DocxBuilder()
+                                       .Heading(1, "Progress")
+                                       .Paragraph("A note", build::Footnote("The note."))
+                                       .Paragraph("An end", build::Endnote("The end note.")));
+  const std::string binary = fs::absolute(cli_test::VellumixBinary()).string();
+  const Outcome shown = cli_test::RunCaptured("script -qec \"'" + binary + "' convert '" + source + "' -o '" +
+                                              Output() + "'\" /dev/null </dev/null");
+  EXPECT_EQ(shown.status, 0) << shown.errors;
+  size_t drawings = 0;
+  std::istringstream pieces(shown.errors);
+  for (std::string piece; std::getline(pieces, piece, '\r');) {
+    if (piece.find(" [") == std::string::npos) continue;
+    ++drawings;
+    EXPECT_EQ(Count(piece, "%"), 1u) << piece;
+    EXPECT_EQ(piece.find("percent"), std::string::npos) << piece;
+  }
+  EXPECT_GT(drawings, 3u) << shown.errors;
+  EXPECT_NE(shown.errors.find("Marking notes "), std::string::npos) << shown.errors;
+  EXPECT_NE(shown.errors.find("100% Finishing the PDF"), std::string::npos) << shown.errors;
+  EXPECT_NE(shown.errors.find("100% Saving the PDF"), std::string::npos) << shown.errors;
+}
+
 // pdfinfo's page count of a PDF, or -1.
 int32_t PdfPageCount(const std::string& pdf) {
   const std::string command = "pdfinfo '" + pdf + "' 2>/dev/null";
@@ -116,19 +162,55 @@ TEST_F(Conversion, APageRangeIsHeldAgainstThePagesOfTheDocument) {
   }
 }
 
-TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMend) {
+// Both routes' warnings are read from the finished PDF, so they tell what it holds, and only that.
+TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMendOnEitherRoute) {
   const std::string source = Write(build::DocxBuilder()
                                        .Heading(1, "First")
-                                       .Paragraph(build::Picture(""))
+                                       .Paragraph("Text")
+                                       .Paragraph(build::PageBreak(), build::Picture(""))
                                        .Heading(3, "Too deep")
                                        .Paragraph("Body."));
-  const Outcome outcome = Convert(source, "--pdfua");
-  EXPECT_EQ(outcome.status, 0) << outcome.errors;
-  EXPECT_EQ(Count(outcome.errors, "warning"), Count(outcome.errors, "\n")) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("PDF/UA: the document has no title"), std::string::npos) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("PDF/UA: a picture has no description"), std::string::npos) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("PDF/UA: a heading of level 3 follows one of level 1"), std::string::npos)
-      << outcome.errors;
+  for (const std::string route : {"engine", "print"}) {
+    const Outcome outcome = Convert(source, "--pdfua --route " + route);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(Count(outcome.errors, "warning"), Count(outcome.errors, "\n")) << outcome.errors;
+    for (const std::string expected :
+         {"PDF/UA: the document has no title", "PDF/UA: page 2: a picture has no description"})
+      EXPECT_EQ(Count(outcome.errors, expected), 1u) << route << ": " << outcome.errors;
+    // The print route tags headings as paragraphs, so its PDF has no levels to skip.
+    EXPECT_EQ(Count(outcome.errors, "PDF/UA: page 2: a heading of level 3 follows one of level 1"),
+              route == "engine" ? 1u : 0u)
+        << route << ": " << outcome.errors;
+    EXPECT_EQ(outcome.errors.find("answered yes"), std::string::npos) << route << ": " << outcome.errors;
+  }
+}
+
+// A 3D or media control is a figure too, but not a picture: the warning says what it plays.
+TEST_F(Conversion, AControlWithoutDescriptionIsNamedByWhatItPlays) {
+  const std::string source =
+      Write(build::DocxBuilder().Title("Controls").Heading(1, "Media").Paragraph("Text"));
+  const fs::path model = folder / "part.u3d";
+  const fs::path clip = folder / "clip.mp4";
+  std::ofstream(model, std::ios::binary) << kSmallestU3d;
+  std::ofstream(clip, std::ios::binary) << test_support::PlayableMp4();
+  struct Case {
+    std::string command;
+    std::string kind;
+  };
+  const Case cases[] = {{"insert-3d '" + source + "' '" + model.string() + "'", "a 3D model"},
+                        {"insert-media '" + source + "' '" + clip.string() + "'", "a media clip"}};
+  const std::string withControl = (folder / "with-control.docx").string();
+  for (const Case& c : cases) {
+    const Outcome inserted = RunVellumix(c.command + " -o '" + withControl + "'");
+    ASSERT_EQ(inserted.status, 0) << c.command << ": " << inserted.errors;
+    for (const std::string route : {"engine", "print"}) {
+      const Outcome outcome = Convert(withControl, "--pdfua --route " + route);
+      EXPECT_EQ(outcome.status, 0) << outcome.errors;
+      EXPECT_NE(outcome.errors.find("PDF/UA: page 1: " + c.kind + " has no description"), std::string::npos)
+          << route << ": " << outcome.errors;
+      EXPECT_EQ(outcome.errors.find("picture"), std::string::npos) << route << ": " << outcome.errors;
+    }
+  }
 }
 
 TEST_F(Conversion, AnAccessibleDocumentGetsNoPdfUaWarning) {
@@ -143,19 +225,52 @@ TEST_F(Conversion, AnAccessibleDocumentGetsNoPdfUaWarning) {
   EXPECT_EQ(outcome.errors.find("PDF/UA"), std::string::npos) << outcome.errors;
 }
 
-TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithItsSubstitute) {
-  const std::string source =
-      Write(build::DocxBuilder().Paragraph(build::InFont("Quirkwood Grotesk", "Drawn with another face.")));
-  const Outcome outcome = Convert(source, "");
-  EXPECT_EQ(outcome.status, 0) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("warning: " + source + ": the font \"Quirkwood Grotesk\" is not installed"),
-            std::string::npos)
-      << outcome.errors;
+// The first family of what fontconfig matches for a pattern, e.g. "sans-serif:lang=zh-cn".
+std::string MatchedFamily(const std::string& pattern) {
+  const Outcome matched = cli_test::RunCaptured("fc-match -f '%{family[0]}' '" + pattern + "'");
+  return matched.errors;
+}
+
+std::string WithoutSpaces(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+// A missing family is drawn by an installed one of its own kind, and the warning names the face
+// that really drew the text, which is the one in the PDF.
+TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithTheFaceOfItsKindThatDrewIt) {
+  struct Case {
+    std::string family;
+    std::string text;
+    std::string kind;  // a fontconfig pattern for the kind
+  };
+  const Case cases[] = {
+      {"Comic Sans MS", "Drawn with another face.", "sans-serif"},
+      {"Quirkwood Grotesk", "Drawn with another face.", "sans-serif"},
+      {"Quirkwood Old Style Serif", "Drawn with another face.", "serif"},
+      {"SimSun", "\u4e2d\u6587\u7684\u5b57", "sans-serif:lang=zh-cn"},
+      {"MS Mincho", "\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8", "sans-serif:lang=ja"},
+  };
+  for (const Case& c : cases) {
+    const std::string drawnBy = MatchedFamily(c.kind);
+    ASSERT_FALSE(drawnBy.empty()) << c.kind;
+    const std::string source = Write(build::DocxBuilder().Paragraph(build::InFont(c.family, c.text)));
+    for (const std::string route : {"engine", "print"}) {
+      const Outcome outcome = Convert(source, "--route " + route);
+      EXPECT_EQ(outcome.status, 0) << outcome.errors;
+      EXPECT_EQ(outcome.errors, "vellumix: warning: " + source + ": the font \"" + c.family +
+                                    "\" is not installed; \"" + drawnBy + "\" draws its text\n")
+          << route;
+      const Outcome fonts = cli_test::RunCaptured("pdffonts '" + Output() + "'");
+      EXPECT_NE(fonts.errors.find("+" + WithoutSpaces(drawnBy)), std::string::npos)
+          << c.family << " on the " << route << " route: " << fonts.errors;
+    }
+  }
 }
 
 TEST_F(Conversion, AChartThatIsNotDrawnIsNamedWithItsPage) {
   const fs::path chart = fs::path(VLMX_SHARED_DIR) / "corpus/documents/powertools-HC043-Chart.docx";
-  if (!fs::exists(chart)) GTEST_SKIP() << "the shared corpus is not here";
+  if (!fs::exists(chart)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   const Outcome outcome = Convert(chart.string(), "");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_NE(outcome.errors.find("warning: " + chart.string() + ": page 1: a chart is not drawn"),

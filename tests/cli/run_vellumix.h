@@ -25,11 +25,8 @@ inline std::string VellumixBinary() {
                                                : (root / "vellumix").string();
 }
 
-// Runs vellumix with `arguments` after `environment` ("NAME=value ..."), stdin and stdout closed
-// to a pipe, stderr captured.
-inline Outcome RunVellumix(const std::string& arguments, const std::string& environment = "") {
-  const std::string command =
-      environment + " '" + VellumixBinary() + "' " + arguments + " 2>&1 >/dev/null </dev/null";
+// Runs a shell command and captures what it prints.
+inline Outcome RunCaptured(const std::string& command) {
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return outcome;
@@ -38,6 +35,18 @@ inline Outcome RunVellumix(const std::string& arguments, const std::string& envi
   const int raw = pclose(pipe);
   outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return outcome;
+}
+
+// Runs vellumix with `arguments` after `environment` ("NAME=value ..."), stdin and stdout closed
+// to a pipe, stderr captured.
+inline Outcome RunVellumix(const std::string& arguments, const std::string& environment = "") {
+  return RunCaptured(environment + " '" + VellumixBinary() + "' " + arguments +
+                     " 2>&1 >/dev/null </dev/null");
+}
+
+// Runs vellumix with `arguments`, stdin closed; stdout and stderr captured together.
+inline Outcome RunVellumixPrinting(const std::string& arguments) {
+  return RunCaptured("'" + VellumixBinary() + "' " + arguments + " 2>&1 </dev/null");
 }
 
 }  // namespace cli_test

@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "standins/document/builder/docx_builder.h"
 
 namespace {
 
@@ -47,6 +51,27 @@ TEST(ShareOption, APdfaLevelIsRefusedAsWrongUsage) {
   fs::remove_all(folder);
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("drop --pdfa"), std::string::npos) << run.output;
+}
+
+// The table styling saves the document under another name on its way; the mail still names the PDF.
+TEST(ShareOption, TheMailNamesThePdfItShares) {
+  namespace build = standins::document::build;
+  const fs::path folder = fs::temp_directory_path() / ("vellumix-share-name-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path source = folder / "report.docx";
+  std::ofstream(source, std::ios::binary)
+      << build::DocxBuilder().Paragraph("Figures").Table({{"Stretch", "Plants"}, {"Upper", "812"}}).Bytes();
+  const CommandRun run = RunWithShare("convert '" + source.string() + "' -o '" +
+                                      (folder / "Quarter.pdf").string() + "' --share");
+  std::string subjects;
+  for (const fs::directory_entry& message : fs::directory_iterator(folder / "vellumix-outbox")) {
+    std::ifstream file(message.path());
+    for (std::string line; std::getline(file, line);)
+      if (line.starts_with("Subject: ")) subjects += line + "\n";
+  }
+  fs::remove_all(folder);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(subjects, "Subject: Shared file: Quarter.pdf\r\n") << run.output;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/com/hresult.h"
+
 namespace vlmx {
 
 /// The kinds of error a catch site takes.
@@ -31,6 +33,11 @@ constexpr ErrorKinds operator|(ErrorKinds a, ErrorKinds b) {
 /// Inside a catch block: reports the exception being handled and returns when its kind is in
 /// `kinds`; rethrows it otherwise. `where` names the catch site for the report.
 void SwallowCurrent(ErrorKinds kinds, std::string_view where);
+
+/// Inside a catch block: as SwallowCurrent, but a COM error with the code `expected` is taken
+/// without a report. It is for the error that the outside world itself raises for this input
+/// (Word's "no such member" for a story the document lacks), which is no fault.
+void SwallowCurrentExpecting(com::HRESULT expected, ErrorKinds kinds, std::string_view where);
 
 /// Runs `body`; an error of the given kinds is reported and swallowed, any other passes on.
 /// True when `body` ran to its end.
@@ -55,6 +62,19 @@ R SwallowOr(ErrorKinds kinds, std::string_view where, R fallback, Body&& body) {
   } catch (...) {
     SwallowCurrent(kinds, where);
     return fallback;
+  }
+}
+
+/// Runs `body` as Swallow does; a COM error with the code `expected` ends it without a report.
+/// True when `body` ran to its end.
+template <typename Body>
+bool SwallowExpecting(com::HRESULT expected, ErrorKinds kinds, std::string_view where, Body&& body) {
+  try {
+    std::forward<Body>(body)();
+    return true;
+  } catch (...) {
+    SwallowCurrentExpecting(expected, kinds, where);
+    return false;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "module/tagging/pages/inline_element_toggle.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "module/include/conversion_context.h"
 #include "module/include/hft_table.h"
@@ -66,6 +67,21 @@ void CloseInnermost(CCallbackHandler& listener, PageTaggingState& state, pdf::At
     OpenPendingPair(GetSpanAtom(), listener.m_innerContainer, listener.m_innerContent);
 }
 
+/// Where on the path a ruby text opened by a marker stands; none when no ruby text is open.
+std::optional<size_t> OpenRubyText(const CCallbackHandler& listener, const PageTaggingState& state) {
+  const auto& path = listener.m_elementPath;
+  for (size_t i = path.size(); i-- > state.containerDepth;)
+    if (CallHost(pdf::StructRead::Type, path[i]) == GetRTAtom()) return i;
+  return std::nullopt;
+}
+
+/// A ruby-text marker while the ruby's base is open ends the whole ruby: the markers that follow
+/// an equation field close what the field opened.
+void CloseRuby(CCallbackHandler& listener, PageTaggingState& state, size_t rubyText) {
+  while (listener.m_elementPath.size() > rubyText + 1) listener.m_elementPath.pop_back();
+  CloseInnermost(listener, state, GetRTAtom());
+}
+
 void RememberCustomType(CCallbackHandler& listener, pdf::Atom type) {
   if (type == GetLinkAtom()) return;
   if (std::find(listener.m_customTypes.begin(), listener.m_customTypes.end(), type) ==
@@ -105,10 +121,14 @@ void ToggleInlineElement(CCallbackHandler& listener, PageTaggingState& state, pd
   const pdf::Element innermost = listener.m_elementPath.back();
   FlushPendingContainer(listener, innermost, listener.m_innerContainer, listener.m_innerContent);
   // Only an element opened by a marker closes: the container's own elements stay on the path.
-  if (OpenedHere(listener, state) && CallHost(pdf::StructRead::Type, innermost) == type)
+  if (OpenedHere(listener, state) && CallHost(pdf::StructRead::Type, innermost) == type) {
     CloseInnermost(listener, state, type);
-  else
+  } else if (const std::optional<size_t> rubyText =
+                 type == GetRTAtom() ? OpenRubyText(listener, state) : std::nullopt) {
+    CloseRuby(listener, state, *rubyText);
+  } else {
     OpenInline(listener, state, type, number, linkKind);
+  }
 }
 
 }  // namespace vlmx

@@ -61,6 +61,7 @@ void PageTagRecord::AllocateRaster() {
 }
 
 void PageTagRecord::FreeRaster() {
+  m_comparedRuns.Clear();
   DeletePlane(m_rasterRed);
   DeletePlane(m_rasterGreen);
   DeletePlane(m_rasterBlue);
@@ -70,6 +71,7 @@ void PaintRunIntoRaster(PageTagRecord& record, pdf::ContentObject text, int32_t 
   pdf::FixedQuad quad;
   CallHost(pdf::PageEditRead::RunQuad, text, pdf::kByRun, run, &quad);
   const int32_t colour = RunColourId(text, run);
+  record.m_comparedRuns.Add(quad, colour);
   FillRasterRect(record, ToRaster(record, quad.topLeft.h), ToRaster(record, quad.topLeft.v),
                  ToRaster(record, quad.bottomRight.h), ToRaster(record, quad.bottomRight.v),
                  ChannelOf(colour, 0), ChannelOf(colour, 8), ChannelOf(colour, 16));

@@ -84,4 +84,11 @@ bool IsElementColour(int32_t colour) {
   return false;
 }
 
+bool IsTableColour(int32_t colour) {
+  if (colour == 0) return false;
+  for (const auto& table : PrintPreparation().elementTables)
+    if (table->FirstColor() <= colour && colour <= table->LastColor()) return true;
+  return false;
+}
+
 }  // namespace vlmx

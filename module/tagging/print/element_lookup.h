@@ -21,4 +21,7 @@ void LookupElementAtPoint(PageTagRecord& record, double x, double y, CStructElem
 /// Whether a packed colour lies within the colour range of element table 0, 2 or 3.
 bool IsElementColour(int32_t colour);
 
+/// Whether a packed colour lies within the colour range of any element table.
+bool IsTableColour(int32_t colour);
+
 }  // namespace vlmx

@@ -3,6 +3,7 @@
 
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/structmodel/list_item_body.h"
 #include "module/structmodel/paragraph.h"
 #include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/page_tag_record.h"
@@ -32,10 +33,15 @@ CParagraph& NewListPart(CStructElem& parent, std::u16string_view type) {
 
 CParagraph& BodyParagraphOf(CParagraph& item) {
   if (item.m_bodyParagraph == nullptr) {
-    CParagraph& body = NewListPart(item, u"LBody");
+    // A nested list may have made the "LBody" already, to have a place inside it.
+    CParagraph& body = ListBodyOf(PrintPreparation(), item);
+    InsertListBody(item, body);
     CParagraph& text = NewListPart(body, item.m_bodyTypeName);
     item.AppendContentsTo(text);
     MarkParagraphFilled(text);
+    // An item whose label printed nothing holds content through its body alone; it goes into
+    // the tree on this page, not with the empty elements of the last one.
+    MarkParagraphFilled(item);
     item.m_bodyParagraph = &text;
   }
   return *item.m_bodyParagraph;

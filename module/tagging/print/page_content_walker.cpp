@@ -1,6 +1,6 @@
 // The walk over one part of the output page (before, inside or after the body range): every
 // run goes to the paragraph tagger or an artifact step, every other object to the step that
-// takes it, or unchanged into the rebuilt page.
+// takes it, or into a layout artifact of the rebuilt page.
 #include <algorithm>
 #include <limits>
 
@@ -11,6 +11,7 @@
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/tagging/print/colour_raster.h"
+#include "module/tagging/print/layout_artifacts.h"
 #include "module/tagging/print/page_steps.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "module/tagging/print/page_walker.h"
@@ -54,7 +55,7 @@ class ContentWalk {
   void TagUnplacedRun(pdf::ContentObject text, int32_t run, const TextRunInfo& info);
   bool TagOutlineObject(pdf::ContentObject object);
   bool TagShapeObject(pdf::ContentObject object);
-  void CopyUnchanged(pdf::ContentObject object);
+  void TagUnclaimedObject(pdf::ContentObject object);
   void CloseThePreviousElement();
 
   const PageSteps& steps_;
@@ -66,6 +67,9 @@ class ContentWalk {
 };
 
 bool ContentWalk::SpansTwoElements(const TextRunInfo& info) const {
+  // A run that the comparison print shows in one colour belongs to one paragraph, whatever the
+  // raster shows where text boxes overlap.
+  if (record_.m_comparedRuns.ColourHolding(info.quad) != 0) return false;
   const float left = FixedToPoints(info.quad.topLeft.h), top = FixedToPoints(info.quad.topLeft.v);
   const float right = FixedToPoints(info.quad.bottomRight.h), bottom = FixedToPoints(info.quad.bottomRight.v);
   const auto sample = [&](float x, float y) {
@@ -171,10 +175,8 @@ bool ContentWalk::TagShapeObject(pdf::ContentObject object) {
   return true;
 }
 
-void ContentWalk::CopyUnchanged(pdf::ContentObject object) {
-  const pdf::ContentObject copy = CallHost(pdf::PageEditWrite::CopyObject, object, kDeepCopy);
-  CallHost(pdf::PageEditWrite::InsertObject, record_.m_outputContent, pdf::kInsertLast, copy);
-  CallHost(pdf::PageEditRead::Release, copy);
+void ContentWalk::TagUnclaimedObject(pdf::ContentObject object) {
+  TagLayoutArtifactObject(record_, object);
   record_.m_currentElement = {};
   record_.m_currentContainer = {};
   state_ = WalkState::Body;
@@ -192,7 +194,7 @@ int32_t ContentWalk::WalkObject(pdf::ContentObject object, int32_t objectIndex) 
     state_ = WalkState::HeaderOrFooter;
     return objectIndex;
   }
-  CopyUnchanged(object);
+  TagUnclaimedObject(object);
   return objectIndex;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "module/tagging/print/compare_fills.h"
+#include "module/tagging/print/compared_runs.h"
 #include "platform/pdf/handles.h"
 #include "platform/word/forward.h"
 
@@ -79,6 +80,8 @@ struct PageTagRecord {
   pdf::Content m_outputContent;           ///< The rebuilt page, in order: containers and objects.
   pdf::ContentObject m_printingSource;    ///< Text object of the printing artifacts' source.
   pdf::ContentObject m_printingHolder;    ///< Text object holding the printing artifacts.
+  pdf::Content m_layoutArtifact;          ///< Content of the open artifact of unclaimed lines and fills.
+  int32_t m_layoutArtifactEnd = -1;       ///< m_outputContent's object count when it took its last object.
   pdf::Object m_currentElement;           ///< Element of the container the shape steps filled last.
   pdf::ContentObject m_currentContainer;  ///< That container; reset with m_currentElement.
   pdf::ContentObject m_outlineContainer;  ///< The page's "Outline" container.
@@ -120,6 +123,7 @@ struct PageTagRecord {
   RasterPlane m_rasterRed = nullptr;  ///< Byte planes of the colour-id raster.
   RasterPlane m_rasterGreen = nullptr;
   RasterPlane m_rasterBlue = nullptr;
+  ComparedRuns m_comparedRuns;      ///< The runs the raster was painted from.
   int32_t m_rasterWidthInches = 0;  ///< Page width in whole inches, plus one.
   int32_t m_rasterHeightInches = 0;
   int32_t m_rasterDpi = 0;                      ///< 72: one sample per point.

@@ -31,6 +31,8 @@ namespace {
 constexpr float kRasterPointsPerInch = 72.0f;
 /// Raster columns right of a run tried for the list item whose label the run is.
 constexpr int32_t kLabelRetrySteps[] = {10, 20, 30, 40};
+/// A lookup direction that makes the lookup take the colour it is given.
+constexpr int32_t kGivenColour = 1;
 /// One step of the red channel on the colour-id grid: the next element's id.
 constexpr int32_t kNextElementColour = 4;
 
@@ -86,18 +88,28 @@ CParagraph* LookupParagraph(PageTagRecord& record, double x, double y, int32_t& 
   return dynamic_cast<CParagraph*>(found);
 }
 
-/// A bullet or number left of its list item's text, on white raster: the item lies further
-/// right on the same row.
-CParagraph* LookupListItemRightOf(PageTagRecord& record, const RunGeometry& g, int32_t& colour) {
+/// The list item that the raster shows a few samples right of `x` on the row `y`; the first
+/// element found decides, and only a list item counts.
+CParagraph* ListItemRightOf(PageTagRecord& record, double x, double y, int32_t& colour) {
   for (const int32_t step : kLabelRetrySteps) {
     int32_t direction = 0;
     CStructElem* found = nullptr;
-    LookupElementAtPoint(record, g.rx + step, g.ry, found, colour, direction);
+    LookupElementAtPoint(record, x + step, y, found, colour, direction);
     if (found == nullptr) continue;
     auto* paragraph = dynamic_cast<CParagraph*>(found);
     return paragraph != nullptr && IsListItem(*paragraph) ? paragraph : nullptr;
   }
   return nullptr;
+}
+
+/// A bullet or number left of its list item's text, on white raster: the item lies further
+/// right on the same row. A label wider than the retry steps ("1.1.1.", or one set far left by
+/// a hanging indent) is looked for again from its own right edge, so that it is not lost to an
+/// artifact while the item's text is taken for its label.
+CParagraph* LookupListItemRightOf(PageTagRecord& record, const RunGeometry& g, int32_t& colour) {
+  if (CParagraph* item = ListItemRightOf(record, g.rx, g.ry, colour)) return item;
+  const double rightEdge = g.x1 / kRasterPointsPerInch * record.m_rasterDpi;
+  return rightEdge > g.rx ? ListItemRightOf(record, rightEdge, g.ry, colour) : nullptr;
 }
 
 /// An outline marker whose point shows no colour id names its paragraph by its own colour.
@@ -175,8 +187,18 @@ bool TagParagraphRun(const PageSteps& steps, PageTagRecord& record, pdf::Content
   CParagraph* element = nullptr;
   int32_t direction = 0;
   if (!shapeShortcut) {
+    // Where text boxes overlap, the raster shows the box painted last: the comparison run that
+    // holds this run names its paragraph instead, taken as the lookup's colour.
+    const int32_t compared = marker ? 0 : record.m_comparedRuns.ColourHolding(info.quad);
+    if (compared != 0 && compared != colour && IsTableColour(compared)) {
+      colour = compared;
+      direction = kGivenColour;
+    }
     element = LookupParagraph(record, g.rx, g.ry, colour, direction);
-    if (element != nullptr && element->m_parent == nullptr && InHeaderOrFooterBand(steps, record, info))
+    if (direction == kGivenColour) direction = 0;
+    // Not placed yet: the capture gives list items, cells and notes their parents early, so
+    // only attachment tells.
+    if (element != nullptr && element->m_attached == 0 && InHeaderOrFooterBand(steps, record, info))
       return false;
     if (element == nullptr) element = LookupListItemRightOf(record, g, colour);
   }

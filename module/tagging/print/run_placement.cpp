@@ -6,9 +6,12 @@
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/structmodel/drop_cap.h"
+#include "module/structmodel/hyperlink.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/shapes.h"
+#include "module/structmodel/span.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/structmodel/text_run_unicode.h"
 #include "module/tagging/print/colour_raster.h"
 #include "module/tagging/print/filled_paragraphs.h"
 #include "module/tagging/print/page_tag_record.h"
@@ -68,6 +71,15 @@ pdf::Content ContainerTarget(const PageTagRecord& record, CParagraph* paragraph)
 
 void ClearParagraphEmpty(CStructElem* element) {
   if (auto* paragraph = dynamic_cast<CParagraph*>(element)) MarkParagraphFilled(*paragraph);
+}
+
+/// The link that the span is or lies in (a note reference's superscript lies in its link).
+CHyperlink* EnclosingLink(CSpan* span) {
+  for (CStructElem* element = span; element != nullptr; element = element->m_parent) {
+    if (auto* link = dynamic_cast<CHyperlink*>(element)) return link;
+    if (dynamic_cast<CSpan*>(element) == nullptr || element->m_parent == element) return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -148,6 +160,11 @@ pdf::FixedQuad RunPlacement::LinkRectangle() const {
   return rect;
 }
 
+void RunPlacement::KeepShownText(CHyperlink& link) const {
+  if (const std::optional<std::u16string> shown = GetTextRunUnicode(text_, pdf::kByRun, run_))
+    link.m_shownText += *shown;
+}
+
 bool RunPlacement::PlaceInParagraph(CParagraph& paragraph, int32_t colour, bool wholeLinkNew, bool listFirst,
                                     double rx, double ry) {
   CParagraph* target = &paragraph;
@@ -162,6 +179,7 @@ bool RunPlacement::PlaceInParagraph(CParagraph& paragraph, int32_t colour, bool 
     target->AddRectToLinks(SampleRaster(record_, static_cast<int32_t>(rx), static_cast<int32_t>(ry)), rect);
   else if (span != nullptr)
     span->AddRect(rect);
+  if (CHyperlink* link = EnclosingLink(span)) KeepShownText(*link);
   walkFirstContent_ = false;
   OpenContainer(target);
   AppendRun();

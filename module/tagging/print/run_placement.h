@@ -10,6 +10,7 @@
 
 namespace vlmx {
 
+class CHyperlink;
 class CParagraph;
 class CShape;
 class CSpan;
@@ -38,6 +39,8 @@ class RunPlacement {
   void TargetParagraph(CParagraph& paragraph, bool listFirst);
   void TargetShape(CShape& shape);
   pdf::FixedQuad LinkRectangle() const;
+  /// Adds the run's text to what the link shows, which describes its annotations.
+  void KeepShownText(CHyperlink& link) const;
   void OpenContainer(CParagraph* paragraph);
   void AppendRun();
   bool HasClip() const;

@@ -20,6 +20,7 @@
 #include "module/workflow/dispatch_call.h"
 #include "platform/addin/mail_merge.h"
 #include "platform/addin/progress.h"
+#include "platform/addin/strings.h"
 #include "platform/com/bstr.h"
 #include "platform/com/error.h"
 
@@ -27,9 +28,8 @@ namespace vlmx {
 
 namespace {
 
-/// The add-in's texts of the pass: its title and the "Page" of each page's status line.
-constexpr int32_t kTitleText = 3168;
-constexpr int32_t kPageText = 3169;
+constexpr int32_t kTitleText = addin::strings::StructurePassTitle;
+constexpr int32_t kPageText = addin::strings::StructurePageWord;
 /// The share of the bar that the structure pass may fill.
 constexpr int32_t kPassShare = 85;
 

@@ -185,10 +185,9 @@ DocxBuilder& DocxBuilder::Header(const Fragment& content, const std::string& typ
   return *this;
 }
 
-DocxBuilder& DocxBuilder::Footer(const std::string& text, const std::string& type) {
+DocxBuilder& DocxBuilder::Footer(const Fragment& content, const std::string& type) {
   const std::string part = "footer" + std::to_string(headerFooterParts_.size() + 1) + ".xml";
-  headerFooterParts_.emplace_back("word/" + part,
-                                  Root("ftr", "<w:p>" + Fragment(text).write(state_) + "</w:p>"));
+  headerFooterParts_.emplace_back("word/" + part, Root("ftr", "<w:p>" + content.write(state_) + "</w:p>"));
   headerFooterRefs_.emplace_back(
       "footerReference", "w:type=\"" + type + "\" r:id=\"" + state_.Relate("footer", part, false) + "\"");
   return *this;

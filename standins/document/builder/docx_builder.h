@@ -48,7 +48,7 @@ class DocxBuilder {
   DocxBuilder& SectionBreak(const std::string& sectionProperties = "");
   /// Headers and footers of the last section: type "default", "first" or "even".
   DocxBuilder& Header(const Fragment& content, const std::string& type = "default");
-  DocxBuilder& Footer(const std::string& text, const std::string& type = "default");
+  DocxBuilder& Footer(const Fragment& content, const std::string& type = "default");
   /// Block XML as it stands (a table with merges, a block content control, ...).
   DocxBuilder& RawBlock(const std::string& xml);
   /// A style element added to the styles part.

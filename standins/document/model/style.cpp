@@ -78,6 +78,23 @@ void FormatHeading(Style& style, int32_t level) {
   style.character.sizeHalfPoints = level == 1 ? kHalfPointsOfHeading1 : kHalfPointsOfOtherHeadings;
 }
 
+/// The level of a built-in heading style ("heading 1" is 1); 0 for any other style.
+int32_t BuiltInHeadingLevel(const Style& style) {
+  constexpr std::u16string_view kHeadingId = u"Heading";
+  const BuiltIn* builtIn = style.type == StyleType::Paragraph ? FindBuiltIn(style.name) : nullptr;
+  if (builtIn == nullptr || builtIn->id.size() != kHeadingId.size() + 1 ||
+      !builtIn->id.starts_with(kHeadingId))
+    return 0;
+  return builtIn->id.back() - u'0';
+}
+
+// Word's built-in heading styles carry the outline level of their number, though the file may
+// not write it.
+void GiveHeadingItsLevel(Style& style) {
+  const int32_t level = BuiltInHeadingLevel(style);
+  if (level != 0 && !style.paragraph.outlineLevel) style.paragraph.outlineLevel = level - 1;
+}
+
 void FormatLink(Style& style, uint32_t rgb) {
   style.character.underline = "single";
   style.character.color = Color{.rgb = rgb};
@@ -94,6 +111,7 @@ std::u16string Style::WordName() const {
 }
 
 Style& StyleSheet::Add(std::unique_ptr<Style> style) {
+  GiveHeadingItsLevel(*style);
   byId_.emplace(style->id, style.get());  // the first of duplicate ids wins, as in Word
   return *styles_.emplace_back(std::move(style));
 }
@@ -107,7 +125,25 @@ const Style* StyleSheet::ByName(std::u16string_view name) {
   for (const auto& style : styles_) {
     if (EqualsIgnoringCase(style->name, name)) return style.get();
   }
-  return MakeBuiltIn(name);
+  if (const Style* builtIn = MakeBuiltIn(name)) return builtIn;
+  return LinkedCharacterHalf(name);
+}
+
+// Word keeps the character half of a linked paragraph style under the paragraph style's name and
+// " Char", whatever name the file gave it.
+const Style* StyleSheet::LinkedCharacterHalf(std::u16string_view name) const {
+  constexpr std::u16string_view kSuffix = u" Char";
+  if (name.size() <= kSuffix.size() ||
+      !EqualsIgnoringCase(name.substr(name.size() - kSuffix.size()), kSuffix))
+    return nullptr;
+  const std::u16string_view base = name.substr(0, name.size() - kSuffix.size());
+  for (const auto& style : styles_) {
+    if (style->type != StyleType::Paragraph || style->linkId.empty()) continue;
+    if (!EqualsIgnoringCase(style->name, base) && !EqualsIgnoringCase(style->WordName(), base)) continue;
+    const Style* half = ById(style->linkId);
+    if (half != nullptr && half->type == StyleType::Character) return half;
+  }
+  return nullptr;
 }
 
 const Style* StyleSheet::MakeBuiltIn(std::u16string_view name) {

@@ -87,6 +87,8 @@ class StyleSheet {
 
  private:
   const Style* MakeBuiltIn(std::u16string_view name);
+  /// The character style linked to the paragraph style that `name` less " Char" names.
+  const Style* LinkedCharacterHalf(std::u16string_view name) const;
 
   std::vector<std::unique_ptr<Style>> styles_;
   std::unordered_map<std::u16string, const Style*> byId_;

@@ -17,6 +17,9 @@ constexpr std::string_view kMainType = "officedocument";
 constexpr std::string_view kMainContentType =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 constexpr std::string_view kDefaultMainPart = "word/document.xml";
+/// An OpenDocument package names its kind in a first, stored part.
+constexpr std::string_view kOpenDocumentMimetypePart = "mimetype";
+constexpr std::string_view kOpenDocumentMimetype = "application/vnd.oasis.opendocument.";
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -99,7 +102,14 @@ void PartStore::FindMainPart() {
     mainPart_ = kDefaultMainPart;
     return;
   }
+  if (IsOpenDocument()) throw PackageError("this is an OpenDocument file, not a Word document");
   throw PackageError("the package has no main document part");
+}
+
+bool PartStore::IsOpenDocument() const {
+  if (!Has(kOpenDocumentMimetypePart)) return false;
+  const std::optional<std::string> mimetype = zip_->Read(kOpenDocumentMimetypePart);
+  return mimetype && StartsWith(*mimetype, kOpenDocumentMimetype);
 }
 
 std::vector<std::string> PartStore::PartNames() const {

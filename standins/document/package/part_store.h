@@ -59,6 +59,8 @@ class PartStore {
  private:
   void ReadContentTypes();
   void FindMainPart();
+  /// Whether the package is an OpenDocument one, which holds no Word document at all.
+  bool IsOpenDocument() const;
 
   std::unique_ptr<ZipArchive> zip_;
   std::string mainPart_;

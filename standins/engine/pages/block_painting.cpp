@@ -1,5 +1,7 @@
 // Paragraphs, lists, tables of contents and tables, each cut at the page and made again as a new
 // element on the next.
+#include <algorithm>
+
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/table.h"
 #include "standins/engine/content/colors.h"
@@ -28,6 +30,12 @@ std::u16string HeadingTitle(const layout::ParagraphFragment& fragment) {
   }
   while (!title.empty() && title.back() == u' ') title.pop_back();
   return title;
+}
+
+/// Whether a heading's title shows anything: a heading of blanks makes no bookmark.
+bool HasVisibleCharacter(std::u16string_view title) {
+  return std::any_of(title.begin(), title.end(),
+                     [](char16_t c) { return c > u' ' && c != u'\u00A0' && c != u'\u3000'; });
 }
 
 }  // namespace
@@ -138,7 +146,9 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
       break;
   }
   if (role.kind == ParagraphRole::Kind::Heading && topLevel && !fragment.continued) {
-    drawing_.headings.push_back({role.level, HeadingTitle(fragment), fragment.x, fragment.y});
+    std::u16string title = HeadingTitle(fragment);
+    if (HasVisibleCharacter(title))
+      drawing_.headings.push_back({role.level, std::move(title), fragment.x, fragment.y});
   }
   FinishParagraphBlock(fragment, model, owner, block, parent, topLevel);
   return block;

@@ -8,6 +8,7 @@
 
 #include "platform/win/text.h"
 #include "standins/layout/fonts/font_aliases.h"
+#include "standins/layout/fonts/font_kind.h"
 
 namespace standins::layout {
 
@@ -26,17 +27,35 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
-PatternPtr PatternFor(FcConfig* config, const FontRequest& request) {
+/// A pattern for `family` (any family when empty) in the request's weight and slant, whose
+/// faces cover `language` when one is given, with fontconfig's substitutions made.
+PatternPtr StyledPattern(FcConfig* config, const std::string& family, const FontRequest& request,
+                         const char* language) {
   PatternPtr pattern(FcPatternCreate());
-  const std::string family = win::Utf16ToUtf8(MetricCompatibleFamily(request.family));
   if (!family.empty())
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (*language != '\0') {
+    FcLangSet* languages = FcLangSetCreate();
+    FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(language));
+    FcPatternAddLangSet(pattern.get(), FC_LANG, languages);
+    FcLangSetDestroy(languages);
+  }
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern.get(), FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
   FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   return pattern;
+}
+
+PatternPtr PatternFor(FcConfig* config, const FontRequest& request) {
+  return StyledPattern(config, win::Utf16ToUtf8(MetricCompatibleFamily(request.family)), request, "");
+}
+
+/// What stands in for a family that is not installed: the nearest face of the family's kind.
+PatternPtr KindPatternFor(FcConfig* config, const FontRequest& request) {
+  const FontKind kind = KindOfFamily(request.family);
+  return StyledPattern(config, GenericFamily(kind), request, LanguageOf(kind));
 }
 
 std::string FamilyOf(FcPattern* pattern) {
@@ -92,8 +111,29 @@ ResolvedFace FontResolver::ForCharacter(const FontRequest& request, char32_t cod
 std::vector<FontSubstitution> FontResolver::Substitutions() {
   std::lock_guard lock(mutex_);
   std::vector<FontSubstitution> all;
-  for (const auto& [requested, used] : substitutions_) all.push_back({requested, used});
+  for (const auto& [requested, substitution] : substitutions_) {
+    // A family laid out but never drawn is named with the face that would have drawn it.
+    all.push_back({requested, substitution.drawnBy.empty() ? std::vector<std::string>{substitution.primary}
+                                                           : substitution.drawnBy});
+  }
   return all;
+}
+
+void FontResolver::NoteDrawn(const std::vector<std::pair<FontRequest, FaceRef>>& drawn) {
+  std::lock_guard lock(mutex_);
+  for (const auto& [request, face] : drawn) {
+    const auto substitution = substitutions_.find(request.family);
+    const auto family = familyOf_.find(face.get());
+    if (substitution == substitutions_.end() || family == familyOf_.end()) continue;
+    std::vector<std::string>& drawnBy = substitution->second.drawnBy;
+    if (std::find(drawnBy.begin(), drawnBy.end(), family->second) == drawnBy.end())
+      drawnBy.push_back(family->second);
+  }
+}
+
+bool FontResolver::IsRequestedFamily(const FontRequest& request, const std::string& family) {
+  return SameFamily(win::Utf16ToUtf8(request.family), family) ||
+         SameFamily(win::Utf16ToUtf8(MetricCompatibleFamily(request.family)), family);
 }
 
 ResolvedFace FontResolver::PrimaryLocked(const FontRequest& request) {
@@ -106,19 +146,24 @@ ResolvedFace FontResolver::PrimaryLocked(const FontRequest& request) {
 
 ResolvedFace FontResolver::MatchLocked(const FontRequest& request) {
   if (config_ == nullptr) return {};
-  PatternPtr pattern = PatternFor(config_, request);
   FcResult result = FcResultNoMatch;
-  PatternPtr match(FcFontMatch(config_, pattern.get(), &result));
+  PatternPtr match(FcFontMatch(config_, PatternFor(config_, request).get(), &result));
   if (match == nullptr) return {};
+  // A metric-compatible face stands in on purpose and lays the text out the same way; any other
+  // family is replaced by one of the requested family's kind, not by what fontconfig's aliases
+  // make of the name (a calligraphic italic for an informal sans, a Latin face for a CJK one).
+  const bool substituted = !request.family.empty() && !IsRequestedFamily(request, FamilyOf(match.get()));
+  if (substituted) {
+    PatternPtr kindMatch(FcFontMatch(config_, KindPatternFor(config_, request).get(), &result));
+    if (kindMatch != nullptr) match = std::move(kindMatch);
+  }
   FcChar8* file = nullptr;
   if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
-  const std::string family = FamilyOf(match.get());
-  // A metric-compatible face stands in on purpose and lays the text out the same way.
-  if (!request.family.empty() && !SameFamily(win::Utf16ToUtf8(request.family), family) &&
-      !SameFamily(win::Utf16ToUtf8(MetricCompatibleFamily(request.family)), family))
-    substitutions_.emplace(request.family, family);
   ResolvedFace resolved;
   resolved.face = faces_.Get(reinterpret_cast<const char*>(file), IntegerOf(match.get(), FC_INDEX, 0));
+  if (resolved.face == nullptr) return {};
+  familyOf_.emplace(resolved.face.get(), FamilyOf(match.get()));
+  if (substituted) substitutions_.emplace(request.family, Substitution{FamilyOf(match.get()), {}});
   resolved.syntheticBold =
       request.bold && IntegerOf(match.get(), FC_WEIGHT, FC_WEIGHT_REGULAR) < FC_WEIGHT_DEMIBOLD;
   resolved.syntheticItalic =
@@ -150,6 +195,7 @@ ResolvedFace FontResolver::FallbackLocked(const FontRequest& request, char32_t c
     if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
     FaceRef face = faces_.Get(reinterpret_cast<const char*>(file), IntegerOf(font, FC_INDEX, 0));
     if (face == nullptr || !face->HasGlyph(codepoint)) continue;
+    familyOf_.emplace(face.get(), FamilyOf(font));
     ResolvedFace resolved;
     resolved.face = std::move(face);
     resolved.syntheticBold =

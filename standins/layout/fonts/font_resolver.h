@@ -29,11 +29,11 @@ struct ResolvedFace {
   bool operator==(const ResolvedFace& other) const { return face == other.face; }
 };
 
-/// A family the document asks for that is drawn with another installed one, which is not its
+/// A family the document asks for that is drawn with other installed ones, which are not its
 /// metric-compatible stand-in.
 struct FontSubstitution {
   std::u16string requested;
-  std::string used;
+  std::vector<std::string> drawnBy;  ///< the families whose faces drew its text, in order of use
 };
 
 /// Font resolution through fontconfig, with caches; safe to share between threads.
@@ -52,9 +52,11 @@ class FontResolver {
   /// The face that draws `codepoint` for `request`: the primary face when it covers it, else the
   /// nearest installed face that does, else the primary face (which then shows its missing glyph).
   ResolvedFace ForCharacter(const FontRequest& request, char32_t codepoint);
-  /// Every requested family that this resolver matched with a face of another family, so far;
-  /// metric-compatible stand-ins are not counted.
+  /// Every requested family that this resolver matched with a face of another family, so far,
+  /// with the families that drew its text; metric-compatible stand-ins are not counted.
   std::vector<FontSubstitution> Substitutions();
+  /// Notes which face drew text asked for in which family (one pair per piece of text).
+  void NoteDrawn(const std::vector<std::pair<FontRequest, FaceRef>>& drawn);
 
  private:
   struct Candidates;
@@ -65,6 +67,13 @@ class FontResolver {
     }
   };
 
+  /// A substituted family: the face that stands in for it, and the families that drew its text.
+  struct Substitution {
+    std::string primary;
+    std::vector<std::string> drawnBy;
+  };
+
+  static bool IsRequestedFamily(const FontRequest& request, const std::string& family);
   ResolvedFace MatchLocked(const FontRequest& request);
   ResolvedFace PrimaryLocked(const FontRequest& request);
   Candidates& CandidatesLocked(const FontRequest& request);
@@ -77,7 +86,8 @@ class FontResolver {
   std::unordered_map<FontRequest, ResolvedFace, FontRequestHash> primaries_;
   std::unordered_map<FontRequest, std::unique_ptr<Candidates>, FontRequestHash> candidates_;
   std::unordered_map<CharacterKey, ResolvedFace, CharacterKeyHash> fallbacks_;
-  std::map<std::u16string, std::string> substitutions_;
+  std::map<std::u16string, Substitution> substitutions_;
+  std::unordered_map<const FontFace*, std::string> familyOf_;  ///< faces_ keeps each face alive
 };
 
 }  // namespace standins::layout

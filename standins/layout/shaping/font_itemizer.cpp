@@ -4,6 +4,8 @@
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
+
 namespace standins::layout {
 namespace {
 
@@ -47,6 +49,7 @@ class Itemizer {
       Add(start, at, codepoint);
     }
     Close();
+    NoteDrawnFaces();
     return std::move(pieces_);
   }
 
@@ -95,6 +98,21 @@ class Itemizer {
     current_ = TextPiece{start, start, item, face, level};
     script_ = USCRIPT_INVALID_CODE;
     open_ = true;
+  }
+
+  // Tells the resolver which face drew each family's text, once per pair, so that a warning about
+  // a missing family names the faces that really stand in for it.
+  void NoteDrawnFaces() {
+    std::vector<std::pair<FontRequest, FaceRef>> drawn;
+    for (const TextPiece& piece : pieces_) {
+      if (piece.face.face == nullptr) continue;
+      FontRequest request = items_[piece.item].style.Request();
+      const bool known = std::any_of(drawn.begin(), drawn.end(), [&](const auto& pair) {
+        return pair.second == piece.face.face && pair.first == request;
+      });
+      if (!known) drawn.emplace_back(std::move(request), piece.face.face);
+    }
+    if (!drawn.empty()) fonts_.NoteDrawn(drawn);
   }
 
   void Close() {

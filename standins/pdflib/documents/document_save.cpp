@@ -14,6 +14,7 @@
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/qpdf_export.h"
+#include "standins/pdflib/documents/save_events.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
 #include "standins/pdflib/fonts/font_trimming.h"
@@ -114,6 +115,7 @@ void WriteFile(Document& document, const std::string& path, const SaveOptions& o
 }  // namespace
 
 void SaveDocument(Document& document, const std::string& path, const SaveOptions& options) {
+  const SavingScope saving;
   TrimInsertedFonts(document);
   FinishEmbeddedFonts(document);
   FinishOutline(document);

@@ -5,13 +5,14 @@
 
 #include "platform/com/error.h"
 #include "platform/com/hresult.h"
+#include "platform/word/errors.h"
 
 namespace standins::word {
 
 /// "The requested member of the collection does not exist": an absent index, name or story.
-inline constexpr com::HRESULT kNoSuchMember = com::MakeHresult(0x800A1735u);
+inline constexpr com::HRESULT kNoSuchMember = ::word::errors::NoSuchMember;
 /// "Command failed": a call that cannot be carried out where the span stands.
-inline constexpr com::HRESULT kCommandFailed = com::MakeHresult(0x800A1066u);
+inline constexpr com::HRESULT kCommandFailed = ::word::errors::CommandFailed;
 /// "Object has been deleted": a call on a closed document or a removed object.
 inline constexpr com::HRESULT kObjectDeleted = com::MakeHresult(0x800A16C1u);
 /// "Value out of range": an argument outside what the member takes.

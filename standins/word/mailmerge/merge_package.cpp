@@ -74,7 +74,8 @@ void AppendRecord(pugi::xml_node body, const std::vector<pugi::xml_node>& blocks
 std::string MergeBody(const std::string& mainXml, const std::vector<MergeRecord>& records,
                       bool suppressBlankLines) {
   pugi::xml_document xml;
-  if (!xml.load_buffer(mainXml.data(), mainXml.size(), pugi::parse_full))
+  // A run whose only text is a space (between two merge fields, say) keeps it.
+  if (!xml.load_buffer(mainXml.data(), mainXml.size(), pugi::parse_full | pugi::parse_ws_pcdata_single))
     Fail(kCommandFailed, "the main document cannot be read");
   pugi::xml_node body = xml.document_element().child("w:body");
   pugi::xml_document original;

@@ -272,16 +272,8 @@ const com::MemberTable& HeaderFooter::Members() {
 }
 
 bool HeaderFooter::Exists() {
-  const document::Section& section = SectionAt(State(), section_);
-  switch (TypeOfIndex(index_)) {
-    case document::HeaderFooterType::First:
-      return section.titlePage;
-    case document::HeaderFooterType::Even:
-      return Model().GetSettings().evenAndOddHeaders;
-    case document::HeaderFooterType::Default:
-      break;
-  }
-  return true;
+  SectionAt(State(), section_);
+  return SectionShows(Model(), static_cast<size_t>(section_), TypeOfIndex(index_));
 }
 
 document::Story* HeaderFooter::FoundStory() {
@@ -291,11 +283,10 @@ document::Story* HeaderFooter::FoundStory() {
   return story == nullptr || story->ParagraphCount() == 0 ? nullptr : story;
 }
 
-// Word makes an empty primary header or footer when asked for its range; the others fail.
+// Word gives an empty range for a header or footer that the document does not have, whether or
+// not the section shows it.
 document::Story& HeaderFooter::Story() {
   if (document::Story* story = FoundStory()) return *story;
-  if (TypeOfIndex(index_) != document::HeaderFooterType::Default)
-    NoSuchMember("the document has no such header or footer");
   return Model().EmptyHeaderFooter(footer_ ? document::StoryKind::Footer : document::StoryKind::Header);
 }
 
@@ -308,6 +299,18 @@ com::Ptr<com::IDispatch> HeaderFooter::Shapes() {
   document::Story* story = FoundStory();
   if (story == nullptr) return com::Make<class Shapes>(Shared(), std::vector<document::Shape*>());
   return NewShapes(Shared(), *story);
+}
+
+bool SectionShows(const document::Document& model, size_t section, document::HeaderFooterType type) {
+  switch (type) {
+    case document::HeaderFooterType::First:
+      return section < model.Sections().size() && model.Sections()[section].titlePage;
+    case document::HeaderFooterType::Even:
+      return model.GetSettings().evenAndOddHeaders;
+    case document::HeaderFooterType::Default:
+      break;
+  }
+  return true;
 }
 
 com::Ptr<com::IDispatch> NewSections(const std::shared_ptr<DocumentState>& document, int32_t start,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/com/dispatch_object.h"
+#include "standins/document/model/story.h"
 #include "standins/word/core/document_bound.h"
 
 namespace standins::document {
@@ -116,7 +117,7 @@ class HeaderFooter : public com::DispatchObject<HeaderFooter>, public DocumentBo
   bool Exists();
   bool IsHeader() { return !footer_; }
   int32_t Index() { return index_; }
-  /// Its text; fails when the document has no such story.
+  /// Its text; an empty story when the document has none.
   com::Ptr<com::IDispatch> Range();
   /// Its floating shapes; none for a header or footer the document lacks.
   com::Ptr<com::IDispatch> Shapes();
@@ -131,6 +132,9 @@ class HeaderFooter : public com::DispatchObject<HeaderFooter>, public DocumentBo
   int32_t index_;
 };
 
+/// Whether section `section` shows headers and footers of `type`: the primary ones always, the
+/// first-page ones with a title page, the even-page ones when the document has even and odd ones.
+bool SectionShows(const document::Document& model, size_t section, document::HeaderFooterType type);
 /// The sections that [start, end) of the main story touches.
 com::Ptr<com::IDispatch> NewSections(const std::shared_ptr<DocumentState>& document, int32_t start,
                                      int32_t end);

@@ -1,6 +1,7 @@
 #include "standins/word/styles/style_values.h"
 
 #include "platform/com/value_conversion.h"
+#include "platform/win/text.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/story.h"
@@ -24,7 +25,7 @@ const document::Style& StyleNamed(DocumentState& document, const com::Variant& v
   }
   const std::u16string name = com::FromVariant<std::u16string>(value);
   const document::Style* style = document.Model().Styles().ByName(name);
-  if (style == nullptr) NoSuchMember("no style of that name");
+  if (style == nullptr) NoSuchMember("no style named \"" + win::Utf16ToUtf8(name) + "\"");
   return *style;
 }
 

@@ -7,6 +7,7 @@
 #include "standins/word/core/errors.h"
 #include "standins/word/core/word_table.h"
 #include "standins/word/document/document.h"
+#include "standins/word/sections/sections.h"
 #include "standins/word/selection/selection.h"
 
 namespace standins::word {
@@ -22,9 +23,10 @@ document::Story* StoryOfView(DocumentState& document, WdSeekView view) {
       &selection.span.Story() == &model.Main() ? model.SectionIndexAt(selection.span.Start()) : 0;
   const auto headerOrFooter = [&](document::StoryKind kind, document::HeaderFooterType type) {
     document::Story* story = model.HeaderFooterOf(section, kind, type);
-    if (story == nullptr || story->ParagraphCount() == 0)
-      Fail(kCommandFailed, "the section shows no such story");
-    return story;
+    if (story != nullptr && story->ParagraphCount() != 0) return story;
+    // Word opens an empty header or footer that the section shows but the document lacks.
+    if (!SectionShows(model, section, type)) Fail(kCommandFailed, "the section shows no such story");
+    return &model.EmptyHeaderFooter(kind);
   };
   switch (view) {
     case WdSeekView::MainDocument:

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include "tests/support/shared_folder.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void ExpectStructureScores(AuditSummary& summary, double headings) {
 /// The corpus and its audit live beside the repository; Word's stand-in is built from it.
 bool CanAudit(const std::string& corpus, std::string* why) {
   if (!fs::is_directory(corpus) || !fs::exists(std::string(VLMX_SHARED_DIR) + "/tools/audit")) {
-    *why = "the shared corpus and its audit are not here";
+    *why = test_support::kSharedFolderMissing;
     return false;
   }
   if (!fs::exists(std::string(VLMX_SOURCE_DIR) + "/standins/word/install.h")) {

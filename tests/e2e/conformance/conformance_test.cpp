@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/e2e/conformance/vellumix_run.h"
+#include "tests/support/shared_folder.h"
 
 namespace conformance {
 namespace {
@@ -60,7 +61,7 @@ std::string BrokenRules(const fs::path& kept) {
 
 bool CanCheck(std::string* why) {
   if (!fs::exists(std::string(VLMX_SHARED_DIR) + "/tools/audit")) {
-    *why = "the shared corpus and its audit are not here";
+    *why = test_support::kSharedFolderMissing;
     return false;
   }
   if (!HasPikepdf()) {

@@ -14,6 +14,7 @@
 
 #include "platform/win/scoped_user_profile.h"
 #include "tests/support/corpus_documents.h"
+#include "tests/support/shared_folder.h"
 #include "tests/support/shell_run.h"
 
 namespace {
@@ -80,7 +81,7 @@ struct ViewOutcome {
 class DynamicViewSurvival : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (CorpusDocuments().empty()) GTEST_SKIP() << "the shared corpus is not here";
+    if (CorpusDocuments().empty()) GTEST_SKIP() << test_support::kSharedFolderMissing;
     if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
     script_ = profile_.Home() + "/styled.py";
     std::ofstream(script_) << kStyledScript;

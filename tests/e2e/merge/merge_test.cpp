@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "merge_fixture.h"
+#include "standins/document/builder/docx_builder.h"
 
 namespace {
 
@@ -318,6 +319,78 @@ TEST_F(Merge, CtrlCStopsTheMergeWithNoPartialFileAndTheMainDocumentAsItWas) {
   fs::remove_all(out);
   EXPECT_EQ(RunMerge(" --mail Email").status, 0);
   EXPECT_EQ(FilesIn(out, ".pdf").size(), kPeople.size());
+}
+
+/// A letter that greets by first and last name, with a lone space between the two fields.
+void WriteGreeting(const fs::path& path) {
+  namespace build = standins::document::build;
+  std::ofstream(path, std::ios::binary)
+      << build::DocxBuilder()
+             .Paragraph("Dear ", build::Field(" MERGEFIELD First ", "\u00abFirst\u00bb"), " ",
+                        build::Field(" MERGEFIELD Last ", "\u00abLast\u00bb"), ",")
+             .Bytes();
+}
+
+TEST_F(Merge, TheSpaceBetweenTwoFieldsStays) {
+  WriteGreeting(main);
+  merge_test::WriteCsv(data, {{"First", "Last"}, {"Ann", "Smith"}});
+  const RunResult run = RunMerge();
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<fs::path> pdfs = FilesIn(out, ".pdf");
+  ASSERT_EQ(pdfs.size(), 1u) << run.output;
+  EXPECT_NE(TextOf(pdfs[0]).find("Dear Ann Smith,"), std::string::npos) << TextOf(pdfs[0]);
+  EXPECT_EQ(UnexpectedErrors(run.output), "");
+}
+
+TEST_F(Merge, EachFieldTheDataLacksIsNamedBeforeTheMerge) {
+  WriteGreeting(main);
+  struct Case {
+    std::string csv;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {"First,Surname\r\nAnn,Smith\r\n",
+       {"warning: " + main.string() +
+        ": the data source has no field \"Last\", so every record merges it empty "
+        "(its fields: \"First\", \"Surname\")"}},
+      {"First;Last\r\nAnn;Smith\r\n",
+       {"no field \"First\"", "no field \"Last\"", "its fields must be separated by commas"}},
+      {"first,LAST\r\nAnn,Smith\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.csv);
+    fs::remove_all(out);
+    std::ofstream(data, std::ios::binary) << c.csv;
+    const RunResult run = RunMerge();
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(FilesIn(out, ".pdf").size(), 1u) << run.output;
+    EXPECT_EQ(UnexpectedErrors(run.output), "");
+    for (const std::string& warning : c.warnings)
+      EXPECT_NE(run.output.find(warning), std::string::npos) << run.output;
+    if (c.warnings.empty()) {
+      EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+    }
+  }
+}
+
+TEST_F(Merge, ARunIntoAFolderThatHoldsItsPdfsSaysWhichItOverwrote) {
+  merge_test::WriteMainDocument(main);
+  WritePeople();
+  fs::create_directories(out);
+  std::ofstream(out / "letter131.pdf") << "an older letter";
+  std::ofstream(out / "other.pdf") << "not the merge's";
+  const RunResult run = RunMerge();
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("pdf: " + (out / "letter131.pdf").string() + " (overwritten)\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("pdf: " + (out / "letter132.pdf").string() + "\n"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("other.pdf"), std::string::npos) << run.output;
+  const RunResult again = RunMerge();
+  for (const char* name : {"letter131.pdf", "letter132.pdf", "letter133.pdf"})
+    EXPECT_NE(again.output.find("pdf: " + (out / name).string() + " (overwritten)"), std::string::npos)
+        << again.output;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/win/paths.h"
 #include "platform/win/scoped_user_profile.h"
 #include "platform/win/temp_folder.h"
+#include "tests/support/shared_folder.h"
 #include "tests/support/shell_run.h"
 
 namespace {
@@ -140,7 +141,7 @@ class TempDocCopyTest : public ::testing::Test {
 
 TEST_F(TempDocCopyTest, ACopyWhoseParagraphsMatchWordsCountIsKeptColouredAndGoesWithTheRequest) {
   const std::string file = Corpus("poi-simple-list.doc");
-  if (!fs::exists(file)) GTEST_SKIP() << "no corpus";
+  if (!fs::exists(file)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   const int32_t count =
       MatchingCount(file, profile_.Home() + "/scratch-" + std::to_string(::getpid()) + ".doc");
   ASSERT_GT(count, 0);
@@ -157,7 +158,7 @@ TEST_F(TempDocCopyTest, ACopyWhoseParagraphsMatchWordsCountIsKeptColouredAndGoes
 
 TEST_F(TempDocCopyTest, ACopyThatCountsOtherParagraphsThanWordIsDeletedAndLeavesNoPath) {
   const std::string file = Corpus("poi-simple-list.doc");
-  if (!fs::exists(file)) GTEST_SKIP() << "no corpus";
+  if (!fs::exists(file)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   const int32_t count =
       MatchingCount(file, profile_.Home() + "/scratch-" + std::to_string(::getpid()) + ".doc");
   docPrep().document =
@@ -168,7 +169,7 @@ TEST_F(TempDocCopyTest, ACopyThatCountsOtherParagraphsThanWordIsDeletedAndLeaves
 
 TEST_F(TempDocCopyTest, AWord95FileAsksForTheCopyThroughWord) {
   const std::string file = Corpus("poi-Word95.doc");
-  if (!fs::exists(file)) GTEST_SKIP() << "no corpus";
+  if (!fs::exists(file)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   docPrep().document = com::Ptr<com::IDispatch>(com::Make<Document>(win::FromNativePath(file), 3).Get());
   EXPECT_FALSE(CheckTempDocCopy(docPrep(), false));
   EXPECT_EQ(g_pConversionContext->tempDocCopyWord95, 1);

@@ -113,20 +113,28 @@ std::string TextBoxWithTable() {
          "</w:drawing></w:r><w:r><w:t>Body text.</w:t></w:r></w:p>";
 }
 
-TEST_F(PrintRouteDocuments, TheCellsOfATextBoxTableAreParagraphsOfTheSectionInReadingOrder) {
-  // No step of this route gives paragraphs of tables and text boxes a parent: the table's rows
-  // and cells are objects of the structure model only.
+TEST_F(PrintRouteDocuments, ATextBoxTableKeepsItsRowsAndCellsUnderTheTextBox) {
   ASSERT_TRUE(Convert(build::DocxBuilder().RawBlock(TextBoxWithTable()).Bytes()));
   const std::string tree = Tree();
-  EXPECT_EQ(tree.find("TH"), std::string::npos) << tree;
-  EXPECT_EQ(tree.find("TD"), std::string::npos) << tree;
-  EXPECT_NE(tree.find("Sect\n"
-                      "  P (block)\n    \"Body text.\"\n"
-                      "  P (block)\n    \"Name\"\n"
-                      "  P (block)\n    \"Value\"\n"
-                      "  P (block)\n    \"Both columns\"\n"),
-            std::string::npos)
-      << tree;
+  // The text box is role-mapped to "Div"; its heading row gives "TH", the merged cell spans both
+  // columns.
+  const std::vector<std::string> inOrder = {"P (block)\n    \"Body text.\"",
+                                            "  Div\n",
+                                            "    Table",
+                                            "      TR",
+                                            "TH:",
+                                            "\"Name\"",
+                                            "TH:",
+                                            "\"Value\"",
+                                            "      TR",
+                                            "TD:",
+                                            "/ColSpan 2",
+                                            "\"Both columns\""};
+  size_t at = 0;
+  for (const std::string& part : inOrder) {
+    at = tree.find(part, at);
+    ASSERT_NE(at, std::string::npos) << part << " in\n" << tree;
+  }
 }
 
 TEST_F(PrintRouteDocuments, ACommentBecomesATextAnnotationWithItsText) {
@@ -182,13 +190,33 @@ std::string ContentOverPageBreaks() {
 std::vector<std::vector<std::string>> ParagraphTexts(const std::string& tree) {
   std::vector<std::vector<std::string>> paragraphs;
   std::istringstream lines(tree);
+  bool inParagraph = false;
   for (std::string line; std::getline(lines, line);) {
-    if (line.find("P (block)") != std::string::npos) paragraphs.emplace_back();
+    const size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || line[start] == '/') continue;
     const size_t quote = line.find('"');
-    if (quote != std::string::npos && !paragraphs.empty())
+    if (quote == std::string::npos && line.find("(block)") != std::string::npos) {
+      // Another block (a list label, a list body) ends the texts of the paragraph before it.
+      inParagraph = line.find("P (block)") != std::string::npos;
+      if (inParagraph) paragraphs.emplace_back();
+    } else if (quote != std::string::npos && inParagraph) {
       paragraphs.back().push_back(line.substr(quote + 1, line.rfind('"') - quote - 1));
+    }
   }
   return paragraphs;
+}
+
+/// The number of elements of a type in a struct-text dump.
+int ElementCount(const std::string& tree, const std::string& type) {
+  int count = 0;
+  std::istringstream lines(tree);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || line.compare(start, type.size(), type) != 0) continue;
+    const std::string rest = line.substr(start + type.size());
+    count += rest.empty() || rest[0] == ' ' || rest[0] == ':';
+  }
+  return count;
 }
 
 TEST_F(PrintRouteDocuments, ContentOverPageBreaksStaysOneElementEachInReadingOrder) {
@@ -199,20 +227,30 @@ TEST_F(PrintRouteDocuments, ContentOverPageBreaksStaysOneElementEachInReadingOrd
   std::vector<std::string> expected;
   for (int i = 1; i <= 26; ++i) expected.push_back(("Line " + std::to_string(i) + ".").substr(0, 11));
   expected.push_back("Sentence 1 ");
-  for (int i = 1; i <= 4; ++i) expected.push_back("Item " + std::to_string(i));
+  // The bodies of the list items, each after its label and the space that follows it.
+  for (int i = 1; i <= 4; ++i) expected.push_back(" Item " + std::to_string(i));
   expected.insert(expected.end(), {"Name", "Count"});
   for (int i = 1; i <= 30; ++i)
     expected.insert(expected.end(), {"Row " + std::to_string(i), std::to_string(i * 3)});
   expected.push_back("The end.");
   ASSERT_EQ(firsts, expected);
 
-  // The paragraph and the heading row that the pages share take content on each of their pages.
+  // The paragraph that the pages share takes content on each of its pages; the heading row
+  // keeps the text of its first printing, and its repeat on the next page is not content.
   const auto& running = paragraphs[26];
   ASSERT_EQ(running.size(), 2u);
   EXPECT_EQ(running[0].substr(0, 34), "Sentence 1 of the long paragraph. ");
   EXPECT_EQ(running[1].substr(0, 35), "Sentence 10 of the long paragraph. ");
-  EXPECT_EQ(paragraphs[31], (std::vector<std::string>{"Name", "Name"}));
-  EXPECT_EQ(paragraphs[32], (std::vector<std::string>{"Count", "Count"}));
+  EXPECT_EQ(paragraphs[31], (std::vector<std::string>{"Name"}));
+  EXPECT_EQ(paragraphs[32], (std::vector<std::string>{"Count"}));
+  // The list and the table keep their structure over the page breaks: one list of four items,
+  // one table of 31 rows whose first row holds the two heading cells.
+  const std::string tree = Tree();
+  EXPECT_EQ(ElementCount(tree, "L"), 1) << tree;
+  EXPECT_EQ(ElementCount(tree, "LI"), 4) << tree;
+  EXPECT_EQ(ElementCount(tree, "Table"), 1) << tree;
+  EXPECT_EQ(ElementCount(tree, "TR"), 31) << tree;
+  EXPECT_EQ(ElementCount(tree, "TH"), 2) << tree;
 }
 
 TEST_F(PrintRouteDocuments, EveryKindOfLinkLeadsToItsPlaceWithTaggingOnAndOff) {

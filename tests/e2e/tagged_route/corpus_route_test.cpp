@@ -15,6 +15,7 @@
 #include "tests/e2e/tagged_route/tagged_route.h"
 #include "tests/e2e/tagged_route/unmarked_print.h"
 #include "tests/support/corpus_documents.h"
+#include "tests/support/shared_folder.h"
 
 namespace tagged_route {
 namespace {
@@ -57,7 +58,7 @@ struct CorpusOutcome {
 class CorpusRoute : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (CorpusDocuments().empty()) GTEST_SKIP() << "the shared corpus is not here";
+    if (CorpusDocuments().empty()) GTEST_SKIP() << test_support::kSharedFolderMissing;
     if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
     previous_ =
         vlmx::SetStructurePassObserver([this](com::HRESULT result, const vlmx::TaggingContext& context) {

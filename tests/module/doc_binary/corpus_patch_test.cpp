@@ -9,6 +9,7 @@
 #include "platform/com/storage/structured_storage.h"
 #include "tests/module/doc_binary/doc_inspector.h"
 #include "tests/module/doc_binary/patch_harness.h"
+#include "tests/support/shared_folder.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::u16string TableName(const Bytes& document) {
 class CorpusPatch : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    if (!fs::exists(CorpusFolder())) GTEST_SKIP() << "no corpus at " << CorpusFolder();
+    if (!fs::exists(CorpusFolder())) GTEST_SKIP() << test_support::kSharedFolderMissing;
     copy_ = fs::temp_directory_path() / ("vlmx-patch-" + std::to_string(::getpid()) + "-" + GetParam());
     fs::copy_file(CorpusFolder() / GetParam(), copy_, fs::copy_options::overwrite_existing);
     fs::permissions(copy_, fs::perms::owner_read | fs::perms::owner_write);

@@ -17,6 +17,7 @@
 #include "platform/win/paths.h"
 #include "standins/addin/option_lists.h"
 #include "tests/module/print_colour/print_colour_fixture.h"
+#include "tests/support/shared_folder.h"
 
 namespace print_colour_test {
 namespace {
@@ -56,7 +57,7 @@ class CorpusCapture : public PrintColourTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(CorpusCapture, EveryPassRunsToItsEndAndEveryParagraphHasItsElement) {
-  if (GetParam() == "absent") GTEST_SKIP() << "no shared corpus";
+  if (GetParam() == "absent") GTEST_SKIP() << test_support::kSharedFolderMissing;
   vlmx::ConversionSettings& settings = request->settings;
   settings.bookmarkOptionA = settings.bookmarkOptionB = settings.bookmarkOptionC = 1;
   settings.footnoteLinks = 1;

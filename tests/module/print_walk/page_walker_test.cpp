@@ -8,6 +8,7 @@
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "module/include/hft_table.h"
 #include "module/marking/color_ids.h"
@@ -151,18 +152,35 @@ TEST_F(PageWalkerTest, AListItemSplitsIntoItsLabelAndItsBody) {
   }
 }
 
-/// The fill opacity (/ca) of the first path of a content; -1 when it has none.
-double FirstPathOpacity(pdf::Content content) {
+/// The paths of a content in order, those inside marked-content containers (the page's
+/// artifacts) included.
+std::vector<pdf::ContentObject> PathsOf(pdf::Content content) {
+  std::vector<pdf::ContentObject> paths;
   for (int32_t o = 0, n = vlmx::CallHost(pdf::PageEditRead::ObjectCount, content); o < n; ++o) {
     const pdf::ContentObject object = vlmx::CallHost(pdf::PageEditRead::ObjectAt, content, o);
-    if (vlmx::CallHost(pdf::PageEditRead::Kind, object) != pdf::ContentKind::Path) continue;
-    pdf::GraphicsState state;
-    vlmx::CallHost(pdf::PageEditRead::GraphicsStateOf, object, &state);
-    if (state.extGState.IsNone()) return -1.0;
-    const pdf::Object opacity = vlmx::CallHost(pdf::PdfObj::DictGet, state.extGState, vlmx::MakeAtom("ca"));
-    return vlmx::CallHost(pdf::PdfObj::RealValue, opacity);
+    const pdf::ContentKind kind = vlmx::CallHost(pdf::PageEditRead::Kind, object);
+    if (kind == pdf::ContentKind::Path) paths.push_back(object);
+    if (kind != pdf::ContentKind::Container) continue;
+    const std::vector<pdf::ContentObject> inner =
+        PathsOf(vlmx::CallHost(pdf::PageEditRead::ContainerContent, object));
+    paths.insert(paths.end(), inner.begin(), inner.end());
   }
-  return -1.0;
+  return paths;
+}
+
+/// The fill opacity (/ca) of a path; -1 when it has none.
+double PathOpacity(pdf::ContentObject path) {
+  pdf::GraphicsState state;
+  vlmx::CallHost(pdf::PageEditRead::GraphicsStateOf, path, &state);
+  if (state.extGState.IsNone()) return -1.0;
+  const pdf::Object opacity = vlmx::CallHost(pdf::PdfObj::DictGet, state.extGState, vlmx::MakeAtom("ca"));
+  return vlmx::CallHost(pdf::PdfObj::RealValue, opacity);
+}
+
+/// The fill opacity of the first path of a content; -1 when it has none.
+double FirstPathOpacity(pdf::Content content) {
+  const std::vector<pdf::ContentObject> paths = PathsOf(content);
+  return paths.empty() ? -1.0 : PathOpacity(paths.front());
 }
 
 TEST_F(PageWalkerTest, AMarkedShapeGetsTheTransparencyOfItsRecord) {
@@ -210,14 +228,9 @@ TEST_F(PageWalkerTest, APageOfManyBordersFindsItsMarkedShapeWithoutRescanningThe
   const auto spent = vlmx_test::ThreadClock::now() - start;
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 1500);
   const pdf::Content content = record->m_pageContent;
-  const int32_t last = vlmx::CallHost(pdf::PageEditRead::ObjectCount, content) - 1;
-  pdf::GraphicsState state;
-  vlmx::CallHost(pdf::PageEditRead::GraphicsStateOf,
-                 vlmx::CallHost(pdf::PageEditRead::ObjectAt, content, last), &state);
-  ASSERT_FALSE(state.extGState.IsNone());
-  EXPECT_NEAR(vlmx::CallHost(pdf::PdfObj::RealValue,
-                             vlmx::CallHost(pdf::PdfObj::DictGet, state.extGState, vlmx::MakeAtom("ca"))),
-              0.75, 0.001);
+  const std::vector<pdf::ContentObject> paths = PathsOf(content);
+  ASSERT_FALSE(paths.empty());
+  EXPECT_NEAR(PathOpacity(paths.back()), 0.75, 0.001);
   EXPECT_LT(FirstPathOpacity(content), 0.0);  // the borders keep their paint
   request->docPrep->currentPage = nullptr;
   record->ReleasePage();

@@ -15,6 +15,7 @@
 #include "module/tagging/tagging_context.h"
 #include "platform/com/error_observer.h"
 #include "tests/module/rework/reworked_conversion.h"
+#include "tests/support/shared_folder.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::string Bytes(const std::filesystem::path& path) {
 class CorpusWalk : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusWalk, StaysInStepWithWordToTheLastParagraph) {
-  if (!std::filesystem::is_directory(CorpusFolder())) GTEST_SKIP() << "no corpus";
+  if (!std::filesystem::is_directory(CorpusFolder())) GTEST_SKIP() << test_support::kSharedFolderMissing;
   ReworkedConversion conversion;
   ASSERT_TRUE(conversion.Convert(Bytes(CorpusFolder() / GetParam())));
   vlmx::g_pConversionContext->settings.setting0x56 = 1;

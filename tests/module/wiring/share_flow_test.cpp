@@ -130,7 +130,7 @@ class ShareFollowUp : public ShareWorld {
   vlmx::CConversionContext context;
 };
 
-TEST_F(ShareFollowUp, MailFlowSharesTheCopiedPdfUnderTheDocumentsName) {
+TEST_F(ShareFollowUp, MailFlowSharesTheCopiedPdfUnderItsOwnName) {
   vlmx::RunFollowUpActions(context, nullptr);
   vlmx::ReleaseShareLog();
   FinishShares();
@@ -147,7 +147,7 @@ TEST_F(ShareFollowUp, MailFlowSharesTheCopiedPdfUnderTheDocumentsName) {
   EXPECT_EQ(shared[0].copy.filename(), "converted.pdf");
   ASSERT_EQ(ClassicMails().size(), 1u);
   EXPECT_EQ(ClassicMails()[0].pdfPath, vlmx::g_strFinalPdfPath);
-  EXPECT_EQ(ClassicMails()[0].subject, u"Shared file: Q1 report.pdf");
+  EXPECT_EQ(ClassicMails()[0].subject, u"Shared file: converted.pdf");
   EXPECT_NE(ClassicMails()[0].body.find(win::Utf8ToUtf16(shared[0].link)), std::u16string::npos);
   EXPECT_EQ(word->document->activations, 2);
 }

@@ -6,6 +6,7 @@
 
 #include "standins/document/model/document.h"
 #include "standins/document/package/package_error.h"
+#include "tests/support/shared_folder.h"
 
 namespace standins::document {
 namespace {
@@ -39,7 +40,7 @@ void ExpectConsistent(const Story& story) {
 
 TEST(Corpus, EverySoundDocumentOpensWithItsText) {
   const auto files = FilesIn("documents");
-  if (files.empty()) GTEST_SKIP() << "no shared corpus";
+  if (files.empty()) GTEST_SKIP() << test_support::kSharedFolderMissing;
   EXPECT_EQ(files.size(), 50u);
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.filename().string());
@@ -74,7 +75,7 @@ std::vector<std::u16string> StoryTexts(const Document& document) {
 
 TEST(Corpus, ASavedCopyReopensWithTheSameText) {
   const auto files = FilesIn("documents");
-  if (files.empty()) GTEST_SKIP() << "no shared corpus";
+  if (files.empty()) GTEST_SKIP() << test_support::kSharedFolderMissing;
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.filename().string());
     const auto document = Document::OpenFile(file);
@@ -88,7 +89,7 @@ TEST(Corpus, ASavedCopyReopensWithTheSameText) {
 
 TEST(Corpus, EveryDamagedFileOpensOrIsRefusedInOneLine) {
   const auto files = FilesIn("hostile");
-  if (files.empty()) GTEST_SKIP() << "no shared corpus";
+  if (files.empty()) GTEST_SKIP() << test_support::kSharedFolderMissing;
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.filename().string());
     try {

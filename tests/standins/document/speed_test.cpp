@@ -11,6 +11,7 @@
 
 #include "standins/document/edit/editor.h"
 #include "tests/standins/document/test_support.h"
+#include "tests/support/shared_folder.h"
 
 namespace standins::document {
 namespace {
@@ -25,7 +26,7 @@ constexpr double kBudgetSeconds = 1.0;
 
 TEST(Speed, AMarkerBeforeEveryParagraphOfAThousandChapters) {
   const fs::path tool = fs::path(VLMX_SHARED_DIR) / "tools" / "make-report";
-  if (!fs::exists(tool)) GTEST_SKIP() << "no report tool";
+  if (!fs::exists(tool)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   const fs::path report = fs::path(::testing::TempDir()) / "vlmx-report-1000.docx";
   const std::string command = "python3 '" + tool.string() + "' 1000 '" + report.string() + "' > /dev/null";
   if (std::system(command.c_str()) != 0) GTEST_SKIP() << "the report tool did not run";

@@ -14,6 +14,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/layout/adapter/document_reader.h"
 #include "standins/layout/adapter/layout_binding.h"
+#include "tests/support/shared_folder.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void ExpectEveryParagraphPlaced(const document::Document& doc, layout::DocumentL
 
 TEST(Corpus, EveryDocumentLaysOutWithEveryParagraphOnAPage) {
   const fs::path folder = SharedDir() / "corpus" / "documents";
-  if (!fs::exists(folder)) GTEST_SKIP() << "no corpus at " << folder;
+  if (!fs::exists(folder)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   int files = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().extension() != ".docx") continue;
@@ -62,7 +63,7 @@ TEST(Corpus, EveryDocumentLaysOutWithEveryParagraphOnAPage) {
 // A saved copy reads back with the same text and lays out on the same number of pages.
 TEST(Corpus, SavedCopiesReopenWithTheSameTextAndPages) {
   const fs::path folder = SharedDir() / "corpus" / "documents";
-  if (!fs::exists(folder)) GTEST_SKIP() << "no corpus at " << folder;
+  if (!fs::exists(folder)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   int files = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().extension() != ".docx") continue;
@@ -79,7 +80,7 @@ TEST(Corpus, SavedCopiesReopenWithTheSameTextAndPages) {
 
 TEST(Corpus, HostileDocumentsThatOpenLayOut) {
   const fs::path folder = SharedDir() / "corpus" / "hostile";
-  if (!fs::exists(folder)) GTEST_SKIP() << "no corpus at " << folder;
+  if (!fs::exists(folder)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   for (const auto& entry : fs::directory_iterator(folder)) {
     std::unique_ptr<document::Document> doc;
     try {
@@ -102,7 +103,7 @@ std::shared_ptr<const document::CharacterProperties> MarkerFont() {
 // every paragraph without a second layout.
 TEST(Corpus, LargeReportTakesMarkersBeforeEveryParagraphWithoutLayingOutAgain) {
   const fs::path tool = SharedDir() / "tools" / "make-report";
-  if (!fs::exists(tool)) GTEST_SKIP() << "no report tool";
+  if (!fs::exists(tool)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   const fs::path out =
       fs::temp_directory_path() / ("vlmx_layout_report-" + std::to_string(::getpid()) + ".docx");
   std::ostringstream command;

@@ -10,6 +10,7 @@
 #include "../support/word_fixture.h"
 #include "standins/layout/document_layout.h"
 #include "standins/word/document/document.h"
+#include "tests/support/shared_folder.h"
 
 namespace word_test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(InformationTest, PagesAndPlacesComeFromTheLayoutInEveryStory) {
 
 TEST_F(InformationTest, AMarkerBeforeEveryParagraphOfAReportMovesNothing) {
   const std::filesystem::path tool = std::filesystem::path(VLMX_SHARED_DIR) / "tools" / "make-report";
-  if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no shared tools here";
+  if (!std::filesystem::exists(tool)) GTEST_SKIP() << test_support::kSharedFolderMissing;
   const std::filesystem::path report = std::filesystem::temp_directory_path() / "vlmx-word-report-1000.docx";
   ASSERT_EQ(std::system((tool.string() + " 1000 " + report.string()).c_str()), 0);
   word::Document document = application.Documents().Open(win::FromNativePath(report.string()));

@@ -167,7 +167,7 @@ TEST_F(ModuleMembersTest, ASpanKnowsItsDocument) {
   EXPECT_EQ(Selection().Parent().FullName(), document.FullName());
 }
 
-TEST_F(ModuleMembersTest, TheMissingPrimaryHeaderIsAnEmptyStoryWithoutShapes) {
+TEST_F(ModuleMembersTest, MissingHeadersAreEmptyStoriesWithoutShapes) {
   document = Open(DocxBuilder().Paragraph("no header"));
   const word::HeadersFooters headers = document.Sections().Item(1).Headers();
   const word::HeaderFooter header = headers.Item(word::WdHeaderFooterIndex::Primary);
@@ -176,7 +176,10 @@ TEST_F(ModuleMembersTest, TheMissingPrimaryHeaderIsAnEmptyStoryWithoutShapes) {
   EXPECT_EQ(header.Range().Text(), u"\r");
   EXPECT_EQ(header.Range().Start(), 0);
   EXPECT_TRUE(document.Saved());
-  EXPECT_THROW(headers.Item(word::WdHeaderFooterIndex::FirstPage).Range(), com::Error);
+  // Word gives a range for a first-page header too, though the section does not show one.
+  const word::HeaderFooter first = headers.Item(word::WdHeaderFooterIndex::FirstPage);
+  EXPECT_FALSE(first.Exists());
+  EXPECT_EQ(first.Range().Text(), u"\r");
 }
 
 TEST_F(ModuleMembersTest, TheFileSettingsGiveCompatibilityModeAndEquationFont) {

@@ -1,0 +1,25 @@
+#include "cli/result_warnings.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/accessibility_warnings.h"
+#include "cli/conversion_warnings.h"
+#include "cli/request.h"
+
+namespace cli {
+namespace {
+
+void Warn(const std::string& file, const std::string& warning) {
+  std::fprintf(stderr, "vellumix: warning: %s: %s\n", file.c_str(), warning.c_str());
+}
+
+}  // namespace
+
+void WarnAboutTheResult(const ConvertRequest& request) {
+  for (const std::string& warning : SubstitutionWarnings()) Warn(request.source, warning);
+  if (!request.pdfua) return;
+  for (const std::string& warning : AccessibilityWarnings(request.output)) Warn(request.source, warning);
+}
+
+}  // namespace cli

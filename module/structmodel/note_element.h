@@ -1,0 +1,25 @@
+// CNoteElement: one footnote or endnote of the Word document as a "Footnote" or "Endnote"
+// element, the parent of the note's paragraphs.
+#pragma once
+
+#include "module/structmodel/struct_elem.h"
+
+namespace vlmx {
+
+/// Which story a note comes from.
+enum class NoteKind { Footnote, Endnote };
+
+/// A note element; its own parent, not attached, until the page tagging places it under the
+/// section of its first paragraph.
+class CNoteElement : public CStructElem {
+ public:
+  explicit CNoteElement(NoteKind kind);
+  ~CNoteElement() override;
+
+  NoteKind Kind() const { return m_kind; }
+
+ private:
+  NoteKind m_kind;
+};
+
+}  // namespace vlmx
