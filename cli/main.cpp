@@ -17,6 +17,7 @@
 #include "cli/security_arguments.h"
 #include "cli/share_option.h"
 #include "cli/standard_streams.h"
+#include "cli/video_settings_command.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   const cli::InsertMediaCommand insertMedia(app);
   const cli::Insert3DCommand insert3D(app);
   const cli::MergeCommand merge(app);
+  const cli::VideoSettingsCommand videoSettings(app);
   cli::AddExamples(app);
   if (!IsKnownCommandOrOption(app, argc, argv)) return cli::kExitUsage;
   try {
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
   if (insertMedia.Chosen()) return insertMedia.Run();
   if (insert3D.Chosen()) return insert3D.Run();
   if (merge.Chosen()) return merge.Run();
+  if (videoSettings.Chosen()) return videoSettings.Run();
   if (const auto refused = security.Complete(request.security)) {
     std::fprintf(stderr, "vellumix: convert: %s\n", refused->c_str());
     return cli::kExitUsage;

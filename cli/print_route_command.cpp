@@ -207,6 +207,9 @@ int32_t RunRoute(com::IDispatch* word, const ConvertRequest& request, const Prin
   WriteChoices(request);
   const int32_t prepared = VellumixConvertUsingSettings(word, PlainConversionOptions(request).Get());
   if (prepared != 0) return prepared;
+  // The preparation switches tagging off for what a tagged print cannot follow (protection,
+  // tracked changes, two pages on a sheet), after asking.
+  const bool tagged = com::FromVariant<bool>(*standins::addin::ReadSetting(s::Tagging.id));
   try {
     if (!RunSteps(word, prints)) return kCancelledResult;
   } catch (const std::exception& error) {
@@ -216,7 +219,7 @@ int32_t RunRoute(com::IDispatch* word, const ConvertRequest& request, const Prin
       Complain(request.source, std::string("the print failed (") + error.what() + ")");
     return kFailedResult;
   }
-  return ModuleFinished(prints.first, request.tags) ? 0 : kFailedResult;
+  return ModuleFinished(prints.first, tagged) ? 0 : kFailedResult;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "module/detectors/construct_candidate.h"
 #include "module/detectors/element_list_removal.h"
+#include "module/detectors/flowchart_trace.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
@@ -107,10 +108,11 @@ class FlowchartSearch {
     const std::vector<size_t> cluster = ClusterOf(k);
     pdf::FixedRect box = ClusterBox(cluster);
     const double coverage = PageCoveragePercent(detector_.pdfDocument, box, page_);
-    if (cluster.size() < kFewestShapes ||
-        static_cast<double>(cluster.size()) * coverage < kLeastSizeTimesCoverage ||
-        coverage > kLargestClusterCoverage)
-      return;
+    const bool accepted = cluster.size() >= kFewestShapes &&
+                          static_cast<double>(cluster.size()) * coverage >= kLeastSizeTimesCoverage &&
+                          coverage <= kLargestClusterCoverage;
+    TraceFlowchartCluster(page_, cluster.size(), coverage, accepted);
+    if (!accepted) return;
     FlowchartRecord record;
     record.page = page_;
     record.first = shapes_[k].elementNumber;
@@ -185,6 +187,7 @@ void CollectFlowchartCandidates(CHandcraftedFlowchartDetector& detector, std::ve
       if (IsFlowchartShape(detector.pdfDocument, type, entry.box, pageIndex)) shapes.push_back(entry);
       if (IsFlowchartText(type)) texts.push_back(entry);
     });
+  TraceFlowchartPage(pageIndex, shapes.size(), texts.size());
   if (shapes.size() < kFewestShapes) return;
   FlowchartSearch(detector, shapes, texts, records, pageIndex).Run();
 }

@@ -10,6 +10,7 @@
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/logging/feature_flag.h"
+#include "module/logging/feature_flags.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/whitespace_queries.h"
 #include "module/styling/struct_kid_index.h"
@@ -54,8 +55,7 @@ const ElementBoxEntry& MainMember(const std::vector<ElementBoxEntry>& members) {
 
 CHandcraftedObjectAssociator::CHandcraftedObjectAssociator(HandcraftedConstructManager* manager)
     : IHandcraftedConstructProcessor(construct_type::AssociatedObject, manager) {
-  static CachedFeatureFlag paragraphs{{u"EnableParaOA", true}};
-  EnableParaOA = paragraphs.Enabled() ? 1 : 0;
+  EnableParaOA = IsFeatureEnabled(flags::EnableParaOA) ? 1 : 0;
 }
 
 void CHandcraftedObjectAssociator::AddAssociationCandidate(const AssociationRecord& record,

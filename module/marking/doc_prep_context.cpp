@@ -76,6 +76,11 @@ DocPrepContext::~DocPrepContext() {
   tablesWithoutBodyRows.clear();
 }
 
+void DocPrepContext::GetStructElem(CStructElem** out, int32_t n) const {
+  *out =
+      n >= 0 && static_cast<size_t>(n) < sections.size() ? sections[static_cast<size_t>(n)].get() : nullptr;
+}
+
 void DocPrepContext::CreateElementTables() {
   for (int32_t i = 0; i < tableCount; ++i)
     elementTables.push_back(

@@ -24,6 +24,7 @@ class CXRefLink;
 class CHyperlink;
 class CComment;
 class CSection;
+class CStructElem;
 class CTable;
 class CListsAndParas;
 class CNoteElement;
@@ -59,6 +60,9 @@ class DocPrepContext {
   void CreateElementTables();
   /// Stores the page count of the printed PDF.
   void SetPageCount(int32_t pages) { pageCount = pages; }
+  /// The structure element of the 0-based Word section `n` (its "Sect"), into `*out`; null for a
+  /// section the objects tree did not make.
+  void GetStructElem(CStructElem** out, int32_t n) const;
   /// Collects the names of the character and linked styles in use (cut to 60 characters), but
   /// not the default paragraph font's; Word's failures throw com::Error.
   void CollectLinkedStyleNames();

@@ -9,18 +9,19 @@ MediaAnnotParams& MediaRecordStore::AddTaggingRecord(std::unique_ptr<MediaAnnotP
   return *tagging_.back();
 }
 
-void MediaRecordStore::RegisterElementSlot(int32_t page, MediaAnnotParams& record) {
-  if (page < 0) return;
+bool MediaRecordStore::RegisterElementSlot(int32_t page, MediaAnnotParams& record) {
+  if (page < 0) return false;
   if (static_cast<size_t>(page) >= pageLists_.size())
     pageLists_.resize(static_cast<size_t>(page) + 1, nullptr);
   MediaAnnotParams** link = &pageLists_[static_cast<size_t>(page)];
   // A record already in the chain stays where it is: appending it again would close a loop.
   while (*link != nullptr) {
-    if (*link == &record) return;
+    if (*link == &record) return true;
     link = &(*link)->nextDeferred;
   }
   record.nextDeferred = nullptr;
   *link = &record;
+  return true;
 }
 
 MediaAnnotParams* MediaRecordStore::FirstOnPage(int32_t page) const {

@@ -18,8 +18,9 @@ class MediaRecordStore {
   MediaAnnotParams& AddTaggingRecord(std::unique_ptr<MediaAnnotParams> record);
   /// The records made during tagging, in order.
   const std::vector<std::unique_ptr<MediaAnnotParams>>& TaggingRecords() const { return tagging_; }
-  /// Appends a record to the chain of a page, unless the chain already holds it.
-  void RegisterElementSlot(int32_t page, MediaAnnotParams& record);
+  /// Appends a record to the chain of a page, unless the chain already holds it; false for a
+  /// negative page.
+  bool RegisterElementSlot(int32_t page, MediaAnnotParams& record);
   /// The first record of a page's chain, or null.
   MediaAnnotParams* FirstOnPage(int32_t page) const;
   /// The number of page chains (pages up to the last one registered).

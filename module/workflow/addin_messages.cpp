@@ -6,6 +6,8 @@
 #include "platform/addin/message_box.h"
 #include "platform/addin/prog_ids.h"
 #include "platform/com/class_factory.h"
+#include "platform/win/message_box.h"
+#include "platform/win/text.h"
 
 namespace vlmx {
 
@@ -38,22 +40,18 @@ class TemporaryAddinWord {
 
 }  // namespace
 
-int32_t FallbackMessageBox(std::u16string_view text, std::u16string_view caption, uint32_t type) {
-  LogStepLine(u"VBA::ShowAddinMessageBox:" + std::u16string(caption) + u": " + std::u16string(text));
-  switch (type & mb::ButtonsMask) {
-    case mb::Ok:
-      return mb::IdOk;
-    case mb::YesNo:
-      return mb::IdNo;
-    default:
-      return mb::IdCancel;
-  }
+int32_t FallbackMessageBox(intptr_t owner, std::u16string_view text, std::u16string_view caption,
+                           uint32_t type) {
+  const int32_t answer = win::MessageBoxW(reinterpret_cast<win::HWND>(owner), text, caption, type);
+  LogStepLine(u"VBA::ShowAddinMessageBox:" + std::u16string(caption) + u": " + std::u16string(text) +
+              u" [answer " + win::Utf8ToUtf16(std::to_string(answer)) + u"]");
+  return answer;
 }
 
 int32_t ShowAddinMessageBox(intptr_t owner, std::u16string_view text, std::u16string_view caption,
                             uint32_t type) {
   TemporaryAddinWord word;
-  if (!g_spAddinWord) return FallbackMessageBox(text, caption, type);
+  if (!g_spAddinWord) return FallbackMessageBox(owner, text, caption, type);
   return CallMethod<int32_t>(g_spAddinWord.Get(), addin::word_object::Message, static_cast<int32_t>(owner),
                              std::u16string(text), std::u16string(caption), static_cast<int32_t>(type));
 }

@@ -22,8 +22,9 @@ std::u16string GetAddinString(com::IDispatch* strings, addin::strings::StringId 
 /// Shows text `id` with the standard caption (3361), using the request's string provider.
 int32_t ShowAddinMessage(intptr_t owner, addin::strings::StringId id, uint32_t type);
 
-/// Answers a message without an add-in: the line goes to the log and the answer is the one a
-/// message box gives when it is dismissed (OK for OK only, else Cancel or No).
-int32_t FallbackMessageBox(std::u16string_view text, std::u16string_view caption, uint32_t type);
+/// Shows a message without the add-in: the system's message box (which here writes it to
+/// standard error and takes its default button), and a log line with the answer.
+int32_t FallbackMessageBox(intptr_t owner, std::u16string_view text, std::u16string_view caption,
+                           uint32_t type);
 
 }  // namespace vlmx

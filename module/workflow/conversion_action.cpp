@@ -3,12 +3,14 @@
 #include "module/include/conversion_context.h"
 #include "module/include/request_access.h"
 #include "module/include/request_globals.h"
+#include "module/mailmerge/merge_globals.h"
 #include "module/workflow/conversion_options.h"
 #include "module/workflow/copy_settings_to_addin.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/file_paths.h"
 #include "module/workflow/read_settings.h"
 #include "module/workflow/share_policy.h"
+#include "platform/addin/progress.h"
 #include "platform/com/safearray.h"
 
 namespace vlmx {
@@ -73,6 +75,14 @@ int32_t ApplyCallerOutput(addin::IConversionOptions& options) {
   return 0;
 }
 
+// A merged record reports its progress, and finds its cancel, in the merge's own status dialog,
+// not in the one the add-in opened for the request.
+void ReportProgressToMergeDialog(CConversionContext& context) {
+  if (!g_spMailMergeStatusDlg) return;
+  com::Ptr<addin::IAddinProgress> dialog = g_spMailMergeStatusDlg.TryAs<addin::IAddinProgress>();
+  if (dialog && dialog.Get() != context.progressSink.Get()) context.progressSink = dialog;
+}
+
 int32_t ApplyMailMergeRecord(addin::IConversionOptions& options) {
   CConversionContext& context = RequestContext();
   const int32_t copied = CopySettingsToAddin(Settings(), &options);
@@ -89,6 +99,7 @@ int32_t ApplyMailMergeRecord(addin::IConversionOptions& options) {
   context.settings.comments = 0;
   PutSetting(Settings(), s::Comments, false);
   PutSetting(Settings(), s::EngineRoute, 1);
+  ReportProgressToMergeDialog(context);
   return 0;
 }
 

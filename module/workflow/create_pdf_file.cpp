@@ -6,6 +6,7 @@
 #include "module/include/request_globals.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/addin_objects.h"
+#include "module/workflow/app_language.h"
 #include "module/workflow/convert_with_engine.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/driver_questions.h"
@@ -74,6 +75,7 @@ void RecordDocumentStartState() {
 }
 
 bool ChooseActiveDocument() {
+  SnapshotTaggingSetting();
   g_bRestoreByReopen = false;
   g_bStopConversion = false;
   const com::Dispatch word(g_spWordApp);
@@ -122,6 +124,7 @@ bool DecideOutputPath() {
   ReadSettingsFromAddin(RequestContext().settings, Settings());
   RequestContext().settings.optionsFlag85 = optionsFlag85;
   RequestContext().has3DControl = has3DControl;
+  SnapshotTaggingSetting();
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include "module/structmodel/page_range_values.h"
 #include "module/workflow/dispatch_call.h"
 #include "module/workflow/engine_progress.h"
+#include "platform/win/windows.h"
+#include "platform/word/constants.h"
 
 namespace vlmx {
 
@@ -54,7 +56,7 @@ void TakePageRange(EngineOptionsBlock& block, CConversionContext& context) {
 engine::EngineEnvironment MakeEngineEnvironment(com::IDispatch* wordApp) {
   com::IDispatch* settings = AddinSettings();
   engine::EngineEnvironment environment;
-  environment.window = nullptr;  // Word has no main window of its own class here.
+  environment.window = win::FindWindowW(word::kMainWindowClass);
   environment.windowMode =
       GetSetting(settings, s::Silent) ? engine::kWindowModeSilent : engine::kWindowModeShown;
   environment.dialogRecord = GetSetting(settings, s::DialogRecord) ? 1 : 0;

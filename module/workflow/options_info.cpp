@@ -24,9 +24,18 @@ com::Dispatch ActiveSelection(const com::Ptr<com::IDispatch>& document) {
   return com::Dispatch(window.Get<com::Ptr<com::IDispatch>>(u"Selection"));
 }
 
-bool IsUsableSelection(const com::Dispatch& selection) {
-  if (com::Dispatch(selection).Get<bool>(u"Information", kWithInTable)) return false;
-  if (selection.Get<int32_t>(u"StoryType") != kMainTextStory) return false;
+/// The selection of the document's active window when it is the active one; none otherwise.
+bool IsActive(const com::Dispatch& selection) { return selection.Get<bool>(u"Active"); }
+
+com::Dispatch MainTextStory(const com::Ptr<com::IDispatch>& document) {
+  const com::Dispatch stories(com::Dispatch(document).Get<com::Ptr<com::IDispatch>>(u"StoryRanges"));
+  return com::Dispatch(stories.Call<com::Ptr<com::IDispatch>>(u"Item", kMainTextStory));
+}
+
+bool IsUsableSelection(const com::Ptr<com::IDispatch>& document, const com::Dispatch& selection) {
+  if (!IsActive(selection)) return false;
+  if (selection.Get<bool>(u"Information", kWithInTable)) return false;
+  if (!selection.Call<bool>(u"InStory", MainTextStory(document).Object())) return false;
   if (selection.Get<int32_t>(u"Start") == selection.Get<int32_t>(u"End")) return false;
   return selection.Get<int32_t>(u"Type") == kNormalSelection;
 }
@@ -36,7 +45,7 @@ bool IsUsableSelection(const com::Dispatch& selection) {
 int32_t COptionsInfo::GetSelectionFlag() {
   if (!document_) return 0;
   try {
-    return IsUsableSelection(ActiveSelection(document_)) ? 1 : 0;
+    return IsUsableSelection(document_, ActiveSelection(document_)) ? 1 : 0;
   } catch (const com::Error&) {
     return 0;
   }
@@ -55,7 +64,8 @@ int32_t COptionsInfo::GetDocumentValue() {
 int32_t COptionsInfo::GetSelectionValue() {
   if (!document_) return 0;
   try {
-    return InformationNumber(ActiveSelection(document_), kActiveEndPageNumber);
+    const com::Dispatch selection = ActiveSelection(document_);
+    return IsActive(selection) ? InformationNumber(selection, kActiveEndPageNumber) : 0;
   } catch (const com::Error&) {
     return -1;
   }

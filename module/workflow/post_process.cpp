@@ -138,7 +138,9 @@ void FinishCreationTimeStructure(const CConversionContext& context) {
   });
 }
 
-/// Wraps the tree root's first kid in a "Document" element.
+/// Wraps the tree root's first kid in a "Document" element. A kid that already is one (the
+/// dynamic view's root) stays as it is: a document inside the document would claim that the file
+/// holds one complete document within another.
 void WrapInDocumentElement(const CConversionContext& context) {
   const bool wrapped = TryHostStep("PostProcessEMFPDDoc document root", [&] {
     pdf::Element root;
@@ -190,12 +192,21 @@ bool SecureDocument(CConversionContext& context) {
   return ApplySecuritySettingsToDocument(context);
 }
 
-/// The steps from the page range on, which need the document the selection left. False when the
-/// security failed and the document was left unsaved.
-bool FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result,
-                            TaggingContext* taggingContext, const std::u16string& printedCopyPath) {
-  WriteConformance(context);
+/// The dynamic view's tables styled from Word's HTML export, and its "Document" root with the
+/// captions moved under their tables and figures.
+void FinishDynamicViewTree(CConversionContext& context, TaggingContext* taggingContext) {
+  if (!IsDynamicPDFCreationActive(context)) return;
+  RunTableStyleStep(context);
+  if (taggingContext == nullptr) return;
+  BuildDocumentRoot(context.pdfDocument, pdf::DynamicView(reinterpret_cast<uint64_t>(context.engineOutput)));
   RunCaptionMoves(taggingContext);
+}
+
+/// The steps from the conformance on, which need the document the page range left. False when
+/// the security failed and the document was left unsaved.
+bool FinishSelectedDocument(CConversionContext& context, const engine::EngineResult* result,
+                            const std::u16string& printedCopyPath) {
+  WriteConformance(context);
   AttachSource(context);
   FinishCreationTimeStructure(context);
   if (!SecureDocument(context)) return false;
@@ -220,18 +231,16 @@ void PostProcessEMFPDDoc(const engine::EngineResult* result, bool* progressWindo
   PostProcessPrintedPdf(context, mediaPages);
   RunDynamicViewWorkflow(context, taggingContext);
   RunStructureFixups(taggingContext);
-  if (IsDynamicPDFCreationActive(context)) {
-    RunTableStyleStep(context);
-    BuildDocumentRoot(context.pdfDocument,
-                      pdf::DynamicView(reinterpret_cast<uint64_t>(context.engineOutput)));
-  }
   EmbedJobOptionsFile(context);
   WriteDocumentInformation(context);
   WritePageLayout(context, result);
+  // The tree is finished before the page range: a selection copies the pages into a new document
+  // and closes the one whose elements the tagging context and the table list hold.
+  FinishDynamicViewTree(context, taggingContext);
   ApplyPageRangeSelection(context);
   // A failed selection closed the document and set -1: there is nothing left to finish.
-  const bool saved = !context.pdfDocument.IsNone() &&
-                     FinishSelectedDocument(context, result, taggingContext, printedCopyPath);
+  const bool saved =
+      !context.pdfDocument.IsNone() && FinishSelectedDocument(context, result, printedCopyPath);
   FillUsageRecord(context);
   if (saved) RunFollowUpActions(context, progressWindowOpen);
 }

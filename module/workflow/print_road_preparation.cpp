@@ -5,6 +5,7 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/last_error.h"
+#include "module/include/present_story.h"
 #include "module/include/request_globals.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/addin_objects.h"
@@ -18,6 +19,8 @@
 #include "module/workflow/three_d_support.h"
 #include "platform/addin/message_box.h"
 #include "platform/win/files.h"
+#include "platform/word/document.h"
+#include "platform/word/range.h"
 
 namespace vlmx {
 
@@ -29,7 +32,6 @@ namespace {
 
 constexpr int32_t kNoProtection = -1;  // wdNoProtection
 constexpr int32_t kMasterView = 5;     // wdMasterView
-constexpr int32_t kPrimaryHeaderStory = 7;
 constexpr int32_t kFirstWordWithMasterView = 12;
 constexpr int32_t kFirstWordWithReadOnlySubdocuments = 10;
 constexpr int32_t kFirstWordWithoutOldRevisionTexts = 10;
@@ -192,12 +194,13 @@ bool PrintsRevisions() {
 }
 
 /// The revisions of the first section's primary header; none when the document has no such
-/// header (Word refuses the story).
+/// header.
 int32_t HeaderRevisionCount() {
   return SwallowOr(ErrorKinds::Com, "CreatePDFFile header revisions", 0, [] {
-    const com::Dispatch stories = Child(Document(), u"StoryRanges");
-    const com::Dispatch header(stories.Call<com::Ptr<com::IDispatch>>(u"Item", kPrimaryHeaderStory));
-    return Child(header, u"Revisions").Get<int32_t>(u"Count");
+    const word::Document document(g_spActiveDocument);
+    const std::optional<word::Range> header = PresentStory(
+        document.StoryRanges(), word::WdStoryType::PrimaryHeader, "CreatePDFFile header revisions");
+    return header ? Child(*header, u"Revisions").Get<int32_t>(u"Count") : 0;
   });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/win/registry.h"
 #include "platform/win/windows.h"
 #include "platform/word/application.h"
+#include "platform/word/constants.h"
 #include "platform/word/document.h"
 
 namespace vlmx {
@@ -25,7 +26,6 @@ constexpr size_t kMaxTitleLength = 200;
 constexpr int32_t kParenthesesKeptFromVersion = 14;
 constexpr char16_t kExplorerAdvancedKey[] =
     u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
-constexpr char16_t kWordMainWindowClass[] = u"OpusApp";
 /// Access to create subkeys, which is all the job-control key is opened for.
 constexpr win::REGSAM kCreateSubKey = 0x0004;
 
@@ -115,7 +115,7 @@ bool IsActivePrinterSelected() { return IsPrinterActive(ListedPrinterName(addin:
 bool SelectPrinterAndWait(const com::Bstr& name) {
   win::SetDefaultPrinterW(name.View());
   const uint64_t deadline = win::GetTickCount64() + kPrinterSelectionWaitMs;
-  const win::HWND window = win::FindWindowW(kWordMainWindowClass);
+  const win::HWND window = win::FindWindowW(word::kMainWindowClass);
   while (win::GetTickCount64() < deadline) {
     if (IsPrinterActive(name.View())) return false;
     PumpWindowMessages(window);

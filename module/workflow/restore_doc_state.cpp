@@ -8,6 +8,7 @@
 #include "module/workflow/progress_report.h"
 #include "module/workflow/saved_word_settings.h"
 #include "module/workflow/step_log.h"
+#include "platform/addin/progress.h"
 #include "platform/com/dispatch_client.h"
 
 namespace vlmx {
@@ -20,7 +21,6 @@ namespace {
 namespace s = addin::settings;
 
 /// The status dialog's method around a reopen.
-constexpr com::DISPID kStatusReopen = 18;
 constexpr int32_t kMaximized = 1;
 constexpr int32_t kProgressStep = 1;
 
@@ -50,7 +50,7 @@ void NotifyStatusDialog() {
   if (!g_spAddinStatusDialog) return;
   const bool flag = g_spAddinSettings && GetSetting(g_spAddinSettings.Get(), s::ProgressFlag);
   ReportProgressToAddin(kProgressStep, 0.0f, u"", g_spAddinStatusDialog.Get(), flag, g_bResetProgress);
-  com::Dispatch(g_spAddinStatusDialog).Call<int32_t>(kStatusReopen);
+  CallMethod<int32_t>(g_spAddinStatusDialog.Get(), addin::progress::ReopenNotice);
 }
 
 com::Ptr<com::IDispatch> OpenAgain(const std::u16string& path, bool readOnly) {

@@ -4,6 +4,7 @@
 #include "module/include/last_error.h"
 #include "module/include/request_globals.h"
 #include "module/logging/feature_flag.h"
+#include "module/logging/feature_flags.h"
 #include "module/sharing/share_log_global.h"
 #include "module/workflow/addin_messages.h"
 #include "module/workflow/dialog_record.h"
@@ -13,6 +14,7 @@
 #include "module/workflow/output_file_name.h"
 #include "module/workflow/share_policy.h"
 #include "module/workflow/step_log.h"
+#include "module/workflow/web_document_copy.h"
 #include "platform/addin/message_box.h"
 #include "platform/win/text.h"
 
@@ -40,8 +42,8 @@ void WriteDialogRecord(ids::StringId text) {
 
 // The first question asks whether to go on at all; false when the user declined.
 bool IsFirstQuestionEnabled() {
-  static const bool enabled = IsFeatureEnabled(u"4406238", 0) != 0;
-  return enabled;
+  static CachedFeatureFlag flag{flags::Feature4406238};
+  return flag.Enabled();
 }
 
 bool PassesFirstQuestion() {
@@ -182,6 +184,7 @@ SaveOutcome AskSaveQuestions(std::u16string path) {
   outcome.newDocument = state.newDocument;
   if (!SavedWell(state)) return outcome;
   NoteWebDocument();
+  CopyWebDocumentForOldWord();
   if (!NameFits()) return outcome;
   outcome.goOn = AcceptsDocumentThatIsNoFile();
   return outcome;

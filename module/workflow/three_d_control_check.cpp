@@ -4,6 +4,7 @@
 
 #include "module/include/errors/swallow.h"
 #include "module/include/request_globals.h"
+#include "module/marking/shape_walk.h"
 #include "module/workflow/three_d_support.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/controls/three_d_control.h"
@@ -45,16 +46,24 @@ int32_t CountOf(const com::Dispatch& collection) {
                    [&] { return collection ? collection.Get<int32_t>(u"Count") : 0; });
 }
 
-void ScanCollection(const com::Dispatch& document, std::u16string_view name, CheckState& state) {
+/// Checks the controls of one of `owner`'s shape collections (a document's or a range's).
+void ScanCollection(const com::Dispatch& owner, std::u16string_view name, CheckState& state) {
   const com::Dispatch collection =
       SwallowOr(ErrorKinds::Com, "DocumentHas3DControl collection", com::Dispatch(),
-                [&] { return com::Dispatch(document.Get<com::Ptr<com::IDispatch>>(name)); });
+                [&] { return com::Dispatch(owner.Get<com::Ptr<com::IDispatch>>(name)); });
   const int32_t count = CountOf(collection);
   for (int32_t i = 1; i <= count; ++i) {
     const com::Dispatch format = FormatOf(collection, i);
     if (format && format.Get<std::u16string>(u"ClassType") == controls::k3DControlClass)
       CheckControl(format, state);
   }
+}
+
+/// The inline controls of the text of text boxes and of group and canvas items.
+void ScanTextFrames(const com::Dispatch& document, CheckState& state) {
+  const word::Document typed(com::Ptr<com::IDispatch>(document.Raw()));
+  for (word::Range text = FindNextShape(typed, true); text; text = FindNextShape(typed, false))
+    ScanCollection(text, u"InlineShapes", state);
 }
 
 }  // namespace
@@ -69,6 +78,7 @@ int32_t DocumentHas3DControl(int32_t* answeredFalse) {
   CheckState state;
   ScanCollection(document, u"Shapes", state);
   ScanCollection(document, u"InlineShapes", state);
+  ScanTextFrames(document, state);
   if (saved) document.Put(u"Saved", true);
   if (answeredFalse != nullptr) *answeredFalse = state.answeredFalse;
   return state.found;

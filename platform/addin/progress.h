@@ -25,10 +25,14 @@ inline constexpr Property<bool> Cancelled{1};
 inline constexpr Property<int32_t> BarPosition{12};
 /// Method: a status text (one BSTR).
 inline constexpr Method StatusText{4};
-/// Method: the conversion failed; the window stops.
+/// Method: the conversion ended short of what was asked (it failed, or it made no dynamic view);
+/// the window tells the user. A cancel is the cancelled flag, which this leaves as it is.
 inline constexpr Method Abort{5};
 /// Method: closes the progress window.
 inline constexpr Method Close{6};
+/// Method: the document is being closed and opened again after a failure; the window stays up
+/// over it, () -> VT_I4 (not read).
+inline constexpr Method ReopenNotice{18};
 /// Method: opens the progress window, (tag BSTR, BSTR, BSTR, VT_I4) -> VT_I4.
 inline constexpr Method Open{11};
 /// Method: a usage event, (BSTR, BSTR, BSTR, VT_I4, record VT_VARIANT|VT_BYREF, settings

@@ -10,6 +10,8 @@ inline constexpr int32_t kTrue = -1;
 inline constexpr int32_t kFalse = 0;
 /// What a property reads when the text it covers holds more than one value.
 inline constexpr int32_t kUndefined = 9999999;
+/// The window class of Word's main window.
+inline constexpr char16_t kMainWindowClass[] = u"OpusApp";
 /// The colour value that lets the context decide (colours have red in the low byte).
 inline constexpr int32_t kAutomaticColor = static_cast<int32_t>(0xFF000000u);
 

@@ -4,11 +4,9 @@
 #include <atomic>
 #include <mutex>
 
-#include "platform/addin/message_box.h"
+#include "platform/win/message_box.h"
 
 namespace standins::addin {
-
-namespace mb = ::addin::message_box;
 
 namespace {
 
@@ -16,6 +14,7 @@ struct Hooks {
   std::mutex mutex;
   ProgressObserver progress;
   MessageHandler messages;
+  SettingsPageObserver pages;
   float position = 0;
 };
 
@@ -36,6 +35,22 @@ void SetProgressObserver(ProgressObserver observer) {
 void SetMessageHandler(MessageHandler handler) {
   std::lock_guard lock(TheHooks().mutex);
   TheHooks().messages = std::move(handler);
+}
+
+void SetSettingsPageObserver(SettingsPageObserver observer) {
+  std::lock_guard lock(TheHooks().mutex);
+  TheHooks().pages = std::move(observer);
+}
+
+bool ShowSettingsPage(std::u16string_view wordTag, int32_t page) {
+  SettingsPageObserver observer;
+  {
+    std::lock_guard lock(TheHooks().mutex);
+    observer = TheHooks().pages;
+  }
+  if (!observer) return false;
+  observer(wordTag, page);
+  return true;
 }
 
 void RequestCancel() noexcept { g_cancelRequested.store(true); }
@@ -82,7 +97,7 @@ int32_t AnswerMessage(std::u16string_view text, std::u16string_view caption, uin
     std::lock_guard lock(TheHooks().mutex);
     handler = TheHooks().messages;
   }
-  return handler ? handler(text, caption, type) : DefaultButton(type);
+  return handler ? handler(text, caption, type) : win::DefaultMessageBoxAnswer(type);
 }
 
 }  // namespace standins::addin

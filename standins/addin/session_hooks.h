@@ -14,8 +14,15 @@ using ProgressObserver = std::function<void(float position, std::u16string_view 
 using MessageHandler =
     std::function<int32_t(std::u16string_view text, std::u16string_view caption, uint32_t type)>;
 
+/// Shows a page of the add-in's settings: (Word's tag, page) as the add-in was asked for it.
+using SettingsPageObserver = std::function<void(std::u16string_view wordTag, int32_t page)>;
+
 void SetProgressObserver(ProgressObserver observer);
 void SetMessageHandler(MessageHandler handler);
+void SetSettingsPageObserver(SettingsPageObserver observer);
+
+/// Hands a settings page to the observer; false when nobody shows it.
+bool ShowSettingsPage(std::u16string_view wordTag, int32_t page);
 
 /// Asks the running conversion to stop at its next progress report; safe in a signal handler.
 void RequestCancel() noexcept;

@@ -20,6 +20,7 @@ const com::MemberTable& StatusDialog::Members() {
           M::Method(u"StatusText", p::StatusText.id, &StatusDialog::StatusText),
           M::Method(u"Abort", p::Abort.id, &StatusDialog::Abort),
           M::Method(u"Close", p::Close.id, &StatusDialog::Close),
+          M::Method(u"ReopenNotice", p::ReopenNotice.id, &StatusDialog::ReopenNotice),
           M::Method(u"Open", p::Open.id, &StatusDialog::Open),
           M::Method(u"UsageEvent", p::UsageEvent.id, &StatusDialog::UsageEvent),
           M::Method(u"MoveBar", p::MoveBar.id, &StatusDialog::MoveBar),

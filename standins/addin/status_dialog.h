@@ -18,8 +18,11 @@ class StatusDialog : public com::DispatchObject<StatusDialog, ::addin::IAddinPro
   void SetCancelled(bool value) { cancelled_ = value; }
   int32_t BarPosition() const;
   void StatusText(std::u16string text);
-  void Abort() { cancelled_ = true; }
+  /// The window would show that the conversion ended short; nothing here shows it.
+  void Abort() {}
   void Close() { open_ = false; }
+  /// The document is reopened after a failure; the window stays as it is.
+  int32_t ReopenNotice() { return 0; }
   int32_t Open(std::u16string tag, std::u16string second, std::u16string third, int32_t mode);
   bool UsageEvent(std::u16string a, std::u16string b, std::u16string c, int32_t number, com::Variant& record,
                   com::Ptr<com::IDispatch> settings);

@@ -96,9 +96,7 @@ int32_t WordObject::Message(int32_t owner, std::u16string text, std::u16string c
 }
 
 bool WordObject::VideoSettings(std::u16string wordTag, int32_t page) {
-  (void)wordTag;
-  (void)page;
-  return false;
+  return ShowSettingsPage(wordTag, page);
 }
 
 std::u16string WordObject::XmpBlock() { return PdfaExtensionSchemas(); }

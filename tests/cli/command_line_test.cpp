@@ -54,6 +54,17 @@ TEST_F(CommandLine, HelpShowsExamples) {
   EXPECT_NE(help.find("--attach-source"), std::string::npos);
 }
 
+TEST_F(CommandLine, VideoSettingsAskTheAddinForItsVideoPageForThisWord) {
+  const std::string command = "'" + VellumixBinary() + "' video-settings 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) said += buffer;
+  EXPECT_EQ(pclose(pipe), 0) << said;
+  EXPECT_NE(said.find("video settings (page 4, for Word w16.0)"), std::string::npos) << said;
+}
+
 TEST_F(CommandLine, OutputsThatCannotBeWrittenAreRefusedBeforeTheWork) {
   const fs::path locked = folder / "locked";
   fs::create_directories(locked);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "module/hostlib/broker/load_time_tables.h"
+#include "module/include/errors/swallow.h"
 #include "platform/pdf/host_library.h"
 
 namespace vlmx::ZNR_NT_NMT {
@@ -56,10 +57,25 @@ bool FetchCoreErrors() {
   return Broker().coreError.Handle() != nullptr;
 }
 
+// The broker calls this with the context 0 given at registration; no exception goes back to it.
+void PurgeCacheClients(void*) {
+  Swallow(ErrorKinds::Any, "ZNR cache purge", [] { Broker().cacheClients.PurgeAll(); });
+}
+
+/// Registers or unregisters the purge callback: the broker's one procedure for both switches
+/// it. Only a client with cached data registers, and only when the cache interface binds.
+void ToggleCachePurge(pdf::broker::CacheSlot addOrRemove) {
+  if (Broker().cacheClients.Empty() || !Interfaces().cache.EnsureBound()) return;
+  Interfaces().cache.As<pdf::broker::ClientPurgeProc>(addOrRemove)(&PurgeCacheClients, nullptr);
+}
+
 bool BindClient(ClientState& client) {
-  return BindBaseProcedures(client) && BindContainerInterface(client) && FetchCoreErrors() &&
-         Interfaces().string.EnsureBound() && Interfaces().memory.EnsureBound() &&
-         Broker().registry.InitAll();
+  if (!BindBaseProcedures(client) || !BindContainerInterface(client) || !FetchCoreErrors() ||
+      !Interfaces().string.EnsureBound() || !Interfaces().memory.EnsureBound() ||
+      !Broker().registry.InitAll())
+    return false;
+  ToggleCachePurge(pdf::broker::kCacheAddClientPurge);
+  return true;
 }
 
 template <typename Entry>
@@ -115,6 +131,8 @@ void ZNRClientShutdown() {
   ClientState& client = Client();
   if (client.lookup == nullptr) return;
   client.ready = false;
+  ToggleCachePurge(pdf::broker::kCacheRemoveClientPurge);
+  Broker().cacheClients.PurgeAll();
   Broker().registry.TerminateAll();
   Broker().coreError = CZNRError();
   Broker().outOfMemoryError = CZNRError();

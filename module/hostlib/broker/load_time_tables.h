@@ -9,6 +9,7 @@
 
 #include "module/hostlib/broker/broker_client.h"
 #include "module/hostlib/broker/broker_error.h"
+#include "module/hostlib/broker/cache_client.h"
 #include "module/hostlib/broker/lazy_terminate.h"
 
 namespace vlmx::ZNR_NT_NMT {
@@ -74,6 +75,8 @@ struct BrokerGlobals {
   BrokerObjectList textListTables{registry, "TDelVTabList<_t_GWTextListInterface>"};
   BrokerObjectList textWithMatrixListTables{registry, "TDelVTabList<_t_GWTextWithCTMListInterface>"};
   BrokerObjectList postScriptEmitterTables{registry, "TDelVTabList<_t_GWPSEmitterInterface>"};
+  /// The objects holding cached broker data, purged when the broker asks and when the client stops.
+  CacheClientList cacheClients;
   /// The broker's core errors 0 and 1, fetched when the client starts.
   CZNRError coreError;
   CZNRError outOfMemoryError;

@@ -44,8 +44,9 @@ bool HoldsContent(const CStructElem& element) {
 }
 
 CSection* SectionOf(const DocPrepContext& marking, int32_t sectionIndex) {
-  if (sectionIndex < 0 || static_cast<size_t>(sectionIndex) >= marking.sections.size()) return nullptr;
-  return marking.sections[static_cast<size_t>(sectionIndex)].get();
+  CStructElem* section = nullptr;
+  marking.GetStructElem(&section, sectionIndex);
+  return static_cast<CSection*>(section);
 }
 
 bool IsLastPage(const DocPrepContext& marking, const PageTagRecord& record) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "module/include/errors/swallow.h"
+#include "module/logging/feature_flag.h"
+#include "module/logging/feature_flags.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/rework_route.h"
@@ -155,13 +157,21 @@ void MoveToRow(TaggingContext& context, int32_t rowOffset) {
   context.m_cellPosition = static_cast<uint32_t>(Child(target, u"Range").Get<int32_t>(u"Start"));
 }
 
+/// Whether the step to the next cell may leave out its page reads: on the dynamic route, for a
+/// table that stands on one page, the move past a cell's end cannot go back a page.
+bool TakesShortCellStep(const TaggingContext& context) {
+  static CachedFeatureFlag shortStep{flags::TablePerfFix};
+  return OnDynamicRoute() && shortStep.Enabled() && TablePageBreaks(context) <= 0;
+}
+
 /// The step to the next cell: past the end-of-cell mark, or by one item when that went back.
 void StepToNextCell(TaggingContext& context, int32_t cellEnd) {
-  const int32_t pageBefore = PageAt(context, static_cast<int32_t>(context.m_cellPosition));
+  const bool shortStep = TakesShortCellStep(context);
+  const int32_t pageBefore = shortStep ? 0 : PageAt(context, static_cast<int32_t>(context.m_cellPosition));
   CollapseAt(context, cellEnd);
   const com::Dispatch selection = Selection(context);
   selection.Call<int32_t>(u"MoveRight", kUnitCharacter, 1);
-  if (SelectionPage(context) >= pageBefore) return;
+  if (shortStep || SelectionPage(context) >= pageBefore) return;
   selection.Call<int32_t>(u"MoveLeft", kUnitCharacter, 1);
   CollapseAt(context, static_cast<int32_t>(context.m_cellPosition));
   selection.Call<int32_t>(u"MoveRight", kUnitItem, 1);

@@ -40,6 +40,9 @@ class Story {
   Document& GetDocument() const { return document_; }
   /// The part the story was read from ("word/header1.xml"), for headers and footers.
   std::string partName;
+  /// The tracked changes that the reader took as accepted (insertions, deletions and moves),
+  /// which Word still lists as revisions.
+  int32_t acceptedRevisions = 0;
 
   /// The story's segments; main text and headers have one.
   const std::vector<std::unique_ptr<BlockContainer>>& Segments() const { return segments_; }

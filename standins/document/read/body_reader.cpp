@@ -80,8 +80,14 @@ void BodyReader::ReadBlocks(const pugi::xml_node& parent, BlockContainer& into, 
   }
 }
 
+void BodyReader::CountTrackedChange(std::string_view name) {
+  if (name == "w:ins" || name == "w:del" || name == "w:moveFrom" || name == "w:moveTo")
+    ++story_.acceptedRevisions;
+}
+
 void BodyReader::ReadBlock(const pugi::xml_node& node, BlockContainer& into, int32_t depth) {
   const std::string_view name = node.name();
+  CountTrackedChange(name);
   if (name == "w:p") {
     ReadParagraph(node, into, depth);
   } else if (name == "w:tbl") {

@@ -42,6 +42,8 @@ class BodyReader {
   void ReadCells(const pugi::xml_node& parent, class Row& row, int32_t depth, int32_t& column,
                  pugi::xml_node wrapper);
   void ReadBlockControl(const pugi::xml_node& sdt, BlockContainer& into, int32_t depth);
+  /// Counts an insertion, deletion or move in the story, which the reader takes as accepted.
+  void CountTrackedChange(std::string_view name);
   /// Ends a cell or other container that must end with a paragraph.
   Paragraph& EnsureLastParagraph(BlockContainer& container);
 

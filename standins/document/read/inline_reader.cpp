@@ -133,6 +133,7 @@ void BodyReader::ReadInlines(const pugi::xml_node& parent, Paragraph& paragraph,
 
 void BodyReader::ReadInline(const pugi::xml_node& node, Paragraph& paragraph, int32_t depth) {
   const std::string_view name = node.name();
+  CountTrackedChange(name);
   if (name == "w:r") {
     ReadRun(node, paragraph, depth);
   } else if (name == "w:hyperlink") {

@@ -9,6 +9,8 @@
 namespace standins::engine {
 namespace {
 
+void* g_lastOwner = nullptr;
+
 bool ArgumentsUsable(int32_t version, const ::engine::EngineOptions* options,
                      const ::engine::EngineEnvironment* environment, const pdf::Document* document,
                      const ::engine::EngineResult* result) {
@@ -18,6 +20,8 @@ bool ArgumentsUsable(int32_t version, const ::engine::EngineOptions* options,
 }
 
 }  // namespace
+
+void* LastConversionOwner() { return g_lastOwner; }
 
 int32_t EngineInitLibs(const pdf::EngineHftSet* tables) {
   if (tables == nullptr || !Tables().Adopt(*tables)) return ::engine::kInitFailed;
@@ -30,6 +34,7 @@ int32_t EngineConvertDoc(int32_t version, const ::engine::EngineOptions* options
   if (!ArgumentsUsable(version, options, environment, document, result))
     return ::engine::kConvertBadArguments;
   *document = pdf::Document();
+  g_lastOwner = environment->window;
   // No exception leaves the export: a failure of the library or of the document is a result.
   try {
     return Convert(*options, *environment, document, result);

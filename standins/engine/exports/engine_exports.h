@@ -16,4 +16,8 @@ int32_t EngineConvertDoc(int32_t version, const ::engine::EngineOptions* options
 /// "VLMXEngineUnloadLibs": lets go of the tables.
 void EngineUnloadLibs();
 
+/// The window that the last conversion's dialogs would have as their owner (the environment's
+/// window); null before any conversion or when the module gave none.
+void* LastConversionOwner();
+
 }  // namespace standins::engine

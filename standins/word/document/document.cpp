@@ -158,7 +158,9 @@ int32_t Document::ProtectionType() {
 }
 int32_t Document::SaveFormat() { return State().SaveFormat(); }
 com::Ptr<com::IDispatch> Document::Subdocuments() { return (State(), com::Make<class Subdocuments>()); }
-com::Ptr<com::IDispatch> Document::Revisions() { return (State(), com::Make<class Revisions>()); }
+com::Ptr<com::IDispatch> Document::Revisions() {
+  return com::Make<class Revisions>(Shared(), Model().Main(), true);
+}
 bool Document::PrintRevisions() { return State().printRevisions; }
 void Document::SetPrintRevisions(bool print) { State().printRevisions = print; }
 bool Document::FormsDesign() { return State().formsDesign; }

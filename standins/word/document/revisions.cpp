@@ -1,5 +1,6 @@
 #include "standins/word/document/revisions.h"
 
+#include "standins/document/model/story.h"
 #include "standins/word/core/errors.h"
 #include "standins/word/core/word_table.h"
 #include "standins/word/range/span_object.h"
@@ -8,8 +9,30 @@ namespace standins::word {
 
 const com::MemberTable& Revisions::Members() {
   using M = com::Member<Revisions>;
-  static const com::MemberTable table(u"Revisions", EitherWay({M::Get(u"Count", &Revisions::Count)}));
+  static const com::MemberTable table(
+      u"Revisions",
+      EitherWay({M::Get(u"Count", &Revisions::Count), M::Method(u"AcceptAll", &Revisions::AcceptAll),
+                 M::Method(u"RejectAll", &Revisions::RejectAll)}));
   return table;
+}
+
+Revisions::Revisions(std::shared_ptr<DocumentState> document, document::Story& story, bool wholeStory)
+    : DocumentBound(std::move(document)), story_(story), wholeStory_(wholeStory) {}
+
+int32_t Revisions::Count() {
+  State();
+  if (story_.acceptedRevisions == 0) return 0;
+  if (!wholeStory_) Fail(kCommandFailed, "the tracked changes of part of a story have no places here");
+  return story_.acceptedRevisions;
+}
+
+void Revisions::AcceptAll() {
+  State();
+  story_.acceptedRevisions = 0;
+}
+
+void Revisions::RejectAll() {
+  if (Count() > 0) Fail(kCommandFailed, "the text that tracked changes replaced was not kept");
 }
 
 const com::MemberTable& Subdocuments::Members() {
@@ -33,7 +56,11 @@ const com::MemberTable& TextRetrievalMode::Members() {
   return table;
 }
 
-com::Ptr<com::IDispatch> SpanObject::Revisions() { return com::Make<class Revisions>(); }
+com::Ptr<com::IDispatch> SpanObject::Revisions() {
+  const Span& span = Target();
+  const bool wholeStory = span.Start() == 0 && span.End() >= span.Story().Length() - 1;
+  return com::Make<class Revisions>(Shared(), span.Story(), wholeStory);
+}
 
 com::Ptr<com::IDispatch> SpanObject::TextRetrievalMode() { return com::Make<class TextRetrievalMode>(); }
 

@@ -1,18 +1,33 @@
 // What Word tells of tracked changes, master documents and hidden text in a range's text: the
-// reader takes every tracked change as accepted and keeps no subdocuments, so there are none.
+// reader takes every tracked change as accepted, counting them, and keeps no subdocuments.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/com/dispatch_object.h"
+#include "standins/word/core/document_bound.h"
+
+namespace standins::document {
+class Story;
+}
 
 namespace standins::word {
 
-/// The tracked changes of a document or a range: none, as the reader accepts them when it reads.
-class Revisions : public com::DispatchObject<Revisions> {
+/// The tracked changes of a story (of the document's main text, or of a range that spans a
+/// whole story). The text is the one with every change accepted, so accepting them only forgets
+/// them; rejecting them needs the text that was replaced, which the reader did not keep.
+class Revisions : public com::DispatchObject<Revisions>, public DocumentBound {
  public:
+  /// `wholeStory` false: the range covers part of the story, whose changes have no places here.
+  Revisions(std::shared_ptr<DocumentState> document, document::Story& story, bool wholeStory);
   static const com::MemberTable& Members();
-  int32_t Count() { return 0; }
+  int32_t Count();
+  void AcceptAll();
+  void RejectAll();
+
+ private:
+  document::Story& story_;
+  bool wholeStory_;
 };
 
 /// The subdocuments of a master document: none, as the reader keeps no subdocument links.

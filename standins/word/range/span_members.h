@@ -25,6 +25,7 @@ std::vector<com::MemberEntry> SpanMembers() {
       M::Method(u"MoveEnd", &S::MoveEnd),
       M::Method(u"Select", &S::Select),
       M::Method(u"InRange", &S::InRange),
+      M::Method(u"InStory", &S::InStory),
       M::Method(u"IsEqual", &S::IsEqual),
       M::Method(u"InsertBefore", &S::InsertBefore),
       M::Method(u"InsertAfter", &S::InsertAfter),

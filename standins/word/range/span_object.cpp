@@ -163,6 +163,13 @@ bool SpanObject::InRange(com::Ptr<com::IDispatch> other) {
   return &inner.Story() == &around.Story() && around.Start() <= inner.Start() && inner.End() <= around.End();
 }
 
+bool SpanObject::InStory(com::Ptr<com::IDispatch> other) {
+  State();
+  SpanObject* story = SpanOf(other);
+  if (story == nullptr) Fail(com::DISP_E_TYPEMISMATCH, "InStory takes a Range");
+  return &Target().Story() == &story->Target().Story();
+}
+
 bool SpanObject::IsEqual(com::Ptr<com::IDispatch> other) {
   State();
   SpanObject* same = SpanOf(other);

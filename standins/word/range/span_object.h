@@ -51,6 +51,8 @@ class SpanObject : public DocumentBound {
   int32_t MoveEnd(std::optional<int32_t> unit, std::optional<int32_t> count);
   void Select();
   bool InRange(com::Ptr<com::IDispatch> other);
+  /// Whether the span lies in the story of `other`.
+  bool InStory(com::Ptr<com::IDispatch> other);
   bool IsEqual(com::Ptr<com::IDispatch> other);
   void InsertBefore(const std::u16string& text);
   void InsertAfter(const std::u16string& text);

@@ -5,6 +5,7 @@
 #include "platform/word/constants.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/story.h"
+#include "standins/word/application/application_state.h"
 #include "standins/word/core/word_table.h"
 #include "standins/word/find/find_criteria.h"
 #include "standins/word/font/span_font.h"
@@ -40,6 +41,7 @@ std::vector<com::MemberEntry> SelectionEntries() {
            M::Method(u"MoveUp", &S::MoveUp),
            M::Method(u"GoTo", &S::GoTo),
            M::Get(u"Type", &S::Type),
+           M::Get(u"Active", &S::Active),
        }) {
     entries.push_back(std::move(entry));
   }
@@ -53,6 +55,12 @@ Selection::Selection(std::shared_ptr<DocumentState> document) : SpanObject(std::
 const com::MemberTable& Selection::Members() {
   static const com::MemberTable table(u"Selection", SelectionEntries());
   return table;
+}
+
+bool Selection::Active() {
+  DocumentState& document = State();
+  const std::shared_ptr<ApplicationState> application = document.Application();
+  return application && application->Active().get() == &document;
 }
 
 SelectionState& Selection::Selected() { return State().Window().selection; }

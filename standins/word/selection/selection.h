@@ -39,6 +39,8 @@ class Selection : public com::DispatchObject<Selection>, public SpanObject {
   com::Ptr<com::IDispatch> GoTo(std::optional<int32_t> what, std::optional<int32_t> which,
                                 std::optional<int32_t> count, std::optional<com::Variant> name);
   int32_t Type();
+  /// Whether this is the selection of Word's active window.
+  bool Active();
   /// The selected shape, or the shapes anchored in the selected text.
   com::Ptr<com::IDispatch> ShapeRange() override;
 

@@ -61,6 +61,7 @@ const com::MemberTable& Window::Members() {
       u"Window", EitherWay({
                      M::Property(u"Caption", &Window::Caption, &Window::SetCaption),
                      M::Property(u"WindowState", &Window::WindowState, &Window::SetWindowState),
+                     M::Property(u"EnvelopeVisible", &Window::EnvelopeVisible, &Window::SetEnvelopeVisible),
                      M::Method(u"Activate", &Window::Activate),
                      M::Get(u"Selection", &Window::Selection),
                      M::Get(u"View", &Window::View),
@@ -79,6 +80,10 @@ std::u16string Window::Caption() {
 void Window::SetCaption(const std::u16string& caption) { State().Window().caption = caption; }
 
 int32_t Window::WindowState() { return State().Window().windowState; }
+
+bool Window::EnvelopeVisible() { return State().Window().envelopeVisible; }
+
+void Window::SetEnvelopeVisible(bool visible) { State().Window().envelopeVisible = visible; }
 
 void Window::SetWindowState(int32_t state) { State().Window().windowState = state; }
 

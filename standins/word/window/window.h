@@ -19,6 +19,8 @@ class Window : public com::DispatchObject<Window>, public DocumentBound {
   void SetCaption(const std::u16string& caption);
   int32_t WindowState();
   void SetWindowState(int32_t state);
+  bool EnvelopeVisible();
+  void SetEnvelopeVisible(bool visible);
   void Activate();
   com::Ptr<com::IDispatch> Selection();
   com::Ptr<com::IDispatch> View();

@@ -38,6 +38,9 @@ struct WindowState {
   /// wdWindowStateNormal.
   int32_t windowState = 0;
   ViewState view;
+  /// Whether the window shows the e-mail envelope above the document (the document is being
+  /// sent as a message).
+  bool envelopeVisible = false;
   SelectionState selection;
 };
 

@@ -22,10 +22,12 @@
 #include "platform/win/module_table.h"
 #include "platform/win/paths.h"
 #include "platform/win/scoped_user_profile.h"
+#include "platform/win/windows.h"
 #include "platform/word/all.h"
 #include "standins/addin/install.h"
 #include "standins/addin/interface_language.h"
 #include "standins/addin/session_hooks.h"
+#include "standins/engine/exports/engine_exports.h"
 #include "standins/engine/install.h"
 #include "standins/pdflib/install.h"
 #include "standins/word/install.h"
@@ -157,6 +159,13 @@ TEST_F(EngineRoadTest, ConvertsToASoundTaggedPdfAndPutsTheDocumentBack) {
       << "macro security is put back after the reopen";
   EXPECT_TRUE(word_.Options().AutoWordSelection());
   for (const com::ErrorReport& gap : errors.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
+}
+
+TEST_F(EngineRoadTest, TheEngineIsGivenWordsMainWindowAsTheOwnerOfItsDialogs) {
+  ASSERT_EQ(Convert(), last_error::Success);
+  const win::HWND main = win::FindWindowW(word::kMainWindowClass);
+  ASSERT_NE(main, nullptr) << "Word runs with its main window";
+  EXPECT_EQ(standins::engine::LastConversionOwner(), static_cast<void*>(main));
 }
 
 TEST_F(EngineRoadTest, TheAddinIsToldTheLanguageWordRunsIn) {

@@ -4,6 +4,7 @@
 
 #include "module/hostlib/broker/broker_client.h"
 #include "module/hostlib/broker/broker_error.h"
+#include "module/hostlib/broker/cache_client.h"
 #include "module/hostlib/broker/load_time_tables.h"
 #include "platform/win/scoped_user_profile.h"
 #include "tests/module/hostlib/fake_libraries.h"
@@ -23,6 +24,29 @@ class BrokerTest : public ::testing::Test {
   win::ScopedUserProfile profile;
   fake::Libraries libraries;
 };
+
+/// Cached data that counts its purges.
+class CountingCache : public CacheClient {
+ public:
+  CountingCache() : CacheClient(Broker().cacheClients) {}
+  void Purge() override { ++purges; }
+  int purges = 0;
+};
+
+TEST_F(BrokerTest, CachedDataIsPurgedWhenTheBrokerAsksAndWhenTheClientStops) {
+  ASSERT_EQ(ZNRClientInitialize(&fake::Libraries::Lookup), 1);
+  EXPECT_TRUE(libraries.purgeCallbacks.empty()) << "nothing to purge, nothing registered";
+  ZNRClientShutdown();
+  CountingCache cache;
+  ASSERT_EQ(ZNRClientInitialize(&fake::Libraries::Lookup), 1);
+  ASSERT_EQ(libraries.purgeCallbacks.size(), 1u);
+  const auto [purge, context] = libraries.purgeCallbacks.front();
+  purge(context);
+  EXPECT_EQ(cache.purges, 1);
+  ZNRClientShutdown();
+  EXPECT_EQ(cache.purges, 2);
+  EXPECT_TRUE(libraries.purgeCallbacks.empty()) << "the callback is taken back";
+}
 
 TEST_F(BrokerTest, SecondInitializeChangesNothing) {
   ASSERT_EQ(ZNRClientInitialize(&fake::Libraries::Lookup), 1);

@@ -1,5 +1,6 @@
 #include "tests/module/hostlib/fake_libraries.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -57,6 +58,15 @@ pdf::broker::Handle NewBuffer(std::size_t size, void*, pdf::broker::BufferDataRe
 }
 void* BufferData(pdf::broker::Handle buffer) { return static_cast<std::vector<char>*>(buffer)->data(); }
 void ReleaseBuffer(pdf::broker::Handle buffer) { delete static_cast<std::vector<char>*>(buffer); }
+void AddOrRemoveClientPurge(pdf::broker::PurgeCallback callback, void* context) {
+  auto& registered = L().purgeCallbacks;
+  const auto found = std::find(registered.begin(), registered.end(), std::pair(callback, context));
+  if (found == registered.end()) {
+    registered.emplace_back(callback, context);
+  } else {
+    registered.erase(found);
+  }
+}
 void Unused() {}
 
 template <typename Proc>
@@ -76,6 +86,7 @@ const std::map<std::string, pdf::broker::Procedure>& BrokerProcedures() {
       {"ZNRSharedBuffNewBufferV3Proc", P(&NewBuffer)},
       {"ZNRSharedBuffGetBufferProc", P(&BufferData)},
       {"ZNRSharedBuffReleaseProc", P(&ReleaseBuffer)},
+      {"ZNRCacheAddRemoveClientPurgeProcV2", P(&AddOrRemoveClientPurge)},
   };
   return procedures;
 }

@@ -28,6 +28,8 @@ struct Libraries {
   /// Whether the broker keeps an unregister counter.
   bool hasUnregisterCounter = true;
   int32_t unregisterCounter = 0;
+  /// The purge callbacks registered with the cache (its one procedure adds or removes).
+  std::vector<std::pair<pdf::broker::PurgeCallback, void*>> purgeCallbacks;
   /// How many lookups each interface had.
   std::vector<std::string> lookups;
   /// Copies of the paths of the record KDXLInitFriends received.

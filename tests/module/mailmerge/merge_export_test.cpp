@@ -4,8 +4,11 @@
 #include <filesystem>
 
 #include "merge_world.h"
+#include "module/include/conversion_context.h"
 #include "module/include/exports.h"
+#include "module/include/last_error.h"
 #include "module/logging/registry.h"
+#include "module/mailmerge/merge_globals.h"
 #include "module/mailmerge/merge_output_place.h"
 #include "platform/addin/conversion_options.h"
 #include "platform/com/value_conversion.h"
@@ -98,6 +101,25 @@ TEST_F(MergeExport, ACancelRightAfterWordMergedClosesTheMergedDocumentAndCleansT
   EXPECT_EQ(world->MainText(), before);
   EXPECT_TRUE(world->application.ActiveDocument().Saved());
   EXPECT_EQ(PdfCount(), 0u);
+}
+
+// A record reports to the merge's status dialog: a cancel there stops the record's conversion
+// at its next report, before any PDF of it is written.
+TEST_F(MergeExport, ACancelInTheMergesDialogStopsTheRecordBeingConverted) {
+  bool cancelled = false;
+  standins::addin::SetProgressObserver([&cancelled](float, std::u16string_view) {
+    const bool convertingRecords =
+        vlmx::g_pConversionContext != nullptr && vlmx::g_pConversionContext->resetProgress;
+    if (cancelled || !convertingRecords || !vlmx::g_spMailMergeStatusDlg) return;
+    cancelled = true;
+    com::Dispatch(vlmx::g_spMailMergeStatusDlg).Put(u"Cancelled", true);
+  });
+  EXPECT_EQ(Merge(), vlmx::last_error::Cancelled)
+      << "the record's conversion stopped, not the merge after it";
+  standins::addin::SetProgressObserver({});
+  ASSERT_TRUE(cancelled) << "no record was converted";
+  EXPECT_EQ(PdfCount(), 0u);
+  EXPECT_EQ(world->application.Documents().Count(), 1);
 }
 
 }  // namespace
