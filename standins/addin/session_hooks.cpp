@@ -79,17 +79,7 @@ float ProgressPosition() {
   return TheHooks().position;
 }
 
-int32_t DefaultButton(uint32_t type) {
-  const bool second = (type & mb::DefaultButton2) != 0;
-  switch (type & mb::ButtonsMask) {
-    case mb::OkCancel:
-      return second ? mb::IdCancel : mb::IdOk;
-    case mb::YesNo:
-      return second ? mb::IdNo : mb::IdYes;
-    default:
-      return mb::IdOk;
-  }
-}
+int32_t DefaultButton(uint32_t type) { return win::DefaultMessageBoxAnswer(type); }
 
 int32_t AnswerMessage(std::u16string_view text, std::u16string_view caption, uint32_t type) {
   MessageHandler handler;
