@@ -24,19 +24,19 @@ inline constexpr uint32_t kShortCount = 0x0020;  ///< csw, then FibRgW97
 inline constexpr uint16_t kShorts = 14;
 inline constexpr uint32_t kLongCount = 0x003E;  ///< cslw, then FibRgLw97
 inline constexpr uint16_t kLongs = 22;
-inline constexpr uint32_t kStreamSize = 0x0040;  ///< cbMac
+inline constexpr uint32_t kStreamSize = 0x0040;   ///< cbMac
 inline constexpr uint32_t kStoryCounts = 0x004C;  ///< ccpText ... ccpHdrTxbx
-inline constexpr uint32_t kPairCount = 0x0098;   ///< cbRgFcLcb, then FibRgFcLcb97
+inline constexpr uint32_t kPairCount = 0x0098;    ///< cbRgFcLcb, then FibRgFcLcb97
 inline constexpr uint16_t kPairs97 = 0x005D;
 inline constexpr uint32_t kFibEnd = 0x0098 + 2 + 8 * kPairs97 + 2;  ///< after cswNew
 inline constexpr uint32_t kTextStart = 0x0400;
 
 /// fc/lcb pairs of FibRgFcLcb97 (the lcb follows its fc).
-inline constexpr uint32_t kStyleSheet = 0x00A2;       ///< fcStshf
-inline constexpr uint32_t kCharacterBins = 0x00FA;    ///< fcPlcfBteChpx
-inline constexpr uint32_t kParagraphBins = 0x0102;    ///< fcPlcfBtePapx
-inline constexpr uint32_t kFonts = 0x0112;            ///< fcSttbfFfn
-inline constexpr uint32_t kComplexTable = 0x01A2;     ///< fcClx
+inline constexpr uint32_t kStyleSheet = 0x00A2;     ///< fcStshf
+inline constexpr uint32_t kCharacterBins = 0x00FA;  ///< fcPlcfBteChpx
+inline constexpr uint32_t kParagraphBins = 0x0102;  ///< fcPlcfBtePapx
+inline constexpr uint32_t kFonts = 0x0112;          ///< fcSttbfFfn
+inline constexpr uint32_t kComplexTable = 0x01A2;   ///< fcClx
 
 /// The Clx.
 inline constexpr uint8_t kPieceTableTag = 0x02;  ///< Pcdt.clxt
@@ -59,3 +59,14 @@ inline constexpr char16_t kParagraphMark = u'\r';
 inline constexpr char16_t kCellMark = 0x07;
 
 }  // namespace standins::document::word97::format
+
+namespace standins::document::word97::streams {
+
+inline constexpr char16_t kDocument[] = u"WordDocument";
+inline constexpr char16_t kTableOne[] = u"1Table";
+inline constexpr char16_t kTableZero[] = u"0Table";
+/// The .docx package of the document, kept beside the binary streams so that this Word opens
+/// the file again with everything the binary streams do not hold.
+inline constexpr char16_t kPackage[] = u"DocxPackage";
+
+}  // namespace standins::document::word97::streams

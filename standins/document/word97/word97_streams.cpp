@@ -78,7 +78,8 @@ Word97Streams BuildWord97Streams(const Word97Content& content) {
     runStarts.push_back(runStarts.back() + 2 * run.length);
     grpprls.push_back(run.grpprl);
   }
-  if (runStarts.back() != OffsetOf(text.size())) throw std::invalid_argument("the runs do not cover the text");
+  if (runStarts.back() != OffsetOf(text.size()))
+    throw std::invalid_argument("the runs do not cover the text");
 
   Word97Streams streams;
   streams.document = Fib();

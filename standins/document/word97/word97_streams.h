@@ -9,6 +9,8 @@ namespace standins::document::word97 {
 struct Word97Streams {
   Bytes document;
   Bytes table;
+  /// The document's .docx package; no stream when empty.
+  Bytes package;
 };
 
 /// Lays out `content`: the text as one uncompressed piece after the FIB, a paragraph at every

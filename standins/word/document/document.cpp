@@ -199,7 +199,9 @@ void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fi
   if (format != kWord97Document && !WritesDocx(format)) Fail(kCommandFailed, "this format cannot be written");
   const int32_t saved = format == kWord97Document ? kWord97Document : kXmlDocument;
   SaveTo(fileName, saved);
+  // The document is now the new file, which it may write, whatever it was opened as.
   State().Rename(fileName);
+  State().readOnly = false;
   State().SetSaveFormat(saved);
 }
 

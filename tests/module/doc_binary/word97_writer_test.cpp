@@ -11,8 +11,11 @@
 #include "platform/win/text.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/model/document.h"
+#include "standins/document/model/paragraph.h"
 #include "standins/document/model/story.h"
+#include "standins/document/package/package_error.h"
 #include "standins/document/word97/word97_file.h"
+#include "standins/document/word97/word97_reader.h"
 #include "tests/module/doc_binary/doc_inspector.h"
 #include "tests/module/doc_binary/patch_harness.h"
 
@@ -55,17 +58,19 @@ std::u16string FileText(const standins::document::Story& story) {
   std::u16string text;
   for (int32_t i = 0; i < story.ParagraphCount(); ++i) {
     std::u16string paragraph = story.ParagraphAt(i)->Text();
-    if (paragraph.size() >= 2 && paragraph.substr(paragraph.size() - 2) == u"\r\a") paragraph.erase(paragraph.size() - 2, 1);
+    if (paragraph.size() >= 2 && paragraph.substr(paragraph.size() - 2) == u"\r\a")
+      paragraph.erase(paragraph.size() - 2, 1);
     text += paragraph;
   }
   return text;
 }
 
 TEST_F(Word97Writer, StoriesTextAndColouredRunsReadBack) {
-  const auto document = Save(build::DocxBuilder()
-                                 .Paragraph("Plain ", build::Run("red", "<w:color w:val=\"FF0000\"/>"), " end")
-                                 .Table({{"a", "b"}, {"c", "d"}})
-                                 .Paragraph("See", build::Footnote("a note")));
+  const auto document =
+      Save(build::DocxBuilder()
+               .Paragraph("Plain ", build::Run("red", "<w:color w:val=\"FF0000\"/>"), " end")
+               .Table({{"a", "b"}, {"c", "d"}})
+               .Paragraph("See", build::Footnote("a note")));
   const DocInspector doc = Inspect();
   EXPECT_EQ(U16(doc.Document(), 0), 0xA5EC);
   EXPECT_EQ(U16(doc.Document(), 0x0A) & 0x0300, 0x0200) << "1Table, not encrypted";
@@ -73,7 +78,8 @@ TEST_F(Word97Writer, StoriesTextAndColouredRunsReadBack) {
   ASSERT_EQ(doc.StoryCount(0), main.size());
   EXPECT_EQ(doc.Text(0, doc.StoryCount(0)), main);
   EXPECT_EQ(doc.StoryCount(1), FileText(*document->Footnotes()).size());
-  EXPECT_EQ(doc.Text(doc.StoryCount(0), doc.StoryCount(0) + doc.StoryCount(1)), FileText(*document->Footnotes()));
+  EXPECT_EQ(doc.Text(doc.StoryCount(0), doc.StoryCount(0) + doc.StoryCount(1)),
+            FileText(*document->Footnotes()));
 
   const uint32_t red = static_cast<uint32_t>(main.find(u"red"));
   bool found = false;
@@ -93,13 +99,16 @@ TEST_F(Word97Writer, PatcherCountsTheParagraphsWordCounts) {
   };
   build::DocxBuilder many;
   for (int i = 0; i < 70; ++i) {
-    many.Paragraph("Paragraph ", build::Run(std::to_string(i), i % 2 ? "<w:b/>" : "<w:color w:val=\"0000FF\"/>"),
+    many.Paragraph("Paragraph ",
+                   build::Run(std::to_string(i), i % 2 ? "<w:b/>" : "<w:color w:val=\"0000FF\"/>"),
                    " of many");
   }
   const Case cases[] = {
       {"one paragraph", build::DocxBuilder().Paragraph("alone")},
-      {"a table", build::DocxBuilder().Paragraph("before").Table({{"a", "b"}, {"c", "d"}}).Paragraph("after")},
-      {"notes after the text", build::DocxBuilder().Paragraph("See", build::Footnote("a note")).Paragraph("x")},
+      {"a table",
+       build::DocxBuilder().Paragraph("before").Table({{"a", "b"}, {"c", "d"}}).Paragraph("after")},
+      {"notes after the text",
+       build::DocxBuilder().Paragraph("See", build::Footnote("a note")).Paragraph("x")},
       {"pages of paragraphs and runs", many},
   };
   for (const Case& test : cases) {
@@ -117,6 +126,53 @@ TEST_F(Word97Writer, PatcherCountsTheParagraphsWordCounts) {
       }
     }
   }
+}
+
+TEST_F(Word97Writer, TheStandInOpensThePatchedCopyWithItsColourIds) {
+  Save(build::DocxBuilder()
+           .Paragraph("First ", build::Bold("paragraph"))
+           .Table({{"a", "b"}})
+           .Paragraph("See", build::Footnote("a note")));
+  vlmx::CDocBinaryPatcher patcher;
+  ASSERT_EQ(Patch(path_, patcher), "");
+  const std::unique_ptr<Document> opened = standins::document::word97::OpenWord97File(path_);
+  const standins::document::Story& main = opened->Main();
+  for (int32_t i = 0; i < main.ParagraphCount(); ++i) {
+    for (const standins::document::Inline& item : main.ParagraphAt(i)->items) {
+      if (item.Length() == 0) continue;
+      ASSERT_TRUE(item.properties && item.properties->color) << "paragraph " << i;
+      // Colour id i + 1 of the main text, as Word's 0xRRGGBB.
+      const uint32_t packed = MainStoryColour(static_cast<uint32_t>(i) + 1);
+      EXPECT_EQ(item.properties->color->rgb,
+                ((packed & 0xFF) << 16) | (packed & 0xFF00) | ((packed >> 16) & 0xFF))
+          << "paragraph " << i;
+    }
+  }
+  EXPECT_EQ(main.ParagraphAt(0)->items[1].properties->bold, true) << "the document's own formatting stays";
+  // The footnote's text takes the first footnote id, (43, 183, 0).
+  const standins::document::Paragraph& note = *opened->Footnotes()->ParagraphAt(0);
+  ASSERT_TRUE(note.items.back().properties && note.items.back().properties->color);
+  EXPECT_EQ(note.items.back().properties->color->rgb, 0x2BB700u);
+}
+
+TEST_F(Word97Writer, ACopyWhoseTextChangedIsRefused) {
+  Save(build::DocxBuilder().Paragraph("kept text"));
+  com::Ptr<com::IStorage> root;
+  ASSERT_EQ(com::StgOpenStorage(win::FromNativePath(path_.string()).c_str(), nullptr,
+                                com::STGM_READWRITE | com::STGM_SHARE_EXCLUSIVE, nullptr, 0, root.Out()),
+            com::S_OK);
+  com::Ptr<com::IStream> stream;
+  ASSERT_EQ(root->OpenStream(u"WordDocument", nullptr, com::STGM_READWRITE | com::STGM_SHARE_EXCLUSIVE, 0,
+                             stream.Out()),
+            com::S_OK);
+  const char16_t other = u'K';
+  stream->Seek(kTextStart, com::STREAM_SEEK_SET, nullptr);
+  stream->Write(&other, 2, nullptr);
+  stream->Commit(0);
+  stream = nullptr;
+  root->Commit(0);
+  root = nullptr;
+  EXPECT_THROW(standins::document::word97::OpenWord97File(path_), standins::document::PackageError);
 }
 
 }  // namespace
