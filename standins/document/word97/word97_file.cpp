@@ -6,6 +6,7 @@
 #include "platform/com/storage/structured_storage.h"
 #include "platform/win/paths.h"
 #include "standins/document/model/document.h"
+#include "standins/document/model/story.h"
 #include "standins/document/package/package_error.h"
 #include "standins/document/word97/word97_format.h"
 #include "standins/document/word97/word97_model_content.h"
@@ -43,6 +44,10 @@ void WriteWord97File(const std::filesystem::path& path, const Word97Streams& wor
 }
 
 void SaveWord97File(Document& document, const std::filesystem::path& path) {
+  // Text boxes need the drawing and text-box tables, which this writer does not make; a copy
+  // without them would show their text in no colour of its own.
+  if (const Story* boxes = document.TextBoxes(); boxes != nullptr && boxes->ParagraphCount() > 0)
+    throw PackageError("text boxes cannot be saved in the Word 97-2003 format");
   Word97Streams streams = BuildWord97Streams(ContentOf(document));
   const std::string package = document.SaveToBytes();
   streams.package.assign(package.begin(), package.end());

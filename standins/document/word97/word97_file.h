@@ -17,7 +17,8 @@ void WriteWord97File(const std::filesystem::path& path, const Word97Streams& str
 
 /// Writes the document's main text, footnotes and endnotes, its paragraphs and the character
 /// runs with their colours, bold, italic and size, as a Word 97-2003 document at `path`, with
-/// the document's .docx package in a stream of its own.
+/// the document's .docx package in a stream of its own. A document with text boxes is refused
+/// with PackageError.
 void SaveWord97File(Document& document, const std::filesystem::path& path);
 
 }  // namespace standins::document::word97

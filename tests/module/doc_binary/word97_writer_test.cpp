@@ -155,6 +155,14 @@ TEST_F(Word97Writer, TheStandInOpensThePatchedCopyWithItsColourIds) {
   EXPECT_EQ(note.items.back().properties->color->rgb, 0x2BB700u);
 }
 
+TEST_F(Word97Writer, ADocumentWithTextBoxesIsRefusedAndNoFileIsLeft) {
+  const auto document =
+      Document::Open(build::DocxBuilder().Paragraph("Body", build::TextBox("In the box")).Bytes());
+  EXPECT_THROW(standins::document::word97::SaveWord97File(*document, path_),
+               standins::document::PackageError);
+  EXPECT_FALSE(fs::exists(path_));
+}
+
 TEST_F(Word97Writer, ACopyWhoseTextChangedIsRefused) {
   Save(build::DocxBuilder().Paragraph("kept text"));
   com::Ptr<com::IStorage> root;
