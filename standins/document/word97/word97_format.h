@@ -52,11 +52,6 @@ inline constexpr uint16_t kSprmCFBold = 0x0835;
 inline constexpr uint16_t kSprmCFItalic = 0x0836;
 inline constexpr uint16_t kSprmCHps = 0x4A43;
 inline constexpr uint16_t kSprmCCv = 0x6870;
-inline constexpr uint16_t kSprmPFInTable = 0x2416;
-inline constexpr uint16_t kSprmPFTtp = 0x2417;
-
-inline constexpr char16_t kParagraphMark = u'\r';
-inline constexpr char16_t kCellMark = 0x07;
 
 }  // namespace standins::document::word97::format
 

@@ -2,6 +2,7 @@
 
 #include "standins/document/model/character_properties.h"
 #include "standins/document/model/document.h"
+#include "standins/document/model/inline.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/story.h"
 #include "standins/document/word97/word97_bytes.h"
@@ -66,7 +67,7 @@ class ContentWriter {
       AddRun(text, characters, Modifiers(item.properties.get()));
     }
     const bool tableEnd = paragraph.mark == ParagraphMark::Cell || paragraph.mark == ParagraphMark::Row;
-    AddRun(text, std::u16string(1, tableEnd ? kCellMark : kParagraphMark),
+    AddRun(text, std::u16string(1, tableEnd ? kCellMarkChar : kParagraphMarkChar),
            Modifiers(&paragraph.properties.markProperties));
   }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "standins/document/model/inline.h"
 #include "standins/document/word97/word97_bytes.h"
 #include "standins/document/word97/word97_format.h"
 #include "standins/document/word97/word97_pages.h"
@@ -55,7 +56,7 @@ uint32_t OffsetOf(size_t position) { return kTextStart + 2 * static_cast<uint32_
 std::vector<uint32_t> ParagraphEnds(const std::u16string& text) {
   std::vector<uint32_t> ends;
   for (size_t i = 0; i < text.size(); ++i)
-    if (text[i] == kParagraphMark || text[i] == kCellMark) ends.push_back(OffsetOf(i + 1));
+    if (text[i] == kParagraphMarkChar || text[i] == kCellMarkChar) ends.push_back(OffsetOf(i + 1));
   return ends;
 }
 
@@ -69,7 +70,7 @@ Word97Streams BuildWord97Streams(const Word97Content& content) {
   std::u16string text = content.AllText();
   std::vector<Word97Run> runs = content.runs;
   if (HasSubStories(content)) {
-    text += kParagraphMark;
+    text += kParagraphMarkChar;
     runs.push_back({1, {}});
   }
   std::vector<uint32_t> runStarts{kTextStart};
