@@ -15,6 +15,7 @@
 #include "cli/failure_cause.h"
 #include "cli/host_process.h"
 #include "cli/interrupt_as_cancel.h"
+#include "cli/kept_word97_copy.h"
 #include "cli/output_checks.h"
 #include "cli/plain_cause.h"
 #include "cli/progress_bar.h"
@@ -163,6 +164,18 @@ void Print(com::IDispatch* word, const std::string& path) {
   standins::printer::WritePrintedCopy(ActiveDocument(word).Get(), win::FromNativePath(path));
 }
 
+/// The colour print: the copy that the module coloured and kept, when it kept one (the document
+/// open in Word then carries no colours), else the document that the module coloured in Word.
+void PrintColours(com::IDispatch* word, const std::string& path) {
+  const std::optional<std::u16string> copy = KeptWord97Copy();
+  if (!copy) return Print(word, path);
+  const com::Dispatch documents(
+      com::Dispatch(com::Ptr<com::IDispatch>(word)).Get<com::Ptr<com::IDispatch>>(u"Documents"));
+  const com::Dispatch coloured(documents.Call<com::Ptr<com::IDispatch>>(u"Open", *copy));
+  standins::printer::WritePrintedCopy(coloured.Object().Get(), win::FromNativePath(path));
+  coloured.Call(u"Close", kDoNotSaveChanges);
+}
+
 /// What the module's last save leaves in the first print: the catalog's one-column layout, and
 /// with tags the structure tree and its mark. The exports tell nothing, so the file must.
 bool ModuleFinished(const std::string& path, bool tagged) {
@@ -189,7 +202,7 @@ bool RunSteps(com::IDispatch* word, const PrintFiles& prints) {
   Print(word, prints.first);
   VellumixPrepareAfterFirstPrint(win::FromNativePath(prints.first).c_str());
   if (standins::addin::IsCancelRequested()) return false;
-  Print(word, prints.second);
+  PrintColours(word, prints.second);
   VellumixCreateStructure(win::FromNativePath(prints.first).c_str(),
                           win::FromNativePath(prints.second).c_str());
   return !standins::addin::IsCancelRequested();

@@ -10,6 +10,7 @@
 #include "standins/document/model/document.h"
 #include "standins/document/model/story.h"
 #include "standins/document/package/package_error.h"
+#include "standins/document/word97/word97_file.h"
 #include "standins/word/application/application.h"
 #include "standins/word/application/application_state.h"
 #include "standins/word/bookmarks/bookmarks.h"
@@ -55,7 +56,9 @@ constexpr int32_t kFilteredHtml = static_cast<int32_t>(WdSaveFormat::FilteredHtm
 /// wdFormatXMLDocument and wdFormatDocumentDefault: both save a .docx.
 constexpr int32_t kXmlDocument = 12;
 
-// Format 0, the Word 97-2003 binary document, is refused: this Word writes .docx files only.
+/// wdFormatDocument: the Word 97-2003 binary document.
+constexpr int32_t kWord97Document = 0;
+
 bool WritesDocx(int32_t format) {
   return format == kXmlDocument || format == static_cast<int32_t>(WdSaveFormat::DocumentDefault);
 }
@@ -170,11 +173,15 @@ void Document::Activate() {
   if (auto application = State().Application()) application->Activate(Shared());
 }
 
-void Document::SaveTo(const std::u16string& windowsPath) {
+void Document::SaveTo(const std::u16string& windowsPath, int32_t format) {
   const std::optional<std::string> native = win::ToNativePath(windowsPath);
   if (!native) Fail(kCommandFailed, "the path names no local file");
   try {
-    Model().SaveFile(*native);
+    if (format == kWord97Document) {
+      document::word97::SaveWord97File(Model(), *native);
+    } else {
+      Model().SaveFile(*native);
+    }
   } catch (const document::PackageError& error) {
     Fail(kCommandFailed, error.what());
   }
@@ -185,16 +192,19 @@ void Document::Save() {
   DocumentState& document = State();
   if (document.FullName().empty()) Fail(kCommandFailed, "the document has no file yet");
   if (document.readOnly) Fail(kCommandFailed, "the document was opened read-only");
-  SaveTo(document.FullName());
+  SaveTo(document.FullName(), document.SaveFormat() == kWord97Document ? kWord97Document : kXmlDocument);
 }
 
 void Document::SaveAs2(const std::u16string& fileName, std::optional<int32_t> fileFormat) {
   const int32_t format = fileFormat.value_or(kXmlDocument);
   if (format == kFilteredHtml) return SaveAsFilteredHtml(fileName);
-  if (!WritesDocx(format)) Fail(kCommandFailed, "this format cannot be written");
-  SaveTo(fileName);
+  if (format != kWord97Document && !WritesDocx(format)) Fail(kCommandFailed, "this format cannot be written");
+  const int32_t saved = format == kWord97Document ? kWord97Document : kXmlDocument;
+  SaveTo(fileName, saved);
+  // The document is now the new file, which it may write, whatever it was opened as.
   State().Rename(fileName);
-  State().SetSaveFormat(kXmlDocument);
+  State().readOnly = false;
+  State().SetSaveFormat(saved);
 }
 
 void Document::SaveAs(const std::u16string& fileName, std::optional<int32_t> fileFormat,

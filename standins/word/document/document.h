@@ -100,7 +100,8 @@ class Document : public com::DispatchObject<Document>, public DocumentBound {
   int32_t CompatibilityMode();
 
  private:
-  void SaveTo(const std::u16string& windowsPath);
+  /// Writes the document to a file: a Word 97-2003 document for format 0, else a .docx.
+  void SaveTo(const std::u16string& windowsPath, int32_t format);
   void SaveAsFilteredHtml(const std::u16string& fileName);
 };
 

@@ -202,20 +202,23 @@ int32_t TemporaryCopies() {
   return copies;
 }
 
-TEST_F(PrintRouteFlowTest, WordWritesNoWord97CopySoTheCheckEndsWithoutOne) {
+TEST_F(PrintRouteFlowTest, WordsSaveAsGivesTheCheckACopyThatIsKeptColoured) {
   Start(build::DocxBuilder().Paragraph("Field notes"), true);
   PrintFirst();
   ASSERT_NE(g_pConversionContext, nullptr);
+  // The stored .docx is no Word 97-2003 file: copied as it is, the check keeps nothing.
   EXPECT_TRUE(g_pConversionContext->settings.tempCopyPath.Empty());
   EXPECT_EQ(TemporaryCopies(), 0);
-  // Through Word's Save As, which refuses the format: a failed check, not a failed route.
+  // Through Word's Save As the copy is a Word 97-2003 file whose paragraphs match Word's count.
   const int32_t savedView = g_nSavedViewType;
   g_nSavedViewType = 3;
   EXPECT_TRUE(CheckTempDocCopy(*g_pConversionContext->docPrep, true));
   g_nSavedViewType = savedView;
-  EXPECT_TRUE(g_pConversionContext->settings.tempCopyPath.Empty());
-  EXPECT_EQ(TemporaryCopies(), 0);
-  EXPECT_EQ(word_.Documents().Count(), 1);
+  EXPECT_FALSE(g_pConversionContext->settings.tempCopyPath.Empty());
+  EXPECT_EQ(TemporaryCopies(), 1);
+  EXPECT_EQ(word_.Documents().Count(), 1) << "the copy is closed and the user's document open again";
+  DeleteConversionContext();
+  EXPECT_EQ(TemporaryCopies(), 0) << "the copy serves one request";
 }
 
 TEST_F(PrintRouteFlowTest, TheStructureStepSavesTheTaggedFirstPrintAndEndsTheRequest) {

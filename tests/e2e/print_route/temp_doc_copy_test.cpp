@@ -1,6 +1,5 @@
 // The check of a temporary Word 97-2003 copy: real compound files handed over by a Word double
-// are coloured and kept only when their main-text paragraphs match Word's count; a real
-// conversion, whose Word writes no binary files, ends the check with no copy.
+// are coloured and kept only when their main-text paragraphs match Word's count.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
