@@ -100,6 +100,7 @@ class ElementWalk {
     if (OnDynamicRoute()) OfferToTitleSearch(context_, kid_);
     if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
     if (depth_ == kTopLevel && OnDynamicRoute() && DynamicViewBlockStep() == StepEnd::NextKid) return;
+    if (depth_ != kTopLevel && OnDynamicRoute()) RecordNestedElementForDetectors(context_, kid_, index_);
     if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
     if (depth_ == kTopLevel && OnDynamicRoute()) OfferToHeadingDetector(context_, kid_, index_, count_);
     ClosingSteps();
