@@ -78,6 +78,37 @@ TEST(LinkDecoration, AParagraphWithAnUnderlinedLinkIsNotMarkedForRasterising) {
   }
 }
 
+/// Decorations that the engine draws beside the paragraph's own: the underline of a list label
+/// and the character shading inside a shaded paragraph.
+std::vector<LinkCase> DrawnBesideCases() {
+  const std::string underline = "<w:u w:val=\"single\"/>";
+  const std::string white = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFFFF\"/>";
+  const auto document = [](const std::string& block) {
+    return build::DocxBuilder().Header("Decorations").RawBlock(block).Bytes();
+  };
+  return {
+      {"an underlined list item",
+       document("<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr><w:rPr>" +
+                underline + "</w:rPr></w:pPr><w:r><w:rPr>" + underline +
+                "</w:rPr><w:t>Underlined item</w:t></w:r></w:p>")},
+      {"character shading in a shaded paragraph",
+       document("<w:p><w:pPr>" + white + "</w:pPr><w:r><w:rPr>" + white +
+                "</w:rPr><w:t>Shaded text on a shaded paragraph</w:t></w:r></w:p>")},
+  };
+}
+
+TEST(LinkDecoration, ALabelsUnderlineAndShadingInsideShadingAreNotMarkedForRasterising) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  for (const LinkCase& drawn : DrawnBesideCases()) {
+    SCOPED_TRACE(drawn.name);
+    TaggedRoute route;
+    ASSERT_EQ(route.Convert(drawn.docx), vlmx::last_error::Success);
+    const CommandResult classes = Python(route.Pdf(), kClassLines);
+    EXPECT_EQ(classes.status, 0) << classes.output;
+    EXPECT_THAT(classes.output, ::testing::Not(::testing::HasSubstr("vlmx-rasterize"))) << classes.output;
+  }
+}
+
 TEST(LinkDecoration, AnUnderlinedWordBesideALinkStillBecomesASpanOfItsOwn) {
   TaggedRoute route;
   ASSERT_EQ(route.Convert(LinkCases()[2].docx), vlmx::last_error::Success);
