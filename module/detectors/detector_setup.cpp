@@ -44,17 +44,6 @@ uint32_t AcceptedAlignment(TaggingContext& context) {
   return context.m_readingOrder == kLeftToRight ? heading_align::Other : heading_align::Right;
 }
 
-/// The text boxes that the text-box styling keeps as text. That styling runs after the element
-/// tree is built, when the pages' collectors are done, so every text box of the page counts as
-/// kept: none is proposed for rasterizing before the styling had its say.
-std::vector<pdf::Element> TextBoxesStyledAsText(const TaggingContext& context,
-                                                const std::vector<ElementRecord>& records) {
-  std::vector<pdf::Element> boxes = context.m_textBoxExclusions;
-  for (const ElementRecord& record : records)
-    if (TypeOf(record.element) == GetTextBoxAtom()) boxes.push_back(record.element);
-  return boxes;
-}
-
 /// Whether the page being built lies on the pages where the contents detector reads texts.
 bool WithinTocPages(const TaggingContext& context, const CDynamicViewStyler& styler) {
   const CHandCraftedTOCDetector* toc = context.m_tocDetector.get();
@@ -91,7 +80,6 @@ void CreateDetectors(TaggingContext& context) {
   context.m_flowchartDetector = Own(new CHandcraftedFlowchartDetector(context.m_constructManager.get()));
   context.m_objectAssociator = Own(new CHandcraftedObjectAssociator(context.m_constructManager.get()));
   context.m_rasterizer = Own(new CPDSElementRasterizer(context.m_constructManager.get()));
-  ResetAlternateNameCounter();
 }
 
 void PrepareDetectors(TaggingContext& context) {
@@ -233,7 +221,7 @@ void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
   if (associator != nullptr && styler->EnableHCAssociatedObjectDetection != 0)
     CollectAssociatedObjectCandidates(*associator, records, page);
   if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get())
-    CollectRasterizeCandidates(records, page, parent, *rasterizer, TextBoxesStyledAsText(context, records));
+    CollectRasterizeCandidates(records, page, parent, *rasterizer, context.m_textBoxExclusions);
   CHandCraftedTOCDetector* toc = context.m_tocDetector.get();
   if (toc != nullptr && context.m_tocSeen == 0) CollectTOCCandidates(*toc, all, styler->currentPageNumber);
 }
