@@ -26,18 +26,12 @@ std::string CheckBoxDocument() {
 }
 
 /// The names of the files associated with structure elements, in tree order, one a line.
-constexpr char kAlternateNames[] =
-    "def walk(node):\n"
+const std::string kAlternateNames = ForEachElement(
+    "def visit(node):\n"
     "  files = node.get('/AF')\n"
-    "  if files is not None:\n"
-    "    for f in (files if isinstance(files, pikepdf.Array) else [files]): print(str(f.get('/UF', "
-    "f.get('/F'))))\n"
-    "  kids = node.get('/K')\n"
-    "  if isinstance(kids, pikepdf.Dictionary): kids = [kids]\n"
-    "  if isinstance(kids, pikepdf.Array):\n"
-    "    for kid in kids:\n"
-    "      if isinstance(kid, pikepdf.Dictionary): walk(kid)\n"
-    "walk(pdf.Root.StructTreeRoot)\n";
+    "  if files is None: return\n"
+    "  for f in (files if isinstance(files, pikepdf.Array) else [files]): print(str(f.get('/UF', "
+    "f.get('/F'))))\n");
 
 TEST(AlternateNames, ASecondConversionGoesOnCountingTheNames) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";

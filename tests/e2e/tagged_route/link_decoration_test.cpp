@@ -20,18 +20,12 @@ namespace build = standins::document::build;
 constexpr char kUnderline[] = "<w:rPr><w:u w:val=\"single\"/></w:rPr>";
 
 /// The classes of the structure elements, one "type class" line each, in tree order.
-constexpr char kClassLines[] =
-    "def walk(node):\n"
+const std::string kClassLines = ForEachElement(
+    "def visit(node):\n"
     "  classes = node.get('/C')\n"
     "  if classes is not None:\n"
     "    names = classes if isinstance(classes, pikepdf.Array) else [classes]\n"
-    "    for name in names: print(str(node.get('/S'))[1:], str(name)[1:])\n"
-    "  kids = node.get('/K')\n"
-    "  if isinstance(kids, pikepdf.Dictionary): kids = [kids]\n"
-    "  if isinstance(kids, pikepdf.Array):\n"
-    "    for kid in kids:\n"
-    "      if isinstance(kid, pikepdf.Dictionary): walk(kid)\n"
-    "walk(pdf.Root.StructTreeRoot)\n";
+    "    for name in names: print(str(node.get('/S'))[1:], str(name)[1:])\n");
 
 /// Underlines the run of a hyperlink's text, as Word's Hyperlink style does.
 std::string UnderlineLinkText(const std::string& docx, const std::string& text) {

@@ -15,26 +15,19 @@ namespace {
 
 namespace build = standins::document::build;
 
-/// Each Span's own text (its marked content read by pikepdf is not needed: the order is the
-/// paragraph's) and the text decoration of its dynamic-view attribute object.
-constexpr char kSpanDecorations[] =
+/// The text decoration of each Span's dynamic-view attribute object, in the paragraph's order.
+const std::string kSpanDecorations = ForEachElement(
     "def css(node):\n"
     "  attrs = node.get('/A')\n"
     "  if attrs is None: return None\n"
     "  for a in (attrs if isinstance(attrs, pikepdf.Array) else [attrs]):\n"
     "    if isinstance(a, pikepdf.Dictionary) and a.get('/O') == '/CSS-3.00': return a\n"
     "  return None\n"
-    "def walk(node):\n"
-    "  if node.get('/S') == '/Span':\n"
-    "    a = css(node)\n"
-    "    d = a.get('/text-decoration') if a is not None else None\n"
-    "    print('Span', str(d) if d is not None else '-')\n"
-    "  kids = node.get('/K')\n"
-    "  if isinstance(kids, pikepdf.Dictionary): kids = [kids]\n"
-    "  if isinstance(kids, pikepdf.Array):\n"
-    "    for kid in kids:\n"
-    "      if isinstance(kid, pikepdf.Dictionary): walk(kid)\n"
-    "walk(pdf.Root.StructTreeRoot)\n";
+    "def visit(node):\n"
+    "  if node.get('/S') != '/Span': return\n"
+    "  a = css(node)\n"
+    "  d = a.get('/text-decoration') if a is not None else None\n"
+    "  print('Span', str(d) if d is not None else '-')\n");
 
 TEST(SpanDecoration, UnderlineAndStrikeThroughOfWordsReachTheFilesDynamicView) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
