@@ -5,6 +5,7 @@
 #include "standins/document/model/list_labels.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/table.h"
+#include "standins/layout/adapter/automatic_text_colour.h"
 #include "standins/layout/adapter/item_reader.h"
 #include "standins/layout/adapter/paragraph_format.h"
 
@@ -91,6 +92,7 @@ ParagraphBlock StoryReader::ReadParagraph(const document::Paragraph& paragraph) 
   block.start = at_;
   block.properties = LayoutPropertiesOf(state_.document, paragraph, state_.LabelsOf(story_), state_.styles);
   ReadItems(state_, paragraph, at_, block);
+  ContrastAutomaticText(block, kAutomaticColor);
   at_ += paragraph.Length();
   block.end = at_;
   return block;
@@ -123,6 +125,7 @@ TableBlock StoryReader::ReadTable(const document::Table& table) {
       if (cellFormat.shading) outCell.shading = LayoutColor(state_.document, cellFormat.shading->fill);
       outRow.heading = outRow.heading || cellFormat.headerByStyle;
       Read(cell->content, outCell.blocks);
+      ContrastAutomaticText(outCell.blocks, outCell.shading);
       outCell.markPosition = at_ - 1;
       outRow.cells.push_back(std::move(outCell));
     }
