@@ -34,5 +34,8 @@ std::optional<int64_t> Emu(std::string_view text);
 std::optional<int32_t> ValInt(const pugi::xml_node& element);
 /// A colour from w:val (or `attribute`), w:themeColor, w:themeTint and w:themeShade.
 std::optional<Color> ColorOf(const pugi::xml_node& element, const char* attribute = "w:val");
+/// A theme colour named by `name` with its tint and shade attributes; nullopt when `name` is absent.
+std::optional<ThemeColorRef> ThemeColorOf(const pugi::xml_node& element, const char* name, const char* tint,
+                                          const char* shade);
 
 }  // namespace standins::document::xml

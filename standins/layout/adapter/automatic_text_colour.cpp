@@ -33,7 +33,8 @@ void ContrastAutomaticText(ParagraphBlock& paragraph, Color fill) {
 
 void ContrastAutomaticText(std::vector<Block>& blocks, Color fill) {
   for (Block& block : blocks) {
-    if (auto* paragraph = std::get_if<ParagraphBlock>(&block.content)) ContrastAutomaticText(*paragraph, fill);
+    if (auto* paragraph = std::get_if<ParagraphBlock>(&block.content))
+      ContrastAutomaticText(*paragraph, fill);
     if (auto* table = std::get_if<TableBlock>(&block.content)) Contrast(*table, fill);
   }
 }

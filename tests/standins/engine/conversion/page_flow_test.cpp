@@ -46,7 +46,8 @@ TEST(EnginePageFlow, AContinuousSectionSharesThePageUnlessThePaperChanges) {
   };
   for (const auto& section : cases) {
     SCOPED_TRACE(section.name);
-    EXPECT_EQ(PagesOf(ConvertTaggedToFile(ThreeSections(section.properties), "page-flow.pdf")), section.pages);
+    EXPECT_EQ(PagesOf(ConvertTaggedToFile(ThreeSections(section.properties), "page-flow.pdf")),
+              section.pages);
   }
 }
 

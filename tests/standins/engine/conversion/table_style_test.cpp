@@ -72,7 +72,8 @@ TEST(EngineTableStyle, ConditionalFormatsColourTheirRegions) {
        "<w:tblLook w:firstRow=\"0\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" w:noHBand=\"0\" "
        "w:noVBand=\"1\"/>",
        {"wbgbgbgbw", "wbwbwbwbw", "wbgbgbgbw", "wbwbwbwbw"}},
-      {"the look as a bit mask: no bands", "<w:tblLook w:val=\"02A0\"/>",
+      {"the look as a bit mask: no bands",
+       "<w:tblLook w:val=\"02A0\"/>",
        {"wbrbrbrbw", "wbybwbwbw", "wbybwbwbw", "wbybwbwbw"}},
   };
   for (const auto& table : cases) {
