@@ -105,5 +105,30 @@ TEST(EngineTableStyle, ACellsOwnPropertiesWinOverTheStyle) {
   EXPECT_EQ(ColoursDown(path, kSecondColumnMiddle), "wbrbwbwbyrw");
 }
 
+/// A table of a heading row and 80 rows of one cell, in a style whose first-row format repeats
+/// the row on each page.
+std::string LongTable(bool styleRepeats) {
+  const std::string style =
+      std::string("<w:style w:type=\"table\" w:styleId=\"Repeating\"><w:name w:val=\"Repeating\"/>") +
+      "<w:tblStylePr w:type=\"firstRow\"><w:trPr>" + (styleRepeats ? "<w:tblHeader/>" : "") +
+      "</w:trPr></w:tblStylePr></w:style>";
+  std::string rows = "<w:tr><w:tc><w:p><w:r><w:t>Heading row</w:t></w:r></w:p></w:tc></w:tr>";
+  for (int r = 0; r < 80; ++r) rows += "<w:tr><w:tc><w:p><w:r><w:t>Body row</w:t></w:r></w:p></w:tc></w:tr>";
+  const std::string table =
+      "<w:tbl><w:tblPr><w:tblStyle w:val=\"Repeating\"/><w:tblLook w:firstRow=\"1\"/></w:tblPr>"
+      "<w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid>" +
+      rows + "</w:tbl><w:p/>";
+  return build::DocxBuilder().Style(style).RawBlock(table).Bytes();
+}
+
+TEST(EngineTableStyle, TheStylesFirstRowCanRepeatOnEachPage) {
+  for (const bool repeats : {true, false}) {
+    SCOPED_TRACE(repeats ? "repeated by the style" : "not repeated");
+    const std::string path = ConvertTaggedToFile(LongTable(repeats), "repeating-table.pdf");
+    const std::string second = engine_test::Run("pdftotext -f 2 -l 2 " + path + " - | head -1").output;
+    EXPECT_EQ(second, repeats ? "Heading row\n" : "Body row\n");
+  }
+}
+
 }  // namespace
 }  // namespace engine_test
