@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -236,8 +237,11 @@ std::string MatchedFamily(const std::string& pattern) {
   return matched.errors;
 }
 
-std::string WithoutSpaces(std::string text) {
+// A face's PostScript name is its family without spaces, though not always in the same case
+// ("Noto Sans CJK SC" embeds as NotoSansCJKsc-Regular).
+std::string WithoutSpacesLowered(std::string text) {
   std::erase(text, ' ');
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -267,7 +271,8 @@ TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithTheFaceOfItsKindThatDrewIt)
                                     "\" is not installed; \"" + drawnBy + "\" draws its text\n")
           << route;
       const Outcome fonts = cli_test::RunCaptured("pdffonts '" + Output() + "'");
-      EXPECT_NE(fonts.errors.find("+" + WithoutSpaces(drawnBy)), std::string::npos)
+      EXPECT_NE(WithoutSpacesLowered(fonts.errors).find("+" + WithoutSpacesLowered(drawnBy)),
+                std::string::npos)
           << c.family << " on the " << route << " route: " << fonts.errors;
     }
   }

@@ -178,6 +178,11 @@ struct Reader {
       shape.title = xml::Text(image, "o:title");
     }
     if (const pugi::xml_node path = element.child("v:textpath")) shape.textPath = xml::Text(path, "string");
+    // The same names as DrawingML's wrap elements: square, tight, through, topAndBottom, none.
+    if (const pugi::xml_node wrap = element.child("w10:wrap")) {
+      shape.wrap.type = Attr(wrap, "type");
+      shape.wrap.side = Attr(wrap, "side");
+    }
     if (const pugi::xml_node content = element.child("v:textbox").child("w:txbxContent")) {
       shape.kind = ShapeKind::TextBox;
       readTextBox(content, shape);

@@ -406,10 +406,11 @@ Shading ReadShading(const pugi::xml_node& element) {
   Shading shading;
   shading.pattern = Attr(element, "w:val");
   shading.color = xml::ColorOf(element, "w:color").value_or(Color{.automatic = true});
-  shading.fill = xml::ColorOf(element, "w:fill").value_or(Color{.automatic = true});
-  if (const auto theme = Attr(element, "w:themeFill"); !theme.empty()) {
-    shading.fill.theme = ThemeColorRef{std::string(theme), std::nullopt, std::nullopt};
-  }
+  // The theme of the fill is w:themeFill; w:themeColor belongs to the pattern's colour.
+  shading.fill = element.attribute("w:fill")
+                     ? xml::ColorOf(element, "w:fill").value_or(Color{.automatic = true})
+                     : Color{.automatic = true};
+  shading.fill.theme = xml::ThemeColorOf(element, "w:themeFill", "w:themeFillTint", "w:themeFillShade");
   return shading;
 }
 

@@ -144,11 +144,15 @@ std::optional<Color> ColorOf(const pugi::xml_node& element, const char* attribut
   } else if (theme.empty()) {
     return std::nullopt;
   }
-  if (!theme.empty()) {
-    color.theme = ThemeColorRef{std::string(theme), HexByte(Attr(element, "w:themeTint")),
-                                HexByte(Attr(element, "w:themeShade"))};
-  }
+  color.theme = ThemeColorOf(element, "w:themeColor", "w:themeTint", "w:themeShade");
   return color;
+}
+
+std::optional<ThemeColorRef> ThemeColorOf(const pugi::xml_node& element, const char* name, const char* tint,
+                                          const char* shade) {
+  const std::string_view theme = Attr(element, name);
+  if (theme.empty()) return std::nullopt;
+  return ThemeColorRef{std::string(theme), HexByte(Attr(element, tint)), HexByte(Attr(element, shade))};
 }
 
 }  // namespace standins::document::xml

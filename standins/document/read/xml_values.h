@@ -47,5 +47,8 @@ std::optional<int32_t> ValInt(const pugi::xml_node& element);
 std::optional<int32_t> HalfPoints(const pugi::xml_node& element, int32_t lowest);
 /// A colour from w:val (or `attribute`), w:themeColor, w:themeTint and w:themeShade.
 std::optional<Color> ColorOf(const pugi::xml_node& element, const char* attribute = "w:val");
+/// A theme colour named by `name` with its tint and shade attributes; nullopt when `name` is absent.
+std::optional<ThemeColorRef> ThemeColorOf(const pugi::xml_node& element, const char* name, const char* tint,
+                                          const char* shade);
 
 }  // namespace standins::document::xml

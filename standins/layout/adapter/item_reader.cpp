@@ -1,8 +1,11 @@
 #include "standins/layout/adapter/item_reader.h"
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <utility>
 
+#include "platform/win/text.h"
 #include "standins/document/model/block.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/objects.h"
@@ -13,6 +16,7 @@
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
 #include "standins/layout/fields/page_numbers.h"
+#include "standins/layout/fonts/symbol_characters.h"
 
 namespace standins::layout {
 namespace {
@@ -110,6 +114,14 @@ class ItemReader {
     ++at_;
   }
 
+  /// The font whose codes the item's text holds: a symbol's own font, else the run's.
+  static std::u16string SymbolFamilyOf(const document::Inline& item, const std::u16string& runFamily) {
+    const pugi::xml_node raw(item.raw.Node());
+    if (item.kind != document::InlineKind::Atom || std::string_view(raw.name()) != "w:sym") return runFamily;
+    const std::string_view font = raw.attribute("w:font").value();
+    return font.empty() ? runFamily : win::Utf8ToUtf16(font);
+  }
+
   bool InFieldCode() const { return !fields_.empty() && !fields_.back().inResult; }
   PageField CurrentPageField() const { return fields_.empty() ? PageField::None : fields_.back().page; }
 
@@ -118,6 +130,7 @@ class ItemReader {
     if ((item.fieldCode || InFieldCode()) && !item.IsMarker()) return AddCode(item);
     if (state_.styles.Hidden(paragraph_, item.properties.get())) return Hide(item.Length());
     const TextStyle& style = state_.styles.Of(paragraph_, item.properties.get());
+    const std::u16string symbolFamily = SymbolFamilyOf(item, style.family);
     std::u16string text;
     Position textStart = at_;
     const auto flush = [&] {
@@ -131,7 +144,9 @@ class ItemReader {
       const InlineKind special = SpecialKind(unit);
       if (special == InlineKind::Text) {
         if (text.empty()) textStart = at_;
-        text.push_back(unit == document::kNonBreakingHyphenChar ? kNonBreakingHyphen : unit);
+        text.push_back(unit == document::kNonBreakingHyphenChar
+                           ? kNonBreakingHyphen
+                           : UnicodeOfSymbolCharacter(symbolFamily, unit));
         ++at_;
         continue;
       }

@@ -9,6 +9,7 @@
 #include "standins/document/model/resolve.h"
 #include "standins/document/model/style.h"
 #include "standins/layout/adapter/run_styles.h"
+#include "standins/layout/fonts/face_name.h"
 #include "standins/layout/fonts/symbol_characters.h"
 
 namespace standins::layout {
@@ -99,8 +100,11 @@ TextStyle LabelStyleOf(const document::Document& document, const document::Parag
   const document::NumberingLevel* level =
       document.Lists().Level(*properties.numbering->numId, properties.numbering->level.value_or(0));
   if (level == nullptr) return style;
-  const std::u16string family = document::FontNameOf(document, level->character);
-  if (!family.empty()) style.family = family;
+  const FaceName face = SplitFaceName(document::FontNameOf(document, level->character));
+  if (face.family.empty()) return style;
+  style.family = face.family;
+  style.bold = style.bold || face.bold;
+  style.italic = style.italic || face.italic;
   return style;
 }
 

@@ -4,6 +4,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/resolve.h"
 #include "standins/document/model/table.h"
+#include "standins/layout/fonts/face_name.h"
 
 namespace standins::layout {
 namespace {
@@ -44,10 +45,11 @@ Color HighlightOf(const document::HeapOptional<std::string>& name) {
 
 TextStyle StyleOf(const document::Document& document, const document::CharacterProperties& properties) {
   TextStyle style;
-  style.family = document::FontNameOf(document, properties);
+  const FaceName face = SplitFaceName(document::FontNameOf(document, properties));
+  style.family = face.family;
   style.size = properties.sizeHalfPoints ? *properties.sizeHalfPoints * kPointsPerHalfPoint : kDefaultSize;
-  style.bold = properties.bold.value_or(false);
-  style.italic = properties.italic.value_or(false);
+  style.bold = properties.bold.value_or(false) || face.bold;
+  style.italic = properties.italic.value_or(false) || face.italic;
   style.allCaps = properties.caps.value_or(false);
   style.letterSpacing = properties.spacingTwips.value_or(0) * kPointsPerTwip;
   style.horizontalScale = properties.scalePercent.value_or(100) / kPercent;

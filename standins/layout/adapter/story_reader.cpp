@@ -1,9 +1,11 @@
 #include "standins/layout/adapter/story_reader.h"
 
+#include "standins/document/model/cell_format.h"
 #include "standins/document/model/document.h"
 #include "standins/document/model/list_labels.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/table.h"
+#include "standins/layout/adapter/automatic_text_colour.h"
 #include "standins/layout/adapter/item_reader.h"
 #include "standins/layout/adapter/paragraph_format.h"
 
@@ -41,30 +43,20 @@ TableAlign TableAlignOf(const std::optional<std::string>& align) {
   return TableAlign::Start;
 }
 
-CellMargins MarginsOf(const document::CellMargins& cell, const document::CellMargins& table) {
-  const auto pick = [](const std::optional<int32_t>& own, const std::optional<int32_t>& shared,
-                       int32_t fallback) { return Points(own.value_or(shared.value_or(fallback))); };
-  return CellMargins{pick(cell.top, table.top, 0), pick(cell.bottom, table.bottom, 0),
-                     pick(cell.left, table.left, kDefaultCellMarginTwips),
-                     pick(cell.right, table.right, kDefaultCellMarginTwips)};
+CellMargins MarginsOf(const document::CellMargins& margins) {
+  return CellMargins{Points(margins.top.value_or(0)), Points(margins.bottom.value_or(0)),
+                     Points(margins.left.value_or(kDefaultCellMarginTwips)),
+                     Points(margins.right.value_or(kDefaultCellMarginTwips))};
 }
 
-BorderLine CellBorder(const document::Document& document, const std::optional<document::Border>& own,
-                      const std::optional<document::Border>& shared) {
-  const std::optional<document::Border>& border = own ? own : shared;
+BorderLine CellBorder(const document::Document& document, const std::optional<document::Border>& border) {
   if (!border || !border->Visible()) return {};
   return BorderLine{std::max(0.25, border->widthEighthPoints / 8.0), 0, LayoutColor(document, border->color)};
 }
 
-// A cell's borders are its own, else the table's (outer edges and inside lines alike).
-BoxBorders CellBordersOf(const document::Document& document, const document::CellProperties& cell,
-                         const document::TableProperties& table) {
-  const document::BorderSet none;
-  const document::BorderSet& own = cell.borders ? *cell.borders : none;
-  const document::BorderSet& shared = table.borders ? *table.borders : none;
-  return BoxBorders{
-      CellBorder(document, own.top, shared.top), CellBorder(document, own.bottom, shared.bottom),
-      CellBorder(document, own.left, shared.left), CellBorder(document, own.right, shared.right)};
+BoxBorders CellBordersOf(const document::Document& document, const document::CellFormat& cell) {
+  return BoxBorders{CellBorder(document, cell.top), CellBorder(document, cell.bottom),
+                    CellBorder(document, cell.left), CellBorder(document, cell.right)};
 }
 
 }  // namespace
@@ -100,6 +92,7 @@ ParagraphBlock StoryReader::ReadParagraph(const document::Paragraph& paragraph) 
   block.start = at_;
   block.properties = LayoutPropertiesOf(state_.document, paragraph, state_.LabelsOf(story_), state_.styles);
   ReadItems(state_, paragraph, at_, block);
+  ContrastAutomaticText(block, kAutomaticColor);
   at_ += paragraph.Length();
   block.end = at_;
   return block;
@@ -110,8 +103,9 @@ TableBlock StoryReader::ReadTable(const document::Table& table) {
   out.id = tables_++;
   out.start = at_;
   for (int32_t twips : table.gridTwips) out.gridColumns.push_back(Points(twips));
-  out.indent = Points(table.properties.indentTwips.value_or(0));
-  out.align = TableAlignOf(table.properties.justification);
+  const document::TableFormat format = document::ResolvedTableFormat(state_.document, table);
+  out.indent = Points(format.indentTwips.value_or(0));
+  out.align = TableAlignOf(format.justification);
   out.rightToLeft = table.properties.bidiVisual.value_or(false);
   for (const auto& row : table.rows) {
     TableRow outRow;
@@ -125,11 +119,13 @@ TableBlock StoryReader::ReadTable(const document::Table& table) {
       outCell.gridSpan = std::max(1, cell->properties.gridSpan);
       outCell.verticalMerge = MergeOf(cell->properties.verticalMerge);
       outCell.align = CellAlignOf(cell->properties.verticalAlign);
-      outCell.margins = MarginsOf(cell->properties.margins, table.properties.cellMargins);
-      outCell.borders = CellBordersOf(state_.document, cell->properties, table.properties);
-      const auto& shading = cell->properties.shading ? cell->properties.shading : table.properties.shading;
-      if (shading) outCell.shading = LayoutColor(state_.document, shading->fill);
+      const document::CellFormat cellFormat = document::ResolvedCellFormat(state_.document, *cell, format);
+      outCell.margins = MarginsOf(cellFormat.margins);
+      outCell.borders = CellBordersOf(state_.document, cellFormat);
+      if (cellFormat.shading) outCell.shading = LayoutColor(state_.document, cellFormat.shading->fill);
+      outRow.heading = outRow.heading || cellFormat.headerByStyle;
       Read(cell->content, outCell.blocks);
+      ContrastAutomaticText(outCell.blocks, outCell.shading);
       outCell.markPosition = at_ - 1;
       outRow.cells.push_back(std::move(outCell));
     }

@@ -45,10 +45,12 @@ void BodyFlow::StartSection(int32_t index, const SectionInput& section) {
   section_ = &section;
   sectionIndex_ = index;
   if (section.restartNumbering) nextNumber_ = *section.restartNumbering;
-  const bool sameGeometry = previous != nullptr && previous->page == section.page;
+  // A continuous section stays on the page unless the paper changes; new margins apply below.
+  const bool samePaper = previous != nullptr && previous->page.width == section.page.width &&
+                         previous->page.height == section.page.height;
   const bool continuous =
       section.start == SectionStart::Continuous || section.start == SectionStart::NextColumn;
-  if (open_ && continuous && sameGeometry) {
+  if (open_ && continuous && samePaper) {
     if (section.start == SectionStart::NextColumn && column_ + 1 < columns_.size()) {
       NextColumn(true);
       return;

@@ -31,6 +31,7 @@ std::vector<double> GridOf(const TableBlock& table, double columnWidth) {
   return grid;
 }
 
+// A right-to-left table starts at the column's right edge, its indent taken from there.
 double TableLeft(const TableBlock& table, double columnWidth, double width) {
   switch (table.align) {
     case TableAlign::Center:
@@ -40,7 +41,14 @@ double TableLeft(const TableBlock& table, double columnWidth, double width) {
     case TableAlign::Start:
       break;
   }
-  return table.indent;
+  return table.rightToLeft ? columnWidth - width - table.indent : table.indent;
+}
+
+// The first cell of a right-to-left table's row is its rightmost.
+void MirrorColumns(MeasuredTable& table) {
+  for (MeasuredRow& row : table.rows) {
+    for (MeasuredCell& cell : row.cells) cell.x = table.width - cell.x - cell.width;
+  }
 }
 
 MeasuredCell MeasureCell(const TableCell& cell, int32_t index, int32_t column,
@@ -116,6 +124,7 @@ MeasuredTable MeasureTable(const TableBlock& table, double columnWidth, StoryId 
   measured.width = offsets.back();
   measured.x = TableLeft(table, columnWidth, measured.width);
   for (const TableRow& row : table.rows) measured.rows.push_back(MeasureRow(row, offsets, story, context));
+  if (table.rightToLeft) MirrorColumns(measured);
   SpanMerges(measured);
   while (measured.headingRows < table.rows.size() && table.rows[measured.headingRows].heading)
     ++measured.headingRows;

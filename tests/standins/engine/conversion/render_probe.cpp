@@ -1,0 +1,44 @@
+#include "render_probe.h"
+
+#include "engine_fixture.h"
+
+namespace engine_test {
+namespace {
+
+// Renders the page's one row or column of pixels and names the runs of colour along it.
+constexpr char kWalk[] =
+    "import subprocess\n"
+    "def name(r, g, b):\n"
+    "  if min(r, g, b) > 215: return 'w'\n"
+    "  if max(r, g, b) < 70: return 'k'\n"
+    "  if r > 180 and g > 180 and b < 90: return 'y'\n"
+    "  for letter, own, others in (('r', r, (g, b)), ('g', g, (r, b)), ('b', b, (r, g))):\n"
+    "    if own > 150 and max(others) < 110: return letter\n"
+    "  return ''\n"
+    "box = ['-x', str(at), '-y', '0', '-W', '1', '-H', '10000'] if down else "
+    "['-x', '0', '-y', str(at), '-W', '10000', '-H', '1']\n"
+    "ppm = subprocess.run(['pdftoppm', '-r', '72', '-f', '1', '-l', '1'] + box + [path],\n"
+    "                     capture_output=True, check=True).stdout\n"
+    "pixels = ppm.split(b'\\n255\\n', 1)[1]\n"
+    "runs = ''\n"
+    "for i in range(0, len(pixels) - 2, 3):\n"
+    "  letter = name(pixels[i], pixels[i + 1], pixels[i + 2])\n"
+    "  if letter and not runs.endswith(letter): runs += letter\n"
+    "print(runs)\n";
+
+std::string Walk(const std::string& pdfPath, int at, bool down) {
+  if (pdfPath.empty()) return {};
+  const std::string script = "path = '" + pdfPath + "'\nat = " + std::to_string(at) +
+                             "\ndown = " + (down ? "True" : "False") + "\n" + kWalk;
+  std::string output = Python(pdfPath, script).output;
+  if (!output.empty() && output.back() == '\n') output.pop_back();
+  return output;
+}
+
+}  // namespace
+
+std::string ColoursAcross(const std::string& pdfPath, int y) { return Walk(pdfPath, y, false); }
+
+std::string ColoursDown(const std::string& pdfPath, int x) { return Walk(pdfPath, x, true); }
+
+}  // namespace engine_test

@@ -1,0 +1,16 @@
+// Reads the colours of a rendered page along one line, for render tests that compare what is
+// drawn with what the document's XML asks.
+#pragma once
+
+#include <string>
+
+namespace engine_test {
+
+/// The colours met walking across the first page (rendered at 72 dpi, so pixels are points)
+/// at height `y` from the top, one letter per run: w white, k black, r red, g green, b blue,
+/// y yellow; shades between (anti-aliasing) are left out. "" when the page cannot be rendered.
+std::string ColoursAcross(const std::string& pdfPath, int y);
+/// The same walking down the page at `x` from the left.
+std::string ColoursDown(const std::string& pdfPath, int x);
+
+}  // namespace engine_test
