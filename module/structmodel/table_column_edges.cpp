@@ -79,10 +79,15 @@ void CTable::ComputeColumnEdges(const word::Table& table) {
     if (k < 0) return;
     RowScan& scan = rows[k];
     m_columnEdges.push_back({k + 1, scan.consumed + 1, scan.edge});
-    if (++scan.consumed < m_cellsPerRow[k])
-      scan.edge += CellWidthFixed(table.Cell(k + 1, scan.consumed + 1));
-    else
+    if (++scan.consumed >= m_cellsPerRow[k]) {
       scan.active = false;
+      continue;
+    }
+    // The count of a row takes in the positions that merges cover at its start, so the next
+    // position may be one Word refuses: the edges end there, as far as they were merged.
+    const std::optional<word::Cell> next = TryCell(table, k + 1, scan.consumed + 1);
+    if (!next) return;
+    scan.edge += CellWidthFixed(*next);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "module/include/errors/swallow.h"
 #include "platform/com/value_conversion.h"
+#include "platform/word/errors.h"
 #include "platform/word/range.h"
 #include "platform/word/tables.h"
 
@@ -10,12 +11,12 @@ namespace vlmx {
 int32_t FixFromFloat(float value) { return static_cast<int32_t>(static_cast<double>(value) * 65536.0 + 0.5); }
 
 std::optional<word::Cell> TryCell(const word::Table& table, int32_t row, int32_t column) {
-  return SwallowOr(ErrorKinds::Com, "Table.Cell", std::optional<word::Cell>{},
-                   [&]() -> std::optional<word::Cell> {
-                     word::Cell cell = table.Cell(row, column);
-                     if (!cell) return std::nullopt;
-                     return cell;
-                   });
+  std::optional<word::Cell> found;
+  SwallowExpecting(word::errors::NoSuchMember, ErrorKinds::Com, "Table.Cell", [&] {
+    word::Cell cell = table.Cell(row, column);
+    if (cell) found = cell;
+  });
+  return found;
 }
 
 int32_t MaximumColumnCount(const word::Table& table) {

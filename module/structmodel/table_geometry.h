@@ -11,7 +11,9 @@ namespace vlmx {
 /// A single-precision value as a 16.16 number: x * 65536 + 0.5 in double precision, truncated.
 int32_t FixFromFloat(float value);
 
-/// The cell at (row, column), or nothing when Word refuses it (a position covered by a merge).
+/// The cell at (row, column), or nothing when Word refuses it. Word refuses a position covered by
+/// a merge with "no such member", which is the table's shape and goes unreported; any other COM
+/// error is reported as swallowed.
 std::optional<word::Cell> TryCell(const word::Table& table, int32_t row, int32_t column);
 
 /// Word's maximum number of columns of the table (Range.Information 18).

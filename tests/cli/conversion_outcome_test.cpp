@@ -185,7 +185,8 @@ TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMendOnEitherRoute) {
     EXPECT_EQ(Count(outcome.errors, "warning"), Count(outcome.errors, "\n")) << outcome.errors;
     for (const std::string expected :
          {"PDF/UA: the document has no title", "PDF/UA: page 2: a picture has no description",
-          "PDF/UA: page 2: a heading of level 3 follows one of level 1", "PDF/UA: a form field has no tooltip"})
+          "PDF/UA: page 2: a heading of level 3 follows one of level 1",
+          "PDF/UA: a form field has no tooltip"})
       EXPECT_EQ(Count(outcome.errors, expected), 1u) << route << ": " << outcome.errors;
     EXPECT_EQ(outcome.errors.find("answered yes"), std::string::npos) << route << ": " << outcome.errors;
   }
@@ -231,18 +232,20 @@ TEST_F(Conversion, AnAccessibleDocumentGetsNoPdfUaWarning) {
   EXPECT_EQ(outcome.errors.find("PDF/UA"), std::string::npos) << outcome.errors;
 }
 
-// The first family of what fontconfig matches for a pattern, e.g. "sans-serif:lang=zh-cn".
-std::string MatchedFamily(const std::string& pattern) {
-  const Outcome matched = cli_test::RunCaptured("fc-match -f '%{family[0]}' '" + pattern + "'");
-  return matched.errors;
-}
+// The face that fontconfig matches for a pattern, e.g. "sans-serif:lang=zh-cn": the first family,
+// which the warning names, and the PostScript name, which the PDF's font carries.
+struct MatchedFace {
+  std::string family;
+  std::string postScriptName;
+};
 
-// A face's PostScript name is its family without spaces, though not always in the same case
-// ("Noto Sans CJK SC" embeds as NotoSansCJKsc-Regular).
-std::string WithoutSpacesLowered(std::string text) {
-  std::erase(text, ' ');
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+MatchedFace MatchFace(const std::string& pattern) {
+  const Outcome matched =
+      cli_test::RunCaptured("fc-match -f '%{family[0]}\\n%{postscriptname}' '" + pattern + "'");
+  const std::string& text = matched.errors;
+  const size_t split = text.find('\n');
+  if (split == std::string::npos) return {text, ""};
+  return {text.substr(0, split), text.substr(split + 1)};
 }
 
 // A missing family is drawn by an installed one of its own kind, and the warning names the face
@@ -261,18 +264,18 @@ TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithTheFaceOfItsKindThatDrewIt)
       {"MS Mincho", "\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8", "sans-serif:lang=ja"},
   };
   for (const Case& c : cases) {
-    const std::string drawnBy = MatchedFamily(c.kind);
-    ASSERT_FALSE(drawnBy.empty()) << c.kind;
+    const MatchedFace drawnBy = MatchFace(c.kind);
+    ASSERT_FALSE(drawnBy.family.empty()) << c.kind;
+    ASSERT_FALSE(drawnBy.postScriptName.empty()) << c.kind;
     const std::string source = Write(build::DocxBuilder().Paragraph(build::InFont(c.family, c.text)));
     for (const std::string route : {"engine", "print"}) {
       const Outcome outcome = Convert(source, "--route " + route);
       EXPECT_EQ(outcome.status, 0) << outcome.errors;
       EXPECT_EQ(outcome.errors, "vellumix: warning: " + source + ": the font \"" + c.family +
-                                    "\" is not installed; \"" + drawnBy + "\" draws its text\n")
+                                    "\" is not installed; \"" + drawnBy.family + "\" draws its text\n")
           << route;
       const Outcome fonts = cli_test::RunCaptured("pdffonts '" + Output() + "'");
-      EXPECT_NE(WithoutSpacesLowered(fonts.errors).find("+" + WithoutSpacesLowered(drawnBy)),
-                std::string::npos)
+      EXPECT_NE(fonts.errors.find("+" + drawnBy.postScriptName + " "), std::string::npos)
           << c.family << " on the " << route << " route: " << fonts.errors;
     }
   }
