@@ -47,10 +47,10 @@ std::u16string CloudConnectFolder(std::u16string folder) {
 cloud::IServerBridge* CreateBridge() {
   const win::HMODULE library = win::LoadLibraryW(cloud::kCloudConnectLibrary);
   if (library == nullptr) return nullptr;
-  const auto create = win::ProcAs<cloud::CreateServerBridgeFn>(
-      win::GetProcAddress(library, cloud::kCreateServerBridgeExport));
+  const auto create = win::ProcAs<cloud::exports::CreateServerBridgeFn>(
+      win::GetProcAddress(library, cloud::exports::kCreateServerBridge));
   if (create == nullptr) return nullptr;
-  const cloud::SBridge type = cloud::SBridge::Default;
+  const cloud::ServerBridgeType::SBridge type = cloud::ServerBridgeType::Default;
   return create(type);
 }
 

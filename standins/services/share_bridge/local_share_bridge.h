@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cloud/server_bridge.h"
+#include "standins/services/share_bridge/contract_bridge.h"
 
 namespace standins::services {
 
@@ -39,7 +40,7 @@ struct SharedFile {
 std::string FileLinkOf(const std::filesystem::path& path);
 
 /// The bridge over the local folder. Its destructor waits for every answer still under way.
-class LocalShareBridge : public cloud::IServerBridge {
+class LocalShareBridge : public ContractBridge {
  public:
   explicit LocalShareBridge(ShareServiceOptions options);
   ~LocalShareBridge() override;

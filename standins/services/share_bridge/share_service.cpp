@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/win/module_table.h"
+#include "standins/services/share_bridge/server_bridge_class.h"
 
 namespace standins::services {
 
@@ -23,13 +24,6 @@ ShareService& Service() {
   return service;
 }
 
-cloud::IServerBridge* CreateServerBridge(const cloud::SBridge& type) {
-  (void)type;
-  ShareService& service = Service();
-  const std::lock_guard guard(service.lock);
-  return service.installed ? new LocalShareBridge(service.options) : nullptr;
-}
-
 }  // namespace
 
 void InstallShareService(ShareServiceOptions options) {
@@ -40,9 +34,7 @@ void InstallShareService(ShareServiceOptions options) {
     service.options = std::move(options);
     service.shared.clear();
   }
-  cloud::CreateServerBridgeFn* factory = &CreateServerBridge;
-  win::RegisterBuiltinModule(cloud::kCloudConnectLibrary,
-                             {{cloud::kCreateServerBridgeExport, reinterpret_cast<win::FARPROC>(factory)}});
+  win::RegisterBuiltinModule(cloud::kCloudConnectLibrary, CloudConnectExports());
 }
 
 // A library that is loaded stays loaded, so its factory is told to make no bridge as well.
@@ -86,3 +78,11 @@ std::vector<SharedFile> SharedFiles() {
 }
 
 }  // namespace standins::services
+
+// Every kind of bridge is the local one.
+cloud::IServerBridge* cloud::CServerBridgeFactory::CreateServerBridge(const ServerBridgeType::SBridge& type) {
+  (void)type;
+  standins::services::ShareService& service = standins::services::Service();
+  const std::lock_guard guard(service.lock);
+  return service.installed ? new standins::services::LocalShareBridge(service.options) : nullptr;
+}
