@@ -15,6 +15,16 @@
 namespace standins::pdflib {
 namespace {
 
+/// Text render modes run from fill (0) to clip alone (7).
+constexpr double kLastRenderMode = 7;
+
+/// The render mode that a Tr operand sets; none for one outside the modes, which is damage and
+/// leaves the mode as it was.
+std::optional<int32_t> RenderMode(double operand) {
+  if (!(operand >= 0 && operand <= kLastRenderMode)) return std::nullopt;
+  return static_cast<int32_t>(operand);
+}
+
 /// The part of the graphics state that q and Q save and restore.
 struct GraphicsState {
   Matrix ctm;
@@ -232,7 +242,7 @@ bool ContentBuilder::TextOperator(const std::string& op) {
   } else if (op == "Ts") {
     state_.spacing.rise = Number(0);
   } else if (op == "Tr") {
-    state_.spacing.renderMode = static_cast<int32_t>(Number(0));
+    if (std::optional<int32_t> mode = RenderMode(Number(0))) state_.spacing.renderMode = *mode;
   } else if (op == "Td" || op == "TD") {
     if (op == "TD") state_.leading = -Number(1);
     lineMatrix_ = Matrix::Translation(Number(0), Number(1)).Then(lineMatrix_);

@@ -217,6 +217,8 @@ TEST_F(ContentTest, DamagedContentIsWrittenSoThatItReadsBackAsItself) {
       // A name that reads as one with a zero byte cannot be written: the operator has none.
       {"BT /F1 9 Tf /GS1 gs (a) Tj /#GS2 gs (b) Tj ET", " gs", 1},
       {"/P <</#CID 0 /Lang /#GS /Alt (x)>> BDC 0 0 m 1 1 l S EMC", "/P <</Alt <78> >> BDC", 1},
+      // A render mode outside the modes leaves the mode as it was.
+      {"BT /F1 9 Tf 2 Tr (a) Tj 5555555555555555 Tr (b) Tj -1 Tr (c) Tj 8 Tr (d) Tj ET", " Tr", 1},
       // A whole number too large for an integer stays a real.
       {"100000000000000000000.5 0 0 1 0 0 cm 0 0 m 1 1 l S", "100000000000000000000.0 0 0 1 0 0 cm", 1},
       // Operands of cs that read like the operator, and a colour that reads like a space.
