@@ -7,6 +7,7 @@
 
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/content_reader.h"
+#include "standins/pdflib/content/inline_image.h"
 #include "standins/pdflib/content/text_layout.h"
 #include "standins/pdflib/documents/qpdf_import.h"
 #include "standins/pdflib/objects/object_store.h"
@@ -14,29 +15,14 @@
 namespace standins::pdflib {
 namespace {
 
-/// The image data of qpdf's inline-image value, which ends with the white-space byte that stands
-/// before "EI"; the writer puts its own separator there, so keeping the byte would grow the data
-/// by one byte each time a page is saved.
-constexpr std::string_view kPdfWhiteSpace("\0\t\n\f\r ", 6);
-constexpr std::string_view kPdfDelimiters("()<>[]{}/%");
+/// Text render modes run from fill (0) to clip alone (7).
+constexpr double kLastRenderMode = 7;
 
-std::string InlineImageData(std::string value) {
-  if (!value.empty() && kPdfWhiteSpace.find(value.back()) != std::string_view::npos) value.pop_back();
-  return value;
-}
-
-/// Whether inline image data holds "EI" between white space and white space, a delimiter or its
-/// end: written between ID and EI, such data would end there when read again.
-bool HoldsEndOfImage(std::string_view data) {
-  for (size_t at = data.find("EI"); at != std::string_view::npos; at = data.find("EI", at + 1)) {
-    if (at == 0 || kPdfWhiteSpace.find(data[at - 1]) == std::string_view::npos) continue;
-    if (at + 2 == data.size()) return true;
-    const char next = data[at + 2];
-    if (kPdfWhiteSpace.find(next) != std::string_view::npos ||
-        kPdfDelimiters.find(next) != std::string_view::npos)
-      return true;
-  }
-  return false;
+/// The render mode that a Tr operand sets; none for one outside the modes, which is damage and
+/// leaves the mode as it was.
+std::optional<int32_t> RenderMode(double operand) {
+  if (!(operand >= 0 && operand <= kLastRenderMode)) return std::nullopt;
+  return static_cast<int32_t>(operand);
 }
 
 /// The part of the graphics state that q and Q save and restore.
@@ -106,6 +92,8 @@ class ContentBuilder : public ContentOperatorSink {
   /// Places the text matrix anew: a run shown before no longer moves it.
   void SetTextMatrix(const Matrix& matrix);
   void DrawXObject();
+  /// Adds the inline image that BI began and ID gave its dictionary, with the data of EI.
+  void AddInlineImage();
   void AddObject(PageObject object);
   NodeId Resource(const char* category, const std::string& name);
 
@@ -132,7 +120,8 @@ class ContentBuilder : public ContentOperatorSink {
   Matrix textMatrix_;
   Matrix lineMatrix_;
   std::optional<PendingAdvance> pendingAdvance_;
-  std::string inlineImage_;
+  /// The operands of ID, once BI has begun an inline image: its dictionary.
+  std::optional<std::vector<ContentOperand>> inlineImage_;
 };
 
 void ContentBuilder::Dispatch(const std::string& op) {
@@ -253,7 +242,7 @@ bool ContentBuilder::TextOperator(const std::string& op) {
   } else if (op == "Ts") {
     state_.spacing.rise = Number(0);
   } else if (op == "Tr") {
-    state_.spacing.renderMode = static_cast<int32_t>(Number(0));
+    if (std::optional<int32_t> mode = RenderMode(Number(0))) state_.spacing.renderMode = *mode;
   } else if (op == "Td" || op == "TD") {
     if (op == "TD") state_.leading = -Number(1);
     lineMatrix_ = Matrix::Translation(Number(0), Number(1)).Then(lineMatrix_);
@@ -356,22 +345,25 @@ bool ContentBuilder::MarkedContentOperator(const std::string& op) {
     if (open_.size() > 1) open_.pop_back();
     EndTextObject();
   } else if (op == "BI") {
-    inlineImage_ = "BI ";
+    inlineImage_.emplace();
   } else if (op == "ID") {
-    inlineImage_ += OperandText() + "ID ";
+    if (inlineImage_) inlineImage_->assign(Operands().begin(), Operands().end());
   } else if (op == "EI") {
-    const std::string data = !Operands().empty() && Operands()[0].IsInlineImage()
-                                 ? InlineImageData(Operands()[0].InlineImageData())
-                                 : std::string();
-    // Data that could not be told from what follows it is damage, and the image is left out.
-    if (!HoldsEndOfImage(data))
-      AddObject(
-          {PageObjectKind::kImage, state_.ctm, state_.paint, InlineImageBody{inlineImage_ + data + "\nEI"}});
-    inlineImage_.clear();
+    AddInlineImage();
   } else {
     return false;
   }
   return true;
+}
+
+void ContentBuilder::AddInlineImage() {
+  if (!inlineImage_) return;
+  std::string_view data;
+  if (!Operands().empty() && Operands()[0].IsInlineImage()) data = Operands()[0].InlineImageData();
+  // An image that cannot be drawn is damage, and is left out.
+  if (std::optional<std::string> text = InlineImageText(*inlineImage_, data))
+    AddObject({PageObjectKind::kImage, state_.ctm, state_.paint, InlineImageBody{std::move(*text)}});
+  inlineImage_.reset();
 }
 
 void ContentBuilder::DrawXObject() {

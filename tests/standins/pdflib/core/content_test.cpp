@@ -217,13 +217,48 @@ TEST_F(ContentTest, DamagedContentIsWrittenSoThatItReadsBackAsItself) {
       // A name that reads as one with a zero byte cannot be written: the operator has none.
       {"BT /F1 9 Tf /GS1 gs (a) Tj /#GS2 gs (b) Tj ET", " gs", 1},
       {"/P <</#CID 0 /Lang /#GS /Alt (x)>> BDC 0 0 m 1 1 l S EMC", "/P <</Alt <78> >> BDC", 1},
-      // Inline image data that holds "EI" between white space could not be told from its end.
-      {"BI /W 2 /H 1 /CS /G /BPC 8 ID \x10 EIEI\n0 0 m 1 1 l S", "BI", 0},
+      // A render mode outside the modes leaves the mode as it was.
+      {"BT /F1 9 Tf 2 Tr (a) Tj 5555555555555555 Tr (b) Tj -1 Tr (c) Tj 8 Tr (d) Tj ET", " Tr", 1},
       // A whole number too large for an integer stays a real.
       {"100000000000000000000.5 0 0 1 0 0 cm 0 0 m 1 1 l S", "100000000000000000000.0 0 0 1 0 0 cm", 1},
       // Operands of cs that read like the operator, and a colour that reads like a space.
       {"(q cs) cs 1 sc 0 0 m 1 1 l f", "(q cs) cs 1 sc", 1},
       {"/A cs (x cs) sc 0 0 m 1 1 l f 1 sc 0 0 m 1 1 l f", "/A cs 1 sc", 1},
+  };
+  for (const Case& c : cases) {
+    const std::string once = Rewritten(c.content);
+    EXPECT_EQ(Rewritten(once), once) << c.content;
+    EXPECT_EQ(Count(once, c.written), c.count) << c.content << "\n" << once;
+  }
+}
+
+// qpdf ends inline image data at an "EI" that a delimiter follows, unless binary data (the next
+// image's, say) follows within ten tokens. Each image is written so that it ends where it was read.
+TEST_F(ContentTest, InlineImagesAreWrittenSoThatTheyEndWhereTheyWereRead) {
+  struct Case {
+    std::string content;
+    std::string written;  // a piece that the first writing holds `count` times
+    size_t count;
+  };
+  const Case cases[] = {
+      // Data that holds an "EI" that could end it is written as hexadecimal, in front of the
+      // image's own filters.
+      {"BI /W 2 /H 1 /CS /G /BPC 8 ID \x10 EIEI\n0 0 m 1 1 l S", "/F /AHx ID 10204549>\nEI", 1},
+      {"BI /W 2 /H 1 /CS /G /BPC 8 ID \x10 EIEI\n0 PC - :D \x10\xa0"
+       "EIEI\n0 \xcf m S\n",
+       "/F /AHx ID 1020454945490A30205043202D203A442010A04549>\nEI", 1},
+      {"BI /W 2 /H 1 /BPC 8 /F /Fl /DP <</Predictor 1>> ID \x10 EI \x01\x02 EI\n",
+       "/W 2 /H 1 /BPC 8 /F [ /AHx /Fl ] /DP [ null << /Predictor 1 >> ] ID 10204549200102>", 1},
+      // An "EI" that runs on into other bytes ends nothing: the data stays as it was.
+      {"BI /W 2 /H 1 /CS /G /BPC 8 ID EIEx EI\n", "ID EIEx\nEI", 1},
+      // An image without the entries every image has cannot be drawn: left out, it cannot come
+      // so close behind another that its data is taken for the other's.
+      {"BI /W 1 /H 1 /CS /G /BPC 8 ID \x01 EI aa bb cc dd ee ff gg hh ii jj BI /W 1 ID \x03 EI", "BI", 1},
+      {"BI /W 1 /H 1 /CS /G /BPC 8 ID \x01 EI aa bb cc dd ee ff gg hh ii jj BI /W 1 /H 1 /BPC 8 ID \x03 EI",
+       "ID \x03\nEI", 1},
+      {"BI /W 2 /H3 G /B ID \x10 EIEI\n0 0 m 1 1 l S", "BI", 0},
+      {"BI /W /H 1 /BPC 8 ID \x10 EI", "BI", 0},
+      {"EI", "EI", 0},
   };
   for (const Case& c : cases) {
     const std::string once = Rewritten(c.content);
