@@ -184,7 +184,8 @@ TEST_F(Conversion, PdfUaWarnsOfWhatOnlyTheAuthorCanMendOnEitherRoute) {
     EXPECT_EQ(Count(outcome.errors, "warning"), Count(outcome.errors, "\n")) << outcome.errors;
     for (const std::string expected :
          {"PDF/UA: the document has no title", "PDF/UA: page 2: a picture has no description",
-          "PDF/UA: page 2: a heading of level 3 follows one of level 1", "PDF/UA: a form field has no tooltip"})
+          "PDF/UA: page 2: a heading of level 3 follows one of level 1",
+          "PDF/UA: a form field has no tooltip"})
       EXPECT_EQ(Count(outcome.errors, expected), 1u) << route << ": " << outcome.errors;
     EXPECT_EQ(outcome.errors.find("answered yes"), std::string::npos) << route << ": " << outcome.errors;
   }

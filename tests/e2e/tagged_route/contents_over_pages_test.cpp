@@ -33,20 +33,14 @@ std::string LongContents() {
   return builder.Bytes();
 }
 
-size_t CountOf(const std::string& tree, const std::string& line) {
-  size_t count = 0;
-  for (size_t at = tree.find(line); at != std::string::npos; at = tree.find(line, at + 1)) ++count;
-  return count;
-}
-
 TEST(ContentsOverPages, OneContentsListKeepsEveryEntryAndItsText) {
   TaggedRoute route;
   ASSERT_EQ(route.Convert(LongContents()), vlmx::last_error::Success);
   const std::string pages = tagged_route::Run("pdfinfo '" + route.Pdf() + "' | grep Pages").output;
   EXPECT_THAT(pages, ::testing::Not(::testing::HasSubstr(" 1\n"))) << "the contents must run over a page";
   const std::string tree = ElementsAndTexts(route.Pdf());
-  EXPECT_EQ(CountOf(tree, "    TOC\n"), 1u) << tree;
-  EXPECT_EQ(CountOf(tree, "      TOCI\n"), static_cast<size_t>(kEntries)) << tree;
+  EXPECT_EQ(CountLines(tree, "    TOC\n"), 1u) << tree;
+  EXPECT_EQ(CountLines(tree, "      TOCI\n"), static_cast<size_t>(kEntries)) << tree;
   for (int i = 1; i <= kEntries; ++i) EXPECT_THAT(tree, ::testing::HasSubstr(EntryTitle(i))) << i;
 }
 
