@@ -55,9 +55,9 @@ void CDynamicViewStyler::JoinContinuedEndnote(pdf::Element container, pdf::Eleme
     if (page != currentPageNumber + kNextWordPage || KidCountOf(next.element) == 0) return;
     const StructKid moved = ReadStructKid(next.element, 0);
     MergeNoteParagraph(first, moved.element, next.element);
-    // The emptied element stays: the rework is walking its parent's kids, and takes an element
-    // out only where it stands.
-    (void)parent;
+    // The rework walks the parent's kids from the container on and reads the count anew, so an
+    // emptied element after it can leave the tree here.
+    if (KidCountOf(next.element) == 0) CallHost(pdf::StructWrite::RemoveKid, parent, next.element);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "module/styling/element_page_list.h"
 #include "module/styling/struct_kid_index.h"
 #include "module/tagging/rework/structure_edits.h"
+#include "module/tagging/rework_steps/structure_kid_operations.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/struct_read.h"
@@ -20,15 +21,6 @@ namespace {
 
 /// Eight numbers per annotation: its rectangle's corners as quad points.
 constexpr int32_t kQuadNumbers = 8;
-
-void MoveKidsToEnd(pdf::Element from, pdf::Element to) {
-  while (KidCountOf(from) > 0) {
-    const StructKid kid = ReadStructKid(from, 0);
-    if (!kid.IsElement()) break;
-    CallHost(pdf::StructWrite::RemoveKid, from, kid.element);
-    CallHost(pdf::StructWrite::InsertKid, to, kid.element, kAppendKidIndex);
-  }
-}
 
 int32_t FirstPageNumber(pdf::Element element) {
   return CallHost(pdf::DocModel::PageNumber, CallHost(pdf::StructRead::FirstPage, element));
@@ -61,8 +53,10 @@ void CDynamicViewStyler::MergeContinuedElements() {
     const ContinuedElementRecord& earlier = continuedElements[i - 1];
     if (later.number != earlier.number + 1) continue;
     TryHostStep("MergeContinuedElements element", [&] {
-      MoveKidsToEnd(later.element, earlier.element);
-      CallHost(pdf::StructWrite::RemoveKid, parent, later.element);
+      // Every kid moves, marked content and references too; a later element that still holds a
+      // kid of no kind that moves stays in the tree with it.
+      MoveStructKids(later.element, earlier.element);
+      if (KidCountOf(later.element) == 0) CallHost(pdf::StructWrite::RemoveKid, parent, later.element);
       ElementPageList().push_back({earlier.element, FirstPageNumber(earlier.element)});
     });
   }

@@ -14,6 +14,7 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/whitespace_queries.h"
+#include "module/styling/nested_list_layout.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/element_class_number.h"
 #include "module/tagging/rework_steps/incorrect_tag_fixer.h"
@@ -42,9 +43,6 @@ constexpr int32_t kNestingStepFirst = 7;
 constexpr int32_t kNestingStepLast = 9;
 /// The padding of a list nested under an open one, in em.
 constexpr float kNestedListPaddingEm = 1.2f;
-/// The query whose answer asks an element to fill its container's width.
-constexpr int32_t kFullWidthQuery = 5;
-constexpr float kFullWidthPercent = 100.0f;
 /// The index that puts a kid first, and the one after the first kid.
 constexpr int32_t kAfterFirstKid = 0;
 
@@ -67,34 +65,6 @@ pdf::DynamicView View() {
 
 pdf::ViewStyle StyleOf(pdf::Element element) {
   return CallHost(pdf::FTDocCreationPrivate::ElementStyle, View(), element);
-}
-
-/// The element fills its container's width when the container's style asks for it.
-void SetInlineBlockFullWidth(pdf::Element element, pdf::Element container) {
-  const pdf::ViewStyle reference = StyleOf(container);
-  if (reference.IsNone() ||
-      CallHost(pdf::FTDocCreationPrivate::StyleQueryText, reference, kFullWidthQuery) == nullptr)
-    return;
-  const pdf::ViewStyle style = StyleOf(element);
-  if (style.IsNone()) return;
-  CallHost(pdf::FTDocCreationPrivate::SetStyleText, style, MakeAtom("display"), "inline-block");
-  CallHost(pdf::FTDocCreationPrivate::SetStyleLength, style, MakeAtom("width"), kFullWidthPercent,
-           pdf::kStylePercent);
-}
-
-/// Each list nested at the end of an item body fills that body, innermost first.
-void StyleNestedLists(pdf::Element list) {
-  const int32_t count = KidCountOf(list);
-  for (int32_t i = 0; i < count; ++i) {
-    const StructKid item = ReadStructKid(list, i);
-    if (!IsElementOf(item, GetLIAtom())) continue;
-    const StructKid body = LastKid(item.element);
-    if (!IsElementOf(body, GetLBodyAtom())) continue;
-    const StructKid nested = LastKid(body.element);
-    if (!IsElementOf(nested, GetLAtom())) continue;
-    StyleNestedLists(nested.element);
-    SetInlineBlockFullWidth(nested.element, body.element);
-  }
 }
 
 /// A paragraph that joined an item body keeps no margins and indent of its own.
@@ -186,7 +156,7 @@ class ListJoiner {
       moved = true;
       ForgetContinuation(paragraph);
       if (IsWhitespaceOnlyParagraph(paragraph, false, false)) return;
-      SetInlineBlockFullWidth(paragraph, body);
+      SetInlineBlockFullWidth(View(), paragraph, body);
       ClearParagraphSpacing(paragraph);
     });
     return moved;
@@ -240,7 +210,7 @@ class ListJoiner {
     RemoveElementKid(section, list);
     AppendElementKid(body, list);
     RecordListContinuation(openList, list);
-    SetInlineBlockFullWidth(list, body);
+    SetInlineBlockFullWidth(View(), list, body);
     if (const pdf::ViewStyle style = StyleOf(list); !style.IsNone())
       CallHost(pdf::FTDocCreationPrivate::SetStyleLength, style, MakeAtom("padding-left"),
                kNestedListPaddingEm, pdf::kStyleEm);
@@ -353,7 +323,7 @@ class SectionWalk {
     const pdf::Atom type = TypeOf(kid.element);
     if (type == GetLAtom()) {
       FlattenSingleNestedList(kid.element);
-      StyleNestedLists(kid.element);
+      StyleNestedLists(View(), kid.element);
     }
     if (joiner_.AttachKidToOpenList(kid.element, section)) return true;
     FileKid(kid.element, j);

@@ -105,6 +105,12 @@ std::string ElementsAndTexts(const std::string& pdf) {
   return kept;
 }
 
+size_t CountLines(const std::string& tree, const std::string& line) {
+  size_t count = 0;
+  for (size_t at = tree.find(line); at != std::string::npos; at = tree.find(line, at + 1)) ++count;
+  return count;
+}
+
 bool HasPikepdf() { return Run("/usr/bin/python3 -c 'import pikepdf'").status == 0; }
 
 CommandResult Python(const std::string& pdf, const std::string& script) {

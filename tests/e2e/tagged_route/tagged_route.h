@@ -60,6 +60,8 @@ CommandResult Run(const std::string& command);
 std::string StructText(const std::string& pdf);
 /// StructText without the attribute lines: each element's type with its own texts below it.
 std::string ElementsAndTexts(const std::string& pdf);
+/// How many times `line` occurs in a tree dump.
+size_t CountLines(const std::string& tree, const std::string& line);
 /// Whether the system's Python has pikepdf.
 bool HasPikepdf();
 /// Runs a pikepdf script on a file, in which `pdf` is the opened document.

@@ -44,12 +44,6 @@ std::string Report(const std::string& lineProperties) {
   return builder.Bytes();
 }
 
-size_t CountLines(const std::string& tree, const std::string& line) {
-  size_t count = 0;
-  for (size_t at = tree.find(line); at != std::string::npos; at = tree.find(line, at + 1)) ++count;
-  return count;
-}
-
 TEST(TypedContents, TypedAndListFormContentsBecomeATocOfEntries) {
   struct Case {
     const char* name;
