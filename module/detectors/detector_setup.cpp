@@ -10,6 +10,7 @@
 #include "module/detectors/toc_detector.h"
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
+#include "module/include/host_frame.h"
 #include "module/logging/feature_flag.h"
 #include "module/logging/feature_flags.h"
 #include "module/structmodel/struct_atoms.h"
@@ -41,17 +42,6 @@ uint32_t AcceptedAlignment(TaggingContext& context) {
     context.m_readingOrderRead = 1;
   }
   return context.m_readingOrder == kLeftToRight ? heading_align::Other : heading_align::Right;
-}
-
-/// The text boxes that the text-box styling keeps as text. That styling runs after the element
-/// tree is built, when the pages' collectors are done, so every text box of the page counts as
-/// kept: none is proposed for rasterizing before the styling had its say.
-std::vector<pdf::Element> TextBoxesStyledAsText(const TaggingContext& context,
-                                                const std::vector<ElementRecord>& records) {
-  std::vector<pdf::Element> boxes = context.m_textBoxExclusions;
-  for (const ElementRecord& record : records)
-    if (TypeOf(record.element) == GetTextBoxAtom()) boxes.push_back(record.element);
-  return boxes;
 }
 
 /// Whether the page being built lies on the pages where the contents detector reads texts.
@@ -90,7 +80,6 @@ void CreateDetectors(TaggingContext& context) {
   context.m_flowchartDetector = Own(new CHandcraftedFlowchartDetector(context.m_constructManager.get()));
   context.m_objectAssociator = Own(new CHandcraftedObjectAssociator(context.m_constructManager.get()));
   context.m_rasterizer = Own(new CPDSElementRasterizer(context.m_constructManager.get()));
-  ResetAlternateNameCounter();
 }
 
 void PrepareDetectors(TaggingContext& context) {
@@ -177,16 +166,49 @@ void RecordElementForDetectors(TaggingContext& context, pdf::Element element, in
                                WithinTocPages(context, *styler), context.m_tocSeen != 0);
 }
 
-void RecordListItemForContents(TaggingContext& context, pdf::Element item, int32_t number) {
+namespace {
+
+/// The nested types that get records: list items, list bodies and contents entries.
+bool IsRecordedNestedType(pdf::Atom type) {
+  return type == GetLIAtom() || type == GetLBodyAtom() || type == GetTOCIAtom();
+}
+
+/// The records of the parent's own kids: the collectors that restructure a run of kids by their
+/// numbers must not see those of nested elements, numbered among other parents.
+std::vector<ElementRecord> KidRecords(const std::vector<ElementRecord>& records) {
+  std::vector<ElementRecord> kids;
+  kids.reserve(records.size());
+  for (const ElementRecord& record : records)
+    if (!SwallowOr(ErrorKinds::Host, "KidRecords", false, [&] {
+          HostFrame frame;
+          return IsRecordedNestedType(TypeOf(record.element));
+        }))
+      kids.push_back(record);
+  return kids;
+}
+
+}  // namespace
+
+void RecordNestedElementForDetectors(TaggingContext& context, pdf::Element element, int32_t number) {
   CDynamicViewStyler* styler = ActiveStyler(context);
-  if (styler == nullptr || context.m_tocSeen != 0 || !WithinTocPages(context, *styler)) return;
+  if (styler == nullptr) return;
+  HostFrame frame;
+  const pdf::Atom type = TypeOf(element);
+  if (!IsRecordedNestedType(type)) return;
+  const bool listItem = type == GetLIAtom();
+  const bool tocBuilt = context.m_tocSeen != 0;
+  const bool withinToc = WithinTocPages(context, *styler);
+  if (listItem && (tocBuilt || !withinToc)) return;
   const word::Paragraph paragraph(context.m_currentParagraph.Object());
-  styler->AnalyzeParagraphLine(item, paragraph, false, false, number, true, false);
+  styler->AnalyzeParagraphLine(element, paragraph, !listItem && IsParagraphLikeType(type), false, number,
+                               withinToc, tocBuilt);
 }
 
 void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
   CDynamicViewStyler* styler = ActiveStyler(context);
   if (styler == nullptr || styler->pageElementRecords.empty()) return;
+  const std::vector<ElementRecord> all = std::move(styler->pageElementRecords);
+  styler->pageElementRecords = KidRecords(all);
   // The styler still stands on the page whose lines it collected.
   CTabSpaceTableHandler* tabSpace = context.m_tabSpaceHandler.get();
   if (tabSpace != nullptr && styler->currentPageNumber >= 0 && styler->EnableHCTableDetection != 0 &&
@@ -205,10 +227,9 @@ void HandPageToCollectors(TaggingContext& context, pdf::Element parent) {
   if (associator != nullptr && styler->EnableHCAssociatedObjectDetection != 0)
     CollectAssociatedObjectCandidates(*associator, records, page);
   if (CPDSElementRasterizer* rasterizer = context.m_rasterizer.get())
-    CollectRasterizeCandidates(records, page, parent, *rasterizer, TextBoxesStyledAsText(context, records));
+    CollectRasterizeCandidates(records, page, parent, *rasterizer, context.m_textBoxExclusions);
   CHandCraftedTOCDetector* toc = context.m_tocDetector.get();
-  if (toc != nullptr && context.m_tocSeen == 0)
-    CollectTOCCandidates(*toc, records, styler->currentPageNumber);
+  if (toc != nullptr && context.m_tocSeen == 0) CollectTOCCandidates(*toc, all, styler->currentPageNumber);
 }
 
 void NotifyHeadingKidRemoved(TaggingContext& context, int32_t index) {

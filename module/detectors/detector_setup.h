@@ -41,9 +41,10 @@ void ProposeWatermark(TaggingContext& context, pdf::Element watermark, pdf::Elem
 /// collectors; with the Word paragraph behind it for text elements. Not for "Chart" elements.
 void RecordElementForDetectors(TaggingContext& context, pdf::Element element, int32_t number);
 
-/// Keeps the line analysis of a list item on the pages where the contents detector reads texts,
-/// while no "TOC" was met: a contents list that Word typed as a list is found from its items.
-void RecordListItemForContents(TaggingContext& context, pdf::Element item, int32_t number);
+/// Keeps the line analysis of a nested list item, list body or contents entry; `number` is its
+/// index among its parent's kids. A list item is kept only where the contents detector reads,
+/// so that a contents list typed as a list is found. Other types are left alone.
+void RecordNestedElementForDetectors(TaggingContext& context, pdf::Element element, int32_t number);
 
 /// Hands the records of the finished page (the one the styler stands on) to the page's collectors
 /// and empties them; `parent` is the element whose kids they are.

@@ -34,7 +34,8 @@ bool GroupElementsIntoFigure(int32_t firstIndex, uint32_t pageIndex,
 bool RasterizeElementGroup(uint32_t pageIndex, const std::vector<pdf::Element>& elements,
                            pdf::Document document, pdf::DynamicView view, pdf::Element group);
 
-/// Starts the alternates' names again at rc1 (for each tagging context).
+/// Starts the alternates' names again at rc1. The names run on for the process; only a test
+/// that counts them starts again.
 void ResetAlternateNameCounter();
 
 }  // namespace vlmx

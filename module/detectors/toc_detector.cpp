@@ -123,8 +123,11 @@ void CollectTOCCandidates(CHandCraftedTOCDetector& detector, const std::vector<E
   if (pageIndex > detector.GetLastTocPage()) return;
   std::vector<ElementRecord> kept;
   kept.reserve(records.size());
-  for (const ElementRecord& record : records)
-    if (TypeOf(record.element) != GetLAtom()) kept.push_back(record);
+  // A list's lines are its items': the list and each item's body would repeat them.
+  for (const ElementRecord& record : records) {
+    const pdf::Atom type = TypeOf(record.element);
+    if (type != GetLAtom() && type != GetLBodyAtom()) kept.push_back(record);
+  }
   g_TocPageRecords.push_back(std::move(kept));
 }
 

@@ -3,6 +3,7 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
+#include "module/include/host_frame.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/link_targets.h"
 #include "module/media/percent_encode.h"
@@ -74,14 +75,18 @@ pdf::FileSpec AbsoluteFileSpec(const std::u16string& path, std::u16string& displ
 }  // namespace
 
 void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& path) {
-  std::u16string displayText;
-  const pdf::FileSpec spec = AbsoluteFileSpec(path, displayText);
-  const std::u16string uf = displayText.empty() ? path : displayText;
-  const pdf::Action action =
-      CallHost(pdf::DocModel::NewFileAction, Request().pdfDocument, MakeAtom("Launch"), spec);
-  CallHost(pdf::PdfObj::DictPut, CallHost(pdf::DocModel::FileSpecDictionary, spec), MakeAtom("UF"),
-           MakeCosTextString(CurrentObjDocument(), kDirect, uf.c_str()));
-  CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
+  // A path that the host cannot make a file specification of (a drive or share it does not
+  // know) gets no action: the annotation stays, and the rest of the page is tagged as before.
+  TryHostStep("SetFileLaunchAction", [&] {
+    std::u16string displayText;
+    const pdf::FileSpec spec = AbsoluteFileSpec(path, displayText);
+    const std::u16string uf = displayText.empty() ? path : displayText;
+    const pdf::Action action =
+        CallHost(pdf::DocModel::NewFileAction, Request().pdfDocument, MakeAtom("Launch"), spec);
+    CallHost(pdf::PdfObj::DictPut, CallHost(pdf::DocModel::FileSpecDictionary, spec), MakeAtom("UF"),
+             MakeCosTextString(CurrentObjDocument(), kDirect, uf.c_str()));
+    CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
+  });
 }
 
 std::string EncodeUriTarget(std::u16string_view target, bool hasFragment) {

@@ -19,7 +19,8 @@ enum class AnnotationFate : uint8_t { Kept, Removed };
 std::string EncodeUriTarget(std::u16string_view target, bool hasFragment);
 
 /// A Launch action with an absolute file specification of the path; /UF is the host's display
-/// text of the path, or the path itself when the host gives none.
+/// text of the path, or the path itself when the host gives none. No action when the host cannot
+/// make a file specification of the path.
 void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& path);
 
 /// A URI action for a web or mail target, a Launch action for a file; under PDF/A a file link's

@@ -26,14 +26,6 @@ struct ContinuedElement {
   int32_t page = 0;
 };
 
-/// The pages on which a section has text columns.
-struct SectionColumnPages {
-  int32_t section = 0;
-  int32_t firstPage = -1;
-  int32_t lastPage = 0;
-  bool flag = false;
-};
-
 /// Kid index -> element and box (CollectPageKidBoxes; emptied by ProcessTextBoxes).
 extern std::map<int32_t, PageKidBox> g_PageKidBoxes;
 /// 1-based pages that hold floating objects.
@@ -44,8 +36,6 @@ extern std::map<int32_t, pdf::Element> g_mapHeaderElements;
 extern std::map<int32_t, pdf::Element> g_mapFooterElements;
 /// Elements merged across page breaks.
 extern std::vector<ContinuedElement> g_ContinuedElements;
-/// Text-column pages of the sections.
-extern std::vector<SectionColumnPages> g_SectionColumnPages;
 /// "Table" elements of the section lists (emptied by the post-processing step).
 extern std::vector<pdf::Element> g_SectionTables;
 // The path of the exported tables HTML, the complex-script language ids and the underline styles

@@ -103,6 +103,7 @@ class ElementWalk {
     if (OnDynamicRoute()) OfferToTitleSearch(context_, kid_);
     if (DepthSteps() == StepEnd::NextKid || stepFailed_) return;
     if (depth_ == kTopLevel && OnDynamicRoute() && DynamicViewBlockStep() == StepEnd::NextKid) return;
+    if (depth_ != kTopLevel && OnDynamicRoute()) RecordNestedElementForDetectors(context_, kid_, index_);
     if (CommonSteps() == StepEnd::NextKid || stepFailed_) return;
     if (depth_ == kTopLevel && OnDynamicRoute()) OfferToHeadingDetector(context_, kid_, index_, count_);
     ClosingSteps();
@@ -120,8 +121,6 @@ class ElementWalk {
     StyleWalkedElement(context_, kid_, type_);
     if (depth_ == kTopLevel) return TopLevelSteps();
     if (depth_ == kRowLevel && type_ == GetTRAtom()) BeginTableRow(context_, kid_);
-    if (depth_ == kRowLevel && type_ == GetLIAtom() && OnDynamicRoute())
-      RecordListItemForContents(context_, kid_, index_);
     if (depth_ == kCellLevel) return CellLevelSteps();
     if (depth_ > kCellLevel && !IsBlockLevelType(type_)) return StepEnd::NextKid;
     return StepEnd::GoOn;

@@ -8,6 +8,7 @@
 #include "module/include/host_frame.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/whitespace_queries.h"
+#include "module/styling/section_columns.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "module/tagging/rework_steps/element_class_number.h"
 #include "module/tagging/rework_steps/incorrect_tag_fixer.h"
@@ -48,10 +49,10 @@ void PlaceAt(pdf::Element element, int32_t position) {
 }
 
 void CollectMultiColumnPages(CIncorrectTagFixer& fixer) {
-  for (const SectionColumnPages& section : g_SectionColumnPages) {
-    if (!section.flag) continue;
-    const int32_t first = section.firstPage == -1 ? section.lastPage : section.firstPage;
-    for (int32_t page = first; page <= section.lastPage; ++page) {
+  for (const MultiColumnSectionPage& section : MultiColumnSectionPages()) {
+    if (!section.valid) continue;
+    const int32_t first = section.startPage == -1 ? section.endPage : section.startPage;
+    for (int32_t page = first; page <= section.endPage; ++page) {
       if (g_FloatingObjectPages.erase(page) != 0) fixer.multiColumnPages.push_back(page);
     }
   }
@@ -238,7 +239,7 @@ void ProcessTextBoxes(CIncorrectTagFixer& fixer) {
     ReorderFloatingObjectPages(fixer);
   });
   g_PageKidBoxes.clear();
-  g_SectionColumnPages.clear();
+  MultiColumnSectionPages().clear();
   g_FloatingObjectPages.clear();
   g_ContinuedElements.clear();
 }

@@ -43,7 +43,7 @@ bool MoveFirstStructKid(pdf::Element source, pdf::Element destination) {
   } else if (kid.kind == GetOBJRAtom()) {
     const pdf::Object target = CallHost(pdf::StructRead::ReferencedObject, kid.content);
     CallHost(pdf::StructWrite::RemoveObjectReferenceKid, source, target);
-    CallHost(pdf::StructWrite::InsertObjectReferenceKid, destination, target, kid.page, kAppendKidIndex);
+    CallHost(pdf::StructWrite::InsertObjectReferenceKid, destination, kid.page, target, kAppendKidIndex);
   } else {
     return false;
   }

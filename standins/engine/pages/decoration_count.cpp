@@ -17,6 +17,12 @@ void DecorationCount::Add(Kind kind, size_t line, double x, double width) {
   last = {true, line, x + width};
 }
 
+void DecorationCount::Bridge(Kind kind, size_t line, double x, double width) {
+  Stretch& last = last_[static_cast<size_t>(kind)];
+  const bool extends = last.open && last.line == line && std::fabs(x - last.right) <= kJoinTolerance;
+  if (extends) last.right = x + width;
+}
+
 uint32_t DecorationCount::Total(const layout::ParagraphFragment& fragment) const {
   uint32_t total = stretches_;
   for (const layout::Decoration& decoration : fragment.decorations) {

@@ -94,8 +94,12 @@ class PagePainter {
   void PaintParagraph(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
   void PaintRun(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
                 const ParagraphOwner& owner);
+  /// Draws clusters [first, end) of a run at x; `bridgeOnly` when they are a hyperlink's text or
+  /// a list label, whose decorations the structure pass does not count.
   void PaintClusters(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
-                     size_t first, size_t end, double x);
+                     size_t first, size_t end, double x, bool bridgeOnly);
+  /// Counts a decorated piece, or with `bridgeOnly` only joins the stretch it continues.
+  void CountDecoration(DecorationCount::Kind kind, size_t line, double x, double width, bool bridgeOnly);
   void PaintMarker(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run);
   void PaintInlineObject(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
                          const ParagraphOwner& owner);

@@ -115,6 +115,16 @@ void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, cons
   drawing_.stream.Show({{space->code, 0}}, 2);
 }
 
+namespace {
+
+/// Whether the paragraph has shading of its own. Word reads the shading of its text as the
+/// paragraph's, counted once per line: a character shading inside it is no stretch of its own.
+bool IsShaded(const layout::ParagraphFragment& fragment) {
+  return fragment.paragraph->properties.shading != layout::kAutomaticColor;
+}
+
+}  // namespace
+
 void PagePainter::PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
   for (uint32_t line = 0; line < fragment.lineCount; ++line) {
     const layout::Line& shown = fragment.LineAt(line);
@@ -128,7 +138,8 @@ void PagePainter::PaintHighlights(const layout::ParagraphFragment& fragment, con
       const double top = fragment.TopOf(line);
       drawing_.stream.FillRectangle(x, PdfY(top + shown.height), run.width, shown.height,
                                     RgbOf(style.highlight));
-      decorations_.Add(DecorationCount::Kind::Highlight, line, x, run.width);
+      if (!(style.shadingFill && IsShaded(fragment)))
+        decorations_.Add(DecorationCount::Kind::Highlight, line, x, run.width);
     }
   }
 }
@@ -174,7 +185,7 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
     if (stretch >= 0 && !artifact_) element = StretchElement(stretch, owner);
     if (link >= 0 && !artifact_) element = LinkElement(link, owner);
     EnsureOpen(element, TypeName(element));
-    PaintClusters(fragment, line, run, first, end, x);
+    PaintClusters(fragment, line, run, first, end, x, link >= 0 || run.listLabel);
     double width = 0;
     for (size_t c = first; c < end; ++c) width += run.clusters[c].advance;
     if (link >= 0) {
@@ -191,7 +202,8 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
 }
 
 void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_t line,
-                                const layout::GlyphRun& run, size_t first, size_t end, double x) {
+                                const layout::GlyphRun& run, size_t first, size_t end, double x,
+                                bool bridgeOnly) {
   const layout::TextStyle& style = StyleOf(fragment, run);
   const double size = run.fontSize > 0 ? run.fontSize : style.EffectiveSize();
   const double scale = style.horizontalScale > 0 ? style.horizontalScale : 1;
@@ -226,11 +238,20 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
   const double top = BaselineOf(fragment, line) - run.baselineShift;
   if (style.underline != layout::Underline::None && run.kind == layout::RunKind::Text) {
     lines_.push_back({{x, top + size * kUnderlineDrop, width, size * kLineThickness}, color});
-    decorations_.Add(DecorationCount::Kind::Underline, line, x, width);
+    CountDecoration(DecorationCount::Kind::Underline, line, x, width, bridgeOnly);
   }
   if (style.strike || style.doubleStrike) {
     lines_.push_back({{x, top - size * kStrikeRise, width, size * kLineThickness}, color});
-    decorations_.Add(DecorationCount::Kind::Strike, line, x, width);
+    CountDecoration(DecorationCount::Kind::Strike, line, x, width, bridgeOnly);
+  }
+}
+
+void PagePainter::CountDecoration(DecorationCount::Kind kind, size_t line, double x, double width,
+                                  bool bridgeOnly) {
+  if (bridgeOnly) {
+    decorations_.Bridge(kind, line, x, width);
+  } else {
+    decorations_.Add(kind, line, x, width);
   }
 }
 

@@ -58,8 +58,10 @@ TextStyle StyleOf(const document::Document& document, const document::CharacterP
   style.rightToLeft = properties.rightToLeft.value_or(false);
   if (properties.color) style.color = LayoutColor(document, *properties.color);
   style.highlight = HighlightOf(properties.highlight);
-  if (style.highlight == kAutomaticColor && properties.shading)
+  if (style.highlight == kAutomaticColor && properties.shading) {
     style.highlight = LayoutColor(document, properties.shading->fill);
+    style.shadingFill = style.highlight != kAutomaticColor;
+  }
   style.underline = UnderlineOf(properties.underline);
   style.strike = properties.strike.value_or(false);
   style.doubleStrike = properties.doubleStrike.value_or(false);

@@ -42,6 +42,7 @@ struct TextStyle {
   bool rightToLeft = false;  ///< The run is right-to-left text.
   Color color = kAutomaticColor;
   Color highlight = kAutomaticColor;  ///< Fill behind the text; automatic for none.
+  bool shadingFill = false;           ///< The fill is the character shading, not a highlight.
   Underline underline = Underline::None;
   bool strike = false;
   bool doubleStrike = false;

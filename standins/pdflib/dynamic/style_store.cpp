@@ -1,6 +1,9 @@
 #include "standins/pdflib/dynamic/style_store.h"
 
 #include <memory>
+#include <utility>
+
+#include "platform/pdf/ft_doc_creation_private.h"
 
 #include "standins/pdflib/content/content_syntax.h"
 #include "standins/pdflib/documents/document.h"
@@ -9,6 +12,9 @@
 
 namespace standins::pdflib {
 namespace {
+
+/// The property that the query code of the text decoration stands for.
+constexpr const char* kTextDecorationProperty = "text-decoration";
 
 std::map<uint32_t, std::unique_ptr<StyleStore>>& Stores() {
   static auto* stores = new std::map<uint32_t, std::unique_ptr<StyleStore>>;
@@ -59,6 +65,12 @@ std::string StyleKey(const ObjectStore& objects, const Style& style) {
 }
 
 }  // namespace
+
+void Style::SetQueryText(int32_t code, std::string text) {
+  if (code == pdf::kQueryTextDecoration)
+    properties[AtomOf(kTextDecorationProperty)] = StyleValue{StyleValue::Kind::kText, kNullNode, text};
+  queries[code] = std::move(text);
+}
 
 StyleStore& StyleStore::Of(const Document& document) {
   auto& store = Stores()[document.Serial()];

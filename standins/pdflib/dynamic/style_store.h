@@ -30,6 +30,10 @@ struct StyleValue {
 struct Style {
   std::map<Atom, StyleValue> properties;
   std::map<int32_t, std::string> queries;
+
+  /// Sets the answer to a query code; the code of the text decoration is the style's
+  /// "text-decoration" as well, so that it reaches the file with the other properties.
+  void SetQueryText(int32_t code, std::string text);
 };
 
 /// What a note reference leads to: the note's number and kind (1 footnote, 2 endnote).

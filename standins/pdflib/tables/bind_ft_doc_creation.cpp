@@ -143,7 +143,7 @@ void BindStyles(pdf::TableBuilder& tables) {
               }));
   tables.Bind(creation::StyleProperty, Guarded<&PropertyValue>);
   tables.Bind(creation::SetStyleQueryText, Guard([](pdf::ViewStyle s, int32_t code, const char* text) {
-                StyleOf(s).queries[code] = text ? text : "";
+                StyleOf(s).SetQueryText(code, text ? text : "");
               }));
   tables.Bind(creation::StyleQueryText, Guard([](pdf::ViewStyle s, int32_t code) -> const char* {
                 const auto& queries = StyleOf(s).queries;

@@ -111,6 +111,18 @@ CommandResult Python(const std::string& pdf, const std::string& script) {
   return Run("/usr/bin/python3 -c \"import pikepdf\npdf = pikepdf.open('" + pdf + "')\n" + script + "\"");
 }
 
+std::string ForEachElement(const std::string& visitor) {
+  return visitor +
+         "def walk(node):\n"
+         "  visit(node)\n"
+         "  kids = node.get('/K')\n"
+         "  if isinstance(kids, pikepdf.Dictionary): kids = [kids]\n"
+         "  if isinstance(kids, pikepdf.Array):\n"
+         "    for kid in kids:\n"
+         "      if isinstance(kid, pikepdf.Dictionary): walk(kid)\n"
+         "walk(pdf.Root.StructTreeRoot)\n";
+}
+
 /// The pages (1-based) that still show text in the marker font.
 std::string PagesWithMarkerRuns(const std::string& pdf) {
   return Python(

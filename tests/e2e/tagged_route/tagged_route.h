@@ -65,6 +65,10 @@ bool HasPikepdf();
 /// Runs a pikepdf script on a file, in which `pdf` is the opened document.
 CommandResult Python(const std::string& pdf, const std::string& script);
 
+/// A pikepdf script that runs `visitor`, which defines `visit(node)`, and then calls visit on each
+/// structure element, depth first from the tree root.
+std::string ForEachElement(const std::string& visitor);
+
 /// The pages (1-based) that still show text in the marker font, one line.
 std::string PagesWithMarkerRuns(const std::string& pdf);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "module/logging/process_cache.h"
+#include "module/styling/section_columns.h"
 #include "module/tagging/tagging_context.h"
 #include "module/tagging/tagging_globals.h"
 #include "platform/com/error.h"
@@ -142,13 +143,13 @@ TEST_F(TaggingContextTest, PageRangesAreCopiedAndRead) {
 TEST(TaggingTables, ResetEmptiesWhatDescribesOneDocument) {
   g_FloatingObjectPages = {1, 2};
   g_ContinuedElements.push_back({pdf::Element(7), 1});
-  g_SectionColumnPages.push_back({});
+  MultiColumnSectionPages().push_back({});
   g_mapHeaderElements[0] = pdf::Element(3);
   g_mapFooterElements[0] = pdf::Element(4);
   ResetDocumentTaggingTables();
   EXPECT_TRUE(g_FloatingObjectPages.empty());
   EXPECT_TRUE(g_ContinuedElements.empty());
-  EXPECT_TRUE(g_SectionColumnPages.empty());
+  EXPECT_TRUE(MultiColumnSectionPages().empty());
   EXPECT_TRUE(g_mapHeaderElements.empty());
   EXPECT_TRUE(g_mapFooterElements.empty());
 }

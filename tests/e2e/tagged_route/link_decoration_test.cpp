@@ -1,0 +1,114 @@
+// The underline of a hyperlink's text is drawn by the engine and explained by no run record of
+// the styling: neither side counts it, so a paragraph with an underlined link is never marked
+// for rasterising.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/include/last_error.h"
+#include "standins/document/builder/docx_builder.h"
+#include "standins/document/builder/fragment.h"
+#include "tests/e2e/tagged_route/tagged_route.h"
+
+namespace tagged_route {
+namespace {
+
+namespace build = standins::document::build;
+
+constexpr char kUnderline[] = "<w:rPr><w:u w:val=\"single\"/></w:rPr>";
+
+/// The classes of the structure elements, one "type class" line each, in tree order.
+const std::string kClassLines = ForEachElement(
+    "def visit(node):\n"
+    "  classes = node.get('/C')\n"
+    "  if classes is not None:\n"
+    "    names = classes if isinstance(classes, pikepdf.Array) else [classes]\n"
+    "    for name in names: print(str(node.get('/S'))[1:], str(name)[1:])\n");
+
+/// Underlines the run of a hyperlink's text, as Word's Hyperlink style does.
+std::string UnderlineLinkText(const std::string& docx, const std::string& text) {
+  const std::string run = "<w:r><w:t xml:space=\"preserve\">" + text;
+  return PatchPart(docx, "word/document.xml", run,
+                   std::string("<w:r>") + kUnderline + "<w:t xml:space=\"preserve\">" + text);
+}
+
+struct LinkCase {
+  const char* name;
+  std::string docx;
+};
+
+/// A one-paragraph document with a header (the engine reports its counts only then), whose link
+/// text `linkText` is underlined.
+template <typename... Fragments>
+std::string LinkParagraph(const std::string& linkText, const Fragments&... fragments) {
+  return UnderlineLinkText(build::DocxBuilder().Header("Links").Paragraph(fragments...).Bytes(), linkText);
+}
+
+std::vector<LinkCase> LinkCases() {
+  const std::string site = "https://example.com/";
+  return {
+      {"a link alone", LinkParagraph("the site", "See ", build::Hyperlink(site, "the site"), " for more.")},
+      {"a link inside underlined text",
+       LinkParagraph("the link", build::Underlined("All of this, "), build::Hyperlink(site, "the link"),
+                     build::Underlined(" too."))},
+      {"a link beside an underlined word", LinkParagraph("a link", build::Underlined("Marked"), " words and ",
+                                                         build::Hyperlink(site, "a link"), " on one line.")},
+  };
+}
+
+TEST(LinkDecoration, AParagraphWithAnUnderlinedLinkIsNotMarkedForRasterising) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  for (const LinkCase& link : LinkCases()) {
+    SCOPED_TRACE(link.name);
+    TaggedRoute route;
+    ASSERT_EQ(route.Convert(link.docx), vlmx::last_error::Success);
+    const std::string tree = ElementsAndTexts(route.Pdf());
+    EXPECT_THAT(tree, ::testing::HasSubstr("Link")) << tree;
+    const CommandResult classes = Python(route.Pdf(), kClassLines);
+    EXPECT_EQ(classes.status, 0) << classes.output;
+    EXPECT_THAT(classes.output, ::testing::Not(::testing::HasSubstr("vlmx-rasterize"))) << classes.output;
+  }
+}
+
+/// Decorations that the engine draws beside the paragraph's own: the underline of a list label
+/// and the character shading inside a shaded paragraph.
+std::vector<LinkCase> DrawnBesideCases() {
+  const std::string underline = "<w:u w:val=\"single\"/>";
+  const std::string white = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFFFF\"/>";
+  const auto document = [](const std::string& block) {
+    return build::DocxBuilder().Header("Decorations").RawBlock(block).Bytes();
+  };
+  return {
+      {"an underlined list item",
+       document("<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr><w:rPr>" +
+                underline + "</w:rPr></w:pPr><w:r><w:rPr>" + underline +
+                "</w:rPr><w:t>Underlined item</w:t></w:r></w:p>")},
+      {"character shading in a shaded paragraph",
+       document("<w:p><w:pPr>" + white + "</w:pPr><w:r><w:rPr>" + white +
+                "</w:rPr><w:t>Shaded text on a shaded paragraph</w:t></w:r></w:p>")},
+  };
+}
+
+TEST(LinkDecoration, ALabelsUnderlineAndShadingInsideShadingAreNotMarkedForRasterising) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  for (const LinkCase& drawn : DrawnBesideCases()) {
+    SCOPED_TRACE(drawn.name);
+    TaggedRoute route;
+    ASSERT_EQ(route.Convert(drawn.docx), vlmx::last_error::Success);
+    const CommandResult classes = Python(route.Pdf(), kClassLines);
+    EXPECT_EQ(classes.status, 0) << classes.output;
+    EXPECT_THAT(classes.output, ::testing::Not(::testing::HasSubstr("vlmx-rasterize"))) << classes.output;
+  }
+}
+
+TEST(LinkDecoration, AnUnderlinedWordBesideALinkStillBecomesASpanOfItsOwn) {
+  TaggedRoute route;
+  ASSERT_EQ(route.Convert(LinkCases()[2].docx), vlmx::last_error::Success);
+  EXPECT_THAT(ElementsAndTexts(route.Pdf()), ::testing::HasSubstr("Span (inline)\n"
+                                                                  "        \"Marked\"\n"));
+}
+
+}  // namespace
+}  // namespace tagged_route
