@@ -17,10 +17,12 @@ constexpr char kNamespaces[] =
     " xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\"";
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 constexpr char kWordContentType[] = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
-constexpr char kCustomPropertiesContentType[] = "application/vnd.openxmlformats-officedocument.custom-properties+xml";
+constexpr char kCustomPropertiesContentType[] =
+    "application/vnd.openxmlformats-officedocument.custom-properties+xml";
 constexpr char kCustomPropertiesNamespace[] =
     "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties";
-constexpr char kVariantTypesNamespace[] = "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
+constexpr char kVariantTypesNamespace[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
 /// The property set of user-defined document properties.
 constexpr char kCustomPropertySet[] = "{D5CDD505-2E9C-101B-9397-08002B2CF9AE}";
 
@@ -223,9 +225,9 @@ DocxBuilder& DocxBuilder::CustomProperty(const std::string& name, const std::str
                                          const std::string& value) {
   // Property ids start at 2, as the file format asks.
   const int id = 2 + customPropertyCount_++;
-  customProperties_ += "<property fmtid=\"" + std::string(kCustomPropertySet) + "\" pid=\"" + std::to_string(id) +
-                       "\" name=\"" + Escaped(name) + "\"><vt:" + valueType + ">" + Escaped(value) + "</vt:" +
-                       valueType + "></property>";
+  customProperties_ += "<property fmtid=\"" + std::string(kCustomPropertySet) + "\" pid=\"" +
+                       std::to_string(id) + "\" name=\"" + Escaped(name) + "\"><vt:" + valueType + ">" +
+                       Escaped(value) + "</vt:" + valueType + "></property>";
   return *this;
 }
 

@@ -58,7 +58,8 @@ class DocxBuilder {
   DocxBuilder& Title(const std::string& title);
   /// A custom document property (docProps/custom.xml); `valueType` names the value's element
   /// without its "vt:" prefix ("lpwstr", "i4", "bool", "filetime", "r8", ...).
-  DocxBuilder& CustomProperty(const std::string& name, const std::string& valueType, const std::string& value);
+  DocxBuilder& CustomProperty(const std::string& name, const std::string& valueType,
+                              const std::string& value);
   /// The page background colour (<w:background w:color>), "RRGGBB".
   DocxBuilder& PageBackground(const std::string& hexColor);
   /// Writes the strict namespaces instead of the transitional ones.

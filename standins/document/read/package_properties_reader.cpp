@@ -157,8 +157,7 @@ std::string ValueTypeOf(const pugi::xml_node& value) {
 void ReadCustomProperties(const pugi::xml_node& custom, Settings& into) {
   for (const pugi::xml_node& property : custom.children("property")) {
     const pugi::xml_node value = property.first_child();
-    into.customProperties[xml::Text(property, "name")] = {xml::Utf16(value.text().get()),
-                                                          ValueTypeOf(value)};
+    into.customProperties[xml::Text(property, "name")] = {xml::Utf16(value.text().get()), ValueTypeOf(value)};
   }
 }
 

@@ -102,11 +102,13 @@ struct TypedValue {
 std::optional<TypedValue> TypedValueOf(const document::CustomProperty& stored) {
   const std::string_view type = stored.valueType;
   if (IsIntegerType(type)) {
-    if (const auto number = ReadInteger(stored.text)) return TypedValue{property_type::Number, com::Variant(*number)};
+    if (const auto number = ReadInteger(stored.text))
+      return TypedValue{property_type::Number, com::Variant(*number)};
   } else if (IsRealType(type)) {
     if (const auto real = ReadReal(stored.text)) return TypedValue{property_type::Float, com::Variant(*real)};
   } else if (type == "bool") {
-    if (const auto flag = ReadBoolean(stored.text)) return TypedValue{property_type::Boolean, com::Variant(*flag)};
+    if (const auto flag = ReadBoolean(stored.text))
+      return TypedValue{property_type::Boolean, com::Variant(*flag)};
   } else if (IsDateType(type)) {
     if (const auto date = ReadFileTime(stored.text))
       return TypedValue{property_type::Date, com::Variant::Date(*date)};

@@ -23,12 +23,9 @@ struct TypedProperty {
 };
 
 constexpr TypedProperty kProperties[] = {
-    {"Count", "i4", "42", "42"},
-    {"Flag", "bool", "true", "1"},
-    {"Off", "bool", "false", "0"},
-    {"When", "filetime", "2024-03-05T10:00:00Z", "D:20240305"},
-    {"Ratio", "r8", "2.5", "2.500000"},
-    {"Note", "lpwstr", "plain text", "plain text"},
+    {"Count", "i4", "42", "42"},        {"Flag", "bool", "true", "1"},
+    {"Off", "bool", "false", "0"},      {"When", "filetime", "2024-03-05T10:00:00Z", "D:20240305"},
+    {"Ratio", "r8", "2.5", "2.500000"}, {"Note", "lpwstr", "plain text", "plain text"},
 };
 
 /// "key=value" lines of the PDF's Info dictionary, decoded by qpdf's JSON.
@@ -39,7 +36,8 @@ constexpr char kInfoLines[] =
     "for k,v in info.items(): print(k[1:]+\"=\"+(v[2:] if v.startswith((\"u:\",\"b:\")) else v))\n";
 
 std::map<std::string, std::string> InfoOf(const std::string& pdf) {
-  const RunResult run = RunShell("qpdf --json=2 --json-key=qpdf " + Quoted(pdf) + " | python3 -c " + Quoted(kInfoLines));
+  const RunResult run =
+      RunShell("qpdf --json=2 --json-key=qpdf " + Quoted(pdf) + " | python3 -c " + Quoted(kInfoLines));
   std::map<std::string, std::string> info;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
