@@ -100,8 +100,9 @@ std::optional<std::u16string> FullLinkPath(std::u16string_view folder, std::u16s
   return path;
 }
 
-bool SetFileLaunchAction(const MediaAnnotParams& record) {
-  const std::optional<std::u16string> full = FullLinkPath(DocumentFolder(), record.target);
+bool SetRelativeFileLaunchAction(pdf::Annotation annotation, std::u16string_view documentFolder,
+                                 std::u16string_view target) {
+  const std::optional<std::u16string> full = FullLinkPath(documentFolder, target);
   if (!full) return false;
   const CConversionContext& conversion = Conversion();
   const pdf::FileSystem files = CallHost(pdf::PendSupport::DefaultFileSystem);
@@ -114,9 +115,14 @@ bool SetFileLaunchAction(const MediaAnnotParams& record) {
            MakeCosTextString(conversion.pdfObjDocument, kDirect, text.c_str()));
   const pdf::Action action =
       CallHost(pdf::DocModel::NewFileAction, conversion.pdfDocument, MakeAtom("Launch"), spec);
-  const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationFromDictionary, record.annotObj);
   CallHost(pdf::DocModel::SetAnnotationAction, annotation, action);
   return true;
+}
+
+bool SetFileLaunchAction(const MediaAnnotParams& record) {
+  const std::u16string folder = DocumentFolder();
+  return SetRelativeFileLaunchAction(CallHost(pdf::DocModel::AnnotationFromDictionary, record.annotObj),
+                                     folder, record.target);
 }
 
 }  // namespace vlmx

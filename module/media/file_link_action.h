@@ -22,6 +22,12 @@ inline constexpr size_t kLongestFullPath = 259;
 /// longer than kLongestFullPath.
 std::optional<std::u16string> FullLinkPath(std::u16string_view folder, std::u16string_view target);
 
+/// Gives `annotation` a Launch action to `target` made absolute against `documentFolder`
+/// (FullLinkPath), with the file specification relative to the output PDF and its /UF text;
+/// false (no action) when the target cannot be made absolute.
+bool SetRelativeFileLaunchAction(pdf::Annotation annotation, std::u16string_view documentFolder,
+                                 std::u16string_view target);
+
 /// Gives the record's annotation a Launch action to its file target, with the file
 /// specification relative to the output PDF and its /UF text; false (no action) when the target
 /// cannot be made absolute. Throws com::Error (E_POINTER) without a Word document.

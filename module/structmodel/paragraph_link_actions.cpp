@@ -1,11 +1,15 @@
 #include "module/structmodel/paragraph_link_actions.h"
 
+#include <optional>
+#include <string_view>
+
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/link_targets.h"
+#include "module/media/file_link_action.h"
 #include "module/media/percent_encode.h"
 #include "module/structmodel/element_context.h"
 #include "module/structmodel/host_text.h"
@@ -21,6 +25,7 @@
 #include "platform/pdf/fixed.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/pend_support.h"
+#include "platform/win/paths.h"
 #include "platform/word/bookmarks.h"
 #include "platform/word/document.h"
 #include "platform/word/range.h"
@@ -72,9 +77,36 @@ pdf::FileSpec AbsoluteFileSpec(const std::u16string& path, std::u16string& displ
   return CallHost(pdf::DocModel::NewFileSpec, Request().pdfDocument, files, hostPath.Get(), pdf::HostPath{});
 }
 
+/// The Word document's folder; empty when Word cannot give it, which leaves relative targets
+/// unresolved.
+std::u16string DocumentFolder(const CConversionContext& request) {
+  return SwallowOr(ErrorKinds::Com, "SetUriOrLaunchAction", std::u16string(),
+                   [&] { return word::Document(request.wordDocument).Path(); });
+}
+
+/// A path with neither a drive nor a leading separator (so neither rooted nor a share).
+bool IsRelativeFilePath(std::u16string_view path) {
+  if (path.empty()) return false;
+  if (win::IsPathSeparator(path.front())) return false;
+  return !(path.size() >= 2 && path[1] == u':');
+}
+
 }  // namespace
 
-void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& path) {
+void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& target, std::u16string_view folder,
+                         bool writeAbsolute) {
+  TryHostStep("SetFileLaunchAction", [&] {
+    if (!IsRelativeFilePath(target)) return SetAbsoluteFileLaunchAction(annotation, target);
+    if (!writeAbsolute) {
+      SetRelativeFileLaunchAction(annotation, folder, target);
+      return;
+    }
+    if (const std::optional<std::u16string> full = FullLinkPath(folder, target))
+      SetAbsoluteFileLaunchAction(annotation, *full);
+  });
+}
+
+void SetAbsoluteFileLaunchAction(pdf::Annotation annotation, const std::u16string& path) {
   // A path that the host cannot make a file specification of (a drive or share it does not
   // know) gets no action: the annotation stays, and the rest of the page is tagged as before.
   TryHostStep("SetFileLaunchAction", [&] {
@@ -110,7 +142,10 @@ AnnotationFate SetUriOrLaunchAction(pdf::Annotation annotation, const CHyperlink
                                  [&] { RemoveAnnotationFromPage(PageBeingTagged(request), annotation); });
     return removed ? AnnotationFate::Removed : AnnotationFate::Kept;
   }
-  SetFileLaunchAction(annotation, FilePathOf(link));
+  // Nothing sets the absolute-file-links switch yet, so relative targets are written relative to
+  // the output PDF.
+  constexpr bool kAbsoluteFileLinks = false;
+  SetFileLaunchAction(annotation, FilePathOf(link), DocumentFolder(request), kAbsoluteFileLinks);
   return AnnotationFate::Kept;
 }
 

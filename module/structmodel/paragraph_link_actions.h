@@ -21,7 +21,14 @@ std::string EncodeUriTarget(std::u16string_view target, bool hasFragment);
 /// A Launch action with an absolute file specification of the path; /UF is the host's display
 /// text of the path, or the path itself when the host gives none. No action when the host cannot
 /// make a file specification of the path.
-void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& path);
+void SetAbsoluteFileLaunchAction(pdf::Annotation annotation, const std::u16string& path);
+
+/// A Launch action to a file target. A relative target is resolved against `folder` (the Word
+/// document's) and written relative to the output PDF, or with its full path when
+/// `writeAbsolute`; a target with a drive or a share gets SetAbsoluteFileLaunchAction. No
+/// action when a relative target cannot be resolved or the host cannot make the specification.
+void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& target, std::u16string_view folder,
+                         bool writeAbsolute);
 
 /// A URI action for a web or mail target, a Launch action for a file; under PDF/A a file link's
 /// annotation is removed from the page instead.

@@ -63,8 +63,11 @@ void SetUriAction(pdf::Annotation annotation, const std::u16string& target) {
 /// A file link under PDF/A keeps its annotation without action.
 void SetShapeUriOrLaunchAction(pdf::Annotation annotation, const std::u16string& target) {
   if (IsUrlTarget(target)) return SetUriAction(annotation, target);
-  if (Request().settings.pdfAConformance != 0) return;
-  SetFileLaunchAction(annotation, target);
+  const CConversionContext& request = Request();
+  if (request.settings.pdfAConformance != 0) return;
+  // An output in the temporary folder is moved later: a path relative to it would break.
+  SetFileLaunchAction(annotation, target, word::Document(request.docPrep->document).Path(),
+                      request.outputInTempFolder);
 }
 
 int32_t BookmarkPage(std::u16string_view name) {

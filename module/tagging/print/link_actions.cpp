@@ -162,7 +162,7 @@ void MakeLinkAction(PageTagRecord&, pdf::Annotation annotation, const CHyperlink
   if (request.settings.conformance != 0 || request.settings.bookmarkOptionC == 0) return;
   const std::u16string path = FileLinkPath(link.m_targetText, link.m_hasFragment != 0,
                                            DocumentFolder(request), request.settings.outputPath.View());
-  TryHostStep("MakeLinkAction", [&] { SetFileLaunchAction(annotation, path); });
+  TryHostStep("MakeLinkAction", [&] { SetAbsoluteFileLaunchAction(annotation, path); });
 }
 
 void GoToBookmarkPage(PageTagRecord& record, pdf::Page page, pdf::Annotation annotation,

@@ -17,6 +17,14 @@ constexpr char kNamespaces[] =
     " xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\"";
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 constexpr char kWordContentType[] = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
+constexpr char kCustomPropertiesContentType[] =
+    "application/vnd.openxmlformats-officedocument.custom-properties+xml";
+constexpr char kCustomPropertiesNamespace[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties";
+constexpr char kVariantTypesNamespace[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
+/// The property set of user-defined document properties.
+constexpr char kCustomPropertySet[] = "{D5CDD505-2E9C-101B-9397-08002B2CF9AE}";
 
 std::string Root(const std::string& name, const std::string& content) {
   return kDeclaration + ("<w:" + name) + kNamespaces + ">" + content + "</w:" + name + ">";
@@ -213,6 +221,16 @@ DocxBuilder& DocxBuilder::Title(const std::string& title) {
   return *this;
 }
 
+DocxBuilder& DocxBuilder::CustomProperty(const std::string& name, const std::string& valueType,
+                                         const std::string& value) {
+  // Property ids start at 2, as the file format asks.
+  const int id = 2 + customPropertyCount_++;
+  customProperties_ += "<property fmtid=\"" + std::string(kCustomPropertySet) + "\" pid=\"" +
+                       std::to_string(id) + "\" name=\"" + Escaped(name) + "\"><vt:" + valueType + ">" +
+                       Escaped(value) + "</vt:" + valueType + "></property>";
+  return *this;
+}
+
 DocxBuilder& DocxBuilder::PageBackground(const std::string& hexColor) {
   background_ = "<w:background w:color=\"" + hexColor + "\"/>";
   return *this;
@@ -239,7 +257,9 @@ std::string DocxBuilder::Bytes() const {
       Override("word/footnotes.xml", wordType + "footnotes+xml") +
       Override("word/endnotes.xml", wordType + "endnotes+xml") +
       Override("word/comments.xml", wordType + "comments+xml") +
-      Override("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+      Override("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml") +
+      (customProperties_.empty() ? std::string()
+                                 : Override("docProps/custom.xml", kCustomPropertiesContentType));
   for (const auto& [name, xml] : headerFooterParts_) {
     types +=
         Override(name, wordType + (name.find("header") != std::string::npos ? "header+xml" : "footer+xml"));
@@ -254,7 +274,11 @@ std::string DocxBuilder::Bytes() const {
           kRelationshipBase +
           "officeDocument\" Target=\"word/document.xml\"/><Relationship Id=\"rId2\" "
           "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
-          "core-properties\" Target=\"docProps/core.xml\"/></Relationships>");
+          "core-properties\" Target=\"docProps/core.xml\"/>" +
+          (customProperties_.empty() ? std::string()
+                                     : "<Relationship Id=\"rId3\" Type=\"" + std::string(kRelationshipBase) +
+                                           "custom-properties\" Target=\"docProps/custom.xml\"/>") +
+          "</Relationships>");
   parts.emplace_back("word/document.xml", Root("document", background_ + "<w:body>" + body_ +
                                                                SectionProperties("") + "</w:body>"));
   std::string relationships =
@@ -287,6 +311,12 @@ std::string DocxBuilder::Bytes() const {
           "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/"
           "core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" +
           Escaped(title_) + "</dc:title></cp:coreProperties>");
+  if (!customProperties_.empty()) {
+    parts.emplace_back("docProps/custom.xml", std::string(kDeclaration) + "<Properties xmlns=\"" +
+                                                  kCustomPropertiesNamespace + "\" xmlns:vt=\"" +
+                                                  kVariantTypesNamespace + "\">" + customProperties_ +
+                                                  "</Properties>");
+  }
   for (const auto& part : headerFooterParts_) parts.push_back(part);
   ZipWriter zip;
   for (auto& [name, xml] : parts) {

@@ -56,6 +56,10 @@ class DocxBuilder {
   /// settings.xml content (w:documentProtection, ...).
   DocxBuilder& Settings(const std::string& xml);
   DocxBuilder& Title(const std::string& title);
+  /// A custom document property (docProps/custom.xml); `valueType` names the value's element
+  /// without its "vt:" prefix ("lpwstr", "i4", "bool", "filetime", "r8", ...).
+  DocxBuilder& CustomProperty(const std::string& name, const std::string& valueType,
+                              const std::string& value);
   /// The page background colour (<w:background w:color>), "RRGGBB".
   DocxBuilder& PageBackground(const std::string& hexColor);
   /// Writes the strict namespaces instead of the transitional ones.
@@ -72,6 +76,8 @@ class DocxBuilder {
   std::string styles_;
   std::string settings_;
   std::string title_;
+  std::string customProperties_;  ///< the <property> elements of docProps/custom.xml
+  int customPropertyCount_ = 0;
   std::string background_;
   std::vector<std::pair<std::string, std::string>> headerFooterRefs_;   ///< this section's references
   std::vector<std::pair<std::string, std::string>> headerFooterParts_;  ///< part name, XML

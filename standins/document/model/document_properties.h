@@ -35,6 +35,15 @@ struct Protection {
 /// The compatibility mode of a file that names none.
 inline constexpr int32_t kCompatibilityModeWithoutSetting = 12;
 
+/// One custom document property as the file stores it: the text of its value and the name of
+/// the value's element without its "vt:" prefix ("lpwstr", "i4", "bool", "filetime", "r8", ...).
+struct CustomProperty {
+  std::u16string text;
+  std::string valueType;
+
+  friend bool operator==(const CustomProperty&, const CustomProperty&) = default;
+};
+
 /// The settings that reading and layout use.
 struct Settings {
   bool evenAndOddHeaders = false;
@@ -55,8 +64,8 @@ struct Settings {
   std::string footnotePosition = "pageBottom";
   std::string endnotePosition = "docEnd";
   Protection protection;
-  /// Custom document properties (docProps/custom.xml), by name, as text.
-  std::map<std::u16string, std::u16string> customProperties;
+  /// Custom document properties (docProps/custom.xml), by name.
+  std::map<std::u16string, CustomProperty> customProperties;
 };
 
 }  // namespace standins::document

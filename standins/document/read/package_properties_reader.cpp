@@ -147,10 +147,17 @@ void ReadAppProperties(const pugi::xml_node& app, AppProperties& into) {
   into.totalTime = ChildNumber(app, "TotalTime");
 }
 
+/// The element name of a custom property's value without its namespace prefix.
+std::string ValueTypeOf(const pugi::xml_node& value) {
+  const std::string name = value.name();
+  const std::size_t colon = name.find(':');
+  return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
 void ReadCustomProperties(const pugi::xml_node& custom, Settings& into) {
   for (const pugi::xml_node& property : custom.children("property")) {
     const pugi::xml_node value = property.first_child();
-    into.customProperties[xml::Text(property, "name")] = xml::Utf16(value.text().get());
+    into.customProperties[xml::Text(property, "name")] = {xml::Utf16(value.text().get()), ValueTypeOf(value)};
   }
 }
 

@@ -7,12 +7,19 @@
 
 #include "platform/com/dispatch_object.h"
 #include "platform/com/variant.h"
+#include "standins/document/model/document_properties.h"
 #include "standins/word/core/document_bound.h"
 
 namespace standins::word {
 
-/// msoPropertyTypeString: the model keeps every custom value as its text.
-inline constexpr int32_t kPropertyTypeString = 4;
+/// Word's types of custom document properties (msoPropertyType...).
+namespace property_type {
+inline constexpr int32_t Number = 1;
+inline constexpr int32_t Boolean = 2;
+inline constexpr int32_t Date = 3;
+inline constexpr int32_t String = 4;
+inline constexpr int32_t Float = 5;
+}  // namespace property_type
 
 /// The custom properties in name order, from 1, or by name.
 class CustomDocumentProperties : public com::DispatchObject<CustomDocumentProperties>, public DocumentBound {
@@ -27,16 +34,19 @@ class CustomDocumentProperties : public com::DispatchObject<CustomDocumentProper
 /// One custom property as it is now.
 class CustomDocumentProperty : public com::DispatchObject<CustomDocumentProperty> {
  public:
-  CustomDocumentProperty(std::u16string name, std::u16string value)
-      : name_(std::move(name)), value_(std::move(value)) {}
+  /// Types the stored value by its element: integers as VT_I4, "bool" as VT_BOOL, "filetime"
+  /// and "date" as VT_DATE, reals as VT_R8, everything else (and a value that does not read as
+  /// its type) as the text.
+  CustomDocumentProperty(std::u16string name, const document::CustomProperty& stored);
   static const com::MemberTable& Members();
   std::u16string Name() { return name_; }
-  int32_t Type() { return kPropertyTypeString; }
-  std::u16string Value() { return value_; }
+  int32_t Type() { return type_; }
+  com::Variant Value() { return value_; }
 
  private:
   std::u16string name_;
-  std::u16string value_;
+  int32_t type_ = property_type::String;
+  com::Variant value_;
 };
 
 }  // namespace standins::word

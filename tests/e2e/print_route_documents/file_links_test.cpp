@@ -50,4 +50,34 @@ TEST(PrintRouteFileLinks, ALinkToAnUnknownDriveOrShareLeavesTheLaterParagraphsTa
   EXPECT_THAT(tree, ::testing::Not(::testing::HasSubstr("Artifact"))) << tree;
 }
 
+/// One line "F|UF" for the file specification of each Launch action, read from qpdf's JSON.
+constexpr char kLaunchTargets[] =
+    "import json,sys\n"
+    "objs=json.load(sys.stdin)[\"qpdf\"][1]\n"
+    "val=lambda v: objs[\"obj:\"+v][\"value\"] if isinstance(v,str) and v.endswith(\" R\") else v\n"
+    "txt=lambda v: v[2:] if isinstance(v,str) and v[:2] in (\"u:\",\"b:\") else str(v)\n"
+    "for o in objs.values():\n"
+    "  d=o.get(\"value\") if isinstance(o,dict) else None\n"
+    "  d=val(d.get(\"/A\")) if isinstance(d,dict) and \"/A\" in d else d\n"
+    "  if isinstance(d,dict) and d.get(\"/S\")==\"/Launch\":\n"
+    "    f=val(d.get(\"/F\"))\n"
+    "    print(txt(f.get(\"/F\"))+\"|\"+txt(f.get(\"/UF\")))\n";
+
+TEST(PrintRouteFileLinks, ARelativeTargetIsResolvedAgainstTheDocumentFolderAndWrittenFromTheOutput) {
+  const fs::path folder = fs::temp_directory_path() / ("vlmx-relative-links-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "out");
+  std::ofstream(folder / "links.docx", std::ios::binary) << FileLinks();
+  const RunResult run = RunShell("cd " + Quoted(folder.string()) + " && " + Quoted(BuildDir() + "/vellumix") +
+                                 " convert --route print links.docx -o out/x.pdf");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string targets =
+      RunShell("qpdf --json=2 --json-key=qpdf " + Quoted((folder / "out/x.pdf").string()) + " | python3 -c " +
+               Quoted(kLaunchTargets))
+          .output;
+  fs::remove_all(folder);
+  // The target beside the document is found from the output folder, not inside it.
+  EXPECT_THAT(targets, ::testing::HasSubstr(folder.filename().string() + "/a.pdf|")) << targets;
+  EXPECT_THAT(targets, ::testing::Not(::testing::HasSubstr("out/a.pdf"))) << targets;
+}
+
 }  // namespace
