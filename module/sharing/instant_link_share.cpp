@@ -23,7 +23,8 @@ constexpr uint16_t kWithCallback = 1;
 constexpr uint8_t kReserved = 0;
 
 // The other mode: the service answers at once and nothing is mailed.
-void RequestLinkWithoutMail(cloud::IServerBridge& bridge, const CShareRequest& request, uint8_t review) {
+VLMX_CALLS_THE_BRIDGE_LIBRARY void RequestLinkWithoutMail(cloud::IServerBridge& bridge,
+                                                          const CShareRequest& request, uint8_t review) {
   try {
     std::u16string target;
     std::u16string result;
@@ -37,8 +38,9 @@ void RequestLinkWithoutMail(cloud::IServerBridge& bridge, const CShareRequest& r
 }
 
 // Link mode: the link arrives through OnInstantLinkCreated, which then holds the request.
-bool RequestLinkForMail(cloud::IServerBridge& bridge, const std::shared_ptr<CShareRequest>& request,
-                        uint8_t review) {
+VLMX_CALLS_THE_BRIDGE_LIBRARY bool RequestLinkForMail(cloud::IServerBridge& bridge,
+                                                      const std::shared_ptr<CShareRequest>& request,
+                                                      uint8_t review) {
   if (bridge.IsShareBlocked() != 0) return false;
   std::u16string target;
   std::u16string result;
@@ -61,8 +63,8 @@ bool StartInstantLinkShare(const std::shared_ptr<CShareRequest>& request, const 
   return RunInstantLinkShare(request, pdfPath, mode);
 }
 
-bool RunInstantLinkShare(const std::shared_ptr<CShareRequest>& request, const char16_t* pdfPath,
-                         int32_t mode) {
+VLMX_CALLS_THE_BRIDGE_LIBRARY bool RunInstantLinkShare(const std::shared_ptr<CShareRequest>& request,
+                                                       const char16_t* pdfPath, int32_t mode) {
   if (pdfPath == nullptr || !request) return false;
   try {
     request->SetPdfPath(pdfPath);

@@ -90,7 +90,7 @@ cloud::IServerBridge* GetServerBridge() {
   return g_pServerBridge.load();
 }
 
-void ReleaseServerBridge() {
+VLMX_CALLS_THE_BRIDGE_LIBRARY void ReleaseServerBridge() {
   WaitForSharesToEnd(kShareDrainTimeout);
   const std::lock_guard guard(g_ServerBridgeMutex);
   if (!g_bServerBridgeSetUp.load()) return;

@@ -42,7 +42,7 @@ cloud::UploadDescription DescribeUpload(const CShareRequest& request, const std:
   return description;
 }
 
-void RunUploadWorker(const UploadJob& job) {
+VLMX_CALLS_THE_BRIDGE_LIBRARY void RunUploadWorker(const UploadJob& job) {
   cloud::IServerBridge* bridge = GetServerBridge();
   if (bridge == nullptr) return job.request->Log(share_event::BridgeInitFailed);
   const cloud::UploadDescription description = DescribeUpload(*job.request, job.first);
@@ -71,8 +71,8 @@ void StartUpload(const std::shared_ptr<CShareRequest>& request, std::u16string f
   std::thread(&UploadThread, std::move(job)).detach();
 }
 
-void HandleLink(ShareContext& hold, int32_t status, std::u16string first, const std::u16string& link,
-                std::u16string third) {
+VLMX_CALLS_THE_BRIDGE_LIBRARY void HandleLink(ShareContext& hold, int32_t status, std::u16string first,
+                                              const std::u16string& link, std::u16string third) {
   const ShareAddin addin = ConnectShareAddin();
   CShareRequest& request = *hold.request;
   request.Log(share_event::InstantLinkStatus, status);
@@ -88,7 +88,8 @@ void HandleLink(ShareContext& hold, int32_t status, std::u16string first, const 
   ComposeShareMail(composer, bridge->GetMailVariant() != 0);
 }
 
-void HandleUploadEnd(ShareContext& hold, int32_t status, const std::u16string& first, std::u16string& third) {
+VLMX_CALLS_THE_BRIDGE_LIBRARY void HandleUploadEnd(ShareContext& hold, int32_t status,
+                                                   const std::u16string& first, std::u16string& third) {
   cloud::IServerBridge* bridge = GetServerBridge();
   CShareRequest& request = *hold.request;
   request.Log(share_event::UploadStatus, status);

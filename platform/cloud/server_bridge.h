@@ -51,6 +51,11 @@ enum BridgeSlot : int32_t {
 };
 inline constexpr int32_t kBridgeSlotCount = 28;
 
+/// Marks a function of the module that calls through an `IServerBridge`. The class is defined in
+/// the bridge library, which is loaded at run time, so the module holds no type information for it
+/// that a sanitizer's check of the object's dynamic type could read.
+#define VLMX_CALLS_THE_BRIDGE_LIBRARY __attribute__((no_sanitize("vptr")))
+
 /// The server bridge. The declarations follow the library's table; the operations the module
 /// never calls keep their places under the name of their slot and are not specified. The special
 /// members are defined by the library, which exports them.
