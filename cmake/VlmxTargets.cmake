@@ -41,9 +41,15 @@ function(vlmx_test_pch)
   target_precompile_headers(vlmx_test_pch PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
 endfunction()
 
-# vlmx_test(NAME DIR [LIBS ...]): one GoogleTest binary of every .cpp below DIR.
+# vlmx_test(NAME DIR [LIBS ...] [RESOURCE_LOCK NAME]): one GoogleTest binary of every .cpp below
+# DIR. Tests that hold the same lock run one at a time: each of the corpus-wide tests converts the
+# whole corpus, and several at once leave a sanitizer build's conversions without an answer in time.
 function(vlmx_test name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "LIBS" ${ARGN})
+  set(lock)
+  if(ARG_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
     return()
@@ -56,7 +62,7 @@ function(vlmx_test name dir)
   target_precompile_headers(${name} REUSE_FROM vlmx_test_pch)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "VLMX_BUILD_DIR=${PROJECT_BINARY_DIR}")
+      PROPERTIES ENVIRONMENT "VLMX_BUILD_DIR=${PROJECT_BINARY_DIR}" ${lock})
 endfunction()
 
 # The precompiled headers that the large libraries share.

@@ -19,6 +19,14 @@ using test_support::RunShell;
 // Past the budget: 560,000 paragraphs of a run each, about 4.1 GiB by the measured costs.
 constexpr int kParagraphs = 560000;
 
+// The address space is held below what the document would need, so that a conversion that did not
+// refuse it would fail; AddressSanitizer reserves its shadow memory past any such limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kAddressSpaceLimit = "";
+#else
+constexpr const char* kAddressSpaceLimit = "ulimit -v 2000000; ";
+#endif
+
 TEST(MemoryBudget, ADocumentPastTheBudgetIsRefusedNamingTheLimit) {
   const fs::path folder = fs::temp_directory_path() / ("vlmx-budget-" + std::to_string(::getpid()));
   fs::create_directories(folder);
@@ -26,9 +34,9 @@ TEST(MemoryBudget, ADocumentPastTheBudgetIsRefusedNamingTheLimit) {
   for (int i = 0; i < kParagraphs; ++i) block += "<w:p><w:r><w:t>" + std::to_string(i) + "</w:t></w:r></w:p>";
   std::ofstream(folder / "big.docx", std::ios::binary)
       << standins::document::build::DocxBuilder().RawBlock(block).Bytes();
-  const test_support::RunResult run =
-      RunShell("ulimit -v 2000000; " + Quoted(test_support::BuildDir() + "/vellumix") + " convert " +
-               Quoted((folder / "big.docx").string()) + " -o " + Quoted((folder / "big.pdf").string()));
+  const test_support::RunResult run = RunShell(
+      std::string(kAddressSpaceLimit) + Quoted(test_support::BuildDir() + "/vellumix") + " convert " +
+      Quoted((folder / "big.docx").string()) + " -o " + Quoted((folder / "big.pdf").string()));
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("more than the 4.0 GiB limit"), std::string::npos) << run.output;
   EXPECT_FALSE(fs::exists(folder / "big.pdf"));

@@ -265,6 +265,14 @@ TEST_F(MediaCommandLine, AnInlineClipAndModelAreAnnotElementsInPlaceOfTheirPictu
 
 // The probe seeks from box to box: a clip of 3 GB whose movie box comes after its media data is
 // accepted, and the command stays small. The media data is a hole in a sparse file.
+// Reading the whole 3 GB clip would pass any of these; AddressSanitizer's shadow memory and
+// allocator add about 200 MiB of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kProbePeakLimitKiB = 512 * 1024;
+#else
+constexpr int64_t kProbePeakLimitKiB = 50 * 1024;
+#endif
+
 TEST_F(MediaCommandLine, AClipLargerThanMemoryIsProbedBySeekingToItsMovieBox) {
   const std::string playable = PlayableMp4();
   const size_t movieAt = playable.find("moov") - 4;
@@ -289,7 +297,7 @@ TEST_F(MediaCommandLine, AClipLargerThanMemoryIsProbedBySeekingToItsMovieBox) {
   int64_t peakKiB = 0;
   in >> peakKiB;
   EXPECT_GT(peakKiB, 0);
-  EXPECT_LT(peakKiB, 50 * 1024) << "KiB at the peak";
+  EXPECT_LT(peakKiB, kProbePeakLimitKiB) << "KiB at the peak";
 }
 
 TEST_F(MediaCommandLine, AFileThatIsNoU3DOrPrcModelIsRefusedAndWritesNothing) {
