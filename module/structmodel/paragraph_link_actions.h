@@ -26,7 +26,7 @@ void SetAbsoluteFileLaunchAction(pdf::Annotation annotation, const std::u16strin
 /// A Launch action to a file target. A relative target is resolved against `folder` (the Word
 /// document's) and written relative to the output PDF, or with its full path when
 /// `writeAbsolute`; a target with a drive or a share gets SetAbsoluteFileLaunchAction. No
-/// action when a relative target cannot be resolved or the host cannot make the specification.
+/// action when a relative target cannot be resolved or the host cannot build its file entry.
 void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& target, std::u16string_view folder,
                          bool writeAbsolute);
 
