@@ -103,7 +103,7 @@ void ParagraphFlow::PlaceInFrame(const ParagraphBlock& block, StoryId story) {
     layout =
         MakeParagraphLayout(block, story, FittedWidth(*layout), context_.fonts, nullptr, &context_.cache);
   }
-  const Rect rect = FrameRect(frame, layout->boxWidth, FrameHeightOf(frame, layout->Height()));
+  const Rect rect = TextPlaceInFrame(frame, layout->boxWidth, layout->Height());
   ParagraphFragment fragment;
   fragment.story = story;
   fragment.paragraph = layout;
@@ -113,21 +113,32 @@ void ParagraphFlow::PlaceInFrame(const ParagraphBlock& block, StoryId story) {
   fragment.y = rect.y + layout->insetTop + (layout->lines.empty() ? 0 : layout->lines[0].top);
   fragment.decorations = DecorationsOf(fragment);
   flow_.CurrentPage().body.push_back(PageItem{std::move(fragment)});
-  flow_.AddExclusions(ExclusionsOf(frame.placement, rect));
   PlaceFloats(block, story, rect.y);
-  openFrame_ = OpenFrame{frame, flow_.CurrentPageIndex(), rect};
   spacing_ = SpacingState{};
 }
 
-// The first paragraph of a frame places it; the ones after it in the same frame go below it.
-Rect ParagraphFlow::FrameRect(const ParagraphFrame& frame, double width, double height) const {
-  if (openFrame_ && openFrame_->frame == frame && openFrame_->page == flow_.CurrentPageIndex()) {
-    return Rect{openFrame_->rect.x, openFrame_->rect.Bottom(), width, height};
+// The first paragraph of a frame places the frame, as tall as its height rule makes it with that
+// paragraph's text; the paragraphs after it in the same frame go below the text before them, and
+// text beside keeps clear of them too where they reach past the frame.
+Rect ParagraphFlow::TextPlaceInFrame(const ParagraphFrame& frame, double width, double textHeight) {
+  const bool continues =
+      openFrame_ && openFrame_->frame == frame && openFrame_->page == flow_.CurrentPageIndex();
+  if (!continues) {
+    FloatObject placement = frame.placement;
+    placement.width = width;
+    placement.height = FrameHeightOf(frame, textHeight);
+    const Rect whole =
+        PlaceFloat(placement, FloatReference{&flow_.Geometry(), flow_.X(), flow_.Width(), flow_.Y()});
+    flow_.AddExclusions(ExclusionsOf(frame.placement, whole));
+    openFrame_ = OpenFrame{frame, flow_.CurrentPageIndex(), whole, whole.y};
   }
-  FloatObject placement = frame.placement;
-  placement.width = width;
-  placement.height = height;
-  return PlaceFloat(placement, FloatReference{&flow_.Geometry(), flow_.X(), flow_.Width(), flow_.Y()});
+  const Rect text{openFrame_->rect.x, openFrame_->textBottom, width, textHeight};
+  openFrame_->textBottom = text.Bottom();
+  const Rect& whole = openFrame_->rect;
+  if (continues && (text.Bottom() > whole.Bottom() || text.Right() > whole.Right())) {
+    flow_.AddExclusions(ExclusionsOf(frame.placement, text));
+  }
+  return text;
 }
 
 bool ParagraphFlow::HasPageNumber(const ParagraphBlock& block) {

@@ -41,7 +41,7 @@ class ParagraphFlow {
   /// Places a paragraph of a text frame where the frame stands, below the frame's paragraphs
   /// before it; text beside keeps clear of the frame as its wrapping asks.
   void PlaceInFrame(const ParagraphBlock& block, StoryId story);
-  Rect FrameRect(const ParagraphFrame& frame, double width, double height) const;
+  Rect TextPlaceInFrame(const ParagraphFrame& frame, double width, double textHeight);
   static bool HasPageNumber(const ParagraphBlock& block);
   ParagraphBlock WithPageNumber(const ParagraphBlock& block) const;
   void PlaceFloats(const ParagraphBlock& block, StoryId story, double top);
@@ -59,7 +59,8 @@ class ParagraphFlow {
   struct OpenFrame {
     ParagraphFrame frame;
     int32_t page = 0;
-    Rect rect;
+    Rect rect;              ///< The whole frame as its first paragraph placed it.
+    double textBottom = 0;  ///< Where the frame's next paragraph goes.
   };
   std::optional<OpenFrame> openFrame_;
 };
