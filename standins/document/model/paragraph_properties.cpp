@@ -66,7 +66,8 @@ void ParagraphProperties::OverlayWith(const ParagraphProperties& over) {
                             {&bidi, &over.bidi},
                             {&contextualSpacing, &over.contextualSpacing},
                             {&suppressLineNumbers, &over.suppressLineNumbers},
-                            {&suppressAutoHyphens, &over.suppressAutoHyphens}}) {
+                            {&suppressAutoHyphens, &over.suppressAutoHyphens},
+                            {&snapToGrid, &over.snapToGrid}}) {
     Take(*into, *from);
   }
   Take(numbering, over.numbering);

@@ -55,7 +55,7 @@ struct ParagraphProperties {
   Indentation indentation;
   Spacing spacing;
   std::optional<bool> keepNext, keepLines, pageBreakBefore, widowControl, bidi, contextualSpacing;
-  std::optional<bool> suppressLineNumbers, suppressAutoHyphens;
+  std::optional<bool> suppressLineNumbers, suppressAutoHyphens, snapToGrid;
   std::optional<NumberingRef> numbering;
   std::optional<int32_t> outlineLevel;  ///< 0..8; 9 is body text
   std::vector<TabStop> tabs;

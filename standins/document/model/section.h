@@ -35,6 +35,13 @@ struct Columns {
   std::vector<Column> columns;
 };
 
+/// The document grid: with a type that keeps lines on it, each line takes whole steps of
+/// `linePitch` twips.
+struct DocumentGrid {
+  std::string type;  ///< "default", "lines", "linesAndChars" or "snapToChars"
+  int32_t linePitch = 0;
+};
+
 enum class SectionStart : uint8_t { NextPage, Continuous, EvenPage, OddPage, NextColumn };
 
 inline constexpr size_t kHeaderFooterTypes = 3;
@@ -50,6 +57,7 @@ struct Section {
   std::string verticalAlign;
   std::optional<int32_t> pageNumberStart;
   std::string pageNumberFormat;
+  DocumentGrid grid;
   /// Headers and footers this section defines itself, by HeaderFooterType; null links to the previous.
   std::array<Story*, kHeaderFooterTypes> headers{}, footers{};
   /// Properties as read, for what the model does not keep.

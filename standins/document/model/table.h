@@ -34,6 +34,14 @@ struct CellMargins {
   std::optional<int32_t> top, left, bottom, right;
 };
 
+/// The page position of a floating table (w:tblpPr), twips; an alignment, where given, stands
+/// in for the offset.
+struct TablePosition {
+  std::optional<int32_t> x, y;
+  std::string xAlign, yAlign;                    ///< "left", "center", "right"; "top", "bottom", ...
+  std::string horizontalAnchor, verticalAnchor;  ///< "page", "margin" or "text"
+};
+
 /// Table properties.
 struct TableProperties {
   std::optional<std::u16string> styleId;
@@ -49,6 +57,7 @@ struct TableProperties {
   std::optional<int32_t> cellSpacingTwips;
   std::u16string caption, description;  ///< the table's title and alternative text
   bool floating = false;                ///< the table has w:tblpPr
+  TablePosition position;               ///< where a floating table stands
   std::vector<RawXml> unknown;
   RawXml source;
 };

@@ -176,6 +176,7 @@ std::optional<bool>* ParagraphOnOffSlot(ParagraphProperties& p, std::string_view
       {"w:contextualSpacing", &ParagraphProperties::contextualSpacing},
       {"w:suppressLineNumbers", &ParagraphProperties::suppressLineNumbers},
       {"w:suppressAutoHyphens", &ParagraphProperties::suppressAutoHyphens},
+      {"w:snapToGrid", &ParagraphProperties::snapToGrid},
   };
   for (const auto& [slotName, member] : kSlots) {
     if (slotName == name) return &(p.*member);
@@ -271,6 +272,17 @@ TableLook ReadLook(const pugi::xml_node& look) {
   return out;
 }
 
+TablePosition ReadTablePosition(const pugi::xml_node& tblpPr) {
+  TablePosition position;
+  position.x = xml::Twips(Attr(tblpPr, "w:tblpX"));
+  position.y = xml::Twips(Attr(tblpPr, "w:tblpY"));
+  position.xAlign = Attr(tblpPr, "w:tblpXSpec");
+  position.yAlign = Attr(tblpPr, "w:tblpYSpec");
+  position.horizontalAnchor = Attr(tblpPr, "w:horzAnchor");
+  position.verticalAnchor = Attr(tblpPr, "w:vertAnchor");
+  return position;
+}
+
 bool ReadTableChild(const pugi::xml_node& child, TableProperties& t) {
   const std::string_view name = child.name();
   if (name == "w:tblStyle") {
@@ -301,7 +313,8 @@ bool ReadTableChild(const pugi::xml_node& child, TableProperties& t) {
     t.description = xml::Text(child, "w:val");
   } else if (name == "w:tblpPr") {
     t.floating = true;
-    return false;  // kept as read: the model only notes that the table floats
+    t.position = ReadTablePosition(child);
+    return false;  // kept as read for writing; the model reads only the position
   } else if (name == "w:tblPrChange") {
   } else {
     return false;

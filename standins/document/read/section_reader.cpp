@@ -107,6 +107,13 @@ void ReadReferences(ReadContext& context, const std::string& partName, const pug
   }
 }
 
+DocumentGrid ReadGrid(const pugi::xml_node& docGrid) {
+  DocumentGrid grid;
+  grid.type = Attr(docGrid, "w:type");
+  grid.linePitch = std::clamp(xml::Int32(Attr(docGrid, "w:linePitch")).value_or(0), 0, xml::kLargestTwips);
+  return grid;
+}
+
 }  // namespace
 
 Section ReadSection(ReadContext& context, const std::string& partName, const pugi::xml_node& sectPr) {
@@ -122,6 +129,7 @@ Section ReadSection(ReadContext& context, const std::string& partName, const pug
     section.pageNumberStart = xml::Int32(Attr(numbering, "w:start"));
     section.pageNumberFormat = Attr(numbering, "w:fmt");
   }
+  section.grid = ReadGrid(sectPr.child("w:docGrid"));
   ReadReferences(context, partName, sectPr, section);
   return section;
 }

@@ -171,6 +171,7 @@ void WriteParagraphChildren(pugi::xml_node pPr, const ParagraphProperties& p, pu
   }
   OnOff(pPr, "w:suppressAutoHyphens", p.suppressAutoHyphens);
   OnOff(pPr, "w:bidi", p.bidi);
+  OnOff(pPr, "w:snapToGrid", p.snapToGrid);
   WriteSpacing(pPr, p.spacing);
   WriteIndentation(pPr, p.indentation);
   OnOff(pPr, "w:contextualSpacing", p.contextualSpacing);

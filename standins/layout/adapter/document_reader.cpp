@@ -1,6 +1,7 @@
 #include "standins/layout/adapter/document_reader.h"
 
 #include "standins/document/model/document.h"
+#include "standins/layout/adapter/document_grid.h"
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
 
@@ -83,6 +84,7 @@ class DocumentReader {
       const Position end = last != nullptr ? document_.Main().StartOf(*last) + last->Length() : INT32_MAX;
       while (next < blocks.size() && StartOfBlock(blocks[next]) < end)
         section.blocks.push_back(std::move(blocks[next++]));
+      if (s < sections.size()) PutOnGrid(section.blocks, LinePitchOf(sections[s].grid));
       input_.sections.push_back(std::move(section));
     }
   }

@@ -9,6 +9,7 @@
 #include "standins/document/model/resolve.h"
 #include "standins/document/model/style.h"
 #include "standins/layout/adapter/run_styles.h"
+#include "standins/layout/adapter/text_frame.h"
 #include "standins/layout/fonts/face_name.h"
 #include "standins/layout/fonts/symbol_characters.h"
 
@@ -151,7 +152,9 @@ ParagraphProperties LayoutPropertiesOf(const document::Document& document,
   out.widowControl = resolved.widowControl.value_or(true);
   out.pageBreakBefore = resolved.pageBreakBefore.value_or(false);
   out.rightToLeft = resolved.bidi.value_or(false);
+  out.snapToGrid = resolved.snapToGrid.value_or(true);
   SetDropCap(out, resolved.frame);
+  out.frame = TextFrameOf(resolved.frame);
   out.tabs = TabsOf(resolved.tabs);
   out.defaultTabStop = document.GetSettings().defaultTabStopTwips * kPointsPerTwip;
   out.borders = BordersOf(document, resolved.borders);

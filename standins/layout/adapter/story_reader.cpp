@@ -8,6 +8,7 @@
 #include "standins/layout/adapter/automatic_text_colour.h"
 #include "standins/layout/adapter/item_reader.h"
 #include "standins/layout/adapter/paragraph_format.h"
+#include "standins/layout/adapter/table_position.h"
 
 namespace standins::layout {
 namespace {
@@ -107,6 +108,7 @@ TableBlock StoryReader::ReadTable(const document::Table& table) {
   out.indent = Points(format.indentTwips.value_or(0));
   out.align = TableAlignOf(format.justification);
   out.rightToLeft = table.properties.bidiVisual.value_or(false);
+  out.position = TablePlacementOf(table.properties);
   for (const auto& row : table.rows) {
     TableRow outRow;
     outRow.height = Points(row->properties.heightTwips.value_or(0));

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "standins/layout/floats/float_object.h"
 #include "standins/layout/paragraphs/paragraph_properties.h"
 #include "standins/layout/position.h"
 
@@ -60,6 +62,8 @@ struct TableBlock {
   double indent = 0;  ///< From the column's start edge.
   TableAlign align = TableAlign::Start;
   bool rightToLeft = false;
+  /// Where a floating table stands on its page; none for a table in the flow.
+  std::optional<FloatObject> position;
   Position start = 0;
   Position end = 0;
 };

@@ -66,6 +66,7 @@ LineSlice LineBreaker::Next(const LineFrame& frame) {
   state.slice.first = state.slice.end = next_;
   state.slice.frame = frame;
   first_ = false;
+  markLineOwed_ = false;
   const int32_t count = static_cast<int32_t>(shaped_.clusters.size());
   for (int32_t i = next_; i < count; ++i) {
     const ShapedCluster& cluster = shaped_.clusters[i];
@@ -77,6 +78,7 @@ LineSlice LineBreaker::Next(const LineFrame& frame) {
       state.slice.ending = EndingOfBreak(i);
       state.slice.width = state.content;
       next_ = i + 1;
+      markLineOwed_ = next_ == count && state.slice.ending == LineEnd::LineBreak;
       return std::move(state.slice);
     }
     double advance = cluster.advance;

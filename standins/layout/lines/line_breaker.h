@@ -35,8 +35,11 @@ class LineBreaker {
   LineBreaker(const ShapedParagraph& shaped, const std::vector<InlineItem>& items,
               const ParagraphProperties& properties);
 
-  /// Whether every cluster has been placed on a line.
-  bool Done() const { return next_ >= static_cast<int32_t>(shaped_.clusters.size()) && !first_; }
+  /// Whether every cluster has been placed on a line, and the paragraph mark too: a line break
+  /// that ends the paragraph leaves the mark a line of its own.
+  bool Done() const {
+    return next_ >= static_cast<int32_t>(shaped_.clusters.size()) && !first_ && !markLineOwed_;
+  }
   /// The next line within `frame`.
   LineSlice Next(const LineFrame& frame);
 
@@ -53,6 +56,7 @@ class LineBreaker {
   const ParagraphProperties& properties_;
   int32_t next_ = 0;
   bool first_ = true;
+  bool markLineOwed_ = false;
 };
 
 }  // namespace standins::layout

@@ -31,6 +31,17 @@ double SpanHeight(const ParagraphLayout& layout, size_t first, size_t count) {
   return height;
 }
 
+// The width of a frame that fits its text: the longest line between the paragraph's indents.
+double FittedWidth(const ParagraphLayout& layout) {
+  constexpr double kNarrowestFrame = 1;
+  const ParagraphProperties& properties = layout.properties;
+  double text = 0;
+  for (const Line& line : layout.lines) text = std::max(text, line.width);
+  const double indents =
+      properties.startIndent + properties.endIndent + std::max(0.0, properties.firstLineIndent);
+  return std::max(kNarrowestFrame, text + indents);
+}
+
 bool EndsWithBreak(const Line& line) {
   return line.ending == LineEnd::PageBreak || line.ending == LineEnd::ColumnBreak;
 }
@@ -42,6 +53,8 @@ void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
   const ParagraphBlock& block = HasPageNumber(source) ? numbered : source;
   const ParagraphProperties& properties = block.properties;
   if (properties.pageBreakBefore && !flow_.AtColumnTop()) flow_.NextPage(true);
+  if (properties.frame) return PlaceInFrame(block, story);
+  openFrame_.reset();
   flow_.Space(SpaceAbove(properties));
   if (properties.dropCap != DropCap::None) return PlaceDropCap(block, story);
   auto layout = LayOut(block, story, flow_.Y());
@@ -66,8 +79,7 @@ void ParagraphFlow::PlaceDropCap(const ParagraphBlock& block, StoryId story) {
   if (layout->lines.empty()) return;
   const double height = layout->Height();
   if (!flow_.AtColumnTop() && !flow_.Fits(height, {})) flow_.NextColumn();
-  double width = 0;
-  for (const Line& line : layout->lines) width = std::max(width, line.left + line.width);
+  const double width = layout->WidestLine();
   const bool inMargin = block.properties.dropCap == DropCap::InMargin;
   const double distance = block.properties.dropCapDistance;
   ParagraphFragment fragment;
@@ -80,6 +92,53 @@ void ParagraphFlow::PlaceDropCap(const ParagraphBlock& block, StoryId story) {
   flow_.CurrentPage().body.push_back(PageItem{std::move(fragment)});
   if (!inMargin) flow_.AddExclusions({Exclusion{Rect{flow_.X(), flow_.Y(), width + distance, height}}});
   spacing_ = SpacingState{};
+}
+
+void ParagraphFlow::PlaceInFrame(const ParagraphBlock& block, StoryId story) {
+  const ParagraphFrame& frame = *block.properties.frame;
+  const bool fitsText = frame.placement.width <= 0;
+  const double boxWidth = fitsText ? flow_.Width() : frame.placement.width;
+  auto layout = MakeParagraphLayout(block, story, boxWidth, context_.fonts, nullptr, &context_.cache);
+  if (fitsText) {
+    layout =
+        MakeParagraphLayout(block, story, FittedWidth(*layout), context_.fonts, nullptr, &context_.cache);
+  }
+  const Rect rect = TextPlaceInFrame(frame, layout->boxWidth, layout->Height());
+  ParagraphFragment fragment;
+  fragment.story = story;
+  fragment.paragraph = layout;
+  fragment.lineCount = static_cast<uint32_t>(layout->lines.size());
+  fragment.region = region_;
+  fragment.x = rect.x;
+  fragment.y = rect.y + layout->insetTop + (layout->lines.empty() ? 0 : layout->lines[0].top);
+  fragment.decorations = DecorationsOf(fragment);
+  flow_.CurrentPage().body.push_back(PageItem{std::move(fragment)});
+  PlaceFloats(block, story, rect.y);
+  spacing_ = SpacingState{};
+}
+
+// The first paragraph of a frame places the frame, as tall as its height rule makes it with that
+// paragraph's text; the paragraphs after it in the same frame go below the text before them, and
+// text beside keeps clear of them too where they reach past the frame.
+Rect ParagraphFlow::TextPlaceInFrame(const ParagraphFrame& frame, double width, double textHeight) {
+  const bool continues =
+      openFrame_ && openFrame_->frame == frame && openFrame_->page == flow_.CurrentPageIndex();
+  if (!continues) {
+    FloatObject placement = frame.placement;
+    placement.width = width;
+    placement.height = FrameHeightOf(frame, textHeight);
+    const Rect whole =
+        PlaceFloat(placement, FloatReference{&flow_.Geometry(), flow_.X(), flow_.Width(), flow_.Y()});
+    flow_.AddExclusions(ExclusionsOf(frame.placement, whole));
+    openFrame_ = OpenFrame{frame, flow_.CurrentPageIndex(), whole, whole.y};
+  }
+  const Rect text{openFrame_->rect.x, openFrame_->textBottom, width, textHeight};
+  openFrame_->textBottom = text.Bottom();
+  const Rect& whole = openFrame_->rect;
+  if (continues && (text.Bottom() > whole.Bottom() || text.Right() > whole.Right())) {
+    flow_.AddExclusions(ExclusionsOf(frame.placement, text));
+  }
+  return text;
 }
 
 bool ParagraphFlow::HasPageNumber(const ParagraphBlock& block) {

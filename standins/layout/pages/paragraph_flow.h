@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "standins/layout/input/paragraph_block.h"
@@ -37,6 +38,10 @@ class ParagraphFlow {
   double SpaceAbove(const ParagraphProperties& properties) const;
   /// Places a drop cap's letter beside the start of the paragraph that follows.
   void PlaceDropCap(const ParagraphBlock& block, StoryId story);
+  /// Places a paragraph of a text frame where the frame stands, below the frame's paragraphs
+  /// before it; text beside keeps clear of the frame as its wrapping asks.
+  void PlaceInFrame(const ParagraphBlock& block, StoryId story);
+  Rect TextPlaceInFrame(const ParagraphFrame& frame, double width, double textHeight);
   static bool HasPageNumber(const ParagraphBlock& block);
   ParagraphBlock WithPageNumber(const ParagraphBlock& block) const;
   void PlaceFloats(const ParagraphBlock& block, StoryId story, double top);
@@ -50,6 +55,14 @@ class ParagraphFlow {
   FlowContext& context_;
   Region region_;
   SpacingState spacing_;
+  /// The text frame the paragraph placed last stands in: its paragraphs stack in one frame.
+  struct OpenFrame {
+    ParagraphFrame frame;
+    int32_t page = 0;
+    Rect rect;              ///< The whole frame as its first paragraph placed it.
+    double textBottom = 0;  ///< Where the frame's next paragraph goes.
+  };
+  std::optional<OpenFrame> openFrame_;
 };
 
 }  // namespace standins::layout

@@ -1,6 +1,7 @@
 #include "standins/layout/paragraphs/paragraph_builder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "standins/layout/lines/line_assembler.h"
 #include "standins/layout/paragraphs/marker_edits.h"
@@ -38,6 +39,14 @@ std::vector<TextStyle> StylesOf(const std::vector<InlineItem>& items) {
   styles.reserve(items.size());
   for (const InlineItem& item : items) styles.push_back(item.style);
   return styles;
+}
+
+// Text a hair taller than a whole number of grid lines still fits them, as Word rounds.
+constexpr double kGridTolerance = 0.05;
+
+double HeightOnGrid(double natural, double pitch) {
+  if (pitch <= 0) return natural;
+  return std::max(1.0, std::ceil(natural / pitch - kGridTolerance)) * pitch;
 }
 
 LineFrame NormalFrame(const ParagraphProperties& properties, double boxWidth, bool firstLine) {
@@ -106,7 +115,7 @@ class ParagraphBuilder {
       line.descent = std::max(line.descent, descent);
     }
     if (empty) line.left = NormalFrame(block_.properties, boxWidth_, layout_.lines.empty()).start;
-    ApplyLineSpacing(line, block_.properties.lineSpacing);
+    ApplyLineSpacing(line, block_.properties);
   }
 
   // Each line starts at its first shown character, the first line at the paragraph's start, so
@@ -134,8 +143,10 @@ class ParagraphBuilder {
     }
   }
 
+  // Past the last cluster only the paragraph mark is left, on the line a closing break gave it.
   Position FirstPositionOf(const ShapedParagraph& shaped, int32_t cluster) const {
-    if (cluster >= static_cast<int32_t>(shaped.clusters.size())) return layout_.length;
+    if (cluster >= static_cast<int32_t>(shaped.clusters.size()))
+      return std::max<Position>(0, layout_.length - 1);
     return shaped.text.sourceOf[shaped.clusters[cluster].textStart];
   }
 
@@ -209,19 +220,23 @@ ParagraphLayout LayOutParagraph(const ParagraphBlock& block, double boxWidth, Fo
   return *layout;
 }
 
-// Extra space from multiple spacing goes above the text, as does the whole of an exact height
-// that is taller than the text.
-void ApplyLineSpacing(Line& line, const LineSpacing& spacing) {
+// On a document grid single spacing is the whole number of grid lines the text needs; multiple
+// and least spacing start from that, an exact height keeps off the grid. Extra space from
+// multiple spacing goes above the text, as does the whole of an exact height that is taller than
+// the text.
+void ApplyLineSpacing(Line& line, const ParagraphProperties& properties) {
+  const LineSpacing& spacing = properties.lineSpacing;
   const double natural = line.ascent + line.descent;
+  const double single = properties.snapToGrid ? HeightOnGrid(natural, properties.gridPitch) : natural;
   switch (spacing.rule) {
     case LineSpacingRule::Multiple:
-      line.height = natural * std::max(0.0, spacing.value);
+      line.height = single * std::max(0.0, spacing.value);
       break;
     case LineSpacingRule::Exact:
       line.height = spacing.value;
       break;
     case LineSpacingRule::AtLeast:
-      line.height = std::max(natural, spacing.value);
+      line.height = std::max(single, spacing.value);
       break;
   }
   line.baseline = std::max(line.height - line.descent, std::min(line.ascent, line.height));

@@ -22,7 +22,7 @@ std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block
                                                      double boxWidth, FontResolver& fonts,
                                                      const LineFrameSource* frames, ParagraphCache* cache);
 
-/// Gives `line` its height and baseline under `spacing`.
-void ApplyLineSpacing(Line& line, const LineSpacing& spacing);
+/// Gives `line` its height and baseline under the paragraph's line spacing and grid.
+void ApplyLineSpacing(Line& line, const ParagraphProperties& properties);
 
 }  // namespace standins::layout

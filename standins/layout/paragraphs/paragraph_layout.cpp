@@ -12,6 +12,12 @@ double ParagraphLayout::HeightOf(size_t first, size_t count) const {
   return height;
 }
 
+double ParagraphLayout::WidestLine() const {
+  double width = 0;
+  for (const Line& line : lines) width = std::max(width, line.left + line.width);
+  return width;
+}
+
 size_t ParagraphLayout::LineAtOffset(Position offset) const {
   auto after = std::upper_bound(lines.begin(), lines.end(), offset,
                                 [](Position value, const Line& line) { return value < line.start; });

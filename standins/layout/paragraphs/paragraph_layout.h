@@ -33,6 +33,8 @@ struct ParagraphLayout {
   double HeightOf(size_t first, size_t count) const;
   /// Height of all lines and insets, without space before or after.
   double Height() const { return HeightOf(0, lines.size()); }
+  /// How far the longest line reaches from the box's left edge.
+  double WidestLine() const;
   /// The line that holds story position `position`; the last line for the paragraph mark.
   size_t LineOf(Position position) const { return LineAtOffset(position - start); }
   /// The line that holds the position `offset` units after the paragraph's start.

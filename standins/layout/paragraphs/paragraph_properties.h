@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "standins/layout/lines/tab_stop.h"
+#include "standins/layout/paragraphs/paragraph_frame.h"
 #include "standins/layout/shaping/text_style.h"
 
 namespace standins::layout {
@@ -73,6 +74,9 @@ struct ParagraphProperties {
   double spaceBefore = 0;
   double spaceAfter = 0;
   LineSpacing lineSpacing;
+  /// Points between the lines of the document grid the paragraph keeps to; 0 for no grid.
+  double gridPitch = 0;
+  bool snapToGrid = true;          ///< False where the paragraph leaves the grid of its section.
   bool contextualSpacing = false;  ///< No space between paragraphs of the same style.
   /// Space before or after given as "auto", as HTML spaces its paragraphs: it collapses into its
   /// neighbour's and vanishes between items of one list.
@@ -87,8 +91,9 @@ struct ParagraphProperties {
   bool pageBreakBefore = false;
   bool rightToLeft = false;
   DropCap dropCap = DropCap::None;
-  double dropCapDistance = 0;  ///< Points between the letter's frame and the text beside it.
-  std::vector<TabStop> tabs;   ///< Sorted by position; cleared stops are left out.
+  double dropCapDistance = 0;           ///< Points between the letter's frame and the text beside it.
+  std::optional<ParagraphFrame> frame;  ///< A text frame that takes the paragraph out of the flow.
+  std::vector<TabStop> tabs;            ///< Sorted by position; cleared stops are left out.
   double defaultTabStop = 36;
   BoxBorders borders;
   Color shading = kAutomaticColor;  ///< Fill behind the paragraph; automatic for none.

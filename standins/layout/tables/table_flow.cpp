@@ -68,10 +68,24 @@ double TableFlow::FirstRowHeight(const TableBlock& block, double width, StoryId 
 void TableFlow::Place(const TableBlock& table, StoryId story) {
   story_ = story;
   table_ = MeasureTable(table, flow_.Width(), story, context_);
+  if (table.position) MoveToPosition(*table.position);
   if (!HeadingsFitWithFirstRow()) flow_.NextColumn();
   OpenFragment(false);
   for (size_t r = 0; r < table_.rows.size(); ++r) PlaceRow(r);
   CloseFragment(false);
+}
+
+// A floating table stands where its position puts it across the page, and no higher than it
+// puts it; the text after it goes on below it.
+void TableFlow::MoveToPosition(const FloatObject& position) {
+  FloatObject placement = position;
+  placement.width = table_.width;
+  placement.height = 0;
+  for (const MeasuredRow& row : table_.rows) placement.height += row.height;
+  const Rect rect =
+      PlaceFloat(placement, FloatReference{&flow_.Geometry(), flow_.X(), flow_.Width(), flow_.Y()});
+  table_.x = rect.x - flow_.X();
+  if (rect.y > flow_.Y()) flow_.Space(rect.y - flow_.Y());
 }
 
 void TableFlow::PlaceRow(size_t index) {

@@ -29,6 +29,7 @@ class TableFlow {
   static double FirstRowHeight(const TableBlock& table, double width, StoryId story, FlowContext& context);
 
  private:
+  void MoveToPosition(const FloatObject& position);
   void PlaceRow(size_t index);
   void OpenFragment(bool continued);
   void CloseFragment(bool continues);

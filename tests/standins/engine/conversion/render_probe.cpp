@@ -5,7 +5,7 @@
 namespace engine_test {
 namespace {
 
-// Renders the page's one row or column of pixels and names the runs of colour along it.
+// Renders the page's one row or column of pixels and names the colour of each pixel along it.
 constexpr char kWalk[] =
     "import subprocess\n"
     "def name(r, g, b):\n"
@@ -14,18 +14,18 @@ constexpr char kWalk[] =
     "  if r > 180 and g > 180 and b < 90: return 'y'\n"
     "  for letter, own, others in (('r', r, (g, b)), ('g', g, (r, b)), ('b', b, (r, g))):\n"
     "    if own > 150 and max(others) < 110: return letter\n"
-    "  return ''\n"
+    "  return '.'\n"
     "box = ['-x', str(at), '-y', '0', '-W', '1', '-H', '10000'] if down else "
     "['-x', '0', '-y', str(at), '-W', '10000', '-H', '1']\n"
     "ppm = subprocess.run(['pdftoppm', '-r', '72', '-f', '1', '-l', '1'] + box + [path],\n"
     "                     capture_output=True, check=True).stdout\n"
     "pixels = ppm.split(b'\\n255\\n', 1)[1]\n"
-    "runs = ''\n"
-    "for i in range(0, len(pixels) - 2, 3):\n"
-    "  letter = name(pixels[i], pixels[i + 1], pixels[i + 2])\n"
-    "  if letter and not runs.endswith(letter): runs += letter\n"
-    "print(runs)\n";
+    "print(''.join(name(pixels[i], pixels[i + 1], pixels[i + 2]) for i in range(0, len(pixels) - 2, 3)))\n";
 
+// A pixel between named colours, as anti-aliasing leaves them.
+constexpr char kShade = '.';
+
+// One letter for each pixel along the walk.
 std::string Walk(const std::string& pdfPath, int at, bool down) {
   if (pdfPath.empty()) return {};
   const std::string script = "path = '" + pdfPath + "'\nat = " + std::to_string(at) +
@@ -35,10 +35,39 @@ std::string Walk(const std::string& pdfPath, int at, bool down) {
   return output;
 }
 
+std::vector<ColourSpan> Spans(const std::string& pixels) {
+  std::vector<ColourSpan> spans;
+  char last = kShade;
+  for (size_t at = 0; at < pixels.size(); ++at) {
+    const char pixel = pixels[at];
+    if (pixel != kShade && pixel == last) ++spans.back().length;
+    if (pixel != kShade && pixel != last) spans.push_back({pixel, static_cast<int>(at), 1});
+    last = pixel;
+  }
+  return spans;
+}
+
+// Runs of one colour with shades between them taken as one run.
+std::string Letters(const std::string& pixels) {
+  std::string runs;
+  for (const char pixel : pixels) {
+    if (pixel != kShade && (runs.empty() || runs.back() != pixel)) runs += pixel;
+  }
+  return runs;
+}
+
 }  // namespace
 
-std::string ColoursAcross(const std::string& pdfPath, int y) { return Walk(pdfPath, y, false); }
+std::string ColoursAcross(const std::string& pdfPath, int y) { return Letters(Walk(pdfPath, y, false)); }
 
-std::string ColoursDown(const std::string& pdfPath, int x) { return Walk(pdfPath, x, true); }
+std::string ColoursDown(const std::string& pdfPath, int x) { return Letters(Walk(pdfPath, x, true)); }
+
+std::vector<ColourSpan> ColourSpansDown(const std::string& pdfPath, int x) {
+  return Spans(Walk(pdfPath, x, true));
+}
+
+std::vector<ColourSpan> ColourSpansAcross(const std::string& pdfPath, int y) {
+  return Spans(Walk(pdfPath, y, false));
+}
 
 }  // namespace engine_test

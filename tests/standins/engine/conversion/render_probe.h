@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine_test {
 
@@ -12,5 +13,17 @@ namespace engine_test {
 std::string ColoursAcross(const std::string& pdfPath, int y);
 /// The same walking down the page at `x` from the left.
 std::string ColoursDown(const std::string& pdfPath, int x);
+
+/// A run of one colour along a walk: its letter as above, where it starts and how long it is,
+/// in points.
+struct ColourSpan {
+  char colour = 'w';
+  int start = 0;
+  int length = 0;
+};
+/// The runs met walking down the first page at `x`, shades between left out.
+std::vector<ColourSpan> ColourSpansDown(const std::string& pdfPath, int x);
+/// The same walking across the first page at `y`.
+std::vector<ColourSpan> ColourSpansAcross(const std::string& pdfPath, int y);
 
 }  // namespace engine_test
