@@ -118,12 +118,27 @@ void FontCatalog::RecordWhiteSpace(const std::shared_ptr<const layout::FontFace>
   face.texts.emplace(space_.code, u" ");
 }
 
+namespace {
+
+/// Whether a cluster of one glyph would change nothing: the glyph has its width and this very
+/// text already, as a letter has each time it is met again.
+bool HoldsAlready(const std::map<uint32_t, std::u16string>& texts, const std::map<uint32_t, double>& widths,
+                  uint32_t glyph, std::u16string_view text) {
+  const auto found = texts.find(glyph);
+  return found != texts.end() && found->second == text && widths.count(glyph) != 0;
+}
+
+}  // namespace
+
 void FontCatalog::Record(const layout::GlyphRun& run) {
   if (!run.face) return;
   Face& face = FaceFor(run);
   RecordWhiteSpace(run.face);
   for (size_t c = 0; c < run.clusters.size(); ++c) {
     const layout::RunCluster& cluster = run.clusters[c];
+    if (cluster.glyphCount == 1 &&
+        HoldsAlready(face.texts, face.widths, run.glyphs[cluster.firstGlyph].id, run.ClusterText(c)))
+      continue;
     std::vector<uint32_t> glyphs;
     for (uint32_t g = 0; g < cluster.glyphCount; ++g) glyphs.push_back(run.glyphs[cluster.firstGlyph + g].id);
     const std::vector<std::u16string> texts = ClusterGlyphTexts(*run.face, run.ClusterText(c), glyphs);

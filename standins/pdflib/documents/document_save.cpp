@@ -16,6 +16,7 @@
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/documents/save_events.h"
 #include "standins/pdflib/documents/save_target.h"
+#include "standins/pdflib/documents/stream_precompression.h"
 #include "standins/pdflib/documents/writer_setup.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
@@ -66,7 +67,9 @@ void WriteFile(Document& document, const std::string& path, const std::string& s
   QPDF target;
   target.setSuppressWarnings(true);
   target.emptyPDF();
-  QpdfExport(document.Objects(), target).ExportTrailer(document.Trailer());
+  QpdfExport exporter(document.Objects(), target);
+  exporter.ExportTrailer(document.Trailer());
+  PrecompressStreams(document.Objects(), target, exporter.UnencodedStreams());
   CheckedOutputFile file(path, shownPath);
   UseLibraryDeflateLevel();
   QPDFWriter writer(target);

@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "standins/pdflib/documents/qpdf_scalars.h"
 #include "standins/pdflib/objects/object_store.h"
@@ -22,6 +24,10 @@ class QpdfExport {
   void ExportTrailer(NodeId trailer);
   /// A copy of one object and all it reaches, e.g. a stream's filter parameters.
   QPDFObjectHandle ExportValue(NodeId node);
+  /// The streams made so far whose bytes are unencoded, so the writer compresses them.
+  const std::vector<std::pair<NodeId, QPDFObjectHandle>>& UnencodedStreams() const {
+    return unencodedStreams_;
+  }
 
  private:
   QPDFObjectHandle Export(NodeId node, int depth);
@@ -39,6 +45,7 @@ class QpdfExport {
   QpdfScalars scalars_;
   std::unordered_map<NodeId, QPDFObjectHandle> indirect_;
   std::deque<NodeId> pending_;
+  std::vector<std::pair<NodeId, QPDFObjectHandle>> unencodedStreams_;
 };
 
 }  // namespace standins::pdflib

@@ -186,6 +186,45 @@ TEST_F(DocumentsTest, StreamDataIsWrittenWholeInEverySaveMode) {
   }
 }
 
+TEST_F(DocumentsTest, ManyStreamsAreDeflatedWholeAndTheCatalogMetadataStaysPlain) {
+  // Enough data for the save to deflate on several threads; each stream differs, so one that
+  // took another's bytes would show.
+  constexpr int kStreams = 64;
+  constexpr int kLinesPerStream = 4000;
+  Document& made = CreateDocument();
+  InsertNewPage(made, kLast, {});
+  ObjectStore& objects = made.Objects();
+  std::vector<std::string> drawn;
+  const NodeId list = objects.NewArray();
+  for (int index = 0; index < kStreams; ++index) {
+    std::string bytes;
+    for (int line = 0; line < kLinesPerStream; ++line)
+      bytes += std::to_string(index) + " " + std::to_string(line * 7 % 997) + " m S\n";
+    drawn.push_back(bytes);
+    objects.Append(list, objects.NewStream(bytes));
+  }
+  objects.Put(PageAt(made, 0), "Contents", list);
+  const std::string xmp = "<?xpacket begin=''?><x:xmpmeta xmlns:x='adobe:ns:meta/'/><?xpacket end='w'?>";
+  const NodeId metadata = objects.NewStream(xmp);
+  objects.Put(metadata, "Type", objects.NewName("Metadata"));
+  objects.Put(metadata, "Subtype", objects.NewName("XML"));
+  objects.Put(made.Catalog(), "Metadata", metadata);
+  const std::string path = folder_.File("many.pdf");
+  SaveDocument(made, path, {});
+
+  std::string report;
+  EXPECT_TRUE(QpdfCheckIsClean(path, &report)) << report;
+  EXPECT_NE(ReadFile(path).find(xmp), std::string::npos) << "the metadata was compressed";
+  Document& saved = OpenDocumentFile(path, nullptr);
+  const NodeId contents = saved.Objects().Get(PageAt(saved, 0), "Contents");
+  ASSERT_EQ(saved.Objects().Length(contents), static_cast<size_t>(kStreams));
+  for (int index = 0; index < kStreams; ++index) {
+    const NodeId stream = saved.Objects().Item(contents, index);
+    EXPECT_EQ(saved.Objects().NameAt(stream, "Filter"), AtomOf("FlateDecode")) << index;
+    EXPECT_EQ(DecodedData(saved.Objects(), stream), drawn[index]) << index;
+  }
+}
+
 TEST_F(DocumentsTest, PasswordPromptIsAskedUntilThePasswordFits) {
   SaveOptions options;
   options.security = pdflib_test::PasswordRecord("user", "owner");
