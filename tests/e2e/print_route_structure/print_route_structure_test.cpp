@@ -86,6 +86,7 @@ class PrintRouteStructure : public ::testing::Test {
 };
 
 TEST_F(PrintRouteStructure, HeadingsAndNestedListsKeepTheirLevelsWithEveryLabelInLbl) {
+  // The space that separates a label from its text is the label's: the body starts at the text.
   const std::string tree = Convert(build::DocxBuilder()
                                        .Heading(1, "Chapter")
                                        .ListItem(2, 0, "First")
@@ -99,14 +100,14 @@ TEST_F(PrintRouteStructure, HeadingsAndNestedListsKeepTheirLevelsWithEveryLabelI
             "Sect\n"
             "  H1\n    \"Chapter\"\n"
             "  L\n"
-            "    LI\n      Lbl\n        \"1.\"\n      LBody\n        P\n          \" First\"\n"
+            "    LI\n      Lbl\n        \"1. \"\n      LBody\n        P\n          \"First\"\n"
             "        L\n"
-            "          LI\n            Lbl\n              \"1.1.\"\n"
-            "            LBody\n              P\n                \" Inner\"\n"
-            "    LI\n      Lbl\n        \"2.\"\n      LBody\n        P\n          \" Second\"\n"
+            "          LI\n            Lbl\n              \"1.1. \"\n"
+            "            LBody\n              P\n                \"Inner\"\n"
+            "    LI\n      Lbl\n        \"2. \"\n      LBody\n        P\n          \"Second\"\n"
             "  H2\n    \"Section\"\n"
             "  L\n"
-            "    LI\n      Lbl\n        \"\xE2\x80\xA2\"\n      LBody\n        P\n          \" Bullet\"\n"
+            "    LI\n      Lbl\n        \"\xE2\x80\xA2 \"\n      LBody\n        P\n          \"Bullet\"\n"
             "  P\n    \"After.\"\n");
 }
 
