@@ -137,8 +137,8 @@ TEST_F(PrintRouteStructure, EachNoteHoldsItsParagraphsUnderOneNoteElement) {
             "Sect\n"
             "  P\n    \"Text\"\n    Link\n      Span\n        \"1\"\n      Object\n    \".\"\n"
             "  P\n    \"More\"\n    Link\n      Span\n        \"i\"\n      Object\n    \".\"\n"
-            "  Note\n    P\n      Span\n        \"1\"\n      \" The note.\"\n"
-            "  Note\n    P\n      Span\n        \"i\"\n      \" The end note.\"\n");
+            "  Note <note-1>\n    P\n      Span\n        \"1\"\n      \" The note.\"\n"
+            "  Note <note-2>\n    P\n      Span\n        \"i\"\n      \" The end note.\"\n");
 }
 
 TEST_F(PrintRouteStructure, ALinkAnnotationIsDescribedByTheTextItShows) {
