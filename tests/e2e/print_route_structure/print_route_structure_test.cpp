@@ -111,6 +111,24 @@ TEST_F(PrintRouteStructure, HeadingsAndNestedListsKeepTheirLevelsWithEveryLabelI
             "  P\n    \"After.\"\n");
 }
 
+TEST_F(PrintRouteStructure, AnEmptyParagraphBetweenItemsKeepsTheirListWholeAndTextEndsIt) {
+  const std::string tree = Convert(build::DocxBuilder()
+                                       .ListItem(2, 0, "One")
+                                       .Paragraph()
+                                       .ListItem(2, 0, "Two")
+                                       .Paragraph("Between.")
+                                       .ListItem(2, 0, "Three")
+                                       .Bytes());
+  EXPECT_EQ(tree,
+            "Sect\n"
+            "  L\n"
+            "    LI\n      Lbl\n        \"1. \"\n      LBody\n        P\n          \"One\"\n"
+            "    LI\n      Lbl\n        \"2. \"\n      LBody\n        P\n          \"Two\"\n"
+            "  P\n    \"Between.\"\n"
+            "  L\n"
+            "    LI\n      Lbl\n        \"3. \"\n      LBody\n        P\n          \"Three\"\n");
+}
+
 TEST_F(PrintRouteStructure, ATableKeepsItsRowsAndItsHeadingRowAsHeadingCells) {
   const std::string tree =
       Convert(build::DocxBuilder().Table({{"Name", "Count"}, {"Apples", "3"}, {"Pears", "5"}}, 1).Bytes());
