@@ -52,7 +52,8 @@ void GroupStory(DocPrepContext& context, const word::Range& story, const std::ve
     while (note < notes.size() && notes[note].end <= start) ++note;
     if (note == notes.size() || range.End() <= notes[note].start) continue;
     if (elementNote != note) {
-      element = context.notes.emplace_back(std::make_unique<CNoteElement>(kind)).get();
+      element =
+          context.notes.emplace_back(std::make_unique<CNoteElement>(kind, context.notes.size() + 1)).get();
       elementNote = note;
     }
     elements[i]->m_parent = element;

@@ -10,6 +10,7 @@
 #include "module/capture/story_paragraphs.h"
 #include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
+#include "module/marking/marker_runs.h"
 #include "module/structmodel/paragraph.h"
 #include "module/structmodel/table_elements.h"
 #include "platform/word/document.h"
@@ -33,6 +34,13 @@ std::u16string HeadingType(word::WdOutlineLevel level) {
   return u"H" + std::u16string(1, static_cast<char16_t>(u'0' + std::min(value, kDeepestHeadingType)));
 }
 
+/// Whether the paragraph holds nothing but its mark. Such a paragraph prints nothing, so it
+/// leaves a list that goes on after it whole.
+bool HoldsOnlyItsMark(const word::Range& range) {
+  const std::u16string text = range.Text();
+  return text.empty() || text == std::u16string(1, kParagraphMark);
+}
+
 /// What the walk does with one paragraph of the main text.
 class MainTextPlacement {
  public:
@@ -47,7 +55,7 @@ class MainTextPlacement {
     const word::ListFormat list = range.ListFormat();
     const word::WdListType kind = list.ListType();
     if (kind == word::WdListType::NoNumbering) {
-      lists_.End();
+      if (!HoldsOnlyItsMark(range)) lists_.End();
       element.m_parent = cell;
       if (!heading.empty()) element.SetTypeName(heading);
       return;

@@ -2,6 +2,8 @@
 // element, the parent of the note's paragraphs.
 #pragma once
 
+#include <cstddef>
+
 #include "module/structmodel/struct_elem.h"
 
 namespace vlmx {
@@ -10,10 +12,10 @@ namespace vlmx {
 enum class NoteKind { Footnote, Endnote };
 
 /// A note element; its own parent, not attached, until the page tagging places it under the
-/// section of its first paragraph.
+/// section of its first paragraph. Its /ID holds its number, unique among the document's notes.
 class CNoteElement : public CStructElem {
  public:
-  explicit CNoteElement(NoteKind kind);
+  CNoteElement(NoteKind kind, size_t number);
   ~CNoteElement() override;
 
   NoteKind Kind() const { return m_kind; }

@@ -1,4 +1,5 @@
 // A list item's runs split between its "Lbl" paragraph and the paragraph inside its "LBody".
+#include <algorithm>
 #include <memory>
 
 #include "module/include/hft_table.h"
@@ -18,6 +19,7 @@ namespace {
 
 /// The list kind whose separating space counts as a label character.
 constexpr int32_t kListKindCountingSpace = 6;
+constexpr char16_t kNoBreakSpace = u'\u00A0';
 
 /// A new paragraph of a type under `parent`, inserted under the parent's element. The request
 /// owns it: list parts are not in the element tables.
@@ -57,6 +59,21 @@ CParagraph& LabelParagraphOf(CParagraph& item) {
   return *item.m_labelParagraph;
 }
 
+bool IsSeparator(char16_t c) { return c == u' ' || c == u'\t' || c == kNoBreakSpace; }
+
+/// Whether a run that follows a complete label starts with the space or tab that separates the
+/// label from the text: the separator belongs to the label, and the body starts at the text.
+bool StartsWithSeparator(const CParagraph& item, const std::optional<std::u16string>& runText) {
+  return item.m_bodyParagraph == nullptr && item.m_labelParagraph != nullptr && runText &&
+         !runText->empty() && IsSeparator(runText->front());
+}
+
+/// Routes the separator to the label; a run that goes on into the text is split first.
+void RouteSeparator(PageTagRecord& record, CParagraph*& element, const std::u16string& runText) {
+  if (!std::all_of(runText.begin(), runText.end(), IsSeparator)) record.m_runsChanged = true;
+  element = &LabelParagraphOf(*element);
+}
+
 }  // namespace
 
 void RouteListItemRun(PageTagRecord& record, CParagraph*& element,
@@ -65,6 +82,7 @@ void RouteListItemRun(PageTagRecord& record, CParagraph*& element,
   // A label of no characters is done before it starts.
   if (item.m_labelCharacters == 0) item.m_labelComplete = 1;
   if (item.m_labelComplete != 0) {
+    if (StartsWithSeparator(item, runText)) return RouteSeparator(record, element, *runText);
     element = &BodyParagraphOf(item);
     return;
   }

@@ -227,8 +227,8 @@ TEST_F(PrintRouteDocuments, ContentOverPageBreaksStaysOneElementEachInReadingOrd
   std::vector<std::string> expected;
   for (int i = 1; i <= 26; ++i) expected.push_back(("Line " + std::to_string(i) + ".").substr(0, 11));
   expected.push_back("Sentence 1 ");
-  // The bodies of the list items, each after its label and the space that follows it.
-  for (int i = 1; i <= 4; ++i) expected.push_back(" Item " + std::to_string(i));
+  // The bodies of the list items, without the space that their labels keep.
+  for (int i = 1; i <= 4; ++i) expected.push_back("Item " + std::to_string(i));
   expected.insert(expected.end(), {"Name", "Count"});
   for (int i = 1; i <= 30; ++i)
     expected.insert(expected.end(), {"Row " + std::to_string(i), std::to_string(i * 3)});

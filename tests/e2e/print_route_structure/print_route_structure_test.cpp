@@ -86,6 +86,7 @@ class PrintRouteStructure : public ::testing::Test {
 };
 
 TEST_F(PrintRouteStructure, HeadingsAndNestedListsKeepTheirLevelsWithEveryLabelInLbl) {
+  // The space that separates a label from its text is the label's: the body starts at the text.
   const std::string tree = Convert(build::DocxBuilder()
                                        .Heading(1, "Chapter")
                                        .ListItem(2, 0, "First")
@@ -99,15 +100,33 @@ TEST_F(PrintRouteStructure, HeadingsAndNestedListsKeepTheirLevelsWithEveryLabelI
             "Sect\n"
             "  H1\n    \"Chapter\"\n"
             "  L\n"
-            "    LI\n      Lbl\n        \"1.\"\n      LBody\n        P\n          \" First\"\n"
+            "    LI\n      Lbl\n        \"1. \"\n      LBody\n        P\n          \"First\"\n"
             "        L\n"
-            "          LI\n            Lbl\n              \"1.1.\"\n"
-            "            LBody\n              P\n                \" Inner\"\n"
-            "    LI\n      Lbl\n        \"2.\"\n      LBody\n        P\n          \" Second\"\n"
+            "          LI\n            Lbl\n              \"1.1. \"\n"
+            "            LBody\n              P\n                \"Inner\"\n"
+            "    LI\n      Lbl\n        \"2. \"\n      LBody\n        P\n          \"Second\"\n"
             "  H2\n    \"Section\"\n"
             "  L\n"
-            "    LI\n      Lbl\n        \"\xE2\x80\xA2\"\n      LBody\n        P\n          \" Bullet\"\n"
+            "    LI\n      Lbl\n        \"\xE2\x80\xA2 \"\n      LBody\n        P\n          \"Bullet\"\n"
             "  P\n    \"After.\"\n");
+}
+
+TEST_F(PrintRouteStructure, AnEmptyParagraphBetweenItemsKeepsTheirListWholeAndTextEndsIt) {
+  const std::string tree = Convert(build::DocxBuilder()
+                                       .ListItem(2, 0, "One")
+                                       .Paragraph()
+                                       .ListItem(2, 0, "Two")
+                                       .Paragraph("Between.")
+                                       .ListItem(2, 0, "Three")
+                                       .Bytes());
+  EXPECT_EQ(tree,
+            "Sect\n"
+            "  L\n"
+            "    LI\n      Lbl\n        \"1. \"\n      LBody\n        P\n          \"One\"\n"
+            "    LI\n      Lbl\n        \"2. \"\n      LBody\n        P\n          \"Two\"\n"
+            "  P\n    \"Between.\"\n"
+            "  L\n"
+            "    LI\n      Lbl\n        \"3. \"\n      LBody\n        P\n          \"Three\"\n");
 }
 
 TEST_F(PrintRouteStructure, ATableKeepsItsRowsAndItsHeadingRowAsHeadingCells) {
@@ -136,8 +155,8 @@ TEST_F(PrintRouteStructure, EachNoteHoldsItsParagraphsUnderOneNoteElement) {
             "Sect\n"
             "  P\n    \"Text\"\n    Link\n      Span\n        \"1\"\n      Object\n    \".\"\n"
             "  P\n    \"More\"\n    Link\n      Span\n        \"i\"\n      Object\n    \".\"\n"
-            "  Note\n    P\n      Span\n        \"1\"\n      \" The note.\"\n"
-            "  Note\n    P\n      Span\n        \"i\"\n      \" The end note.\"\n");
+            "  Note <note-1>\n    P\n      Span\n        \"1\"\n      \" The note.\"\n"
+            "  Note <note-2>\n    P\n      Span\n        \"i\"\n      \" The end note.\"\n");
 }
 
 TEST_F(PrintRouteStructure, ALinkAnnotationIsDescribedByTheTextItShows) {
