@@ -52,8 +52,8 @@ bool PutLinkDescription(pdf::Annotation annotation, std::initializer_list<std::u
   return false;
 }
 
-void DescribeLink(pdf::Annotation annotation, const CHyperlink& link) {
-  PutLinkDescription(annotation, {link.m_shownText, link.m_secondText, link.m_targetText});
+void DescribeLink(pdf::Annotation annotation, const CHyperlink& link, std::u16string_view printed) {
+  PutLinkDescription(annotation, {link.m_shownText, printed, link.m_secondText, link.m_targetText});
 }
 
 }  // namespace vlmx

@@ -21,8 +21,9 @@ void SetAnnotationText(pdf::Annotation annotation, pdf::HostText text);
 /// reference reads as 0x02) are dropped. False, and nothing set, when none does.
 bool PutLinkDescription(pdf::Annotation annotation, std::initializer_list<std::u16string_view> texts);
 
-/// A hyperlink's annotation reads as the text the link shows (as printed, else as Word gives it),
-/// else as its target.
-void DescribeLink(pdf::Annotation annotation, const CHyperlink& link);
+/// A hyperlink's annotation reads as the text the link shows: as the page tagging placed it, else
+/// as `printed` on the page (which has a note reference's mark and no field codes), else as Word
+/// gives it; else as its target.
+void DescribeLink(pdf::Annotation annotation, const CHyperlink& link, std::u16string_view printed = {});
 
 }  // namespace vlmx

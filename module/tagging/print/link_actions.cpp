@@ -44,12 +44,13 @@ pdf::FixedRect ToFixed(const LinkRect& rect) {
           pdf::FloatToFixed(rect.bottom)};
 }
 
-pdf::Annotation NewLinkAnnotation(pdf::Page page, const CHyperlink& link, const LinkRect& rect) {
+pdf::Annotation NewLinkAnnotation(pdf::Page page, const CHyperlink& link, std::u16string_view printed,
+                                  const LinkRect& rect) {
   const pdf::FixedRect fixed = ToFixed(rect);
   const pdf::Annotation annotation =
       CallHost(pdf::DocModel::CreateAnnotation, page, pdf::kAfterLast, GetLinkAtom(), &fixed);
   ApplyLinkAppearance(annotation);
-  DescribeLink(annotation, link);
+  DescribeLink(annotation, link, printed);
   return annotation;
 }
 
@@ -98,11 +99,11 @@ void MakeGoToAction(PageTagRecord&, pdf::Page page, pdf::Annotation annotation, 
   PutLinkGoToAction(request, annotation, pageIndex, link);
 }
 
-void FinishLink(PageTagRecord& record, CHyperlink& link) {
+void FinishLink(PageTagRecord& record, CHyperlink& link, std::u16string_view printed) {
   std::vector<LinkRect> used;
   for (const LinkRect& rect : link.m_rects) {
     if (link.m_destinationPage == kNoPage) {
-      const pdf::Annotation annotation = NewLinkAnnotation(record.m_page, link, rect);
+      const pdf::Annotation annotation = NewLinkAnnotation(record.m_page, link, printed, rect);
       if (link.m_isExternal != 0)
         MakeLinkAction(record, annotation, link);
       else
@@ -111,7 +112,7 @@ void FinishLink(PageTagRecord& record, CHyperlink& link) {
     }
     if (std::find(used.begin(), used.end(), rect) != used.end()) continue;
     used.push_back(rect);
-    const pdf::Annotation annotation = NewLinkAnnotation(record.m_page, link, rect);
+    const pdf::Annotation annotation = NewLinkAnnotation(record.m_page, link, printed, rect);
     MakeGoToAction(record, record.m_page, annotation, link.m_destinationPage, link);
   }
   link.m_rects.clear();

@@ -14,8 +14,9 @@ class CHyperlink;
 struct PageTagRecord;
 
 /// One "Link" annotation on the record's page per collected rectangle of the link (a link to a
-/// known page gets one per different rectangle), then empties the link's rectangles.
-void FinishLink(PageTagRecord& record, CHyperlink& link);
+/// known page gets one per different rectangle), then empties the link's rectangles. `printed` is
+/// the link's text as the page shows it, which describes a link whose Word text says nothing.
+void FinishLink(PageTagRecord& record, CHyperlink& link, std::u16string_view printed);
 
 /// A URI action for a web or mail target; without a PDF/A or PDF/X level and with file links on,
 /// a Launch action of the file (SetFileLaunchAction); none otherwise.

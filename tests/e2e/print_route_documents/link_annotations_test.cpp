@@ -66,7 +66,8 @@ class PrintRouteLinks : public ::testing::Test {
 TEST_F(PrintRouteLinks, EveryLinkSaysWhatItIs) {
   const std::string links = ConvertAndDumpLinks(
       build::DocxBuilder()
-          .Paragraph("Read ", build::Hyperlink("https://example.org/a", "the guide"), " first.")
+          .Paragraph("Read ", build::Hyperlink("https://example.org/a", "the guide"), " first.",
+                     build::Footnote("Written in spring."))
           .Paragraph(build::LinkedClickPicture("A map of the site", "https://example.org/map", true))
           .Paragraph(build::LinkedClickPicture("A plan", "https://example.org/plan", true, "Open the plan"))
           .Paragraph(build::LinkedClickPicture("", "https://example.org/bare", true)));

@@ -122,7 +122,7 @@ TEST_F(LinkPassTest, EqualRectanglesOfAPageLinkGiveOneAnnotation) {
   vlmx::CHyperlink& link = Hyperlink(0, u"x", u"", false);
   link.m_destinationPage = 1;
   link.m_rects = {{72, 712, 80, 700}, {72, 712, 80, 700}, {72, 690, 80, 680}};
-  vlmx::FinishLink(pageRecord, link);
+  vlmx::FinishLink(pageRecord, link, u"");
   EXPECT_EQ(Annotations(), 2);
   EXPECT_TRUE(link.m_rects.empty());
 }
