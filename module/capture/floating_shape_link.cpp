@@ -1,5 +1,6 @@
 #include "module/capture/floating_shape_link.h"
 
+#include "module/capture/shape_registry.h"
 #include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/link_targets.h"
@@ -45,7 +46,8 @@ void ReadInternalTarget(const DocPrepContext& context, const word::Shape& shape,
 }
 
 void ReadLinkDescription(const word::Hyperlink& hyperlink, const word::Shape& shape, CShapeLink& link) {
-  Swallow(ErrorKinds::Com, "AcquireFloatingShape", [&] { link.m_description = hyperlink.ScreenTip(); });
+  if (IsHyperlinkScreenTipEnabled())
+    Swallow(ErrorKinds::Com, "AcquireFloatingShape", [&] { link.m_description = hyperlink.ScreenTip(); });
   if (link.m_description.empty())
     Swallow(ErrorKinds::Com, "AcquireFloatingShape", [&] { link.m_description = ShapeAltText(shape); });
 }

@@ -48,13 +48,22 @@ class PrintRouteLinks : public ::testing::Test {
   }
   ~PrintRouteLinks() override { fs::remove_all(folder_); }
 
+  /// Switches a registry flag on for the conversions that follow.
+  void TurnOn(const std::string& flag) {
+    fs::create_directories(folder_ / "config/vellumix");
+    std::ofstream(folder_ / "config/vellumix/settings.reg")
+        << "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Orvel\\Pendrix "
+           "Viewra\\QX\\FeatureState]\n\""
+        << flag << "\"=dword:00000001\n";
+  }
+
   /// Converts the document in the test's folder to `output` (relative to it); the link dump.
   std::string ConvertAndDumpLinks(const build::DocxBuilder& document,
                                   const std::string& output = "out/x.pdf") {
     std::ofstream(folder_ / "links.docx", std::ios::binary) << document.Bytes();
-    const RunResult run =
-        RunShell("cd " + Quoted(folder_.string()) + " && " + Quoted(BuildDir() + "/vellumix") +
-                 " convert --route print links.docx -o " + output);
+    const RunResult run = RunShell(
+        "cd " + Quoted(folder_.string()) + " && XDG_CONFIG_HOME=" + Quoted((folder_ / "config").string()) +
+        " " + Quoted(BuildDir() + "/vellumix") + " convert --route print links.docx -o " + output);
     EXPECT_EQ(run.status, 0) << run.output;
     return RunShell("/usr/bin/python3 -c " + Quoted(kLinkDump) + " " + Quoted((folder_ / output).string()))
         .output;
@@ -63,23 +72,34 @@ class PrintRouteLinks : public ::testing::Test {
   fs::path folder_;
 };
 
+build::DocxBuilder LinksOfEveryKind() {
+  return build::DocxBuilder()
+      .Paragraph("Read ", build::Hyperlink("https://example.org/a", "the guide"), " first.",
+                 build::Footnote("Written in spring."))
+      .Paragraph(build::LinkedClickPicture("A map of the site", "https://example.org/map", true))
+      .Paragraph(build::LinkedClickPicture("A plan", "https://example.org/plan", true, "Open the plan"))
+      .Paragraph(build::LinkedClickPicture("", "https://example.org/bare", true));
+}
+
 TEST_F(PrintRouteLinks, EveryLinkSaysWhatItIs) {
-  const std::string links = ConvertAndDumpLinks(
-      build::DocxBuilder()
-          .Paragraph("Read ", build::Hyperlink("https://example.org/a", "the guide"), " first.",
-                     build::Footnote("Written in spring."))
-          .Paragraph(build::LinkedClickPicture("A map of the site", "https://example.org/map", true))
-          .Paragraph(build::LinkedClickPicture("A plan", "https://example.org/plan", true, "Open the plan"))
-          .Paragraph(build::LinkedClickPicture("", "https://example.org/bare", true)));
-  // The screen tip first, then the text or the picture's description, then the address.
+  const std::string links = ConvertAndDumpLinks(LinksOfEveryKind());
+  // The text, or the picture's description, then the address; a note reference by its mark.
   const struct {
     const char* contents;
   } cases[] = {{"|the guide|/URI|"},
+               {"|1|/GoTo|"},
                {"|A map of the site|/URI|"},
-               {"|Open the plan|/URI|"},
+               {"|A plan|/URI|"},
                {"|https://example.org/bare|/URI|"}};
   for (const auto& c : cases) EXPECT_THAT(links, HasSubstr(c.contents)) << links;
   EXPECT_THAT(links, ::testing::Not(HasSubstr("|-|"))) << links;
+}
+
+TEST_F(PrintRouteLinks, WithScreenTipsOnAPictureLinkSaysItsScreenTip) {
+  TurnOn("4359148_EnableHyperlinkScreenTip");
+  const std::string links = ConvertAndDumpLinks(LinksOfEveryKind());
+  EXPECT_THAT(links, HasSubstr("|Open the plan|/URI|")) << links;
+  EXPECT_THAT(links, HasSubstr("|A map of the site|/URI|")) << links;
 }
 
 TEST_F(PrintRouteLinks, APictureLinkToABookmarkLeadsToItsPageAndPlace) {
@@ -119,6 +139,15 @@ TEST_F(PrintRouteLinks, ARelativeFileLinkIsResolvedAgainstTheDocumentAndNamedFro
     EXPECT_THAT(links, HasSubstr("|beside the document|/Launch|")) << c.output << "\n" << links;
     EXPECT_THAT(links, HasSubstr(c.file)) << c.output << "\n" << links;
   }
+}
+
+TEST_F(PrintRouteLinks, WithAbsoluteFileLinksOnAFileBesideThePdfKeepsItsFullPath) {
+  TurnOn("AbsoluteFileLinks");
+  const std::string links = ConvertAndDumpLinks(
+      build::DocxBuilder().Paragraph("Beside: ", build::Hyperlink("near.pdf", "beside the document")),
+      "x.pdf");
+  EXPECT_THAT(links, HasSubstr("|beside the document|/Launch||||" + (folder_ / "near.pdf").string() + "|"))
+      << links;
 }
 
 }  // namespace
