@@ -87,8 +87,8 @@ void SetShapeUriOrLaunchAction(pdf::Annotation annotation, const std::u16string&
 int32_t LocateBookmark(const std::u16string& name, LinkGeometry& place) {
   const CConversionContext& request = Request();
   const word::Document document(request.docPrep->document);
-  if (!document) throw com::Error(com::E_POINTER, "CShape::SetGoToAction: no Word document");
   const int32_t page = SwallowOr(ErrorKinds::Com, "CShape::SetGoToAction", kFallbackPage, [&] {
+    if (!document) throw com::Error(com::E_POINTER, "CShape::SetGoToAction: no Word document");
     const int32_t bookmarkPage = BookmarkPageIndex(document, name) + 1;
     document.ActiveWindow()
         .Selection()
@@ -100,7 +100,7 @@ int32_t LocateBookmark(const std::u16string& name, LinkGeometry& place) {
     return bookmarkPage;
   });
   // Moving the selection left steps in Word's undo list that the user never made.
-  if (marking::WordVersion(request) >= marking::kWord2000) document.UndoClear();
+  if (document && marking::WordVersion(request) >= marking::kWord2000) document.UndoClear();
   return page;
 }
 
