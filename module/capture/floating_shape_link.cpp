@@ -1,11 +1,13 @@
 #include "module/capture/floating_shape_link.h"
 
+#include "module/capture/shape_registry.h"
 #include "module/include/errors/swallow.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/link_targets.h"
 #include "module/marking/range_geometry.h"
 #include "module/structmodel/hyperlink.h"
 #include "module/structmodel/shape_link.h"
+#include "module/structmodel/shapes.h"
 #include "platform/word/all.h"
 
 namespace vlmx {
@@ -43,6 +45,13 @@ void ReadInternalTarget(const DocPrepContext& context, const word::Shape& shape,
   if (!link.m_target.empty()) link.m_isExternal = 0;
 }
 
+void ReadLinkDescription(const word::Hyperlink& hyperlink, const word::Shape& shape, CShapeLink& link) {
+  if (IsHyperlinkScreenTipEnabled())
+    Swallow(ErrorKinds::Com, "AcquireFloatingShape", [&] { link.m_description = hyperlink.ScreenTip(); });
+  if (link.m_description.empty())
+    Swallow(ErrorKinds::Com, "AcquireFloatingShape", [&] { link.m_description = ShapeAltText(shape); });
+}
+
 }  // namespace
 
 std::u16string JoinShapeLinkBase(std::u16string_view base, std::u16string_view address) {
@@ -64,6 +73,7 @@ void ReadFloatingShapeLink(DocPrepContext& context, const word::Shape& shape, CS
     ReadExternalTarget(context, shape, link);
   else
     ReadInternalTarget(context, shape, link);
+  if (!link.m_target.empty()) ReadLinkDescription(hyperlink, shape, link);
 }
 
 }  // namespace vlmx

@@ -74,6 +74,7 @@ class CConversionContext {
   uint16_t pdfVersionMinor = 0;
   std::u16string callerSendText;           ///< The caller's send text (option 97).
   bool outputInTempFolder = false;         ///< The output lies in the temporary folder.
+  bool absoluteFileLinks = false;          ///< File links keep their full path (flags::AbsoluteFileLinks).
   DocPrepOwner docPrep{nullptr, nullptr};  ///< The marking state, created on demand.
   ConversionSettings settings;
   com::Ptr<addin::IAddinProgress> progressSink;     ///< Receives the progress reports.

@@ -60,6 +60,8 @@ inline constexpr FeatureFlag QXSV_10504{u"QXSV_10504", kOff};
 inline constexpr FeatureFlag IgnoreEmptyIncComments{u"IgnoreEmptyIncComments", kOff};
 
 // PDF structure model
+/// File links keep the full path of their file instead of one seen from the PDF's folder.
+inline constexpr FeatureFlag AbsoluteFileLinks{u"AbsoluteFileLinks", kOff};
 inline constexpr FeatureFlag PDF20Enabled{u"PDF2.0Enabled", kOn};
 inline constexpr FeatureFlag Feature4255031{u"4255031", kOn};
 

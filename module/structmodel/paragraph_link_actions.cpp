@@ -56,12 +56,6 @@ void PutUri(pdf::Action action, const CHyperlink& link) {
   CallHost(pdf::PdfObj::DictPut, CallHost(pdf::DocModel::ActionDictionary, action), MakeAtom("URI"), text);
 }
 
-std::u16string FilePathOf(const CHyperlink& link) {
-  const std::u16string& target = link.m_targetText;
-  if (link.m_hasFragment == 0) return target;
-  return target.substr(0, target.find(u'#'));
-}
-
 /// The file specification of a path as written, with the host's display text of it.
 pdf::FileSpec AbsoluteFileSpec(const std::u16string& path, std::u16string& displayText) {
   const pdf::FileSystem files = CallHost(pdf::PendSupport::DefaultFileSystem);
@@ -77,13 +71,6 @@ pdf::FileSpec AbsoluteFileSpec(const std::u16string& path, std::u16string& displ
   return CallHost(pdf::DocModel::NewFileSpec, Request().pdfDocument, files, hostPath.Get(), pdf::HostPath{});
 }
 
-/// The Word document's folder; empty when Word cannot give it, which leaves relative targets
-/// unresolved.
-std::u16string DocumentFolder(const CConversionContext& request) {
-  return SwallowOr(ErrorKinds::Com, "SetUriOrLaunchAction", std::u16string(),
-                   [&] { return word::Document(request.wordDocument).Path(); });
-}
-
 /// A path with neither a drive nor a leading separator (so neither rooted nor a share).
 bool IsRelativeFilePath(std::u16string_view path) {
   if (path.empty()) return false;
@@ -92,6 +79,20 @@ bool IsRelativeFilePath(std::u16string_view path) {
 }
 
 }  // namespace
+
+std::u16string FileTargetPath(const CHyperlink& link) {
+  const std::u16string& target = link.m_targetText;
+  if (link.m_hasFragment == 0) return target;
+  return target.substr(0, target.find(u'#'));
+}
+
+std::u16string LinkDocumentFolder(const CConversionContext& request) {
+  com::Ptr<com::IDispatch> document = request.wordDocument;
+  if (!document && request.docPrep) document = request.docPrep->document;
+  if (!document) return {};
+  return SwallowOr(ErrorKinds::Com, "SetUriOrLaunchAction", std::u16string(),
+                   [&] { return word::Document(document).Path(); });
+}
 
 void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& target, std::u16string_view folder,
                          bool writeAbsolute) {
@@ -142,10 +143,8 @@ AnnotationFate SetUriOrLaunchAction(pdf::Annotation annotation, const CHyperlink
                                  [&] { RemoveAnnotationFromPage(PageBeingTagged(request), annotation); });
     return removed ? AnnotationFate::Removed : AnnotationFate::Kept;
   }
-  // Nothing sets the absolute-file-links switch yet, so relative targets are written relative to
-  // the output PDF.
-  constexpr bool kAbsoluteFileLinks = false;
-  SetFileLaunchAction(annotation, FilePathOf(link), DocumentFolder(request), kAbsoluteFileLinks);
+  SetFileLaunchAction(annotation, FileTargetPath(link), LinkDocumentFolder(request),
+                      request.absoluteFileLinks);
   return AnnotationFate::Kept;
 }
 

@@ -10,6 +10,7 @@
 namespace vlmx {
 
 class CHyperlink;
+struct CConversionContext;
 
 /// What became of an annotation once its action was set.
 enum class AnnotationFate : uint8_t { Kept, Removed };
@@ -29,6 +30,14 @@ void SetAbsoluteFileLaunchAction(pdf::Annotation annotation, const std::u16strin
 /// action when a relative target cannot be resolved or the host cannot build its file entry.
 void SetFileLaunchAction(pdf::Annotation annotation, const std::u16string& target, std::u16string_view folder,
                          bool writeAbsolute);
+
+/// The file that a link's target names: the part before the first "#" when the target carries
+/// a location.
+std::u16string FileTargetPath(const CHyperlink& link);
+
+/// The Word document's folder, against which relative file targets are resolved; empty when
+/// Word cannot give it.
+std::u16string LinkDocumentFolder(const CConversionContext& request);
 
 /// A URI action for a web or mail target, a Launch action for a file; under PDF/A a file link's
 /// annotation is removed from the page instead.

@@ -9,6 +9,7 @@
 #include "module/structmodel/paragraph_link_appearance.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/tagging/annotation_contents.h"
 #include "module/tagging/print/page_tag_record.h"
 #include "platform/com/error.h"
 #include "platform/pdf/doc_model.h"
@@ -34,25 +35,6 @@ pdf::Page PageBeingTagged() {
 pdf::FixedRect ToFixed(const LinkRect& rect) {
   return {pdf::FloatToFixed(rect.left), pdf::FloatToFixed(rect.top), pdf::FloatToFixed(rect.right),
           pdf::FloatToFixed(rect.bottom)};
-}
-
-/// The text without Word's control characters (a note reference reads as 0x02).
-std::u16string PrintableText(const std::u16string& text) {
-  std::u16string printable;
-  for (const char16_t c : text)
-    if (c >= u' ') printable.push_back(c);
-  return printable;
-}
-
-/// What assistive technology reads for the link: the text it shows (as printed, else as Word
-/// gives it), else its target; nothing when none holds a printable character.
-void DescribeLink(pdf::Annotation annotation, const CHyperlink& link) {
-  std::u16string text = PrintableText(link.m_shownText);
-  if (text.empty()) text = PrintableText(link.m_secondText);
-  if (text.empty()) text = PrintableText(link.m_targetText);
-  if (text.empty()) return;
-  CallHost(pdf::PdfObj::DictPutByKey, CallHost(pdf::DocModel::AnnotationDictionary, annotation), "Contents",
-           MakeCosTextString(g_pConversionContext->pdfObjDocument, false, text.c_str()));
 }
 
 pdf::Annotation NewLinkAnnotation(const CHyperlink& link, const LinkRect& rect) {

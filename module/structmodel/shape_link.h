@@ -19,6 +19,8 @@ class CShapeLink : public CStructElem {
   pdf::Annotation m_annotation;                       ///< The link annotation once made.
   float m_destination[4] = {0.0f, 0.0f, 0.0f, 0.0f};  ///< The bookmark's range geometry.
   int32_t m_destinationPage = -1;                     ///< 1-based; -1 when not known.
+  std::u16string m_description;  ///< What its annotation says: the screen tip (when screen tips are on), else
+                                 ///< the shape's alternative text.
 };
 
 }  // namespace vlmx

@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/hft_table.h"
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/link_targets.h"
+#include "module/marking/marking_settings.h"
+#include "module/marking/range_geometry.h"
 #include "module/structmodel/element_context.h"
 #include "module/structmodel/link_goto_action.h"
 #include "module/structmodel/paragraph_link_actions.h"
@@ -10,6 +16,7 @@
 #include "module/structmodel/pdf_text.h"
 #include "module/structmodel/shapes.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/tagging/annotation_contents.h"
 #include "module/tagging/rework_steps/acquired_page.h"
 #include "platform/com/error.h"
 #include "platform/com/value_conversion.h"
@@ -19,6 +26,8 @@
 #include "platform/word/bookmarks.h"
 #include "platform/word/document.h"
 #include "platform/word/range.h"
+#include "platform/word/selection.h"
+#include "platform/word/window.h"
 
 namespace vlmx {
 
@@ -28,6 +37,8 @@ constexpr bool kDirect = false;
 constexpr int16_t kQuarterTurn = 90;
 /// Where a link goes when Word cannot say on which page its bookmark is.
 constexpr int32_t kFallbackPage = 1;
+/// A destination page the capture did not record.
+constexpr int32_t kNoPage = -1;
 
 enum Side { kLeft, kTop, kRight, kBottom };
 
@@ -70,9 +81,27 @@ void SetShapeUriOrLaunchAction(pdf::Annotation annotation, const std::u16string&
                       request.outputInTempFolder);
 }
 
-int32_t BookmarkPage(std::u16string_view name) {
-  return SwallowOr(ErrorKinds::Com, "CShape::SetGoToAction", kFallbackPage,
-                   [&] { return BookmarkPageIndex(word::Document(Request().docPrep->document), name) + 1; });
+/// A link to a bookmark whose page the capture did not record: the 1-based page of the
+/// bookmark's end, and in `place` the box of the selection that GoTo leaves on the bookmark. When
+/// Word fails, the link goes to kFallbackPage and `place` keeps what it holds.
+int32_t LocateBookmark(const std::u16string& name, LinkGeometry& place) {
+  const CConversionContext& request = Request();
+  const word::Document document(request.docPrep->document);
+  const int32_t page = SwallowOr(ErrorKinds::Com, "CShape::SetGoToAction", kFallbackPage, [&] {
+    if (!document) throw com::Error(com::E_POINTER, "CShape::SetGoToAction: no Word document");
+    const int32_t bookmarkPage = BookmarkPageIndex(document, name) + 1;
+    document.ActiveWindow()
+        .Selection()
+        .GoTo(word::WdGoToItem::Bookmark, std::nullopt, std::nullopt, name)
+        .Select();
+    LinkGeometry selected;
+    GetSelectionGeometry(selected, document.ActiveWindow().Selection());
+    place = selected;
+    return bookmarkPage;
+  });
+  // Moving the selection left steps in Word's undo list that the user never made.
+  if (document && marking::WordVersion(request) >= marking::kWord2000) document.UndoClear();
+  return page;
 }
 
 /// False when the annotation was taken off its page (its target lies outside the page range).
@@ -92,9 +121,11 @@ bool SetShapeGoToDestination(pdf::Page page, pdf::Annotation annotation, int32_t
 }
 
 bool SetShapeGoToAction(pdf::Page page, pdf::Annotation annotation, const CShapeLink& link) {
+  LinkGeometry place;
+  std::copy(std::begin(link.m_destination), std::end(link.m_destination), std::begin(place.values));
   const int32_t pageNumber =
-      link.m_destinationPage != -1 ? link.m_destinationPage : BookmarkPage(link.m_target);
-  const float* d = link.m_destination;
+      link.m_destinationPage != kNoPage ? link.m_destinationPage : LocateBookmark(link.m_target, place);
+  const float* d = place.values;
   const pdf::FixedRect rect{F(d[0]), F(d[1]), F(d[2]), F(d[3])};
   return SetShapeGoToDestination(page, annotation, pageNumber - 1, rect);
 }
@@ -108,6 +139,7 @@ void CShape::CreateLinkAnnotation(pdf::Page page, float pageHeight) {
       CallHost(pdf::DocModel::CreateAnnotation, page, pdf::kAfterLast, GetLinkAtom(), &rect);
   m_link.m_annotation = annotation;
   SetParagraphLinkAppearance(annotation);
+  PutLinkDescription(annotation, {m_link.m_description, m_altText, m_link.m_target});
   if (m_link.m_isExternal != 0) return SetShapeUriOrLaunchAction(annotation, m_link.m_target);
   // An annotation taken off its page again must not be referenced from the tree.
   if (!SetShapeGoToAction(page, annotation, m_link)) m_link.m_annotation = {};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "module/include/hft_table.h"
+#include "module/structmodel/hyperlink.h"
 #include "platform/pdf/base_extra.h"
 #include "platform/pdf/doc_model.h"
 
@@ -20,6 +21,14 @@ std::string PdfTextStringBytes(std::u16string_view text) {
   return bytes;
 }
 
+/// The text without Word's control characters.
+std::u16string PrintableText(std::u16string_view text) {
+  std::u16string printable;
+  for (const char16_t c : text)
+    if (c >= u' ') printable.push_back(c);
+  return printable;
+}
+
 }  // namespace
 
 void SetAnnotationText(pdf::Annotation annotation, std::u16string_view text) {
@@ -31,6 +40,20 @@ void SetAnnotationText(pdf::Annotation annotation, std::u16string_view text) {
 void SetAnnotationText(pdf::Annotation annotation, pdf::HostText text) {
   const char16_t* chars = CallHost(pdf::BaseExtra::WideChars, text);
   SetAnnotationText(annotation, chars == nullptr ? std::u16string_view() : std::u16string_view(chars));
+}
+
+bool PutLinkDescription(pdf::Annotation annotation, std::initializer_list<std::u16string_view> texts) {
+  for (const std::u16string_view text : texts) {
+    const std::u16string printable = PrintableText(text);
+    if (printable.empty()) continue;
+    SetAnnotationText(annotation, printable);
+    return true;
+  }
+  return false;
+}
+
+void DescribeLink(pdf::Annotation annotation, const CHyperlink& link, std::u16string_view printed) {
+  PutLinkDescription(annotation, {link.m_shownText, printed, link.m_secondText, link.m_targetText});
 }
 
 }  // namespace vlmx

@@ -1,6 +1,7 @@
 #include "module/include/conversion_context.h"
 
 #include "module/capture/temp_doc_copy.h"
+#include "module/logging/feature_flags.h"
 #include "module/workflow/usage_event.h"
 #include "platform/win/case.h"
 
@@ -17,7 +18,8 @@ bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
 
 }  // namespace
 
-CConversionContext::CConversionContext() = default;
+// The add-in has no setting for absolute file links; the registry gives the switch.
+CConversionContext::CConversionContext() : absoluteFileLinks(IsFeatureEnabled(flags::AbsoluteFileLinks)) {}
 
 // The marking state may still talk to Word, so it goes first; the remaining members go in the
 // reverse order of their declaration, Word's application last.

@@ -14,12 +14,12 @@ class CHyperlink;
 struct PageTagRecord;
 
 /// One "Link" annotation on the record's page per collected rectangle of the link (a link to a
-/// known page gets one per different rectangle), then empties the link's rectangles.
-void FinishLink(PageTagRecord& record, CHyperlink& link);
+/// known page gets one per different rectangle), then empties the link's rectangles. `printed` is
+/// the link's text as the page shows it, which describes a link whose Word text says nothing.
+void FinishLink(PageTagRecord& record, CHyperlink& link, std::u16string_view printed);
 
 /// A URI action for a web or mail target; without a PDF/A or PDF/X level and with file links on,
-/// a Launch action of the file (relative to the PDF's folder when both lie on one drive); none
-/// otherwise.
+/// a Launch action of the file (SetFileLaunchAction); none otherwise.
 void MakeLinkAction(PageTagRecord& record, pdf::Annotation annotation, const CHyperlink& link);
 
 /// A GoTo action to the link's page, or to the page of the Word bookmark its target names.
@@ -30,11 +30,5 @@ void GoToBookmarkPage(PageTagRecord& record, pdf::Page page, pdf::Annotation ann
 /// the page; -1 or a page past the document's end leads to the last page.
 void MakeGoToAction(PageTagRecord& record, pdf::Page page, pdf::Annotation annotation, int32_t pageIndex,
                     const CHyperlink& link);
-
-/// The path of a file link as the Launch action names it: the target's part before "#" when it
-/// has a location, resolved against the Word document's folder, then relative to the PDF's
-/// folder (".\\name", "..\\dir\\name") when both lie on one drive.
-std::u16string FileLinkPath(std::u16string_view target, bool hasFragment, std::u16string_view documentFolder,
-                            std::u16string_view pdfPath);
 
 }  // namespace vlmx

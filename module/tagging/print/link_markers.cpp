@@ -37,6 +37,7 @@ struct LinkPassState {
   float markerBaseline = 0.0f;  ///< Of the run that started the marker.
   int32_t consumed = 0;         ///< Characters of the current link's text matched to runs.
   int32_t lastMarkerPage = 0;   ///< Page index of the previous "R" marker.
+  std::u16string printed;       ///< The current link's text as this page shows it.
   CHyperlink* current = nullptr;
 };
 
@@ -105,8 +106,14 @@ void ClearMarker(LinkPassState& state) {
   state.letters.clear();
 }
 
+/// Makes the link's annotations of this page; the printed text starts afresh on the next one.
+void FinishLinkOnPage(PageTagRecord& record, LinkPassState& state, CHyperlink& link) {
+  FinishLink(record, link, state.printed);
+  state.printed.clear();
+}
+
 void EndCurrentLink(PageTagRecord& record, LinkPassState& state) {
-  if (state.current != nullptr) FinishLink(record, *state.current);
+  if (state.current != nullptr) FinishLinkOnPage(record, state, *state.current);
   state.current = nullptr;
   state.consumed = 0;
 }
@@ -155,9 +162,10 @@ bool StartMarker(LinkPassState& state, const RunFacts& run) {
 void ConsumeLinkRun(PageTagRecord& record, LinkPassState& state, CHyperlink& link, const RunFacts& run,
                     bool finishNow) {
   state.consumed += run.length;
+  state.printed += run.text;
   link.AddRect(run.quad);
   if (finishNow || state.consumed == TextLength(link)) {
-    FinishLink(record, link);
+    FinishLinkOnPage(record, state, link);
     state.current = nullptr;
     state.consumed = 0;
   }
@@ -243,7 +251,10 @@ bool HandleRunMarkers(PageTagRecord& record, pdf::ContentObject text, int32_t ru
     }
     // A record without text has nothing to follow; the run is not given to another link.
     const bool follows = link != nullptr && !link->m_secondText.empty();
-    if (follows) state.current = link;
+    if (follows) {
+      state.current = link;
+      state.printed.clear();
+    }
     if (facts.marker) return StartMarker(state, facts);
     return follows && StartLinkText(record, state, facts);
   }
@@ -254,7 +265,7 @@ bool HandleRunMarkers(PageTagRecord& record, pdf::ContentObject text, int32_t ru
 
 void FinishPendingLink(PageTagRecord& record) {
   LinkPassState& state = State();
-  if (state.current != nullptr) FinishLink(record, *state.current);
+  if (state.current != nullptr) FinishLinkOnPage(record, state, *state.current);
 }
 
 }  // namespace vlmx

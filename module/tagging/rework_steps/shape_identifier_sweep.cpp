@@ -64,7 +64,8 @@ void DescribeLinkAnnotation(const TaggingContext& context, const StructKid& kid)
                                               ? std::u16string_view()
                                               : WithoutMediaKey(texts->second.alternativeText);
   const std::u16string address = description.empty() ? WebAddressOf(annotation) : std::u16string();
-  SetAnnotationText(annotation, description.empty() ? std::u16string_view(address) : description);
+  // The identifier must not stay behind as what the link says.
+  if (!PutLinkDescription(annotation, {description, address})) SetAnnotationText(annotation, u"");
 }
 
 void LookupInSubtree(TaggingContext& context, pdf::Element element) {

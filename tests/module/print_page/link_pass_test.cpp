@@ -122,16 +122,17 @@ TEST_F(LinkPassTest, EqualRectanglesOfAPageLinkGiveOneAnnotation) {
   vlmx::CHyperlink& link = Hyperlink(0, u"x", u"", false);
   link.m_destinationPage = 1;
   link.m_rects = {{72, 712, 80, 700}, {72, 712, 80, 700}, {72, 690, 80, 680}};
-  vlmx::FinishLink(pageRecord, link);
+  vlmx::FinishLink(pageRecord, link, u"");
   EXPECT_EQ(Annotations(), 2);
   EXPECT_TRUE(link.m_rects.empty());
 }
 
 TEST_F(LinkPassTest, FileLinksLaunchTheFileUnlessAConformanceLevelIsSet) {
   request->settings.bookmarkOptionC = 1;
-  request->settings.outputPath = com::Bstr(u"C:\\out\\report.pdf");
-  Hyperlink(0, u"doc", u"C:\\out\\notes.docx#Intro", true).m_hasFragment = 1;
-  Hyperlink(1, u"doc", u"C:\\out\\notes.docx", true);
+  // Z: is the root that the host knows.
+  request->settings.outputPath = com::Bstr(u"Z:\\out\\report.pdf");
+  Hyperlink(0, u"doc", u"Z:\\out\\notes.docx#Intro", true).m_hasFragment = 1;
+  Hyperlink(1, u"doc", u"Z:\\out\\notes.docx", true);
   AddPage(Line(Marker("0H") + Text("doc")));
   vlmx::TagPageLinks(pageRecord);
   ASSERT_EQ(Annotations(), 1);
@@ -142,23 +143,6 @@ TEST_F(LinkPassTest, FileLinksLaunchTheFileUnlessAConformanceLevelIsSet) {
   vlmx::TagPageLinks(pageRecord);
   ASSERT_EQ(Annotations(), 1);
   EXPECT_EQ(AnnotationEntry(0, "A"), "-");
-}
-
-TEST(FileLinkPath, IsRelativeToThePdfsFolderOnOneDrive) {
-  const struct {
-    std::u16string target;
-    bool fragment;
-    std::u16string documentFolder, pdfPath, expected;
-  } cases[] = {
-      {u"C:\\docs\\a.docx", false, u"C:\\work", u"C:\\out\\x.pdf", u"..\\docs\\a.docx"},
-      {u"b.txt#part", true, u"C:\\out", u"C:\\out\\x.pdf", u".\\b.txt"},
-      {u"..\\up.txt", false, u"C:\\a\\b", u"C:\\a\\x.pdf", u".\\up.txt"},
-      {u"c:\\Out\\sub\\f.txt", false, u"C:\\w", u"C:\\out\\x.pdf", u".\\sub\\f.txt"},
-      {u"D:\\x\\y.txt", false, u"C:\\w", u"C:\\out\\x.pdf", u"D:\\x\\y.txt"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(vlmx::FileLinkPath(c.target, c.fragment, c.documentFolder, c.pdfPath), c.expected)
-        << std::string(c.target.begin(), c.target.end());
 }
 
 TEST_F(LinkPassTest, LettersOnlyMarkerIsDroppedAndPageMarkersCount) {
