@@ -39,7 +39,23 @@ std::optional<uint32_t> HexColor(string_view text) {
 
 // ---- DrawingML
 
-/// The colour of a fill, line or style reference: an sRGB or system colour with its alpha.
+/// The few preset colour names (a:prstClr) that Word's own shapes use.
+std::optional<uint32_t> PresetColor(string_view name) {
+  static constexpr std::array<std::pair<string_view, uint32_t>, 8> kNames = {{{"black", 0x000000},
+                                                                              {"white", 0xFFFFFF},
+                                                                              {"red", 0xFF0000},
+                                                                              {"green", 0x00FF00},
+                                                                              {"blue", 0x0000FF},
+                                                                              {"yellow", 0xFFFF00},
+                                                                              {"gray", 0x808080},
+                                                                              {"darkGray", 0xA9A9A9}}};
+  for (const auto& [known, rgb] : kNames)
+    if (name == known) return rgb;
+  return std::nullopt;
+}
+
+/// The colour of a fill, line or style reference: an sRGB, system, preset or scheme colour with
+/// its alpha and its other modifiers.
 StatedColor DrawingColorIn(const pugi::xml_node& holder) {
   StatedColor color;
   for (const pugi::xml_node& child : holder.children()) {
@@ -47,10 +63,18 @@ StatedColor DrawingColorIn(const pugi::xml_node& holder) {
       color.rgb = HexColor(child.attribute("val").as_string());
     else if (Named(child, "a:sysClr"))
       color.rgb = HexColor(child.attribute("lastClr").as_string());
+    else if (Named(child, "a:prstClr"))
+      color.rgb = PresetColor(child.attribute("val").as_string());
+    else if (Named(child, "a:schemeClr"))
+      color.scheme = child.attribute("val").as_string();
     else
       continue;
-    if (const pugi::xml_node alpha = child.child("a:alpha"))
-      color.transparency = 1.0 - alpha.attribute("val").as_double(kPercentUnit) / kPercentUnit;
+    for (const pugi::xml_node& modifier : child.children()) {
+      if (Named(modifier, "a:alpha"))
+        color.transparency = 1.0 - modifier.attribute("val").as_double(kPercentUnit) / kPercentUnit;
+      else
+        color.modifiers.push_back({modifier.name(), modifier.attribute("val").as_double()});
+    }
     break;
   }
   return color;
@@ -114,6 +138,22 @@ int32_t CompoundStyleOf(string_view compound) {
   return 1;
 }
 
+/// Sizes of arrow heads, small to large, as DrawingML and VML name them.
+int32_t ArrowSizeOf(string_view size) {
+  if (size == "sm" || size == "narrow" || size == "short") return 0;
+  if (size == "lg" || size == "wide" || size == "long") return 2;
+  return 1;
+}
+
+ArrowHead DrawingArrowHead(const pugi::xml_node& end) {
+  ArrowHead head;
+  if (!end) return head;
+  head.type = end.attribute("type").as_string("none");
+  head.width = ArrowSizeOf(end.attribute("w").as_string());
+  head.length = ArrowSizeOf(end.attribute("len").as_string());
+  return head;
+}
+
 ShapeLine DrawingLine(const pugi::xml_node& shape, const pugi::xml_node& properties) {
   ShapeLine line;
   const pugi::xml_node reference = StyleReference(shape, "a:lnRef");
@@ -125,6 +165,8 @@ ShapeLine DrawingLine(const pugi::xml_node& shape, const pugi::xml_node& propert
     line.weight = width.as_double() / kEmuPerPoint;
   line.style = CompoundStyleOf(element.attribute("cmpd").as_string("sng"));
   line.dashStyle = DashStyleOf(element.child("a:prstDash").attribute("val").as_string("solid"));
+  line.begin = DrawingArrowHead(element.child("a:headEnd"));
+  line.end = DrawingArrowHead(element.child("a:tailEnd"));
   const auto [fill, type] = DrawingFillIn(element);
   if (!fill) return line;
   line.visible = type != 0;
@@ -139,6 +181,12 @@ ShapeEffects DrawingEffects(const pugi::xml_node& properties) {
   for (const char* kind : {"a:outerShdw", "a:innerShdw", "a:prstShdw"})
     if (const pugi::xml_node shadow = list.child(kind))
       effects.shadowTransparency = DrawingColorIn(shadow).transparency;
+  if (const pugi::xml_node outer = list.child("a:outerShdw")) {
+    effects.outerShadow = true;
+    effects.shadowDistance = outer.attribute("dist").as_double() / kEmuPerPoint;
+    effects.shadowDirection = outer.attribute("dir").as_double() / kAngleUnit;
+    effects.shadowColor = DrawingColorIn(outer);
+  }
   effects.reflection = list.child("a:reflection");
   effects.glowRadius = list.child("a:glow").attribute("rad").as_double() / kEmuPerPoint;
   effects.softEdgeRadius = list.child("a:softEdge").attribute("rad").as_double() / kEmuPerPoint;

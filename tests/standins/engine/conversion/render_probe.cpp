@@ -5,8 +5,8 @@
 namespace engine_test {
 namespace {
 
-// Renders the page's one row or column of pixels and names the runs of colour along it.
-constexpr char kWalk[] =
+// Names a pixel's colour by one letter; '' for shades between.
+constexpr char kColourName[] =
     "import subprocess\n"
     "def name(r, g, b):\n"
     "  if min(r, g, b) > 215: return 'w'\n"
@@ -14,7 +14,10 @@ constexpr char kWalk[] =
     "  if r > 180 and g > 180 and b < 90: return 'y'\n"
     "  for letter, own, others in (('r', r, (g, b)), ('g', g, (r, b)), ('b', b, (r, g))):\n"
     "    if own > 150 and max(others) < 110: return letter\n"
-    "  return ''\n"
+    "  return ''\n";
+
+// Renders the page's one row or column of pixels and names the runs of colour along it.
+constexpr char kWalk[] =
     "box = ['-x', str(at), '-y', '0', '-W', '1', '-H', '10000'] if down else "
     "['-x', '0', '-y', str(at), '-W', '10000', '-H', '1']\n"
     "ppm = subprocess.run(['pdftoppm', '-r', '72', '-f', '1', '-l', '1'] + box + [path],\n"
@@ -26,10 +29,25 @@ constexpr char kWalk[] =
     "  if letter and not runs.endswith(letter): runs += letter\n"
     "print(runs)\n";
 
+// Renders the page and names the colour at the centre of each cell of a grid laid over a box.
+constexpr char kGrid[] =
+    "ppm = subprocess.run(['pdftoppm', '-r', '72', '-f', '1', '-l', '1', path],\n"
+    "                     capture_output=True, check=True).stdout\n"
+    "header, pixels = ppm.split(b'\\n255\\n', 1)\n"
+    "width = int(header.split()[1])\n"
+    "for row in range(rows):\n"
+    "  line = ''\n"
+    "  for column in range(columns):\n"
+    "    px = int(left + (column + 0.5) * across / columns)\n"
+    "    py = int(top + (row + 0.5) * down / rows)\n"
+    "    i = (py * width + px) * 3\n"
+    "    line += name(pixels[i], pixels[i + 1], pixels[i + 2]) or '?'\n"
+    "  print(line)\n";
+
 std::string Walk(const std::string& pdfPath, int at, bool down) {
   if (pdfPath.empty()) return {};
   const std::string script = "path = '" + pdfPath + "'\nat = " + std::to_string(at) +
-                             "\ndown = " + (down ? "True" : "False") + "\n" + kWalk;
+                             "\ndown = " + (down ? "True" : "False") + "\n" + kColourName + kWalk;
   std::string output = Python(pdfPath, script).output;
   if (!output.empty() && output.back() == '\n') output.pop_back();
   return output;
@@ -40,5 +58,15 @@ std::string Walk(const std::string& pdfPath, int at, bool down) {
 std::string ColoursAcross(const std::string& pdfPath, int y) { return Walk(pdfPath, y, false); }
 
 std::string ColoursDown(const std::string& pdfPath, int x) { return Walk(pdfPath, x, true); }
+
+std::string ColourGrid(const std::string& pdfPath, const GridBox& box) {
+  if (pdfPath.empty()) return {};
+  const auto number = [](double value) { return std::to_string(value); };
+  const std::string script = "path = '" + pdfPath + "'\nleft = " + number(box.left) + "\ntop = " + number(box.top) +
+                             "\nacross = " + number(box.width) + "\ndown = " + number(box.height) +
+                             "\ncolumns = " + std::to_string(box.columns) + "\nrows = " + std::to_string(box.rows) +
+                             "\n" + kColourName + kGrid;
+  return Python(pdfPath, script).output;
+}
 
 }  // namespace engine_test
