@@ -12,7 +12,7 @@ namespace {
 /// A head's width and length as multiples of the line's width, small to large; a thin line still
 /// gets a head that shows.
 constexpr std::array<double, 3> kSizeFactors = {2.0, 3.0, 5.0};
-constexpr double kNarrowestLine = 1.0;
+constexpr double kNarrowestLine = 2.0;
 /// A stealth head's notch lies this share of its length back from the tip.
 constexpr double kStealthNotch = 0.6;
 

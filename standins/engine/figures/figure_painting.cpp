@@ -57,8 +57,9 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
   EndText();
   if (shape != nullptr && !shape->textPath.empty()) {
     const TextPathOutlines outlines = OutlineTextPath(*shape, frame, page_.geometry.height);
-    for (const std::string& character : outlines.characters)
-      drawing_.stream.FillPath(character, outlines.fill);
+    PaintWithOpacity(PaintSide::Fill, outlines.opacity, [&] {
+      for (const std::string& character : outlines.characters) drawing_.stream.FillPath(character, outlines.fill);
+    });
     if (!outlines.characters.empty()) return;
   }
   const double degrees = shape != nullptr ? ShapeRotation(*shape) : 0;

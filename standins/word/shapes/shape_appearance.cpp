@@ -247,12 +247,15 @@ double VmlPoints(string_view text) {
 }
 
 std::optional<uint32_t> VmlColor(string_view text) {
-  static constexpr std::array<std::pair<string_view, uint32_t>, 6> kNames = {{{"black", 0x000000},
+  static constexpr std::array<std::pair<string_view, uint32_t>, 9> kNames = {{{"black", 0x000000},
                                                                               {"white", 0xFFFFFF},
                                                                               {"red", 0xFF0000},
                                                                               {"green", 0x008000},
                                                                               {"blue", 0x0000FF},
-                                                                              {"yellow", 0xFFFF00}}};
+                                                                              {"yellow", 0xFFFF00},
+                                                                              {"gray", 0x808080},
+                                                                              {"grey", 0x808080},
+                                                                              {"silver", 0xC0C0C0}}};
   text = text.substr(0, text.find(' '));
   for (const auto& [name, rgb] : kNames)
     if (text == name) return rgb;
