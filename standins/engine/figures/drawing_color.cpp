@@ -56,14 +56,20 @@ Rgb FromHsl(const Hsl& hsl) { return {HueChannel(hsl, 0), HueChannel(hsl, 8), Hu
 
 Rgb Modified(Rgb color, const word::ColorModifier& modifier) {
   const double share = modifier.value / kWhole;
-  const auto each = [&](auto change) { return Rgb{change(color.red), change(color.green), change(color.blue)}; };
+  const auto each = [&](auto change) {
+    return Rgb{change(color.red), change(color.green), change(color.blue)};
+  };
   if (modifier.name == "a:shade") return each([&](double c) { return c * share; });
   if (modifier.name == "a:tint") return each([&](double c) { return 1 - (1 - c) * share; });
   Hsl hsl = ToHsl(color);
-  if (modifier.name == "a:lumMod") hsl.lightness *= share;
-  else if (modifier.name == "a:lumOff") hsl.lightness += share;
-  else if (modifier.name == "a:satMod") hsl.saturation *= share;
-  else return color;
+  if (modifier.name == "a:lumMod")
+    hsl.lightness *= share;
+  else if (modifier.name == "a:lumOff")
+    hsl.lightness += share;
+  else if (modifier.name == "a:satMod")
+    hsl.saturation *= share;
+  else
+    return color;
   hsl.lightness = std::clamp(hsl.lightness, 0.0, 1.0);
   hsl.saturation = std::clamp(hsl.saturation, 0.0, 1.0);
   return FromHsl(hsl);

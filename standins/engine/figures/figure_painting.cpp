@@ -58,7 +58,8 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
   if (shape != nullptr && !shape->textPath.empty()) {
     const TextPathOutlines outlines = OutlineTextPath(*shape, frame, page_.geometry.height);
     PaintWithOpacity(PaintSide::Fill, outlines.opacity, [&] {
-      for (const std::string& character : outlines.characters) drawing_.stream.FillPath(character, outlines.fill);
+      for (const std::string& character : outlines.characters)
+        drawing_.stream.FillPath(character, outlines.fill);
     });
     if (!outlines.characters.empty()) return;
   }

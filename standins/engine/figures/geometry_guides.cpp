@@ -37,12 +37,33 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 GeometryGuides::GeometryGuides(double w, double h) {
   const double ss = std::min(w, h), ls = std::max(w, h);
-  values_ = {{"w", w},          {"h", h},          {"l", 0},         {"t", 0},          {"r", w},
-             {"b", h},          {"hc", w / 2},     {"vc", h / 2},    {"wd2", w / 2},    {"hd2", h / 2},
-             {"wd4", w / 4},    {"hd4", h / 4},    {"wd8", w / 8},   {"hd8", h / 8},    {"ss", ss},
-             {"ls", ls},        {"ssd2", ss / 2},  {"ssd4", ss / 4}, {"ssd8", ss / 8},  {"cd2", kHalfTurn},
-             {"cd4", kQuarterTurn}, {"3cd4", kThreeQuarters}, {"cd8", kQuarterTurn / 2}, {"3cd8", kQuarterTurn * 1.5},
-             {"5cd8", kHalfTurn * 1.25}, {"7cd8", kThreeQuarters * 7 / 6}, {"cd", kTurn}};
+  values_ = {{"w", w},
+             {"h", h},
+             {"l", 0},
+             {"t", 0},
+             {"r", w},
+             {"b", h},
+             {"hc", w / 2},
+             {"vc", h / 2},
+             {"wd2", w / 2},
+             {"hd2", h / 2},
+             {"wd4", w / 4},
+             {"hd4", h / 4},
+             {"wd8", w / 8},
+             {"hd8", h / 8},
+             {"ss", ss},
+             {"ls", ls},
+             {"ssd2", ss / 2},
+             {"ssd4", ss / 4},
+             {"ssd8", ss / 8},
+             {"cd2", kHalfTurn},
+             {"cd4", kQuarterTurn},
+             {"3cd4", kThreeQuarters},
+             {"cd8", kQuarterTurn / 2},
+             {"3cd8", kQuarterTurn * 1.5},
+             {"5cd8", kHalfTurn * 1.25},
+             {"7cd8", kThreeQuarters * 7 / 6},
+             {"cd", kTurn}};
 }
 
 void GeometryGuides::Read(const pugi::xml_node& list) {

@@ -74,7 +74,8 @@ void PathBuilder::Arc(double rx, double ry, double startDegrees, double sweepDeg
   while (sweep < 0 && end > start) end -= 2 * std::numbers::pi;
   if (std::abs(sweep) >= 2 * std::numbers::pi - 1e-9) end = start + sweep;
   const PathPoint centre{current_.x - rx * std::cos(start), current_.y - ry * std::sin(start)};
-  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(end - start) / Radians(kQuarterTurn) - 1e-9)));
+  const int pieces =
+      std::max(1, static_cast<int>(std::ceil(std::abs(end - start) / Radians(kQuarterTurn) - 1e-9)));
   const double step = (end - start) / pieces;
   const double handle = 4.0 / 3.0 * std::tan(step / 4);
   for (int i = 0; i < pieces; ++i) {

@@ -89,7 +89,8 @@ void Hexagon(const Frame& f, PathBuilder& path) {
 
 void Octagon(const Frame& f, PathBuilder& path) {
   const double d = f.Shorter() * f.Share("adj", 29289, 50000);
-  path.Polygon({{d, 0}, {f.w - d, 0}, {f.w, d}, {f.w, f.h - d}, {f.w - d, f.h}, {d, f.h}, {0, f.h - d}, {0, d}});
+  path.Polygon(
+      {{d, 0}, {f.w - d, 0}, {f.w, d}, {f.w, f.h - d}, {f.w - d, f.h}, {d, f.h}, {0, f.h - d}, {0, d}});
 }
 
 void FivePointedStar(const Frame& f, PathBuilder& path) {
@@ -107,8 +108,18 @@ void FivePointedStar(const Frame& f, PathBuilder& path) {
 
 void Plus(const Frame& f, PathBuilder& path) {
   const double d = f.Shorter() * f.Share("adj", 25000, 50000);
-  path.Polygon({{d, 0}, {f.w - d, 0}, {f.w - d, d}, {f.w, d}, {f.w, f.h - d}, {f.w - d, f.h - d},
-                {f.w - d, f.h}, {d, f.h}, {d, f.h - d}, {0, f.h - d}, {0, d}, {d, d}});
+  path.Polygon({{d, 0},
+                {f.w - d, 0},
+                {f.w - d, d},
+                {f.w, d},
+                {f.w, f.h - d},
+                {f.w - d, f.h - d},
+                {f.w - d, f.h},
+                {d, f.h},
+                {d, f.h - d},
+                {0, f.h - d},
+                {0, d},
+                {d, d}});
 }
 
 /// A block arrow pointing along `length` (the frame's width when it points left or right):
@@ -117,7 +128,8 @@ std::vector<PathPoint> ArrowCorners(const Frame& f, double length, double breadt
   const double shaft = breadth * f.Share("adj1", 50000);
   const double head = std::min(length, f.Shorter() * f.Share("adj2", 50000, kWhole * length / f.Shorter()));
   const double top = (breadth - shaft) / 2, bottom = top + shaft, neck = length - head;
-  return {{0, top}, {neck, top}, {neck, 0}, {length, breadth / 2}, {neck, breadth}, {neck, bottom}, {0, bottom}};
+  return {{0, top},        {neck, top},    {neck, 0},  {length, breadth / 2},
+          {neck, breadth}, {neck, bottom}, {0, bottom}};
 }
 
 /// Arrow corners (pointing right along x) turned to point the way `direction` names.

@@ -44,7 +44,8 @@ void PagePainter::PaintShapeShadow(const ShapePaint& paint, const ShapeGeometry&
   const double x = frame.x + shadow.across, y = PdfY(frame.Bottom()) - shadow.down;
   for (const PlacedPath& path : PlaceGeometry(geometry, x, y, frame.width, frame.height)) {
     if (paint.fill && path.path.filled) {
-      PaintWithOpacity(PaintSide::Fill, shadow.paint.opacity, [&] { stream.FillPath(path.operators, shadow.paint.color); });
+      PaintWithOpacity(PaintSide::Fill, shadow.paint.opacity,
+                       [&] { stream.FillPath(path.operators, shadow.paint.color); });
     } else if (paint.line && path.path.stroked) {
       PaintWithOpacity(PaintSide::Stroke, shadow.paint.opacity,
                        [&] { stream.StrokePath(path.operators, shadow.paint.color, paint.line->width); });

@@ -21,13 +21,16 @@ constexpr double kVmlArcSize = 0.2;
 /// Adjust values count in 100000ths of the shorter side; VML's arc size counts in halves of it.
 constexpr double kAdjustPerArcSize = 50000.0;
 
-bool Named(const pugi::xml_node& node, std::string_view name) { return std::string_view(node.name()) == name; }
+bool Named(const pugi::xml_node& node, std::string_view name) {
+  return std::string_view(node.name()) == name;
+}
 
 /// The shape properties of the drawing's shape (or of the member itself, in a group).
 pugi::xml_node DrawingProperties(const pugi::xml_node& root) {
   for (const std::string_view name : {"wps:spPr", "pic:spPr"}) {
     if (const pugi::xml_node own = root.child(name.data())) return own;
-    if (const pugi::xml_node found = root.find_node([&](const pugi::xml_node& node) { return Named(node, name); }))
+    if (const pugi::xml_node found =
+            root.find_node([&](const pugi::xml_node& node) { return Named(node, name); }))
       return found;
   }
   return {};
@@ -60,8 +63,9 @@ ShapeGeometry DrawingGeometry(const pugi::xml_node& root, double width, double h
   geometry.flipVertical = transform.attribute("flipV").as_bool();
   if (const pugi::xml_node custom = properties.child("a:custGeom")) {
     const pugi::xml_node extent = transform.child("a:ext");
-    geometry.path = CustomGeometry(custom, width, height, extent.attribute("cx").as_double(width * kEmuPerPoint),
-                                   extent.attribute("cy").as_double(height * kEmuPerPoint));
+    geometry.path =
+        CustomGeometry(custom, width, height, extent.attribute("cx").as_double(width * kEmuPerPoint),
+                       extent.attribute("cy").as_double(height * kEmuPerPoint));
     geometry.rectangle = geometry.path.paths.empty();
     return geometry;
   }
@@ -102,7 +106,7 @@ ShapeGeometry GeometryOf(const document::Shape& shape, double width, double heig
   if (!shape.source) return {};
   const pugi::xml_node root(shape.source.Node());
   return shape.markup == document::ShapeMarkup::Vml ? VmlGeometry(root, width, height)
-                                                     : DrawingGeometry(root, width, height);
+                                                    : DrawingGeometry(root, width, height);
 }
 
 std::vector<PlacedPath> PlaceGeometry(const ShapeGeometry& geometry, double x, double y, double width,
@@ -113,7 +117,8 @@ std::vector<PlacedPath> PlaceGeometry(const ShapeGeometry& geometry, double x, d
         NumberText(x) + ' ' + NumberText(y) + ' ' + NumberText(width) + ' ' + NumberText(height) + " re\n";
     return {frame};
   }
-  const PathPlacement placement{x, y, width, height, width, height, geometry.flipHorizontal, geometry.flipVertical};
+  const PathPlacement placement{
+      x, y, width, height, width, height, geometry.flipHorizontal, geometry.flipVertical};
   std::vector<PlacedPath> placed;
   for (const SubPath& path : geometry.path.paths) {
     PlacedPath onPage{Placed(path, placement), {}};

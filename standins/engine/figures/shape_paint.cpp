@@ -18,7 +18,8 @@ std::optional<ShapeShadow> ShadowOf(const word::ShapeEffects& effects, const doc
   const std::optional<ShapeColor> color = PaintColor(effects.shadowColor, theme);
   if (!color) return std::nullopt;
   const double radians = effects.shadowDirection * std::numbers::pi / kDegreesPerHalfTurn;
-  return ShapeShadow{*color, effects.shadowDistance * std::cos(radians), effects.shadowDistance * std::sin(radians)};
+  return ShapeShadow{*color, effects.shadowDistance * std::cos(radians),
+                     effects.shadowDistance * std::sin(radians)};
 }
 
 }  // namespace

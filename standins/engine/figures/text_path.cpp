@@ -10,9 +10,9 @@
 
 #include "platform/win/text.h"
 #include "standins/document/model/shape.h"
-#include "standins/word/shapes/shape_appearance.h"
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/pages/page.h"
+#include "standins/word/shapes/shape_appearance.h"
 
 namespace standins::engine {
 namespace {

@@ -55,7 +55,7 @@ struct ShapeLine {
 /// The effects that a tagged text box cannot keep.
 struct ShapeEffects {
   bool shadow = false, reflection = false, threeD = false;
-  double shadowTransparency = 0.0;                ///< 0 (opaque) to 1, from the shadow's colour
+  double shadowTransparency = 0.0;  ///< 0 (opaque) to 1, from the shadow's colour
   /// An outer shadow: how far it falls (points), which way (degrees clockwise from the right)
   /// and in what colour.
   bool outerShadow = false;

@@ -62,10 +62,10 @@ std::string ColoursDown(const std::string& pdfPath, int x) { return Walk(pdfPath
 std::string ColourGrid(const std::string& pdfPath, const GridBox& box) {
   if (pdfPath.empty()) return {};
   const auto number = [](double value) { return std::to_string(value); };
-  const std::string script = "path = '" + pdfPath + "'\nleft = " + number(box.left) + "\ntop = " + number(box.top) +
-                             "\nacross = " + number(box.width) + "\ndown = " + number(box.height) +
-                             "\ncolumns = " + std::to_string(box.columns) + "\nrows = " + std::to_string(box.rows) +
-                             "\n" + kColourName + kGrid;
+  const std::string script = "path = '" + pdfPath + "'\nleft = " + number(box.left) +
+                             "\ntop = " + number(box.top) + "\nacross = " + number(box.width) +
+                             "\ndown = " + number(box.height) + "\ncolumns = " + std::to_string(box.columns) +
+                             "\nrows = " + std::to_string(box.rows) + "\n" + kColourName + kGrid;
   return Python(pdfPath, script).output;
 }
 

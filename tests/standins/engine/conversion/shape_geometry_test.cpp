@@ -22,7 +22,7 @@ constexpr char kRedFill[] = "<a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFi
 
 /// A floating DrawingML shape with the given geometry and the rest of its shape properties.
 std::string DrawingShape(const std::string& geometry, const std::string& properties = kRedFill,
-                         const std::string& transform = "") {
+                         const std::string& transform = "", const std::string& style = "") {
   return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
          "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
          "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2743200</wp:posOffset></wp:positionV>"
@@ -31,7 +31,8 @@ std::string DrawingShape(const std::string& geometry, const std::string& propert
          "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
          "<wps:wsp><wps:spPr><a:xfrm" +
          transform + "><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1828800\" cy=\"914400\"/></a:xfrm>" + geometry +
-         properties + "</wps:spPr><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+         properties + "</wps:spPr>" + style +
+         "<wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
 }
 
 std::string Preset(const std::string& name, const std::string& adjustments = "") {
@@ -40,15 +41,25 @@ std::string Preset(const std::string& name, const std::string& adjustments = "")
 
 /// A free-form geometry of one closed path in a space of `w` by `h`.
 std::string Custom(const std::string& steps, const std::string& w = "2", const std::string& h = "2") {
-  return "<a:custGeom><a:avLst/><a:gdLst/><a:rect l=\"l\" t=\"t\" r=\"r\" b=\"b\"/><a:pathLst><a:path w=\"" + w +
-         "\" h=\"" + h + "\">" + steps + "</a:path></a:pathLst></a:custGeom>";
+  return "<a:custGeom><a:avLst/><a:gdLst/><a:rect l=\"l\" t=\"t\" r=\"r\" b=\"b\"/><a:pathLst><a:path w=\"" +
+         w + "\" h=\"" + h + "\">" + steps + "</a:path></a:pathLst></a:custGeom>";
 }
 
-std::string Point(const char* x, const char* y) { return std::string("<a:pt x=\"") + x + "\" y=\"" + y + "\"/>"; }
+std::string Point(const char* x, const char* y) {
+  return std::string("<a:pt x=\"") + x + "\" y=\"" + y + "\"/>";
+}
+
+/// The theme of every document here: blue, green and black.
+constexpr char kThemeColours[] =
+    "<a:dk1><a:srgbClr val=\"000000\"/></a:dk1><a:accent1><a:srgbClr val=\"0000FF\"/></a:accent1>"
+    "<a:accent2><a:srgbClr val=\"00FF00\"/></a:accent2>";
 
 std::string RenderedPage(const std::string& shape, const char* name) {
   GapWatch watch;
-  const std::string docx = build::DocxBuilder().Paragraph(build::RawInline(shape), "Text beside a shape.").Bytes();
+  const std::string docx = build::DocxBuilder()
+                               .ThemeColors(kThemeColours)
+                               .Paragraph(build::RawInline(shape), "Text beside a shape.")
+                               .Bytes();
   const std::string path = ConvertTaggedToFile(docx, name);
   EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
   return path;
@@ -94,14 +105,40 @@ TEST(EngineShapeGeometry, PresetsAreDrawnInTheirOutlineWithTheirAdjustValues) {
   }
 }
 
+TEST(EngineShapeGeometry, ThemeColoursPaintTheShape) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string noLine = "<a:ln><a:noFill/></a:ln>";
+  const struct {
+    const char* name;
+    std::string shape;
+    const char* seen;
+  } cases[] = {
+      {"stated fill",
+       DrawingShape(Preset("rect"), "<a:solidFill><a:schemeClr val=\"accent1\"/></a:solidFill>" + noLine),
+       "bbbb\n"},
+      {"the style's fill",
+       DrawingShape(
+           Preset("rect"), noLine, "",
+           "<wps:style><a:lnRef idx=\"0\"><a:schemeClr val=\"accent1\"/></a:lnRef><a:fillRef idx=\"1\">"
+           "<a:schemeClr val=\"accent2\"/></a:fillRef></wps:style>"),
+       "gggg\n"},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    EXPECT_EQ(ColourGrid(RenderedPage(shape.shape, "theme.pdf"), {kLeft, kTop, kWidth, kHeight, 4, 1}),
+              shape.seen);
+  }
+}
+
 TEST(EngineShapeGeometry, FreeFormPathsAreDrawnAsTheirPaths) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
   const std::string corner = "<a:moveTo>" + Point("0", "0") + "</a:moveTo><a:lnTo>" + Point("2", "0") +
                              "</a:lnTo><a:lnTo>" + Point("0", "2") + "</a:lnTo><a:close/>";
   const std::string bump = "<a:moveTo>" + Point("0", "2") + "</a:moveTo><a:quadBezTo>" + Point("1", "-2") +
                            Point("2", "2") + "</a:quadBezTo><a:close/>";
-  const std::string circle = "<a:moveTo>" + Point("2", "1") +
-                             "</a:moveTo><a:arcTo wR=\"1\" hR=\"1\" stAng=\"0\" swAng=\"21600000\"/><a:close/>";
+  const std::string circle =
+      "<a:moveTo>" + Point("2", "1") +
+      "</a:moveTo><a:arcTo wR=\"1\" hR=\"1\" stAng=\"0\" swAng=\"21600000\"/><a:close/>";
   const struct {
     const char* name;
     std::string shape;
@@ -132,9 +169,11 @@ std::string Group() {
          "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
          "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2743200</wp:posOffset></wp:positionV>"
          "<wp:extent cx=\"1828800\" cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"62\" name=\"Group\"/>"
-         "<a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\">"
+         "<a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\">"
          "<wpg:wgp><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1828800\" "
-         "cy=\"914400\"/><a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"2000\" cy=\"1000\"/></a:xfrm></wpg:grpSpPr>" +
+         "cy=\"914400\"/><a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"2000\" "
+         "cy=\"1000\"/></a:xfrm></wpg:grpSpPr>" +
          member("0", "rect", "FF0000") + member("1000", "ellipse", "0000FF") +
          "</wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
 }
@@ -146,8 +185,9 @@ TEST(EngineShapeGeometry, GroupMembersAreDrawnInTheirOwnGeometryAndPaint) {
 
 /// A bent connector from the frame's top left corner to its bottom right one, 2 points wide.
 std::string Connector(const std::string& ends) {
-  return DrawingShape(Preset("bentConnector3"),
-                      "<a:ln w=\"25400\"><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill>" + ends + "</a:ln>");
+  return DrawingShape(
+      Preset("bentConnector3"),
+      "<a:ln w=\"25400\"><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill>" + ends + "</a:ln>");
 }
 
 /// What stands 8 points back from each end of the connector, seen down a strip across the line
@@ -168,7 +208,8 @@ EndsSeen ConnectorEndsSeen(const std::string& shape) {
   constexpr double kBack = 8, kReach = 8;
   constexpr int kCells = 16;
   return {Thickness(ColourGrid(path, {kLeft + kBack, kTop - kReach, 1, 2 * kReach, 1, kCells})),
-          Thickness(ColourGrid(path, {kLeft + kWidth - kBack, kTop + kHeight - kReach, 1, 2 * kReach, 1, kCells}))};
+          Thickness(
+              ColourGrid(path, {kLeft + kWidth - kBack, kTop + kHeight - kReach, 1, 2 * kReach, 1, kCells}))};
 }
 
 TEST(EngineShapeGeometry, ConnectorsCarryTheArrowHeadsTheirLineAsks) {
@@ -194,9 +235,10 @@ TEST(EngineShapeGeometry, ConnectorsCarryTheArrowHeadsTheirLineAsks) {
 TEST(EngineShapeGeometry, AnOuterShadowFallsAsItsDistanceAndDirectionAsk) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
   // 10 points at 45 degrees: 7 points right of and below the frame.
-  const std::string shadow = std::string(kRedFill) +
-                             "<a:effectLst><a:outerShdw dist=\"127000\" dir=\"2700000\"><a:srgbClr val=\"0000FF\"/>"
-                             "</a:outerShdw></a:effectLst>";
+  const std::string shadow =
+      std::string(kRedFill) +
+      "<a:effectLst><a:outerShdw dist=\"127000\" dir=\"2700000\"><a:srgbClr val=\"0000FF\"/>"
+      "</a:outerShdw></a:effectLst>";
   const std::string path = RenderedPage(DrawingShape(Preset("rect"), shadow), "shadow.pdf");
   // Below the frame the shadow shows from 7 points in to 7 points past its right edge.
   EXPECT_EQ(ColourGrid(path, {kLeft - 24, kTop + kHeight + 4, 180, 2, 5, 1}), "wbbbb\n");
