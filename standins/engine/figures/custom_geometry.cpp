@@ -12,11 +12,10 @@ namespace {
 /// Angles are in 60000ths of a degree.
 constexpr double kAngleUnit = 60000.0;
 
-/// Reads one a:path into `builder`, its coordinates scaled from the path's space into points.
+/// Reads one a:path into `builder`, in the path's own coordinates.
 class PathReader {
  public:
-  PathReader(const GeometryGuides& guides, PathBuilder& builder, double scaleX, double scaleY)
-      : guides_(guides), builder_(builder), scaleX_(scaleX), scaleY_(scaleY) {}
+  PathReader(const GeometryGuides& guides, PathBuilder& builder) : guides_(guides), builder_(builder) {}
 
   void Read(const pugi::xml_node& path) {
     const bool filled = std::string_view(path.attribute("fill").as_string("norm")) != "none";
@@ -27,8 +26,7 @@ class PathReader {
 
  private:
   PathPoint Point(const pugi::xml_node& point) const {
-    return {guides_.Value(point.attribute("x").as_string()) * scaleX_,
-            guides_.Value(point.attribute("y").as_string()) * scaleY_};
+    return {guides_.Value(point.attribute("x").as_string()), guides_.Value(point.attribute("y").as_string())};
   }
 
   void Step(const pugi::xml_node& step) {
@@ -44,8 +42,8 @@ class PathReader {
     } else if (name == "a:quadBezTo" && second) {
       builder_.Quadratic(Point(first), Point(second));
     } else if (name == "a:arcTo") {
-      builder_.Arc(guides_.Value(step.attribute("wR").as_string()) * scaleX_,
-                   guides_.Value(step.attribute("hR").as_string()) * scaleY_,
+      builder_.Arc(guides_.Value(step.attribute("wR").as_string()),
+                   guides_.Value(step.attribute("hR").as_string()),
                    guides_.Value(step.attribute("stAng").as_string()) / kAngleUnit,
                    guides_.Value(step.attribute("swAng").as_string()) / kAngleUnit);
     } else if (name == "a:close") {
@@ -55,8 +53,19 @@ class PathReader {
 
   const GeometryGuides& guides_;
   PathBuilder& builder_;
-  double scaleX_, scaleY_;
 };
+
+/// The path scaled from its own space into the frame's points; an arc's angles count in the
+/// path's space, so the path is built there first.
+SubPath Scaled(SubPath path, double scaleX, double scaleY) {
+  for (PathSegment& segment : path.segments) {
+    for (PathPoint* point : {&segment.control1, &segment.control2, &segment.to}) {
+      point->x *= scaleX;
+      point->y *= scaleY;
+    }
+  }
+  return path;
+}
 
 }  // namespace
 
@@ -66,14 +75,16 @@ GeometryPath CustomGeometry(const pugi::xml_node& geometry, double width, double
   guides.Read(geometry.child("a:avLst"));
   guides.Read(geometry.child("a:gdLst"));
   GeometryPath result;
-  PathBuilder builder(result);
   for (const pugi::xml_node& path : geometry.child("a:pathLst").children("a:path")) {
     // A path without a size of its own counts in the shape's units.
     const double spaceWidth = path.attribute("w").as_double(emuWidth);
     const double spaceHeight = path.attribute("h").as_double(emuHeight);
     const double scaleX = spaceWidth > 0 ? width / spaceWidth : 0;
     const double scaleY = spaceHeight > 0 ? height / spaceHeight : 0;
-    PathReader(guides, builder, scaleX, scaleY).Read(path);
+    GeometryPath own;
+    PathBuilder builder(own);
+    PathReader(guides, builder).Read(path);
+    for (const SubPath& subPath : own.paths) result.paths.push_back(Scaled(subPath, scaleX, scaleY));
   }
   return result;
 }

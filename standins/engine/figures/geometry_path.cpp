@@ -14,6 +14,7 @@ constexpr double kKappa = 0.5522847498;
 /// An arc is drawn as curves of at most a quarter turn each.
 constexpr double kQuarterTurn = 90.0;
 constexpr double kDegreesPerHalfTurn = 180.0;
+constexpr double kFullTurn = 360.0;
 
 double Radians(double degrees) { return degrees * std::numbers::pi / kDegreesPerHalfTurn; }
 
@@ -22,6 +23,9 @@ double ParameterAngle(double rx, double ry, double degrees) {
   const double angle = Radians(degrees);
   return std::atan2(rx * std::sin(angle), ry * std::cos(angle));
 }
+
+/// A file's formulas can make any number; a point that is not finite is left out.
+bool Finite(PathPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
 void AppendPoint(std::string& text, PathPoint point) {
   text += NumberText(point.x) + ' ' + NumberText(point.y) + ' ';
@@ -42,16 +46,19 @@ SubPath& PathBuilder::Current() {
 }
 
 void PathBuilder::Move(PathPoint to) {
+  if (!Finite(to)) return;
   Current().segments.push_back({PathSegment::Kind::Move, {}, {}, to});
   current_ = start_ = to;
 }
 
 void PathBuilder::Line(PathPoint to) {
+  if (!Finite(to)) return;
   Current().segments.push_back({PathSegment::Kind::Line, {}, {}, to});
   current_ = to;
 }
 
 void PathBuilder::Cubic(PathPoint control1, PathPoint control2, PathPoint to) {
+  if (!Finite(control1) || !Finite(control2) || !Finite(to)) return;
   Current().segments.push_back({PathSegment::Kind::Cubic, control1, control2, to});
   current_ = to;
 }
@@ -65,7 +72,12 @@ void PathBuilder::Quadratic(PathPoint control, PathPoint to) {
 }
 
 void PathBuilder::Arc(double rx, double ry, double startDegrees, double sweepDegrees) {
-  if (rx <= 0 || ry <= 0 || sweepDegrees == 0) return;
+  if (!(rx > 0 && ry > 0 && std::isfinite(rx) && std::isfinite(ry) && std::isfinite(startDegrees) &&
+        std::isfinite(sweepDegrees)) ||
+      sweepDegrees == 0)
+    return;
+  // More than a full turn draws nothing more.
+  sweepDegrees = std::clamp(sweepDegrees, -kFullTurn, kFullTurn);
   const double start = ParameterAngle(rx, ry, startDegrees);
   double end = ParameterAngle(rx, ry, startDegrees + sweepDegrees);
   // The parameter turns the same way and about as far as the sweep.

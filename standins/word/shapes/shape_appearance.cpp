@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -340,6 +342,27 @@ pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
   });
 }
 
+/// A VML shadow that is on: its colour (grey unless stated), opacity and offset ("2pt,2pt"
+/// unless stated) as a distance and a direction.
+void ReadVmlOuterShadow(const pugi::xml_node& shadow, ShapeEffects& effects) {
+  constexpr string_view kDefaultOffset = "2pt,2pt";
+  constexpr uint32_t kDefaultColor = 0x808080;
+  constexpr double kDegreesPerHalfTurn = 180.0;
+  const string_view on = shadow.attribute("on").as_string();
+  if (on != "t" && on != "true" && on != "1") return;
+  string_view offset = shadow.attribute("offset").as_string();
+  if (offset.empty()) offset = kDefaultOffset;
+  const size_t comma = std::min(offset.find(','), offset.size());
+  const double across = VmlPoints(offset.substr(0, comma));
+  const double down = comma < offset.size() ? VmlPoints(offset.substr(comma + 1)) : 0.0;
+  effects.outerShadow = true;
+  effects.shadowDistance = std::hypot(across, down);
+  effects.shadowDirection = std::atan2(down, across) * kDegreesPerHalfTurn / std::numbers::pi;
+  effects.shadowColor.rgb = VmlColor(shadow.attribute("color").as_string());
+  if (!effects.shadowColor.rgb) effects.shadowColor.rgb = kDefaultColor;
+  effects.shadowColor.transparency = effects.shadowTransparency;
+}
+
 ShapeAppearance VmlAppearance(const pugi::xml_node& shape) {
   ShapeAppearance appearance;
   appearance.fill = VmlFill(shape);
@@ -347,6 +370,7 @@ ShapeAppearance VmlAppearance(const pugi::xml_node& shape) {
   appearance.effects.shadow = shape.child("v:shadow") && !VmlFalse(shape.child("v:shadow").attribute("on"));
   appearance.effects.shadowTransparency =
       1.0 - VmlFraction(shape.child("v:shadow").attribute("opacity"), 1.0);
+  ReadVmlOuterShadow(shape.child("v:shadow"), appearance.effects);
   const std::optional<string_view> rotation = StyleValue(shape.attribute("style").as_string(), "rotation");
   if (rotation) appearance.rotation = std::strtod(std::string(*rotation).c_str(), nullptr);
   appearance.insets = VmlInsets(shape);

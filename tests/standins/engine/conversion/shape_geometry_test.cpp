@@ -232,18 +232,38 @@ TEST(EngineShapeGeometry, ConnectorsCarryTheArrowHeadsTheirLineAsks) {
   }
 }
 
+/// The same red frame as a VML rectangle with the given shadow element.
+std::string VmlShape(const std::string& children) {
+  return "<w:r><w:pict><v:rect id=\"box\" fillcolor=\"red\" stroked=\"f\" "
+         "style=\"position:absolute;margin-left:72pt;margin-top:216pt;mso-position-horizontal-relative:page;"
+         "mso-position-vertical-relative:page;width:144pt;height:72pt;z-index:2\">" +
+         children + "</v:rect></w:pict></w:r>";
+}
+
 TEST(EngineShapeGeometry, AnOuterShadowFallsAsItsDistanceAndDirectionAsk) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
-  // 10 points at 45 degrees: 7 points right of and below the frame.
-  const std::string shadow =
-      std::string(kRedFill) +
-      "<a:effectLst><a:outerShdw dist=\"127000\" dir=\"2700000\"><a:srgbClr val=\"0000FF\"/>"
-      "</a:outerShdw></a:effectLst>";
-  const std::string path = RenderedPage(DrawingShape(Preset("rect"), shadow), "shadow.pdf");
-  // Below the frame the shadow shows from 7 points in to 7 points past its right edge.
-  EXPECT_EQ(ColourGrid(path, {kLeft - 24, kTop + kHeight + 4, 180, 2, 5, 1}), "wbbbb\n");
-  // Inside the frame the shape covers its shadow.
-  EXPECT_EQ(ColourGrid(path, {kLeft, kTop + kHeight / 2, kWidth, 2, 4, 1}), "rrrr\n");
+  // Each falls 7 points right of and below the frame: 10 points at 45 degrees, or an offset.
+  const struct {
+    const char* name;
+    std::string shape;
+    const char* below;
+  } cases[] = {
+      {"DrawingML",
+       DrawingShape(Preset("rect"), std::string(kRedFill) +
+                                        "<a:effectLst><a:outerShdw dist=\"127000\" dir=\"2700000\">"
+                                        "<a:srgbClr val=\"0000FF\"/></a:outerShdw></a:effectLst>"),
+       "wbbbb\n"},
+      {"VML", VmlShape("<v:shadow on=\"t\" color=\"blue\" offset=\"7pt,7pt\"/>"), "wbbbb\n"},
+      {"VML, shadow off", VmlShape("<v:shadow on=\"f\" color=\"blue\" offset=\"7pt,7pt\"/>"), "wwwww\n"},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    const std::string path = RenderedPage(shape.shape, "shadow.pdf");
+    // Below the frame the shadow shows from 7 points in to 7 points past its right edge.
+    EXPECT_EQ(ColourGrid(path, {kLeft - 24, kTop + kHeight + 4, 180, 2, 5, 1}), shape.below);
+    // Inside the frame the shape covers its shadow.
+    EXPECT_EQ(ColourGrid(path, {kLeft, kTop + kHeight / 2, kWidth, 2, 4, 1}), "rrrr\n");
+  }
 }
 
 }  // namespace
