@@ -80,7 +80,16 @@ std::vector<PathPoint> RegularCorners(const Frame& f, int count, double radiusSh
   return corners;
 }
 
-void Pentagon(const Frame& f, PathBuilder& path) { path.Polygon(RegularCorners(f, kStarPoints, 1, 0)); }
+/// A regular pentagon stretched to touch all four sides of its frame: its shoulders lie at this
+/// share of the height, its feet this share of the width in from the sides.
+void Pentagon(const Frame& f, PathBuilder& path) {
+  constexpr double kShoulder = 0.38197, kFoot = 0.19098;
+  path.Polygon({{0, f.h * kShoulder},
+                {f.w / 2, 0},
+                {f.w, f.h * kShoulder},
+                {f.w * (1 - kFoot), f.h},
+                {f.w * kFoot, f.h}});
+}
 
 void Hexagon(const Frame& f, PathBuilder& path) {
   const double x = std::min(f.w / 2, f.Shorter() * f.Share("adj", 25000, kWhole * f.w / f.Shorter()));
