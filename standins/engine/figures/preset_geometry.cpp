@@ -227,7 +227,6 @@ void CurvedConnector3(const Frame& f, PathBuilder& path) {
 struct Preset {
   std::string_view name;
   Builder build;
-  bool open = false;
 };
 
 const std::vector<Preset>& Presets() {
@@ -253,12 +252,12 @@ const std::vector<Preset>& Presets() {
       {"homePlate", HomePlate},
       {"can", Can},
       {"cube", Cube},
-      {"line", StraightLine, true},
-      {"straightConnector1", StraightLine, true},
-      {"bentConnector2", BentConnector2, true},
-      {"bentConnector3", BentConnector3, true},
-      {"curvedConnector2", CurvedConnector2, true},
-      {"curvedConnector3", CurvedConnector3, true},
+      {"line", StraightLine},
+      {"straightConnector1", StraightLine},
+      {"bentConnector2", BentConnector2},
+      {"bentConnector3", BentConnector3},
+      {"curvedConnector2", CurvedConnector2},
+      {"curvedConnector3", CurvedConnector3},
   };
   return kPresets;
 }
@@ -279,11 +278,6 @@ std::optional<GeometryPath> PresetGeometry(std::string_view preset, const Adjust
   PathBuilder path(geometry);
   found->build(Frame{width, height, adjustments}, path);
   return geometry;
-}
-
-bool IsOpenPreset(std::string_view preset) {
-  const Preset* found = Find(preset);
-  return found != nullptr && found->open;
 }
 
 }  // namespace standins::engine

@@ -19,7 +19,4 @@ using Adjustments = std::map<std::string, double, std::less<>>;
 std::optional<GeometryPath> PresetGeometry(std::string_view preset, const Adjustments& adjustments,
                                            double width, double height);
 
-/// Whether the preset is a line or connector, which has no inside and may carry arrow heads.
-bool IsOpenPreset(std::string_view preset);
-
 }  // namespace standins::engine
