@@ -211,6 +211,11 @@ DocxBuilder& DocxBuilder::Style(const std::string& xml) {
   return *this;
 }
 
+DocxBuilder& DocxBuilder::ThemeColors(const std::string& xml) {
+  themeColors_ += xml;
+  return *this;
+}
+
 DocxBuilder& DocxBuilder::Settings(const std::string& xml) {
   settings_ += xml;
   return *this;
@@ -260,6 +265,8 @@ std::string DocxBuilder::Bytes() const {
       Override("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml") +
       (customProperties_.empty() ? std::string()
                                  : Override("docProps/custom.xml", kCustomPropertiesContentType));
+  if (!themeColors_.empty())
+    types += Override("word/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
   for (const auto& [name, xml] : headerFooterParts_) {
     types +=
         Override(name, wordType + (name.find("header") != std::string::npos ? "header+xml" : "footer+xml"));
@@ -294,12 +301,22 @@ std::string DocxBuilder::Bytes() const {
     relationships += "<Relationship Id=\"rIdP" + type + "\" Type=\"" + kRelationshipBase + type +
                      "\" Target=\"" + part + "\"/>";
   }
+  if (!themeColors_.empty())
+    relationships += "<Relationship Id=\"rIdPtheme\" Type=\"" + std::string(kRelationshipBase) +
+                     "theme\" Target=\"theme/theme1.xml\"/>";
   for (const auto& [id, rest] : state_.relationships)
     relationships += "<Relationship Id=\"" + id + "\" " + rest + "/>";
   parts.emplace_back("word/_rels/document.xml.rels", relationships + "</Relationships>");
   parts.emplace_back("word/styles.xml", Styles(styles_));
   parts.emplace_back("word/numbering.xml", Numbering());
   parts.emplace_back("word/settings.xml", Root("settings", settings_));
+  if (!themeColors_.empty()) {
+    parts.emplace_back("word/theme/theme1.xml",
+                       std::string(kDeclaration) +
+                           "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                           "name=\"Theme\"><a:themeElements><a:clrScheme name=\"Colours\">" +
+                           themeColors_ + "</a:clrScheme></a:themeElements></a:theme>");
+  }
   parts.emplace_back("word/footnotes.xml", Notes("footnote", state_.footnotes));
   parts.emplace_back("word/endnotes.xml", Notes("endnote", state_.endnotes));
   std::string comments;

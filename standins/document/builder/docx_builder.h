@@ -55,6 +55,8 @@ class DocxBuilder {
   DocxBuilder& Style(const std::string& xml);
   /// settings.xml content (w:documentProtection, ...).
   DocxBuilder& Settings(const std::string& xml);
+  /// A theme part whose colour scheme holds these entries (<a:accent1><a:srgbClr .../></a:accent1>, ...).
+  DocxBuilder& ThemeColors(const std::string& xml);
   DocxBuilder& Title(const std::string& title);
   /// A custom document property (docProps/custom.xml); `valueType` names the value's element
   /// without its "vt:" prefix ("lpwstr", "i4", "bool", "filetime", "r8", ...).
@@ -75,6 +77,7 @@ class DocxBuilder {
   std::string body_;
   std::string styles_;
   std::string settings_;
+  std::string themeColors_;
   std::string title_;
   std::string customProperties_;  ///< the <property> elements of docProps/custom.xml
   int customPropertyCount_ = 0;

@@ -113,6 +113,8 @@ struct Reader {
       auto member = std::make_unique<Shape>();
       member->group = &shape;
       member->isInline = false;
+      // A member's own element holds its geometry, fill and outline.
+      member->source = RawXml(child.internal_object());
       ReadGraphicObject(child, *member, depth);
       shape.members.push_back(std::move(member));
     }

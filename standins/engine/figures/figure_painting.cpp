@@ -23,10 +23,6 @@
 namespace standins::engine {
 namespace {
 
-/// The frame of a shape that has no picture of its own.
-constexpr double kFrameLineWidth = 0.75;
-constexpr Rgb kFrameColor{0.5, 0.5, 0.5};
-
 const char* FigureTypeOf(const document::Shape* shape) {
   if (shape == nullptr) return types::kFigure;
   switch (shape->kind) {
@@ -61,8 +57,10 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
   EndText();
   if (shape != nullptr && !shape->textPath.empty()) {
     const TextPathOutlines outlines = OutlineTextPath(*shape, frame, page_.geometry.height);
-    for (const std::string& character : outlines.characters)
-      drawing_.stream.FillPath(character, outlines.fill);
+    PaintWithOpacity(PaintSide::Fill, outlines.opacity, [&] {
+      for (const std::string& character : outlines.characters)
+        drawing_.stream.FillPath(character, outlines.fill);
+    });
     if (!outlines.characters.empty()) return;
   }
   const double degrees = shape != nullptr ? ShapeRotation(*shape) : 0;
@@ -74,7 +72,7 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
   if (!image.empty()) {
     drawing_.stream.DrawXObject(image, frame.x, PdfY(frame.Bottom()), frame.width, frame.height);
   } else {
-    PaintShapeFrame(shape != nullptr ? PaintOf(*shape) : ShapePaint{}, frame);
+    PaintShapeFrame(shape, frame);
   }
   if (degrees != 0) drawing_.stream.RestoreState();
 }
@@ -86,22 +84,6 @@ void PagePainter::TurnAboutCentre(const layout::Rect& frame, double clockwiseDeg
   const double x = frame.x + frame.width / 2, y = PdfY(frame.y + frame.height / 2);
   drawing_.stream.Transform(cosine, sine, -sine, cosine, x - cosine * x + sine * y,
                             y - sine * x - cosine * y);
-}
-
-void PagePainter::PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame) {
-  const double x = frame.x, y = PdfY(frame.Bottom());
-  ContentStream& stream = drawing_.stream;
-  // A shape that states nothing the engine can paint still shows where it stands.
-  if (paint.Empty())
-    return stream.StrokeRectangle(x, y, frame.width, frame.height, kFrameColor, kFrameLineWidth);
-  const std::string path = OutlinePath(paint.outline, x, y, frame.width, frame.height);
-  if (paint.fill) {
-    PaintWithOpacity(PaintSide::Fill, paint.fill->opacity, [&] { stream.FillPath(path, paint.fill->color); });
-  }
-  if (paint.line) {
-    PaintWithOpacity(PaintSide::Stroke, paint.line->paint.opacity,
-                     [&] { stream.StrokePath(path, paint.line->paint.color, paint.line->width); });
-  }
 }
 
 void PagePainter::PaintWithOpacity(PaintSide side, double opacity, const std::function<void()>& draw) {

@@ -3,98 +3,129 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "standins/document/model/shape.h"
 #include "standins/engine/content/content_stream.h"
+#include "standins/engine/figures/custom_geometry.h"
+#include "standins/engine/figures/preset_geometry.h"
 
 namespace standins::engine {
 namespace {
 
-/// How far a quarter circle's control points lie from its ends, as a share of the radius.
-constexpr double kKappa = 0.5522847498;
-/// The corner radius of a rounded rectangle as a share of its shorter side: DrawingML's default
-/// adjustment of 16667 and VML's default arc size of 0.2 are both near a sixth.
-constexpr double kCornerShare = 0.16667;
+constexpr double kEmuPerPoint = 12700.0;
+/// VML's default arc size: the corner radius as a share of half the shorter side.
+constexpr double kVmlArcSize = 0.2;
+/// Adjust values count in 100000ths of the shorter side; VML's arc size counts in halves of it.
+constexpr double kAdjustPerArcSize = 50000.0;
 
-ShapeOutline DrawingOutline(const pugi::xml_node& root) {
-  const pugi::xml_node geometry = root.find_node(
-      [](const pugi::xml_node& node) { return std::string_view(node.name()) == "a:prstGeom"; });
-  const std::string_view preset = geometry.attribute("prst").as_string();
-  if (preset == "ellipse") return ShapeOutline::Ellipse;
-  if (preset == "roundRect") return ShapeOutline::RoundedRectangle;
-  return ShapeOutline::Rectangle;
+bool Named(const pugi::xml_node& node, std::string_view name) {
+  return std::string_view(node.name()) == name;
 }
 
-ShapeOutline VmlOutline(const pugi::xml_node& root) {
+/// The shape properties of the drawing's shape (or of the member itself, in a group).
+pugi::xml_node DrawingProperties(const pugi::xml_node& root) {
+  for (const std::string_view name : {"wps:spPr", "pic:spPr"}) {
+    if (const pugi::xml_node own = root.child(name.data())) return own;
+    if (const pugi::xml_node found =
+            root.find_node([&](const pugi::xml_node& node) { return Named(node, name); }))
+      return found;
+  }
+  return {};
+}
+
+/// VML's arc size: a share ("0.2") or a 16.16 fixed-point number ("13107f").
+double VmlArcSize(const pugi::xml_attribute& attribute) {
+  constexpr double kFixedOne = 65536.0;
+  const std::string_view text = attribute.as_string();
+  if (text.empty()) return kVmlArcSize;
+  const double value = std::strtod(std::string(text).c_str(), nullptr);
+  return text.ends_with('f') ? value / kFixedOne : value;
+}
+
+Adjustments AdjustmentsOf(const pugi::xml_node& list) {
+  Adjustments adjustments;
+  for (const pugi::xml_node& guide : list.children("a:gd")) {
+    const std::string_view formula = guide.attribute("fmla").as_string();
+    if (formula.starts_with("val "))
+      adjustments[guide.attribute("name").as_string()] = std::strtod(formula.data() + 4, nullptr);
+  }
+  return adjustments;
+}
+
+ShapeGeometry DrawingGeometry(const pugi::xml_node& root, double width, double height) {
+  ShapeGeometry geometry;
+  const pugi::xml_node properties = DrawingProperties(root);
+  const pugi::xml_node transform = properties.child("a:xfrm");
+  geometry.flipHorizontal = transform.attribute("flipH").as_bool();
+  geometry.flipVertical = transform.attribute("flipV").as_bool();
+  if (const pugi::xml_node custom = properties.child("a:custGeom")) {
+    const pugi::xml_node extent = transform.child("a:ext");
+    geometry.path =
+        CustomGeometry(custom, width, height, extent.attribute("cx").as_double(width * kEmuPerPoint),
+                       extent.attribute("cy").as_double(height * kEmuPerPoint));
+    geometry.rectangle = geometry.path.paths.empty();
+    return geometry;
+  }
+  const pugi::xml_node preset = properties.child("a:prstGeom");
+  const std::string_view name = preset.attribute("prst").as_string("rect");
+  if (name == "rect") return geometry;
+  if (auto path = PresetGeometry(name, AdjustmentsOf(preset.child("a:avLst")), width, height)) {
+    geometry.path = std::move(*path);
+    geometry.rectangle = false;
+  }
+  return geometry;
+}
+
+ShapeGeometry VmlGeometry(const pugi::xml_node& root, double width, double height) {
   const pugi::xml_node element = root.find_node([](const pugi::xml_node& node) {
     const std::string_view name = node.name();
     return name.starts_with("v:") && name != "v:shapetype" && node.attribute("style");
   });
-  const std::string_view name = element.name();
-  if (name == "v:oval") return ShapeOutline::Ellipse;
-  if (name == "v:roundrect") return ShapeOutline::RoundedRectangle;
-  return ShapeOutline::Rectangle;
-}
-
-/// Appends "x y" and an operator.
-struct PathText {
-  std::string text;
-  void Point(double x, double y) { text += NumberText(x) + ' ' + NumberText(y) + ' '; }
-  void Move(double x, double y) {
-    Point(x, y);
-    text += "m ";
+  ShapeGeometry geometry;
+  Adjustments adjustments;
+  std::string_view preset;
+  if (Named(element, "v:oval")) {
+    preset = "ellipse";
+  } else if (Named(element, "v:roundrect")) {
+    preset = "roundRect";
+    adjustments["adj"] = VmlArcSize(element.attribute("arcsize")) * kAdjustPerArcSize;
+  } else {
+    return geometry;
   }
-  void Line(double x, double y) {
-    Point(x, y);
-    text += "l ";
-  }
-  void Curve(double x1, double y1, double x2, double y2, double x3, double y3) {
-    Point(x1, y1);
-    Point(x2, y2);
-    Point(x3, y3);
-    text += "c ";
-  }
-};
-
-/// A rectangle whose corners are quarter ellipses of radii (rx, ry); zero radii give sharp corners.
-std::string RoundedPath(double x, double y, double width, double height, double rx, double ry) {
-  const double kx = rx * kKappa, ky = ry * kKappa;
-  const double right = x + width, top = y + height;
-  PathText path;
-  path.Move(x + rx, y);
-  path.Line(right - rx, y);
-  path.Curve(right - rx + kx, y, right, y + ry - ky, right, y + ry);
-  path.Line(right, top - ry);
-  path.Curve(right, top - ry + ky, right - rx + kx, top, right - rx, top);
-  path.Line(x + rx, top);
-  path.Curve(x + rx - kx, top, x, top - ry + ky, x, top - ry);
-  path.Line(x, y + ry);
-  path.Curve(x, y + ry - ky, x + rx - kx, y, x + rx, y);
-  path.text += "h\n";
-  return path.text;
+  geometry.path = *PresetGeometry(preset, adjustments, width, height);
+  geometry.rectangle = false;
+  return geometry;
 }
 
 }  // namespace
 
-ShapeOutline OutlineOf(const document::Shape& shape) {
-  if (!shape.source) return ShapeOutline::Rectangle;
+ShapeGeometry GeometryOf(const document::Shape& shape, double width, double height) {
+  if (!shape.source) return {};
   const pugi::xml_node root(shape.source.Node());
-  return shape.markup == document::ShapeMarkup::Vml ? VmlOutline(root) : DrawingOutline(root);
+  return shape.markup == document::ShapeMarkup::Vml ? VmlGeometry(root, width, height)
+                                                    : DrawingGeometry(root, width, height);
 }
 
-std::string OutlinePath(ShapeOutline outline, double x, double y, double width, double height) {
-  switch (outline) {
-    case ShapeOutline::Ellipse:
-      return RoundedPath(x, y, width, height, width / 2, height / 2);
-    case ShapeOutline::RoundedRectangle: {
-      const double radius = std::min(width, height) * kCornerShare;
-      return RoundedPath(x, y, width, height, radius, radius);
-    }
-    case ShapeOutline::Rectangle:
-      break;
+std::vector<PlacedPath> PlaceGeometry(const ShapeGeometry& geometry, double x, double y, double width,
+                                      double height) {
+  if (geometry.rectangle) {
+    PlacedPath frame;
+    frame.operators =
+        NumberText(x) + ' ' + NumberText(y) + ' ' + NumberText(width) + ' ' + NumberText(height) + " re\n";
+    return {frame};
   }
-  return NumberText(x) + ' ' + NumberText(y) + ' ' + NumberText(width) + ' ' + NumberText(height) + " re\n";
+  const PathPlacement placement{
+      x, y, width, height, width, height, geometry.flipHorizontal, geometry.flipVertical};
+  std::vector<PlacedPath> placed;
+  for (const SubPath& path : geometry.path.paths) {
+    PlacedPath onPage{Placed(path, placement), {}};
+    onPage.operators = PathOperators(onPage.path);
+    if (!onPage.operators.empty()) placed.push_back(std::move(onPage));
+  }
+  return placed;
 }
 
 }  // namespace standins::engine

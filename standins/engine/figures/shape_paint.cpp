@@ -1,35 +1,40 @@
 #include "standins/engine/figures/shape_paint.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "standins/document/model/shape.h"
-#include "standins/word/shapes/shape_appearance.h"
+#include "standins/document/model/theme.h"
 
 namespace standins::engine {
 namespace {
 
 /// MsoFillType of a solid fill, the only kind the engine paints.
 constexpr int32_t kSolidFill = 1;
+constexpr double kDegreesPerHalfTurn = 180.0;
 
-/// A stated colour (0xRRGGBB) as the engine paints it; none when the file names no colour of
-/// its own, such as a theme colour.
-std::optional<ShapeColor> ColorOf(const word::StatedColor& stated) {
-  if (!stated.rgb) return std::nullopt;
-  const uint32_t rgb = *stated.rgb;
-  const Rgb color{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
-  return ShapeColor{color, 1.0 - stated.transparency};
+std::optional<ShapeShadow> ShadowOf(const word::ShapeEffects& effects, const document::Theme& theme) {
+  if (!effects.outerShadow || effects.shadowDistance <= 0) return std::nullopt;
+  const std::optional<ShapeColor> color = PaintColor(effects.shadowColor, theme);
+  if (!color) return std::nullopt;
+  const double radians = effects.shadowDirection * std::numbers::pi / kDegreesPerHalfTurn;
+  return ShapeShadow{*color, effects.shadowDistance * std::cos(radians),
+                     effects.shadowDistance * std::sin(radians)};
 }
 
 }  // namespace
 
-ShapePaint PaintOf(const document::Shape& shape) {
+ShapePaint PaintOf(const document::Shape& shape, const document::Theme& theme) {
   const word::ShapeAppearance appearance = word::AppearanceOf(shape);
   ShapePaint paint;
-  paint.outline = OutlineOf(shape);
   if (appearance.fill.visible && appearance.fill.type == kSolidFill)
-    paint.fill = ColorOf(appearance.fill.color);
-  if (appearance.line.visible && appearance.line.weight > 0) {
-    if (const std::optional<ShapeColor> color = ColorOf(appearance.line.color))
-      paint.line = ShapeStroke{*color, appearance.line.weight};
+    paint.fill = PaintColor(appearance.fill.color, theme);
+  const word::ShapeLine& line = appearance.line;
+  if (line.visible && line.weight > 0) {
+    if (const std::optional<ShapeColor> color = PaintColor(line.color, theme))
+      paint.line = ShapeStroke{*color, line.weight, line.begin, line.end};
   }
+  if (!paint.Empty()) paint.shadow = ShadowOf(appearance.effects, theme);
   return paint;
 }
 

@@ -1,40 +1,42 @@
-// How a drawn shape without a picture is painted: its solid fill and its outline as the shape's
-// element states them, each with its opacity.
+// How a drawn shape without a picture is painted: its solid fill, its outline with the arrow
+// heads at its ends, and its outer shadow, each in its colour and opacity.
 #pragma once
 
 #include <optional>
 
-#include "standins/engine/content/content_stream.h"
-#include "standins/engine/figures/shape_outline.h"
+#include "standins/engine/figures/drawing_color.h"
+#include "standins/word/shapes/shape_appearance.h"
 
 namespace standins::document {
 class Shape;
+struct Theme;
 }  // namespace standins::document
 
 namespace standins::engine {
 
-/// One paint of a shape: its colour and how opaque it is (1 opaque, 0 invisible).
-struct ShapeColor {
-  Rgb color;
-  double opacity = 1.0;
-};
-
-/// The outline: its colour and width in points.
+/// The outline: its colour, width in points and the heads at its ends.
 struct ShapeStroke {
   ShapeColor paint;
   double width = 0.75;
+  word::ArrowHead begin, end;
 };
 
-/// What the engine paints of a shape; neither part when the shape states no visible one that
-/// the engine can draw (a gradient, pattern or picture fill, a theme colour).
+/// A shadow cast by the shape: its colour and how far it falls across and down the page.
+struct ShapeShadow {
+  ShapeColor paint;
+  double across = 0, down = 0;
+};
+
+/// What the engine paints of a shape; neither fill nor line when the shape states no visible
+/// one that the engine can draw (a gradient, pattern or picture fill, a colour it cannot resolve).
 struct ShapePaint {
-  ShapeOutline outline = ShapeOutline::Rectangle;
   std::optional<ShapeColor> fill;
   std::optional<ShapeStroke> line;
+  std::optional<ShapeShadow> shadow;
   bool Empty() const { return !fill && !line; }
 };
 
-/// The geometry, fill and outline of a shape, from its element.
-ShapePaint PaintOf(const document::Shape& shape);
+/// The fill, outline and shadow of a shape, from its element, with theme colours from `theme`.
+ShapePaint PaintOf(const document::Shape& shape, const document::Theme& theme);
 
 }  // namespace standins::engine

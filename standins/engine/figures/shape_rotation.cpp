@@ -28,10 +28,13 @@ double VmlStyleRotation(std::string_view style) {
   return 0;
 }
 
-/// The shape's own transform comes first in its graphic: a group's members follow it.
+/// The shape's own transform comes first in its graphic: a group's members follow it. A member of
+/// a group is its own element, whose properties (spPr, grpSpPr) hold its transform.
 double DrawingRotation(const pugi::xml_node& drawing) {
-  const pugi::xpath_node transform =
-      drawing.select_node(".//*[local-name()='graphicData']//*[local-name()='xfrm']");
+  const char* path = std::string_view(drawing.name()) == "w:drawing"
+                         ? ".//*[local-name()='graphicData']//*[local-name()='xfrm']"
+                         : "./*/*[local-name()='xfrm']";
+  const pugi::xpath_node transform = drawing.select_node(path);
   if (!transform) return 0;
   return transform.node().attribute("rot").as_double() / kAngleUnitsPerDegree;
 }

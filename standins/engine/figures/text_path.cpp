@@ -12,6 +12,7 @@
 #include "standins/document/model/shape.h"
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/pages/page.h"
+#include "standins/word/shapes/shape_appearance.h"
 
 namespace standins::engine {
 namespace {
@@ -37,16 +38,13 @@ std::string StyleValue(std::string_view style, std::string_view name) {
   return {};
 }
 
-Rgb ParseFill(std::string_view color) {
-  if (color.size() >= 7 && color.front() == '#') {
-    const auto channel = [&](size_t at) {
-      return std::stoi(std::string(color.substr(at, 2)), nullptr, 16) / 255.0;
-    };
-    return {channel(1), channel(3), channel(5)};
-  }
-  if (color == "black") return {0, 0, 0};
-  if (color == "gray" || color == "grey") return {0.5, 0.5, 0.5};
-  return kDefaultFill;
+/// The text's fill: the shape's fill colour as its element states it, Word's light grey when it
+/// states none.
+Rgb FillOf(const std::string& stated, const word::StatedColor& color) {
+  constexpr double kChannel = 255.0;
+  if (stated.empty() || !color.rgb) return kDefaultFill;
+  const uint32_t rgb = *color.rgb;
+  return {((rgb >> 16) & 0xFF) / kChannel, ((rgb >> 8) & 0xFF) / kChannel, (rgb & 0xFF) / kChannel};
 }
 
 /// The placement of the outlines: font units to page points, turned about the frame's centre.
@@ -162,7 +160,9 @@ TextPathOutlines OutlineTextPath(const document::Shape& shape, const layout::Rec
   const std::u16string family = source.family.empty() ? kDefaultFamily : win::Utf8ToUtf16(source.family);
   const layout::FaceRef face = layout::FontResolver::Shared().Primary({family, false, false}).face;
   if (!face) return outlines;
-  outlines.fill = ParseFill(source.fill);
+  const word::ShapeFill fill = word::AppearanceOf(shape).fill;
+  outlines.fill = FillOf(source.fill, fill.color);
+  outlines.opacity = 1.0 - fill.color.transparency;
   const std::u32string text = CodePoints(shape.textPath);
   double width = 0;  // em
   for (char32_t c : text) width += face->AdvanceOf(face->GlyphOf(c));

@@ -22,6 +22,7 @@ struct TextPathOutlines {
   /// Path construction operators in PDF points, one entry per non-blank character.
   std::vector<std::string> characters;
   Rgb fill;
+  double opacity = 1.0;  ///< of the fill: a watermark's is often a half
 };
 
 /// The outlines of a shape's text path in `frame` (layout coordinates) on a page of `pageHeight`;

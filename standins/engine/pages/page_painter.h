@@ -10,6 +10,7 @@
 #include <string>
 
 #include "standins/engine/content/opacity_states.h"
+#include "standins/engine/figures/shape_outline.h"
 #include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/pages/behind_text_layer.h"
 #include "standins/engine/pages/decoration_count.h"
@@ -136,8 +137,11 @@ class PagePainter {
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
   /// Turns what follows about the frame's centre, as the shape's rotation turns it.
   void TurnAboutCentre(const layout::Rect& frame, double clockwiseDegrees);
-  /// A shape without a picture: its fill, then its outline, each with its opacity.
-  void PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame);
+  /// A shape without a picture: its shadow, fill, outline and arrow heads, each with its opacity,
+  /// in the shape's geometry.
+  void PaintShapeFrame(const document::Shape* shape, const layout::Rect& frame);
+  void PaintShapeShadow(const ShapePaint& paint, const ShapeGeometry& geometry, const layout::Rect& frame);
+  void PaintArrowHeads(const ShapeStroke& line, const PlacedPath& path);
   /// Draws with `opacity` on `side`: through a graphics state of the page when it is below 1,
   /// not at all when it is 0.
   void PaintWithOpacity(PaintSide side, double opacity, const std::function<void()>& draw);

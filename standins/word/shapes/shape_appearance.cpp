@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,7 +41,23 @@ std::optional<uint32_t> HexColor(string_view text) {
 
 // ---- DrawingML
 
-/// The colour of a fill, line or style reference: an sRGB or system colour with its alpha.
+/// The few preset colour names (a:prstClr) that Word's own shapes use.
+std::optional<uint32_t> PresetColor(string_view name) {
+  static constexpr std::array<std::pair<string_view, uint32_t>, 8> kNames = {{{"black", 0x000000},
+                                                                              {"white", 0xFFFFFF},
+                                                                              {"red", 0xFF0000},
+                                                                              {"green", 0x00FF00},
+                                                                              {"blue", 0x0000FF},
+                                                                              {"yellow", 0xFFFF00},
+                                                                              {"gray", 0x808080},
+                                                                              {"darkGray", 0xA9A9A9}}};
+  for (const auto& [known, rgb] : kNames)
+    if (name == known) return rgb;
+  return std::nullopt;
+}
+
+/// The colour of a fill, line or style reference: an sRGB, system, preset or scheme colour with
+/// its alpha and its other modifiers.
 StatedColor DrawingColorIn(const pugi::xml_node& holder) {
   StatedColor color;
   for (const pugi::xml_node& child : holder.children()) {
@@ -47,10 +65,18 @@ StatedColor DrawingColorIn(const pugi::xml_node& holder) {
       color.rgb = HexColor(child.attribute("val").as_string());
     else if (Named(child, "a:sysClr"))
       color.rgb = HexColor(child.attribute("lastClr").as_string());
+    else if (Named(child, "a:prstClr"))
+      color.rgb = PresetColor(child.attribute("val").as_string());
+    else if (Named(child, "a:schemeClr"))
+      color.scheme = child.attribute("val").as_string();
     else
       continue;
-    if (const pugi::xml_node alpha = child.child("a:alpha"))
-      color.transparency = 1.0 - alpha.attribute("val").as_double(kPercentUnit) / kPercentUnit;
+    for (const pugi::xml_node& modifier : child.children()) {
+      if (Named(modifier, "a:alpha"))
+        color.transparency = 1.0 - modifier.attribute("val").as_double(kPercentUnit) / kPercentUnit;
+      else
+        color.modifiers.push_back({modifier.name(), modifier.attribute("val").as_double()});
+    }
     break;
   }
   return color;
@@ -114,6 +140,22 @@ int32_t CompoundStyleOf(string_view compound) {
   return 1;
 }
 
+/// Sizes of arrow heads, small to large, as DrawingML and VML name them.
+int32_t ArrowSizeOf(string_view size) {
+  if (size == "sm" || size == "narrow" || size == "short") return 0;
+  if (size == "lg" || size == "wide" || size == "long") return 2;
+  return 1;
+}
+
+ArrowHead DrawingArrowHead(const pugi::xml_node& end) {
+  ArrowHead head;
+  if (!end) return head;
+  head.type = end.attribute("type").as_string("none");
+  head.width = ArrowSizeOf(end.attribute("w").as_string());
+  head.length = ArrowSizeOf(end.attribute("len").as_string());
+  return head;
+}
+
 ShapeLine DrawingLine(const pugi::xml_node& shape, const pugi::xml_node& properties) {
   ShapeLine line;
   const pugi::xml_node reference = StyleReference(shape, "a:lnRef");
@@ -125,6 +167,8 @@ ShapeLine DrawingLine(const pugi::xml_node& shape, const pugi::xml_node& propert
     line.weight = width.as_double() / kEmuPerPoint;
   line.style = CompoundStyleOf(element.attribute("cmpd").as_string("sng"));
   line.dashStyle = DashStyleOf(element.child("a:prstDash").attribute("val").as_string("solid"));
+  line.begin = DrawingArrowHead(element.child("a:headEnd"));
+  line.end = DrawingArrowHead(element.child("a:tailEnd"));
   const auto [fill, type] = DrawingFillIn(element);
   if (!fill) return line;
   line.visible = type != 0;
@@ -139,6 +183,12 @@ ShapeEffects DrawingEffects(const pugi::xml_node& properties) {
   for (const char* kind : {"a:outerShdw", "a:innerShdw", "a:prstShdw"})
     if (const pugi::xml_node shadow = list.child(kind))
       effects.shadowTransparency = DrawingColorIn(shadow).transparency;
+  if (const pugi::xml_node outer = list.child("a:outerShdw")) {
+    effects.outerShadow = true;
+    effects.shadowDistance = outer.attribute("dist").as_double() / kEmuPerPoint;
+    effects.shadowDirection = outer.attribute("dir").as_double() / kAngleUnit;
+    effects.shadowColor = DrawingColorIn(outer);
+  }
   effects.reflection = list.child("a:reflection");
   effects.glowRadius = list.child("a:glow").attribute("rad").as_double() / kEmuPerPoint;
   effects.softEdgeRadius = list.child("a:softEdge").attribute("rad").as_double() / kEmuPerPoint;
@@ -199,12 +249,15 @@ double VmlPoints(string_view text) {
 }
 
 std::optional<uint32_t> VmlColor(string_view text) {
-  static constexpr std::array<std::pair<string_view, uint32_t>, 6> kNames = {{{"black", 0x000000},
+  static constexpr std::array<std::pair<string_view, uint32_t>, 9> kNames = {{{"black", 0x000000},
                                                                               {"white", 0xFFFFFF},
                                                                               {"red", 0xFF0000},
                                                                               {"green", 0x008000},
                                                                               {"blue", 0x0000FF},
-                                                                              {"yellow", 0xFFFF00}}};
+                                                                              {"yellow", 0xFFFF00},
+                                                                              {"gray", 0x808080},
+                                                                              {"grey", 0x808080},
+                                                                              {"silver", 0xC0C0C0}}};
   text = text.substr(0, text.find(' '));
   for (const auto& [name, rgb] : kNames)
     if (text == name) return rgb;
@@ -289,6 +342,27 @@ pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
   });
 }
 
+/// A VML shadow that is on: its colour (grey unless stated), opacity and offset ("2pt,2pt"
+/// unless stated) as a distance and a direction.
+void ReadVmlOuterShadow(const pugi::xml_node& shadow, ShapeEffects& effects) {
+  constexpr string_view kDefaultOffset = "2pt,2pt";
+  constexpr uint32_t kDefaultColor = 0x808080;
+  constexpr double kDegreesPerHalfTurn = 180.0;
+  const string_view on = shadow.attribute("on").as_string();
+  if (on != "t" && on != "true" && on != "1") return;
+  string_view offset = shadow.attribute("offset").as_string();
+  if (offset.empty()) offset = kDefaultOffset;
+  const size_t comma = std::min(offset.find(','), offset.size());
+  const double across = VmlPoints(offset.substr(0, comma));
+  const double down = comma < offset.size() ? VmlPoints(offset.substr(comma + 1)) : 0.0;
+  effects.outerShadow = true;
+  effects.shadowDistance = std::hypot(across, down);
+  effects.shadowDirection = std::atan2(down, across) * kDegreesPerHalfTurn / std::numbers::pi;
+  effects.shadowColor.rgb = VmlColor(shadow.attribute("color").as_string());
+  if (!effects.shadowColor.rgb) effects.shadowColor.rgb = kDefaultColor;
+  effects.shadowColor.transparency = effects.shadowTransparency;
+}
+
 ShapeAppearance VmlAppearance(const pugi::xml_node& shape) {
   ShapeAppearance appearance;
   appearance.fill = VmlFill(shape);
@@ -296,6 +370,7 @@ ShapeAppearance VmlAppearance(const pugi::xml_node& shape) {
   appearance.effects.shadow = shape.child("v:shadow") && !VmlFalse(shape.child("v:shadow").attribute("on"));
   appearance.effects.shadowTransparency =
       1.0 - VmlFraction(shape.child("v:shadow").attribute("opacity"), 1.0);
+  ReadVmlOuterShadow(shape.child("v:shadow"), appearance.effects);
   const std::optional<string_view> rotation = StyleValue(shape.attribute("style").as_string(), "rotation");
   if (rotation) appearance.rotation = std::strtod(std::string(*rotation).c_str(), nullptr);
   appearance.insets = VmlInsets(shape);

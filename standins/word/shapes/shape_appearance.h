@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace standins::document {
 class Shape;
@@ -11,10 +13,19 @@ class Shape;
 
 namespace standins::word {
 
-/// A colour the file gives (0xRRGGBB) with its transparency from 0 (opaque) to 1.
+/// A change DrawingML makes to a colour ("lumMod", "shade", ...), with its value in 100000ths.
+struct ColorModifier {
+  std::string name;
+  double value = 0.0;
+};
+
+/// A colour the file gives (0xRRGGBB) with its transparency from 0 (opaque) to 1. A theme colour
+/// has no `rgb` but its scheme name ("accent1", "tx1", ...); either may carry modifiers.
 struct StatedColor {
   std::optional<uint32_t> rgb;
   double transparency = 0.0;
+  std::string scheme;
+  std::vector<ColorModifier> modifiers;
 };
 
 /// The inside of a shape. A shape the file gives no fill has none.
@@ -24,8 +35,16 @@ struct ShapeFill {
   StatedColor color;
 };
 
+/// An arrow head at one end of a line: its kind ("none", "triangle", "stealth", "arrow",
+/// "diamond", "oval") and its width and length (0 small, 1 medium, 2 large).
+struct ArrowHead {
+  std::string type = "none";
+  int32_t width = 1, length = 1;
+};
+
 /// The outline of a shape. A shape the file gives no outline has none.
 struct ShapeLine {
+  ArrowHead begin, end;  ///< at the path's start (DrawingML's headEnd) and its end (tailEnd)
   bool visible = false;
   double weight = 0.75;   ///< points; Word's default width of a new line
   int32_t dashStyle = 1;  ///< MsoLineDashStyle: solid
@@ -36,7 +55,12 @@ struct ShapeLine {
 /// The effects that a tagged text box cannot keep.
 struct ShapeEffects {
   bool shadow = false, reflection = false, threeD = false;
-  double shadowTransparency = 0.0;                ///< 0 (opaque) to 1, from the shadow's colour
+  double shadowTransparency = 0.0;  ///< 0 (opaque) to 1, from the shadow's colour
+  /// An outer shadow: how far it falls (points), which way (degrees clockwise from the right)
+  /// and in what colour.
+  bool outerShadow = false;
+  double shadowDistance = 0.0, shadowDirection = 0.0;
+  StatedColor shadowColor;
   double glowRadius = 0.0, softEdgeRadius = 0.0;  ///< points
 };
 

@@ -5,8 +5,8 @@
 namespace engine_test {
 namespace {
 
-// Renders the page's one row or column of pixels and names the colour of each pixel along it.
-constexpr char kWalk[] =
+// Names a pixel's colour by one letter; '.' for shades between.
+constexpr char kColourName[] =
     "import subprocess\n"
     "def name(r, g, b):\n"
     "  if min(r, g, b) > 215: return 'w'\n"
@@ -14,13 +14,32 @@ constexpr char kWalk[] =
     "  if r > 180 and g > 180 and b < 90: return 'y'\n"
     "  for letter, own, others in (('r', r, (g, b)), ('g', g, (r, b)), ('b', b, (r, g))):\n"
     "    if own > 150 and max(others) < 110: return letter\n"
-    "  return '.'\n"
+    "  return '.'\n";
+
+// Renders the page's one row or column of pixels and names the colour of each pixel along it.
+constexpr char kWalk[] =
     "box = ['-x', str(at), '-y', '0', '-W', '1', '-H', '10000'] if down else "
     "['-x', '0', '-y', str(at), '-W', '10000', '-H', '1']\n"
     "ppm = subprocess.run(['pdftoppm', '-r', '72', '-f', '1', '-l', '1'] + box + [path],\n"
     "                     capture_output=True, check=True).stdout\n"
     "pixels = ppm.split(b'\\n255\\n', 1)[1]\n"
     "print(''.join(name(pixels[i], pixels[i + 1], pixels[i + 2]) for i in range(0, len(pixels) - 2, 3)))\n";
+
+// Renders the page and names the colour at the centre of each cell of a grid laid over a box.
+constexpr char kGrid[] =
+    "ppm = subprocess.run(['pdftoppm', '-r', '72', '-f', '1', '-l', '1', path],\n"
+    "                     capture_output=True, check=True).stdout\n"
+    "header, pixels = ppm.split(b'\\n255\\n', 1)\n"
+    "width = int(header.split()[1])\n"
+    "for row in range(rows):\n"
+    "  line = ''\n"
+    "  for column in range(columns):\n"
+    "    px = int(left + (column + 0.5) * across / columns)\n"
+    "    py = int(top + (row + 0.5) * down / rows)\n"
+    "    i = (py * width + px) * 3\n"
+    "    letter = name(pixels[i], pixels[i + 1], pixels[i + 2])\n"
+    "    line += '?' if letter == '.' else letter\n"
+    "  print(line)\n";
 
 // A pixel between named colours, as anti-aliasing leaves them.
 constexpr char kShade = '.';
@@ -29,7 +48,7 @@ constexpr char kShade = '.';
 std::string Walk(const std::string& pdfPath, int at, bool down) {
   if (pdfPath.empty()) return {};
   const std::string script = "path = '" + pdfPath + "'\nat = " + std::to_string(at) +
-                             "\ndown = " + (down ? "True" : "False") + "\n" + kWalk;
+                             "\ndown = " + (down ? "True" : "False") + "\n" + kColourName + kWalk;
   std::string output = Python(pdfPath, script).output;
   if (!output.empty() && output.back() == '\n') output.pop_back();
   return output;
@@ -68,6 +87,16 @@ std::vector<ColourSpan> ColourSpansDown(const std::string& pdfPath, int x) {
 
 std::vector<ColourSpan> ColourSpansAcross(const std::string& pdfPath, int y) {
   return Spans(Walk(pdfPath, y, false));
+}
+
+std::string ColourGrid(const std::string& pdfPath, const GridBox& box) {
+  if (pdfPath.empty()) return {};
+  const auto number = [](double value) { return std::to_string(value); };
+  const std::string script = "path = '" + pdfPath + "'\nleft = " + number(box.left) +
+                             "\ntop = " + number(box.top) + "\nacross = " + number(box.width) +
+                             "\ndown = " + number(box.height) + "\ncolumns = " + std::to_string(box.columns) +
+                             "\nrows = " + std::to_string(box.rows) + "\n" + kColourName + kGrid;
+  return Python(pdfPath, script).output;
 }
 
 }  // namespace engine_test

@@ -25,5 +25,13 @@ struct ColourSpan {
 std::vector<ColourSpan> ColourSpansDown(const std::string& pdfPath, int x);
 /// The same walking across the first page at `y`.
 std::vector<ColourSpan> ColourSpansAcross(const std::string& pdfPath, int y);
+/// A box on the first page in points from its top left corner, cut into a grid of cells.
+struct GridBox {
+  double left = 0, top = 0, width = 0, height = 0;
+  int columns = 1, rows = 1;
+};
+/// The colour letter at the centre of each cell of the grid (as ColoursAcross names them, '?'
+/// for a shade between), one line per row: a coarse picture of what is drawn in the box.
+std::string ColourGrid(const std::string& pdfPath, const GridBox& box);
 
 }  // namespace engine_test

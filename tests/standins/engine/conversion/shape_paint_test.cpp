@@ -90,8 +90,22 @@ TEST(EngineShapePaint, FillsAndOutlinesTakeTheirColourAndOpacity) {
        DrawingShape("<a:solidFill><a:srgbClr val=\"00FF00\"><a:alpha val=\"0\"/></a:srgbClr></a:solidFill>"
                     "<a:ln><a:noFill/></a:ln>"),
        "\n"},
+      // The document has no theme part, so its theme colours name nothing to paint.
       {"drawing, theme colour", DrawingShape("<a:solidFill><a:schemeClr val=\"accent1\"/></a:solidFill>"),
        "S(0.5 0.5 0.5)\n"},
+      {"drawing, luminance halved",
+       DrawingShape(
+           "<a:solidFill><a:srgbClr val=\"FFFFFF\"><a:lumMod val=\"50000\"/></a:srgbClr></a:solidFill>"
+           "<a:ln><a:noFill/></a:ln>"),
+       "f(0.5 0.5 0.5)\n"},
+      {"drawing, tinted and shaded",
+       DrawingShape("<a:solidFill><a:srgbClr val=\"000000\"><a:tint val=\"40000\"/></a:srgbClr></a:solidFill>"
+                    "<a:ln><a:solidFill><a:srgbClr val=\"FFFFFF\"><a:shade val=\"25000\"/></a:srgbClr>"
+                    "</a:solidFill></a:ln>"),
+       "f(0.6 0.6 0.6) S(0.25 0.25 0.25)\n"},
+      {"drawing, preset colour outline",
+       DrawingShape("<a:noFill/><a:ln><a:solidFill><a:prstClr val=\"black\"/></a:solidFill></a:ln>"),
+       "S(0.0 0.0 0.0)\n"},
       {"vml, translucent fill", VmlShape("fillcolor=\"#00FF00\" stroked=\"f\"", "<v:fill opacity=\".25\"/>"),
        "/GS1 ca 0.25 CA 1.0\ngs f(0.0 1.0 0.0)\n"},
       {"vml, opacity in 16.16",

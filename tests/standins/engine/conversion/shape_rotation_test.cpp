@@ -30,6 +30,24 @@ std::string DrawingBar(const std::string& rot) {
          "</wps:spPr><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
 }
 
+/// The same bar as the one member of a group whose child space is the group's own frame.
+std::string GroupedBar(const std::string& rot) {
+  return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
+         "<wp:positionH relativeFrom=\"page\"><wp:posOffset>2540000</wp:posOffset></wp:positionH>"
+         "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2540000</wp:posOffset></wp:positionV>"
+         "<wp:extent cx=\"254000\" cy=\"2540000\"/><wp:wrapNone/><wp:docPr id=\"81\" name=\"Bars\"/>"
+         "<a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\">"
+         "<wpg:wgp><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"254000\" "
+         "cy=\"2540000\"/><a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"254000\" cy=\"2540000\"/></a:xfrm>"
+         "</wpg:grpSpPr><wps:wsp><wps:cNvSpPr/><wps:spPr><a:xfrm rot=\"" +
+         rot +
+         "\"><a:off x=\"0\" y=\"0\"/><a:ext cx=\"254000\" cy=\"2540000\"/></a:xfrm>"
+         "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val=\"FF0000\"/>"
+         "</a:solidFill></wps:spPr><wps:bodyPr/></wps:wsp></wpg:wgp></a:graphicData></a:graphic></wp:anchor>"
+         "</w:drawing></w:r>";
+}
+
 /// The same bar as a VML rectangle with a rotation style.
 std::string VmlBar(const std::string& rotation) {
   return "<w:r><w:pict><v:rect id=\"bar\" fillcolor=\"red\" stroked=\"f\" "
@@ -68,6 +86,8 @@ TEST(EngineShapeRotation, AShapeIsDrawnTurnedAboutItsCentre) {
   } cases[] = {
       {"DrawingML, not turned", DrawingBar("0"), "standing -\n"},
       {"DrawingML, a quarter turn", DrawingBar("5400000"), "- lying\n"},
+      {"DrawingML, a group's member not turned", GroupedBar("0"), "standing -\n"},
+      {"DrawingML, a group's member turned a quarter", GroupedBar("5400000"), "- lying\n"},
       {"VML, not turned", VmlBar("0"), "standing -\n"},
       {"VML, a quarter turn", VmlBar("90"), "- lying\n"},
   };

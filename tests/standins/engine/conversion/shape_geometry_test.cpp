@@ -1,0 +1,270 @@
+// A drawn shape takes the outline its geometry asks (a preset with its adjust values, a free-form
+// path, a member of a group in the group's child space), its connectors their arrow heads and
+// its outer shadow its offset, as the rendered page shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine_fixture.h"
+#include "render_probe.h"
+#include "standins/document/builder/docx_builder.h"
+#include "standins/document/builder/fragment.h"
+
+namespace engine_test {
+namespace {
+
+namespace build = standins::document::build;
+
+/// Every shape stands 144 by 72 points, its top left corner at (72, 216) on the page.
+constexpr double kLeft = 72, kTop = 216, kWidth = 144, kHeight = 72;
+constexpr char kRedFill[] = "<a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill><a:ln><a:noFill/></a:ln>";
+
+/// A floating DrawingML shape with the given geometry and the rest of its shape properties.
+std::string DrawingShape(const std::string& geometry, const std::string& properties = kRedFill,
+                         const std::string& transform = "", const std::string& style = "") {
+  return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
+         "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
+         "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2743200</wp:posOffset></wp:positionV>"
+         "<wp:extent cx=\"1828800\" cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"61\" name=\"Shape\"/>"
+         "<a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+         "<wps:wsp><wps:spPr><a:xfrm" +
+         transform + "><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1828800\" cy=\"914400\"/></a:xfrm>" + geometry +
+         properties + "</wps:spPr>" + style +
+         "<wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+std::string Preset(const std::string& name, const std::string& adjustments = "") {
+  return "<a:prstGeom prst=\"" + name + "\"><a:avLst>" + adjustments + "</a:avLst></a:prstGeom>";
+}
+
+/// A free-form geometry of one closed path in a space of `w` by `h`.
+std::string Custom(const std::string& steps, const std::string& w = "2", const std::string& h = "2") {
+  return "<a:custGeom><a:avLst/><a:gdLst/><a:rect l=\"l\" t=\"t\" r=\"r\" b=\"b\"/><a:pathLst><a:path w=\"" +
+         w + "\" h=\"" + h + "\">" + steps + "</a:path></a:pathLst></a:custGeom>";
+}
+
+std::string Point(const char* x, const char* y) {
+  return std::string("<a:pt x=\"") + x + "\" y=\"" + y + "\"/>";
+}
+
+/// The theme of every document here: blue, green and black.
+constexpr char kThemeColours[] =
+    "<a:dk1><a:srgbClr val=\"000000\"/></a:dk1><a:accent1><a:srgbClr val=\"0000FF\"/></a:accent1>"
+    "<a:accent2><a:srgbClr val=\"00FF00\"/></a:accent2>";
+
+std::string RenderedPage(const std::string& shape, const char* name) {
+  GapWatch watch;
+  const std::string docx = build::DocxBuilder()
+                               .ThemeColors(kThemeColours)
+                               .Paragraph(build::RawInline(shape), "Text beside a shape.")
+                               .Bytes();
+  const std::string path = ConvertTaggedToFile(docx, name);
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+  return path;
+}
+
+/// What is drawn in the shape's frame, eight cells across and five down.
+std::string FrameSeen(const std::string& shape) {
+  return ColourGrid(RenderedPage(shape, "geometry.pdf"), {kLeft, kTop, kWidth, kHeight, 8, 5});
+}
+
+/// Whether a grid seen matches one expected, where a '?' expected marks a cell that the outline
+/// crosses, which may show either side or a shade between.
+testing::AssertionResult Matches(const std::string& seen, const std::string& expected) {
+  bool same = seen.size() == expected.size();
+  for (size_t i = 0; same && i < seen.size(); ++i) same = expected[i] == '?' || seen[i] == expected[i];
+  if (same) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "seen\n" << seen << "expected\n" << expected;
+}
+
+constexpr char kWhole[] = "rrrrrrrr\nrrrrrrrr\nrrrrrrrr\nrrrrrrrr\nrrrrrrrr\n";
+constexpr char kOval[] = "w?rrrr?w\nrrrrrrrr\nrrrrrrrr\nrrrrrrrr\nw?rrrr?w\n";
+
+TEST(EngineShapeGeometry, PresetsAreDrawnInTheirOutlineWithTheirAdjustValues) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const struct {
+    const char* name;
+    std::string geometry;
+    const char* seen;
+  } cases[] = {
+      {"rectangle", Preset("rect"), kWhole},
+      {"ellipse", Preset("ellipse"), kOval},
+      // The largest corner radius, half the shorter side, makes the ends half circles.
+      {"rounded, fully", Preset("roundRect", "<a:gd name=\"adj\" fmla=\"val 50000\"/>"),
+       "wrrrrrrw\nrrrrrrrr\nrrrrrrrr\nrrrrrrrr\nwrrrrrrw\n"},
+      {"triangle", Preset("triangle"), "www?wwww\nwwwrrwww\nwwrrrrww\nwrrrrrrw\nrrrrrrr?\n"},
+      {"diamond", Preset("diamond"), "wwwrrwww\nw?rrrr?w\nrrrrrrrr\nw?rrrr?w\nwwwrrwww\n"},
+      {"right arrow", Preset("rightArrow"), "wwwwww?w\nrrrrrrrw\nrrrrrrrr\nrrrrrrrw\nwwwwww?w\n"},
+      {"left arrow", Preset("leftArrow"), "w?wwwwww\nwrrrrrrr\nrrrrrrrr\nwrrrrrrr\nw?wwwwww\n"},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    EXPECT_TRUE(Matches(FrameSeen(DrawingShape(shape.geometry)), shape.seen));
+  }
+}
+
+TEST(EngineShapeGeometry, ThemeColoursPaintTheShape) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string noLine = "<a:ln><a:noFill/></a:ln>";
+  const struct {
+    const char* name;
+    std::string shape;
+    const char* seen;
+  } cases[] = {
+      {"stated fill",
+       DrawingShape(Preset("rect"), "<a:solidFill><a:schemeClr val=\"accent1\"/></a:solidFill>" + noLine),
+       "bbbb\n"},
+      {"the style's fill",
+       DrawingShape(
+           Preset("rect"), noLine, "",
+           "<wps:style><a:lnRef idx=\"0\"><a:schemeClr val=\"accent1\"/></a:lnRef><a:fillRef idx=\"1\">"
+           "<a:schemeClr val=\"accent2\"/></a:fillRef></wps:style>"),
+       "gggg\n"},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    EXPECT_EQ(ColourGrid(RenderedPage(shape.shape, "theme.pdf"), {kLeft, kTop, kWidth, kHeight, 4, 1}),
+              shape.seen);
+  }
+}
+
+TEST(EngineShapeGeometry, FreeFormPathsAreDrawnAsTheirPaths) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string corner = "<a:moveTo>" + Point("0", "0") + "</a:moveTo><a:lnTo>" + Point("2", "0") +
+                             "</a:lnTo><a:lnTo>" + Point("0", "2") + "</a:lnTo><a:close/>";
+  const std::string bump = "<a:moveTo>" + Point("0", "2") + "</a:moveTo><a:quadBezTo>" + Point("1", "-2") +
+                           Point("2", "2") + "</a:quadBezTo><a:close/>";
+  const std::string circle =
+      "<a:moveTo>" + Point("2", "1") +
+      "</a:moveTo><a:arcTo wR=\"1\" hR=\"1\" stAng=\"0\" swAng=\"21600000\"/><a:close/>";
+  const struct {
+    const char* name;
+    std::string shape;
+    const char* seen;
+  } cases[] = {
+      {"lines", DrawingShape(Custom(corner)), "rrrrrrrw\nrrrrr?ww\nrrrrwwww\nrr?wwwww\nrwwwwwww\n"},
+      {"lines, mirrored", DrawingShape(Custom(corner), kRedFill, " flipH=\"1\""),
+       "wrrrrrrr\nww?rrrrr\nwwwwrrrr\nwwwww?rr\nwwwwwwwr\n"},
+      {"quadratic curve", DrawingShape(Custom(bump)), "wwwrrwww\nwwrrrrww\nwrrrrrrw\nwrrrrrrw\nrrrrrrrr\n"},
+      {"arc, a full turn", DrawingShape(Custom(circle)), kOval},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    EXPECT_TRUE(Matches(FrameSeen(shape.shape), shape.seen));
+  }
+}
+
+/// A group of a red rectangle on the left and a blue ellipse on the right, in a child space of
+/// 2000 by 1000 that the group's frame scales.
+std::string Group() {
+  const auto member = [](const char* x, const char* preset, const char* colour) {
+    return std::string("<wps:wsp><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x=\"") + x +
+           "\" y=\"0\"/><a:ext cx=\"1000\" cy=\"1000\"/></a:xfrm><a:prstGeom prst=\"" + preset +
+           "\"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val=\"" + colour +
+           "\"/></a:solidFill><a:ln><a:noFill/></a:ln></wps:spPr><wps:bodyPr/></wps:wsp>";
+  };
+  return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
+         "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
+         "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2743200</wp:posOffset></wp:positionV>"
+         "<wp:extent cx=\"1828800\" cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"62\" name=\"Group\"/>"
+         "<a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\">"
+         "<wpg:wgp><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1828800\" "
+         "cy=\"914400\"/><a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"2000\" "
+         "cy=\"1000\"/></a:xfrm></wpg:grpSpPr>" +
+         member("0", "rect", "FF0000") + member("1000", "ellipse", "0000FF") +
+         "</wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+TEST(EngineShapeGeometry, GroupMembersAreDrawnInTheirOwnGeometryAndPaint) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  EXPECT_TRUE(Matches(FrameSeen(Group()), "rrrrwbbw\nrrrrbbbb\nrrrrbbbb\nrrrrbbbb\nrrrrwbbw\n"));
+}
+
+/// A bent connector from the frame's top left corner to its bottom right one, 2 points wide.
+std::string Connector(const std::string& ends) {
+  return DrawingShape(
+      Preset("bentConnector3"),
+      "<a:ln w=\"25400\"><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill>" + ends + "</a:ln>");
+}
+
+/// What stands 8 points back from each end of the connector, seen down a strip across the line
+/// a point a cell: "line" where only the 2-point line crosses it, "head" where a large head
+/// (5 points to each side at its base, 10 long) does.
+struct EndsSeen {
+  std::string start, end;
+};
+
+std::string Thickness(const std::string& strip) {
+  constexpr long kWiderThanTheLine = 4;
+  if (strip.empty()) return "not rendered";
+  return std::count(strip.begin(), strip.end(), 'r') > kWiderThanTheLine ? "head" : "line";
+}
+
+EndsSeen ConnectorEndsSeen(const std::string& shape) {
+  const std::string path = RenderedPage(shape, "connector.pdf");
+  constexpr double kBack = 8, kReach = 8;
+  constexpr int kCells = 16;
+  return {Thickness(ColourGrid(path, {kLeft + kBack, kTop - kReach, 1, 2 * kReach, 1, kCells})),
+          Thickness(
+              ColourGrid(path, {kLeft + kWidth - kBack, kTop + kHeight - kReach, 1, 2 * kReach, 1, kCells}))};
+}
+
+TEST(EngineShapeGeometry, ConnectorsCarryTheArrowHeadsTheirLineAsks) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const struct {
+    const char* name;
+    std::string ends;
+    const char* start;
+    const char* end;
+  } cases[] = {
+      {"no heads", "", "line", "line"},
+      {"a head at the end", "<a:tailEnd type=\"triangle\" w=\"lg\" len=\"lg\"/>", "line", "head"},
+      {"a head at the start", "<a:headEnd type=\"triangle\" w=\"lg\" len=\"lg\"/>", "head", "line"},
+  };
+  for (const auto& connector : cases) {
+    SCOPED_TRACE(connector.name);
+    const EndsSeen seen = ConnectorEndsSeen(Connector(connector.ends));
+    EXPECT_EQ(seen.start, connector.start);
+    EXPECT_EQ(seen.end, connector.end);
+  }
+}
+
+/// The same red frame as a VML rectangle with the given shadow element.
+std::string VmlShape(const std::string& children) {
+  return "<w:r><w:pict><v:rect id=\"box\" fillcolor=\"red\" stroked=\"f\" "
+         "style=\"position:absolute;margin-left:72pt;margin-top:216pt;mso-position-horizontal-relative:page;"
+         "mso-position-vertical-relative:page;width:144pt;height:72pt;z-index:2\">" +
+         children + "</v:rect></w:pict></w:r>";
+}
+
+TEST(EngineShapeGeometry, AnOuterShadowFallsAsItsDistanceAndDirectionAsk) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // Each falls 7 points right of and below the frame: 10 points at 45 degrees, or an offset.
+  const struct {
+    const char* name;
+    std::string shape;
+    const char* below;
+  } cases[] = {
+      {"DrawingML",
+       DrawingShape(Preset("rect"), std::string(kRedFill) +
+                                        "<a:effectLst><a:outerShdw dist=\"127000\" dir=\"2700000\">"
+                                        "<a:srgbClr val=\"0000FF\"/></a:outerShdw></a:effectLst>"),
+       "wbbbb\n"},
+      {"VML", VmlShape("<v:shadow on=\"t\" color=\"blue\" offset=\"7pt,7pt\"/>"), "wbbbb\n"},
+      {"VML, shadow off", VmlShape("<v:shadow on=\"f\" color=\"blue\" offset=\"7pt,7pt\"/>"), "wwwww\n"},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    const std::string path = RenderedPage(shape.shape, "shadow.pdf");
+    // Below the frame the shadow shows from 7 points in to 7 points past its right edge.
+    EXPECT_EQ(ColourGrid(path, {kLeft - 24, kTop + kHeight + 4, 180, 2, 5, 1}), shape.below);
+    // Inside the frame the shape covers its shadow.
+    EXPECT_EQ(ColourGrid(path, {kLeft, kTop + kHeight / 2, kWidth, 2, 4, 1}), "rrrr\n");
+  }
+}
+
+}  // namespace
+}  // namespace engine_test
