@@ -77,9 +77,13 @@ void PutOff(std::initializer_list<addin::Setting<bool>> settings) {
   for (const addin::Setting<bool> setting : settings) PutSetting(g_spAddinSettings.Get(), setting, false);
 }
 
-// The untagged file must not claim the accessible level: the add-in's setting is lowered with
-// the context's copy, as the next request reads the settings again.
-void LowerConformance(CConversionContext& context) {
+// The untagged file must claim neither the accessible level nor PDF/UA: the add-in's settings
+// change with the context's copy, as the next request reads the settings again.
+void DropAccessibleClaims(CConversionContext& context) {
+  if (context.settings.pdfUA != 0) {
+    context.settings.pdfUA = 0;
+    PutSetting(g_spAddinSettings.Get(), s::PdfUA, false);
+  }
   const int32_t lowered = LoweredConformance(context.settings.conformance);
   if (lowered == context.settings.conformance) return;
   context.settings.conformance = lowered;
@@ -95,7 +99,7 @@ void SwitchOffForProtection(CConversionContext& context) {
   settings.bookmarkOptionIndexed0 = settings.bookmarkOptionIndexed3 = 0;
   settings.threeDSupported = 0;
   g_bTaggingRequested = false;
-  LowerConformance(context);
+  DropAccessibleClaims(context);
 }
 
 void SwitchOffForRevisions(CConversionContext& context) {
@@ -103,7 +107,7 @@ void SwitchOffForRevisions(CConversionContext& context) {
   context.settings.tagging = 0;
   context.settings.setting0x56 = 0;
   g_bTaggingRequested = false;
-  LowerConformance(context);
+  DropAccessibleClaims(context);
 }
 
 void SwitchOffForTwoPagesOnOne(CConversionContext& context) {
@@ -113,7 +117,7 @@ void SwitchOffForTwoPagesOnOne(CConversionContext& context) {
   settings.tagging = settings.bookmarkOptionA = settings.bookmarkOptionB = settings.bookmarkOptionC = 0;
   settings.comments = 0;
   g_bTaggingRequested = false;
-  LowerConformance(context);
+  DropAccessibleClaims(context);
 }
 
 void SettleProtection(CConversionContext& context) {
