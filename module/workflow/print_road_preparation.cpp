@@ -77,13 +77,9 @@ void PutOff(std::initializer_list<addin::Setting<bool>> settings) {
   for (const addin::Setting<bool> setting : settings) PutSetting(g_spAddinSettings.Get(), setting, false);
 }
 
-// The untagged file must claim neither the accessible level nor PDF/UA: the add-in's settings
-// change with the context's copy, as the next request reads the settings again.
-void DropAccessibleClaims(CConversionContext& context) {
-  if (context.settings.pdfUA != 0) {
-    context.settings.pdfUA = 0;
-    PutSetting(g_spAddinSettings.Get(), s::PdfUA, false);
-  }
+// The untagged file must not claim the accessible level: the add-in's setting is lowered with
+// the context's copy, as the next request reads the settings again.
+void LowerConformance(CConversionContext& context) {
   const int32_t lowered = LoweredConformance(context.settings.conformance);
   if (lowered == context.settings.conformance) return;
   context.settings.conformance = lowered;
@@ -99,7 +95,7 @@ void SwitchOffForProtection(CConversionContext& context) {
   settings.bookmarkOptionIndexed0 = settings.bookmarkOptionIndexed3 = 0;
   settings.threeDSupported = 0;
   g_bTaggingRequested = false;
-  DropAccessibleClaims(context);
+  LowerConformance(context);
 }
 
 void SwitchOffForRevisions(CConversionContext& context) {
@@ -107,7 +103,7 @@ void SwitchOffForRevisions(CConversionContext& context) {
   context.settings.tagging = 0;
   context.settings.setting0x56 = 0;
   g_bTaggingRequested = false;
-  DropAccessibleClaims(context);
+  LowerConformance(context);
 }
 
 void SwitchOffForTwoPagesOnOne(CConversionContext& context) {
@@ -117,7 +113,7 @@ void SwitchOffForTwoPagesOnOne(CConversionContext& context) {
   settings.tagging = settings.bookmarkOptionA = settings.bookmarkOptionB = settings.bookmarkOptionC = 0;
   settings.comments = 0;
   g_bTaggingRequested = false;
-  DropAccessibleClaims(context);
+  LowerConformance(context);
 }
 
 void SettleProtection(CConversionContext& context) {
