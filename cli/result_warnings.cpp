@@ -21,6 +21,9 @@ void WarnAboutTheResult(const ConvertRequest& request) {
   for (const std::string& warning : SubstitutionWarnings()) Warn(request.source, warning);
   if (const auto dropped = DroppedClaimWarning(request.output, request.pdfaLevel))
     Warn(request.source, *dropped);
+  // An untagged PDF is no PDF/UA file: advice on its tags would only mislead.
+  if (const auto dropped = DroppedPdfuaClaimWarning(request.output, request.pdfua))
+    return Warn(request.source, *dropped);
   if (!request.pdfua) return;
   for (const std::string& warning : AccessibilityWarnings(request.output)) Warn(request.source, warning);
 }

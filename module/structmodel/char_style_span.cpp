@@ -8,7 +8,7 @@
 namespace vlmx {
 
 CCharStyle::CCharStyle(std::u16string_view styleName) {
-  const std::string typeName = EncodeStyleTypeName(styleName, RequestUiLanguage());
+  const std::string typeName = EncodeStyleTypeName(styleName);
   // A style named like a standard type is a plain span: the role map may not remap that type.
   CreateOwnElement(IsStandardStructureType(typeName) ? GetSpanAtom() : MakeAtom(typeName.c_str()));
 }

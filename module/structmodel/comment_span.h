@@ -11,10 +11,12 @@
 namespace vlmx {
 
 /// A comment. Under PDF/A it has no element of its own (an "Annot" element is not allowed
-/// there), and its spans then attach nothing under it.
+/// there): its text and the spans inside it then go to the element it lies in.
 class CComment : public CSpan {
  public:
   CComment();
+
+  bool StandsAside() const override { return m_element.IsNone(); }
 
   std::u16string m_author;                    ///< Filled by the comment collection.
   std::u16string m_secondText;                ///< Filled by the comment collection.

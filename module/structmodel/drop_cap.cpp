@@ -15,7 +15,7 @@ CDropCap::CDropCap() { CreateOwnElement(MakeAtom("DropCap")); }
 
 void CDropCap::AttachToParent() {
   if (m_attached != 0 || !CanInsertUnderParent()) return;
-  CallHost(pdf::StructWrite::InsertKid, m_parent->m_element, m_element, pdf::kInsertFirst);
+  CallHost(pdf::StructWrite::InsertKid, ElementParent()->m_element, m_element, pdf::kInsertFirst);
   m_attached = 1;
   WriteAttributes();
 }

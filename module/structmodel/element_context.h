@@ -2,7 +2,6 @@
 #pragma once
 
 #include "module/structmodel/element_creation.h"
-#include "module/structmodel/style_type_names.h"
 
 namespace vlmx {
 
@@ -11,9 +10,5 @@ pdf::ObjDocument CurrentObjDocument();
 
 /// Whether the current request asks for a PDF/A conformance level.
 bool CurrentRequestIsPdfA();
-
-/// The add-in's UI language index of the current request, asked when called (method 4 of its
-/// strings object); the asking throws com::Error(E_POINTER) when the request holds no strings.
-UiLanguageSource RequestUiLanguage();
 
 }  // namespace vlmx

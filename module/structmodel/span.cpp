@@ -1,5 +1,7 @@
 #include "module/structmodel/span.h"
 
+#include <unordered_set>
+
 #include "module/include/hft_table.h"
 #include "module/structmodel/element_context.h"
 #include "module/structmodel/hyperlink.h"
@@ -15,8 +17,9 @@ namespace {
 void AttachEnclosingLink(CStructElem* parent) {
   auto* link = dynamic_cast<CHyperlink*>(parent);
   if (link == nullptr || link->m_attached != 0) return;
-  if (link->m_element.IsNone() || link->m_parent == nullptr || link->m_parent->m_element.IsNone()) return;
-  CallHost(pdf::StructWrite::InsertKid, link->m_parent->m_element, link->m_element, pdf::kInsertLast);
+  CStructElem* holder = link->ElementParent();
+  if (link->m_element.IsNone() || holder == nullptr || holder->m_element.IsNone()) return;
+  CallHost(pdf::StructWrite::InsertKid, holder->m_element, link->m_element, pdf::kInsertLast);
   link->m_attached = 1;
 }
 
@@ -24,10 +27,11 @@ void AttachEnclosingLink(CStructElem* parent) {
 
 void CSpan::AttachToParent() {
   if (m_attached != 0 || !CanInsertUnderParent()) return;
-  CallHost(pdf::StructWrite::InsertKid, m_parent->m_element, m_element, pdf::kInsertLast);
+  CStructElem* parent = ElementParent();
+  CallHost(pdf::StructWrite::InsertKid, parent->m_element, m_element, pdf::kInsertLast);
   m_attached = 1;
   WriteAttributes();
-  AttachEnclosingLink(m_parent);
+  AttachEnclosingLink(parent);
 }
 
 void CSpan::AddRect(const pdf::FixedQuad& quad) {
@@ -38,8 +42,20 @@ void CSpan::AddRect(const pdf::FixedQuad& quad) {
 
 void CSpan::CreateOwnElement(pdf::Atom type) { m_element = NewStructElement(CurrentElementCreation(), type); }
 
+CStructElem* CSpan::ElementParent() const {
+  std::unordered_set<const CStructElem*> seen{this};
+  CStructElem* parent = m_parent;
+  for (const auto* span = dynamic_cast<const CSpan*>(parent);
+       span != nullptr && span->StandsAside() && seen.insert(span).second;
+       span = dynamic_cast<const CSpan*>(parent)) {
+    parent = span->m_parent;
+  }
+  return parent;
+}
+
 bool CSpan::CanInsertUnderParent() const {
-  return !m_element.IsNone() && m_parent != nullptr && !m_parent->m_element.IsNone();
+  const CStructElem* parent = ElementParent();
+  return !m_element.IsNone() && parent != nullptr && !parent->m_element.IsNone();
 }
 
 }  // namespace vlmx

@@ -12,9 +12,9 @@ namespace vlmx {
 /// An inline element; never made by itself, only as the base of the classes below.
 class CSpan : public CStructElem {
  public:
-  /// Inserts the element as the last kid of the parent's element and writes its attributes,
-  /// once; the first span attached inside an unattached link attaches the link too. A span or a
-  /// parent without an element inserts nothing.
+  /// Inserts the element as the last kid of ElementParent()'s element and writes its
+  /// attributes, once; the first span attached inside an unattached link attaches the link too.
+  /// A span without an element, or without an element parent, inserts nothing.
   virtual void AttachToParent();
   /// Writes the class's attribute object; spans without attributes write nothing.
   virtual void WriteAttributes() {}
@@ -23,6 +23,13 @@ class CSpan : public CStructElem {
   /// Baseline shift of a run box (left, top, right, bottom) on a page of a rotation; only
   /// superscripts and subscripts compute one.
   virtual void WriteBaselineShift(float, float, float, float, int16_t) {}
+
+  /// Whether the span keeps no place of its own in the tree, so that its text and the spans
+  /// inside it go to its parent (a comment under PDF/A).
+  virtual bool StandsAside() const { return false; }
+  /// The parent whose element this span's element and text go under: the parent, or, past
+  /// spans that stand aside, the nearest one above; null when there is none.
+  CStructElem* ElementParent() const;
 
   /// The colour id of a link (its marking colour); the id given to a drop cap.
   int32_t m_id = 0;
@@ -38,7 +45,7 @@ class CSpan : public CStructElem {
  protected:
   /// Makes the element of a type as the request asks (creation mode, /Type under PDF/A).
   void CreateOwnElement(pdf::Atom type);
-  /// Whether both this span and its parent have an element to insert under.
+  /// Whether this span has an element and ElementParent() one to insert it under.
   bool CanInsertUnderParent() const;
 };
 

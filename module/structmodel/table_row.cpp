@@ -1,6 +1,8 @@
 #include "module/include/hft_table.h"
 #include "module/structmodel/block_element.h"
 #include "module/structmodel/element_context.h"
+#include "module/structmodel/element_creation.h"
+#include "module/structmodel/header_cell_scope.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/table_elements.h"
 #include "module/structmodel/table_geometry.h"
@@ -12,8 +14,9 @@ namespace vlmx {
 
 namespace {
 
+/// A cell of a heading row heads the cells of its column.
 void MakeHeadingCell(CCell& cell) {
-  CallHost(pdf::StructWrite::SetType, cell.m_element, MakeAtom("TH"));
+  SetHeaderCellScope(CurrentElementCreation().document, cell.m_element, ColumnScope());
   if (CurrentRequestIsPdfA()) WriteStructElemTypeKey(cell.m_element, CurrentObjDocument());
 }
 

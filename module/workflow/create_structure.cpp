@@ -13,6 +13,7 @@
 #include "module/structmodel/save_pdf.h"
 #include "module/structmodel/xmp_source_info.h"
 #include "module/tagging/print/structure_pass.h"
+#include "module/tagging/print/widget_elements.h"
 #include "module/workflow/password_security.h"
 #include "module/workflow/print_route_conformance.h"
 #include "module/workflow/printed_pdf.h"
@@ -42,6 +43,7 @@ bool OpenSecondPrint(CConversionContext& context) {
 }
 
 void FinishTaggedPdf(CConversionContext& context) {
+  Swallow(ErrorKinds::Host, "CreateStructureBody widgets", [&] { TagUntaggedWidgets(context); });
   if (!PrimaryElementTable.empty() || !SecondaryElementTable.empty()) WriteBookmarks(context);
   WriteXmpSourceInfo(context);
   const bool selected = ApplyPageRangeSelection(context);

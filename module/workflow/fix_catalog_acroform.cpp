@@ -10,6 +10,7 @@
 #include "module/structmodel/element_creation.h"
 #include "module/structmodel/host_text.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/tagging/print/widget_elements.h"
 #include "platform/pdf/core_hft.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pdf_obj.h"
@@ -69,37 +70,6 @@ pdf::Document OpenPrintedCopy(const std::u16string& path) {
                   true);
 }
 
-/// The element under which the copied widgets of a tagged output are filed: the last top-level
-/// element, after the wrapping of the tree; none when the output is untagged.
-pdf::Element WidgetParent(const CConversionContext& context) {
-  pdf::Element root;
-  if (!CallHost(pdf::StructRead::Root, context.pdfDocument, &root)) return {};
-  const int32_t kids = CallHost(pdf::StructRead::RootKidCount, root);
-  if (kids < 1) return {};
-  pdf::Element top;
-  CallHost(pdf::StructRead::RootKidAt, root, kids - 1, &top);
-  return top;
-}
-
-/// A widget on a page of a tagged file must lie in the structure, so each copied widget gets a
-/// "Form" element that refers to it.
-void TagCopiedWidget(const CConversionContext& context, pdf::Element parent, pdf::Page page,
-                     pdf::Object copy) {
-  if (parent.IsNone()) return;
-  pdf::Element form;
-  CreateStructElement(context.pdfDocument, &form, MakeAtom("Form"), IsDynamicPDFCreationActive(context));
-  if (context.settings.conformance != 0) WriteStructElemTypeKey(form, context.pdfObjDocument);
-  CallHost(pdf::StructWrite::InsertKid, parent, form, pdf::kInsertLast);
-  CallHost(pdf::StructWrite::InsertObjectReferenceKid, form, CallHost(pdf::DocModel::PageDictionary, page),
-           copy, pdf::kInsertLast);
-}
-
-bool IsWidget(pdf::Object annotation) {
-  const pdf::Object subtype = CallHost(pdf::PdfObj::DictGetByKey, annotation, "Subtype");
-  return !subtype.IsNone() && CallHost(pdf::PdfObj::Type, subtype) == pdf::ObjectType::Name &&
-         CallHost(pdf::PdfObj::NameAtom, subtype) == MakeAtom("Widget");
-}
-
 /// The printer hands a landscape page over turned a quarter clockwise on a portrait sheet; the
 /// output shows it unturned, so a copied annotation's rectangle is turned back.
 constexpr int16_t kTurnedSheet = 90;
@@ -130,7 +100,7 @@ void CopyPageAnnotations(const CConversionContext& context, pdf::Page from, pdf:
     const pdf::Annotation annotation = CallHost(pdf::DocModel::AnnotationFromDictionary, copy);
     CallHost(pdf::DocModel::AddAnnotation, to, pdf::kAfterLast, annotation);
     if (IsTurnedAgainst(from, to)) TurnBack(from, annotation);
-    if (IsWidget(copy)) TagCopiedWidget(context, parent, to, copy);
+    if (IsWidget(copy)) TagWidget(context, parent, to, copy);
     copied.push_back({printed, copy});
   }
 }

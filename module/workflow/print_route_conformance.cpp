@@ -43,7 +43,9 @@ class AddinWordForCall {
 void WritePrintedPdfConformance(const CConversionContext& context) {
   const int32_t conformance = context.settings.conformance;
   WritePdfaIdentification(context.pdfDocument, conformance);
-  WritePdfuaIdentification(context.pdfDocument, context.settings.pdfUA != 0);
+  // An untagged file (tagging given up for what a tagged print cannot follow, or after a library
+  // error) is no PDF/UA file, whatever was asked.
+  WritePdfuaIdentification(context.pdfDocument, context.settings.pdfUA != 0 && context.settings.tagging != 0);
   if (conformance < kFirstPdfALevel || conformance > kLastPdfALevel) return;
   const AddinWordForCall word;
   std::u16string block = CallMethod<std::u16string>(g_spAddinWord.Get(), addin::word_object::XmpBlock);

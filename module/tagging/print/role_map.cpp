@@ -55,7 +55,7 @@ void BuildRoleMap(const DocPrepContext& context) {
   if (g_pConversionContext->settings.compatibility < kCompatibilityWithRuby)
     for (const char* type : kRubyTypes) MapType(roleMap, type, "Span");
   for (const std::u16string& name : context.styleNames) {
-    const std::string type = EncodeStyleTypeName(name, RequestUiLanguage());
+    const std::string type = EncodeStyleTypeName(name);
     if (!type.empty() && !IsStandardStructureType(type)) MapType(roleMap, type.c_str(), "Span");
   }
 }

@@ -82,6 +82,13 @@ CHyperlink* EnclosingLink(CSpan* span) {
   return nullptr;
 }
 
+/// The open span whose element a run's text goes into: the span itself, or past spans that
+/// stand aside (a comment under PDF/A) the nearest one above; null for the paragraph itself.
+CSpan* SpanWithElement(CSpan* span) {
+  if (span == nullptr || !span->StandsAside()) return span;
+  return dynamic_cast<CSpan*>(span->ElementParent());
+}
+
 }  // namespace
 
 RunPlacement::RunPlacement(PageTagRecord& record, pdf::ContentObject text, int32_t run,
@@ -93,7 +100,7 @@ bool RunPlacement::HasClip() const { return !CallHost(pdf::PageEditRead::ClipOf,
 bool RunPlacement::ChooseSpanTarget(CParagraph*& paragraph, CSpan*& span, int32_t colour) {
   CDropCap* dropCap = nullptr;
   paragraph->GetDropCapById(&dropCap, colour);
-  span = dropCap != nullptr ? dropCap : paragraph->m_currentSpan;
+  span = dropCap != nullptr ? dropCap : SpanWithElement(paragraph->m_currentSpan);
   if (dropCap == nullptr) return true;
   const float x0 = FixedToPoints(info_.quad.topLeft.h), y0 = FixedToPoints(info_.quad.topLeft.v);
   const float x1 = FixedToPoints(info_.quad.bottomRight.h), y1 = FixedToPoints(info_.quad.bottomRight.v);
@@ -116,7 +123,7 @@ void RunPlacement::TargetSpan(CParagraph& paragraph, CSpan& span) {
     span.m_text = CallHost(pdf::PageEditWrite::NewText);
     newText_ = true;
     span.m_containerFlag = 0;
-    if (span.m_parent == &paragraph) MarkParagraphFilled(paragraph);
+    if (span.ElementParent() == &paragraph) MarkParagraphFilled(paragraph);
     owner_ = span.m_element;
     span.m_sourceText = text_;
     span.AttachToParent();

@@ -7,6 +7,7 @@
 #include "module/include/host_frame.h"
 #include "module/logging/feature_flag.h"
 #include "module/logging/feature_flags.h"
+#include "module/structmodel/header_cell_scope.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/tagging/tagging_context.h"
@@ -21,21 +22,6 @@ namespace {
 
 /// Not an attribute at all: the cell keeps its type and gets no scope.
 constexpr pdf::Atom kNoScope = pdf::kInvalidAtom;
-
-pdf::Atom RowScope() {
-  static const pdf::Atom atom = MakeAtom("Row");
-  return atom;
-}
-
-pdf::Atom ColumnScope() {
-  static const pdf::Atom atom = MakeAtom("Column");
-  return atom;
-}
-
-pdf::Atom ScopeKey() {
-  static const pdf::Atom atom = MakeAtom("Scope");
-  return atom;
-}
 
 /// The scopes of the first and last cell of a first row.
 struct EdgeScopes {
@@ -107,19 +93,6 @@ void ApplyTableHeaderScopes(pdf::Document document, pdf::Element table, bool con
       if (scope != kNoScope) SetHeaderCellScope(document, cells[c], scope);
     }
   }
-}
-
-void SetHeaderCellScope(pdf::Document document, pdf::Element cell, pdf::Atom scope) {
-  Swallow(ErrorKinds::Any, "SetHeaderCellScope", [&] {
-    HostFrame frame;
-    pdf::Object attributes;
-    CallHost(pdf::StructWrite::CreateAttributeObject, document, GetTableAtom(), true, &attributes);
-    const pdf::ObjDocument objects = CallHost(pdf::DocModel::ObjDocumentOf, document);
-    CallHost(pdf::PdfObj::DictPut, attributes, ScopeKey(),
-             CallHost(pdf::PdfObj::NewName, objects, false, scope));
-    CallHost(pdf::StructWrite::AddAttributeObject, cell, attributes);
-    CallHost(pdf::StructWrite::SetType, cell, GetTHAtom());
-  });
 }
 
 }  // namespace vlmx

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "module/structmodel/header_cell_scope.h"
 #include "platform/pdf/handles.h"
 
 namespace vlmx {
@@ -29,8 +30,5 @@ void UpdateTableHeaderScopes(TaggingContext& context, pdf::Element table, int32_
 /// table on a later page) takes no scope from the heading rows.
 void ApplyTableHeaderScopes(pdf::Document document, pdf::Element table, bool continued,
                             const TableHeaderOptions& options);
-
-/// Gives a cell a Table attribute object with the scope and makes it TH; errors are swallowed.
-void SetHeaderCellScope(pdf::Document document, pdf::Element cell, pdf::Atom scope);
 
 }  // namespace vlmx

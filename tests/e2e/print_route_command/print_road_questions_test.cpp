@@ -28,11 +28,11 @@ class PrintRoadQuestions : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  RunResult Convert(const build::DocxBuilder& document) const {
+  RunResult Convert(const build::DocxBuilder& document, const std::string& options = "") const {
     const fs::path source = folder_ / "notes.docx";
     std::ofstream(source, std::ios::binary) << document.Bytes();
-    return RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route print " + Quoted(source.string()) +
-                    " -o " + Quoted(Pdf()));
+    return RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route print " + options + " " +
+                    Quoted(source.string()) + " -o " + Quoted(Pdf()));
   }
   std::string Pdf() const { return (folder_ / "notes.pdf").string(); }
 
@@ -60,6 +60,33 @@ TEST_F(PrintRoadQuestions, TrackedChangesAndTwoPagesOnOneSheetAreAskedAboutAndTh
     const RunResult info = RunShell("pdfinfo " + Quoted(Pdf()));
     EXPECT_NE(info.output.find("Tagged:          no"), std::string::npos) << info.output;
     EXPECT_NE(RunShell("pdftotext " + Quoted(Pdf()) + " -").output.find("Field"), std::string::npos);
+  }
+}
+
+TEST_F(PrintRoadQuestions, AnUntaggedOutputClaimsNoAccessibleConformanceAndSaysSo) {
+  struct Case {
+    const char* options;
+    const char* claims;  ///< The conformance the XMP packet names, one line each.
+  };
+  const Case cases[] = {
+      {"--pdfua", ""},
+      {"--pdfua --pdfa 2a", "pdfaid:part 2\npdfaid:conformance B\n"},
+  };
+  const std::string claims =
+      "/usr/bin/python3 -c \"import pikepdf, re, sys\n"
+      "m = pikepdf.open(sys.argv[1]).Root.get('/Metadata')\n"
+      "for k, v in re.findall(r'<(pdfu?aid:\\w+)>([^<]*)<', m.read_bytes().decode() if m is not None else "
+      "''): "
+      "print(k, v)\" ";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const RunResult run =
+        Convert(build::DocxBuilder().Paragraph("Field ", build::Inserted("notes")), c.options);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("PDF/UA: the PDF has no tags, so it does not claim PDF/UA"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("has no title"), std::string::npos) << run.output;
+    EXPECT_EQ(RunShell(claims + Quoted(Pdf())).output, c.claims);
   }
 }
 

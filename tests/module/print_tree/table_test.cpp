@@ -64,9 +64,9 @@ TEST_F(PrintTreeTest, HeadingRowsSpansAndCellLayout) {
       "Sect\n"
       "  Table\n"
       "    TR\n"
-      "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
-      "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
-      "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
+      "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
+      "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
+      "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
       "    TR\n"
       "      TD Table{ColSpan=2 RowSpan=1} Layout{BlockAlign=/Before}\n"
       "      TD Table{ColSpan=1 RowSpan=2} Layout{BlockAlign=/After BackgroundColor=[1 0 0]}\n"
@@ -85,8 +85,8 @@ TEST_F(PrintTreeTest, UniformTableHasSpansOfOne) {
             "Sect\n"
             "  Table\n"
             "    TR\n"
-            "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
-            "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
+            "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
+            "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
             "    TR\n"
             "      TD Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
             "      TD Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n");
@@ -135,9 +135,9 @@ TEST_F(PrintTreeTest, TextBoxTablesAreBuiltUnderTheirStory) {
             "TextBox\n"
             "  Table\n"
             "    TR\n"
-            "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
-            "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
-            "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n")
+            "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
+            "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
+            "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n")
       << story;
   EXPECT_NE(story.find("      TD Table{ColSpan=2 RowSpan=1}"), std::string::npos) << story;
   EXPECT_NE(story.find("  Table\n    TR\n      TD Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"),

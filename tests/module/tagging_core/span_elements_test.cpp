@@ -100,8 +100,10 @@ TEST_F(SpanElementsTest, CommentHasAnElementExceptUnderPdfA) {
   CStrikeout inComment;
   inComment.m_parent = &underPdfA;
   inComment.AttachToParent();
-  EXPECT_TRUE(pdf.Kids(paragraph.m_element).empty()) << "no element is inserted in the comment's place";
-  EXPECT_EQ(inComment.m_attached, 0);
+  // The comment keeps no place of its own: what lies inside it goes to its paragraph.
+  EXPECT_EQ(underPdfA.m_attached, 0);
+  EXPECT_EQ(inComment.m_attached, 1);
+  EXPECT_EQ(pdf.Kids(paragraph.m_element), std::vector<pdf::Element>{inComment.m_element});
   EXPECT_EQ(underPdfA.m_index, -1);
 }
 
