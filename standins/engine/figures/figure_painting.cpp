@@ -70,13 +70,20 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
     drawing_.stream.SaveState();
     TurnAboutCentre(frame, degrees);
   }
-  const std::string image = shape != nullptr ? context_.images.ResourceOf(shape->imagePart) : std::string();
+  const std::string image = PictureOf(shape, frame);
   if (!image.empty()) {
     drawing_.stream.DrawXObject(image, frame.x, PdfY(frame.Bottom()), frame.width, frame.height);
   } else {
     PaintShapeFrame(shape != nullptr ? PaintOf(*shape) : ShapePaint{}, frame);
   }
   if (degrees != 0) drawing_.stream.RestoreState();
+}
+
+std::string PagePainter::PictureOf(const document::Shape* shape, const layout::Rect& frame) {
+  if (shape == nullptr) return {};
+  if (shape->kind == document::ShapeKind::Chart)
+    return context_.images.ResourceOfChart(shape->chartPart, frame.width, frame.height);
+  return context_.images.ResourceOf(shape->imagePart);
 }
 
 void PagePainter::TurnAboutCentre(const layout::Rect& frame, double clockwiseDegrees) {

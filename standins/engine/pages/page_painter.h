@@ -136,6 +136,8 @@ class PagePainter {
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
   /// Turns what follows about the frame's centre, as the shape's rotation turns it.
   void TurnAboutCentre(const layout::Rect& frame, double clockwiseDegrees);
+  /// The XObject that shows a picture or chart in `frame`; empty for a shape with none.
+  std::string PictureOf(const document::Shape* shape, const layout::Rect& frame);
   /// A shape without a picture: its fill, then its outline, each with its opacity.
   void PaintShapeFrame(const ShapePaint& paint, const layout::Rect& frame);
   /// Draws with `opacity` on `side`: through a graphics state of the page when it is below 1,
