@@ -18,9 +18,7 @@ constexpr double kKeyGap = 4;
 constexpr double kEntryPitch = 1.6 * kLegendSize;
 /// The legend never takes more than this share of the chart's width.
 constexpr double kMaxLegendShare = 0.35;
-constexpr double kFrameWidth = 0.75;
 constexpr char kGround[] = "FFFFFF";
-constexpr char kFrameColour[] = "D9D9D9";
 
 /// Draws the title across the top and returns the room it took.
 double DrawTitle(const Chart& chart, double width, SvgCanvas& canvas) {
@@ -57,7 +55,6 @@ double DrawLegend(const Chart& chart, const PlotBox& box, SvgCanvas& canvas) {
 std::string ChartSvg(const Chart& chart, double width, double height) {
   SvgCanvas canvas(width, height);
   canvas.Rectangle(0, 0, width, height, kGround);
-  canvas.Frame(0, 0, width, height, kFrameColour, kFrameWidth);
   const double titleRoom = DrawTitle(chart, width, canvas);
   PlotBox area{kPadding, kPadding + titleRoom, width - 2 * kPadding, height - 2 * kPadding - titleRoom};
   area.width -= DrawLegend(chart, area, canvas);

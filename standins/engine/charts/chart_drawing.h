@@ -7,7 +7,8 @@
 
 namespace standins::engine {
 
-/// The SVG of the chart filling `width` by `height` points, on a white ground in a light frame.
+/// The SVG of the chart filling `width` by `height` points, on a white ground; its border is
+/// the page's to draw.
 std::string ChartSvg(const Chart& chart, double width, double height);
 
 }  // namespace standins::engine

@@ -49,13 +49,6 @@ void SvgCanvas::Rectangle(double x, double y, double width, double height, std::
            Number(height) + "\" fill=\"" + Colour(fill) + "\"/>";
 }
 
-void SvgCanvas::Frame(double x, double y, double width, double height, std::string_view stroke,
-                      double lineWidth) {
-  body_ += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) + "\" height=\"" +
-           Number(height) + "\" fill=\"none\" stroke=\"" + Colour(stroke) + "\" stroke-width=\"" +
-           Number(lineWidth) + "\"/>";
-}
-
 void SvgCanvas::Polygon(const std::vector<SvgPoint>& points, std::string_view fill) {
   body_ += "<polygon points=\"" + PointList(points) + "\" fill=\"" + Colour(fill) + "\"/>";
 }

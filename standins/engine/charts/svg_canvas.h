@@ -21,7 +21,6 @@ class SvgCanvas {
   SvgCanvas(double width, double height);
 
   void Rectangle(double x, double y, double width, double height, std::string_view fill);
-  void Frame(double x, double y, double width, double height, std::string_view stroke, double lineWidth);
   void Polygon(const std::vector<SvgPoint>& points, std::string_view fill);
   void Polyline(const std::vector<SvgPoint>& points, std::string_view stroke, double lineWidth);
   void Line(SvgPoint from, SvgPoint to, std::string_view stroke, double lineWidth);

@@ -26,6 +26,10 @@ namespace {
 /// The frame of a shape that has no picture of its own.
 constexpr double kFrameLineWidth = 0.75;
 constexpr Rgb kFrameColor{0.5, 0.5, 0.5};
+/// The light border of a chart's area, drawn as a line over the chart's picture so that it stays
+/// sharp at any zoom.
+constexpr Rgb kChartBorderColor{0.85, 0.85, 0.85};
+constexpr double kChartBorderWidth = 0.75;
 
 const char* FigureTypeOf(const document::Shape* shape) {
   if (shape == nullptr) return types::kFigure;
@@ -73,6 +77,10 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
   const std::string image = PictureOf(shape, frame);
   if (!image.empty()) {
     drawing_.stream.DrawXObject(image, frame.x, PdfY(frame.Bottom()), frame.width, frame.height);
+    if (shape->kind == document::ShapeKind::Chart) {
+      drawing_.stream.StrokeRectangle(frame.x, PdfY(frame.Bottom()), frame.width, frame.height,
+                                      kChartBorderColor, kChartBorderWidth);
+    }
   } else {
     PaintShapeFrame(shape != nullptr ? PaintOf(*shape) : ShapePaint{}, frame);
   }

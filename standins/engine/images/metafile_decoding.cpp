@@ -17,6 +17,8 @@ constexpr size_t kEmfSignatureAt = 40;
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr uint16_t kWmfMemoryType = 1, kWmfDiskType = 2;
 constexpr uint16_t kWmfHeaderWords = 9;
+constexpr char kSvgNamespace[] = "http://www.w3.org/2000/svg";
+constexpr char kXlinkNamespace[] = "http://www.w3.org/1999/xlink";
 /// libwmf's display size in CSS pixels.
 constexpr double kCssDpi = 96;
 
@@ -60,6 +62,15 @@ struct WmfPlayer {
   WmfPlayer& operator=(const WmfPlayer&) = delete;
 };
 
+/// libwmf writes its root element without the SVG and XLink namespaces, which an SVG reader needs.
+std::string WithSvgNamespaces(std::string svg) {
+  const size_t root = svg.find("<svg ");
+  if (root == std::string::npos || svg.find(kSvgNamespace) != std::string::npos) return svg;
+  svg.insert(root + 5,
+             std::string("xmlns=\"") + kSvgNamespace + "\" xmlns:xlink=\"" + kXlinkNamespace + "\" ");
+  return svg;
+}
+
 std::optional<std::string> WindowsMetafileSvg(std::string_view bytes) {
   WmfPlayer player;
   if (player.api == nullptr) return std::nullopt;
@@ -81,7 +92,7 @@ std::optional<std::string> WindowsMetafileSvg(std::string_view bytes) {
   unsigned long length = 0;
   wmf_stream_destroy(player.api, device->out, &out, &length);
   if (!played || out == nullptr || length == 0) return std::nullopt;
-  return std::string(out, length);
+  return WithSvgNamespaces(std::string(out, length));
 }
 
 }  // namespace
