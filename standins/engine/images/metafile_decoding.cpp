@@ -35,8 +35,8 @@ uint16_t LittleEndian16(std::string_view bytes, size_t at) {
 
 std::optional<std::string> EnhancedMetafileSvg(std::string_view bytes) {
   std::vector<char> contents(bytes.begin(), bytes.end());
-  char name[] = "svg";
-  generatorOptions options{name, false, true, true, 0, 0};
+  // No prefix: a prefix makes the converter keep a copy of it that it never frees.
+  generatorOptions options{nullptr, false, true, true, 0, 0};
   char* out = nullptr;
   size_t length = 0;
   const int done = emf2svg(contents.data(), contents.size(), &out, &length, &options);

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "standins/fontconfig/fontconfig_user.h"
 
@@ -27,13 +31,47 @@ using Handle = std::unique_ptr<RsvgHandle, HandleRelease>;
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using Context = std::unique_ptr<cairo_t, ContextRelease>;
 
-/// SVG text is laid out through fontconfig by a font map and font caches that live until the
-/// process ends; fontconfig must not be finished under them, so the first drawing holds it for
-/// the rest of the process.
-void HoldFontconfigForText() {
-  static const fontconfig::FontconfigUser* const held = new fontconfig::FontconfigUser;
-  (void)held;
-}
+/// SVG text is laid out through fontconfig by a font map of the drawing thread and cairo's font
+/// caches, which live as long as that thread and hold fontconfig's patterns. So every drawing runs
+/// on one thread that lives as long as the process, and fontconfig, which must not be finished
+/// under those caches, is held for as long.
+class DrawingThread {
+ public:
+  static DrawingThread& Shared() {
+    static DrawingThread* shared = new DrawingThread;
+    return *shared;
+  }
+
+  /// Runs `job` on the drawing thread and waits for it to end.
+  void Run(const std::function<void()>& job) {
+    const std::lock_guard one(callers_);
+    std::unique_lock lock(mutex_);
+    job_ = &job;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return job_ == nullptr; });
+  }
+
+ private:
+  DrawingThread() {
+    std::thread([this] { Serve(); }).detach();
+  }
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return job_ != nullptr; });
+      (*job_)();
+      job_ = nullptr;
+      changed_.notify_all();
+    }
+  }
+
+  const fontconfig::FontconfigUser fontconfig_;
+  std::mutex callers_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  const std::function<void()>* job_ = nullptr;
+};
 
 Handle OpenSvg(std::string_view svg) {
   GError* error = nullptr;
@@ -82,7 +120,7 @@ struct PixelSize {
   double height = 0;
 };
 
-std::optional<PixelSize> IntrinsicSize(std::string_view svg) {
+std::optional<PixelSize> ReadIntrinsicSize(std::string_view svg) {
   const Handle handle = OpenSvg(svg);
   if (!handle) return std::nullopt;
   PixelSize size;
@@ -91,13 +129,7 @@ std::optional<PixelSize> IntrinsicSize(std::string_view svg) {
   return size;
 }
 
-}  // namespace
-
-std::optional<PdfImage> RasteriseSvg(std::string_view svg, RasterSize size) {
-  if (size.width <= 0 || size.height <= 0 || size.width > kMaxRasterSide || size.height > kMaxRasterSide) {
-    return std::nullopt;
-  }
-  HoldFontconfigForText();
+std::optional<PdfImage> Draw(std::string_view svg, RasterSize size) {
   const Handle handle = OpenSvg(svg);
   if (!handle) return std::nullopt;
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
@@ -109,6 +141,23 @@ std::optional<PdfImage> RasteriseSvg(std::string_view svg, RasterSize size) {
   if (error != nullptr) g_error_free(error);
   if (!drawn) return std::nullopt;
   return ImageOfSurface(surface.get(), size);
+}
+
+std::optional<PixelSize> IntrinsicSize(std::string_view svg) {
+  std::optional<PixelSize> size;
+  DrawingThread::Shared().Run([&] { size = ReadIntrinsicSize(svg); });
+  return size;
+}
+
+}  // namespace
+
+std::optional<PdfImage> RasteriseSvg(std::string_view svg, RasterSize size) {
+  if (size.width <= 0 || size.height <= 0 || size.width > kMaxRasterSide || size.height > kMaxRasterSide) {
+    return std::nullopt;
+  }
+  std::optional<PdfImage> image;
+  DrawingThread::Shared().Run([&] { image = Draw(svg, size); });
+  return image;
 }
 
 std::optional<PdfImage> RasteriseSvgAtScale(std::string_view svg, double scale) {
