@@ -22,6 +22,22 @@ pkg_check_modules(OPENJP2 REQUIRED IMPORTED_TARGET libopenjp2)
 pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
 pkg_check_modules(GSF REQUIRED IMPORTED_TARGET libgsf-1)
 pkg_check_modules(CLI11 REQUIRED IMPORTED_TARGET CLI11)
+# Pictures the engine draws besides JPEG and PNG: GIF, metafiles through SVG, and charts as SVG.
+pkg_check_modules(GIF REQUIRED IMPORTED_TARGET libgif)
+pkg_check_modules(WMF REQUIRED IMPORTED_TARGET libwmf)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+# Their pkg-config files ask for -pthread, which defines _REENTRANT in every source that links the
+# engine and so parts it from the shared precompiled headers; the thread library is linked anyway.
+get_target_property(_rsvg_options PkgConfig::RSVG INTERFACE_COMPILE_OPTIONS)
+if(_rsvg_options)
+  list(FILTER _rsvg_options EXCLUDE REGEX "^-pthread$")
+  set_target_properties(PkgConfig::RSVG PROPERTIES INTERFACE_COMPILE_OPTIONS "${_rsvg_options}")
+endif()
+find_path(EMF2SVG_INCLUDE_DIR emf2svg.h REQUIRED)
+find_library(EMF2SVG_LIBRARY emf2svg REQUIRED)
+add_library(vlmx_emf2svg INTERFACE)
+target_include_directories(vlmx_emf2svg INTERFACE "${EMF2SVG_INCLUDE_DIR}")
+target_link_libraries(vlmx_emf2svg INTERFACE "${EMF2SVG_LIBRARY}")
 # The command line's allocator: a conversion makes and frees many small objects, which the
 # thread-caching allocator serves about a sixth faster than glibc's. The sanitizers bring their own.
 if(NOT VLMX_SANITIZE AND NOT VLMX_SANITIZE_THREADS)

@@ -281,13 +281,20 @@ TEST_F(Conversion, AFontThatIsNotInstalledIsNamedWithTheFaceOfItsKindThatDrewIt)
   }
 }
 
+/// A chart part whose one plot is of a kind that is not drawn: a radar chart.
+constexpr char kRadarChart[] =
+    "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"><c:chart><c:plotArea>"
+    "<c:radarChart><c:ser><c:idx val=\"0\"/><c:val><c:numLit><c:ptCount val=\"1\"/><c:pt "
+    "idx=\"0\"><c:v>1</c:v>"
+    "</c:pt></c:numLit></c:val></c:ser></c:radarChart></c:plotArea></c:chart></c:chartSpace>";
+
 TEST_F(Conversion, AChartThatIsNotDrawnIsNamedWithItsPage) {
-  const fs::path chart = fs::path(VLMX_SHARED_DIR) / "corpus/documents/powertools-HC043-Chart.docx";
-  if (!fs::exists(chart)) GTEST_SKIP() << test_support::kSharedFolderMissing;
-  const Outcome outcome = Convert(chart.string(), "");
+  constexpr int64_t kInch = 914400;
+  const std::string chart =
+      Write(build::DocxBuilder().Paragraph(build::InlineChart(kRadarChart, "Radar", 3 * kInch, 2 * kInch)));
+  const Outcome outcome = Convert(chart, "");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("warning: " + chart.string() + ": page 1: a chart is not drawn"),
-            std::string::npos)
+  EXPECT_NE(outcome.errors.find("warning: " + chart + ": page 1: a chart is not drawn"), std::string::npos)
       << outcome.errors;
 }
 

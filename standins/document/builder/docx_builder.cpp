@@ -254,7 +254,9 @@ std::string DocxBuilder::Bytes() const {
       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
       "Extension=\"rels\" "
       "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
-      "ContentType=\"application/xml\"/><Default Extension=\"png\" ContentType=\"image/png\"/>" +
+      "ContentType=\"application/xml\"/><Default Extension=\"png\" ContentType=\"image/png\"/>"
+      "<Default Extension=\"gif\" ContentType=\"image/gif\"/><Default Extension=\"emf\" "
+      "ContentType=\"image/x-emf\"/><Default Extension=\"wmf\" ContentType=\"image/x-wmf\"/>" +
       Override("word/document.xml", wordType + "document.main+xml") +
       Override("word/styles.xml", wordType + "styles+xml") +
       Override("word/numbering.xml", wordType + "numbering+xml") +
@@ -270,6 +272,10 @@ std::string DocxBuilder::Bytes() const {
   for (const auto& [name, xml] : headerFooterParts_) {
     types +=
         Override(name, wordType + (name.find("header") != std::string::npos ? "header+xml" : "footer+xml"));
+  }
+  for (const auto& [name, bytes] : state_.media) {
+    if (name.starts_with("word/charts/"))
+      types += Override(name, "application/vnd.openxmlformats-officedocument.drawingml.chart+xml");
   }
   types += "</Types>";
   parts.emplace_back("[Content_Types].xml", types);

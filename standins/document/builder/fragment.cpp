@@ -8,6 +8,7 @@ namespace {
 
 constexpr char kHyperlinkType[] = "hyperlink";
 constexpr char kImageType[] = "image";
+constexpr char kChartType[] = "chart";
 constexpr int64_t kPictureEmu = 914400;  // one inch
 
 /// A 1x1 PNG, enough for a picture part with a real image in it.
@@ -43,14 +44,21 @@ std::string ClickLink(BuildState& state, const std::string& address, const std::
   return "<a:hlinkClick r:id=\"" + state.Relate(kHyperlinkType, Escaped(address), true) + "\"" + tip + "/>";
 }
 
+/// The one-inch square 1x1 PNG that pictures show unless a test gives its own.
+PictureFile TinyPicture() { return PictureFile{TinyPng(), "png", kPictureEmu, kPictureEmu}; }
+
+std::string ExtentOf(int64_t widthEmu, int64_t heightEmu) {
+  return "cx=\"" + std::to_string(widthEmu) + "\" cy=\"" + std::to_string(heightEmu) + "\"";
+}
+
 std::string Drawing(BuildState& state, const std::string& alternativeText, bool floating,
-                    const std::string& linkAddress = "", const std::string& screenTip = "") {
-  const std::string part = "media/image" + std::to_string(state.media.size() + 1) + ".png";
-  state.media.emplace_back("word/" + part, TinyPng());
+                    const std::string& linkAddress = "", const std::string& screenTip = "",
+                    const PictureFile& file = TinyPicture()) {
+  const std::string part = "media/image" + std::to_string(state.media.size() + 1) + "." + file.extension;
+  state.media.emplace_back("word/" + part, file.bytes);
   const std::string relationship = state.Relate(kImageType, part, false);
   const std::string id = std::to_string(state.nextId++);
-  const std::string size =
-      "cx=\"" + std::to_string(kPictureEmu) + "\" cy=\"" + std::to_string(kPictureEmu) + "\"";
+  const std::string size = ExtentOf(file.widthEmu, file.heightEmu);
   const std::string graphic =
       "<wp:extent " + size + "/><wp:docPr id=\"" + id + "\" name=\"Picture " + id + "\" descr=\"" +
       Escaped(alternativeText) +
@@ -73,6 +81,27 @@ std::string Drawing(BuildState& state, const std::string& alternativeText, bool 
 }
 
 }  // namespace
+
+Fragment PictureOf(const PictureFile& file, const std::string& alternativeText) {
+  return Fragment([file, alternativeText](BuildState& state) {
+    return Drawing(state, alternativeText, false, "", "", file);
+  });
+}
+
+Fragment InlineChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
+                     int64_t heightEmu) {
+  return Fragment([=](BuildState& state) {
+    const std::string part = "charts/chart" + std::to_string(state.media.size() + 1) + ".xml";
+    state.media.emplace_back("word/" + part, chartSpaceXml);
+    const std::string relationship = state.Relate(kChartType, part, false);
+    const std::string id = std::to_string(state.nextId++);
+    return "<w:r><w:drawing><wp:inline><wp:extent " + ExtentOf(widthEmu, heightEmu) + "/><wp:docPr id=\"" +
+           id + "\" name=\"Chart " + id + "\" descr=\"" + Escaped(alternativeText) +
+           "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+           "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"" +
+           relationship + "\"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+  });
+}
 
 Fragment::Fragment(const char* text) : Fragment(std::string(text)) {}
 

@@ -53,6 +53,18 @@ Fragment Control(const std::string& tag, const std::string& text);
 /// Tracked changes: inserted text is kept, deleted text dropped.
 Fragment Inserted(const std::string& text);
 Fragment Deleted(const std::string& text);
+/// The bytes of a picture part, the extension of its name ("gif", "emf", ...) and its size.
+struct PictureFile {
+  std::string bytes;
+  std::string extension;
+  int64_t widthEmu = 0;
+  int64_t heightEmu = 0;
+};
+/// An inline picture of the file given.
+Fragment PictureOf(const PictureFile& file, const std::string& alternativeText);
+/// An inline chart whose chart part holds `chartSpaceXml` (a c:chartSpace), with alternative text.
+Fragment InlineChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
+                     int64_t heightEmu);
 /// An inline picture (a 1x1 PNG) with alternative text, and a floating one.
 Fragment Picture(const std::string& alternativeText);
 Fragment FloatingPicture(const std::string& alternativeText);

@@ -63,6 +63,8 @@ class Shape : public InlineObject {
   /// Pictures: the image part; empty for a linked picture, whose address is in `linkedTarget`.
   std::string imagePart;
   std::u16string linkedTarget;
+  /// Charts: the chart part, whose cached values the chart is drawn from.
+  std::string chartPart;
   /// Watermarks and WordArt: the text of a VML text path.
   std::u16string textPath;
   /// Text boxes: the content, a segment of the text-box story. Linked boxes share the content of

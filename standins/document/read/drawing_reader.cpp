@@ -40,6 +40,11 @@ struct Reader {
     }
   }
 
+  void ReadChartPart(const pugi::xml_node& chart, Shape& shape) {
+    const Relationship* relationship = context.parts.ById(part, Attr(chart, "r:id"));
+    if (relationship != nullptr && !relationship->external) shape.chartPart = relationship->target;
+  }
+
   void ReadProperties(const pugi::xml_node& docPr, Shape& shape) {
     if (!docPr) return;
     shape.id = xml::Integer(Attr(docPr, "id")).value_or(0);
@@ -100,6 +105,7 @@ struct Reader {
       ReadMembers(object, shape, depth + 1);
     } else if (name == "c:chart") {
       shape.kind = ShapeKind::Chart;
+      ReadChartPart(object, shape);
     } else if (name.substr(0, 4) == "dgm:") {
       shape.kind = ShapeKind::Diagram;
     }

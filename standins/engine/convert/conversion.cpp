@@ -114,12 +114,14 @@ PageMap CreatePages(pdf::Document document, const layout::LayoutResult& laidOut,
 
 /// Charts and diagrams that are left as empty frames. Embedded objects are not counted: they
 /// hold the media and 3D players that the module places over their frames.
-void NoteUndrawnObjects(const layout::LayoutResult& laidOut, const PageSpan& span, const ShapeIndex& shapes) {
+void NoteUndrawnObjects(const layout::LayoutResult& laidOut, const PageSpan& span, const ShapeIndex& shapes,
+                        ImageStore& images) {
   for (const layout::UndrawnObject& object : laidOut.undrawn) {
     if (object.page < span.first || object.page > span.last) continue;
     const document::Shape* shape = shapes.Find(object.id);
     if (shape == nullptr) continue;
-    if (shape->kind == document::ShapeKind::Chart) NoteUndrawnObject(object.page + 1, UndrawnKind::Chart);
+    if (shape->kind == document::ShapeKind::Chart && !images.DrawsChart(shape->chartPart))
+      NoteUndrawnObject(object.page + 1, UndrawnKind::Chart);
     if (shape->kind == document::ShapeKind::Diagram) NoteUndrawnObject(object.page + 1, UndrawnKind::Diagram);
   }
 }
@@ -205,7 +207,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   const StructureWriter structure(objects, tagging, view, DocumentLanguage(*model));
   const LinkIndex links(*model);
   const ShapeIndex shapes(*model);
-  NoteUndrawnObjects(laidOut, span, shapes);
+  NoteUndrawnObjects(laidOut, span, shapes, images);
   ParagraphChain paragraphs;
   OpacityStates opacities(objects);
   DrawContext context{*model, *layout, objects, fonts,      images,   structure,

@@ -23,6 +23,11 @@
 namespace standins::engine {
 namespace {
 
+/// The light border of a chart's area, drawn as a line over the chart's picture so that it stays
+/// sharp at any zoom.
+constexpr Rgb kChartBorderColor{0.85, 0.85, 0.85};
+constexpr double kChartBorderWidth = 0.75;
+
 const char* FigureTypeOf(const document::Shape* shape) {
   if (shape == nullptr) return types::kFigure;
   switch (shape->kind) {
@@ -68,13 +73,24 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
     drawing_.stream.SaveState();
     TurnAboutCentre(frame, degrees);
   }
-  const std::string image = shape != nullptr ? context_.images.ResourceOf(shape->imagePart) : std::string();
+  const std::string image = PictureOf(shape, frame);
   if (!image.empty()) {
     drawing_.stream.DrawXObject(image, frame.x, PdfY(frame.Bottom()), frame.width, frame.height);
+    if (shape->kind == document::ShapeKind::Chart) {
+      drawing_.stream.StrokeRectangle(frame.x, PdfY(frame.Bottom()), frame.width, frame.height,
+                                      kChartBorderColor, kChartBorderWidth);
+    }
   } else {
     PaintShapeFrame(shape, frame);
   }
   if (degrees != 0) drawing_.stream.RestoreState();
+}
+
+std::string PagePainter::PictureOf(const document::Shape* shape, const layout::Rect& frame) {
+  if (shape == nullptr) return {};
+  if (shape->kind == document::ShapeKind::Chart)
+    return context_.images.ResourceOfChart(shape->chartPart, frame.width, frame.height);
+  return context_.images.ResourceOf(shape->imagePart);
 }
 
 void PagePainter::TurnAboutCentre(const layout::Rect& frame, double clockwiseDegrees) {

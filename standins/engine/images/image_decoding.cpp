@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "standins/engine/images/gif_decoding.h"
+#include "standins/engine/images/metafile_decoding.h"
+#include "standins/engine/images/svg_raster.h"
+
 namespace standins::engine {
 namespace {
 
@@ -100,6 +104,9 @@ bool ReadPngRows(PngReader& reader, png_bytep* rows) {
   return true;
 }
 
+/// Metafiles are drawn at twice their CSS pixel size, about 190 dots an inch.
+constexpr double kMetafileScale = 2;
+
 /// Images larger than this many pixels are not drawn.
 constexpr uint64_t kMaxPixels = 100'000'000;
 
@@ -137,6 +144,9 @@ std::optional<PdfImage> ReadPng(std::string_view bytes) {
 
 std::optional<PdfImage> ReadImage(std::string_view bytes) {
   if (auto jpeg = ReadJpeg(bytes)) return jpeg;
+  if (IsGif(bytes)) return ReadGif(bytes);
+  if (const std::optional<std::string> svg = MetafileSvg(bytes))
+    return RasteriseSvgAtScale(*svg, kMetafileScale);
   return ReadPng(bytes);
 }
 

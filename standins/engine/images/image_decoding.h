@@ -28,7 +28,8 @@ std::optional<PdfImage> ReadJpeg(std::string_view bytes);
 /// The pixels of PNG data, as 8-bit gray or RGB with a separate alpha; none when it cannot be read.
 std::optional<PdfImage> ReadPng(std::string_view bytes);
 
-/// Either of the above, by the data's signature.
+/// Any picture the engine draws, by the data's signature: JPEG and PNG as above, the first frame
+/// of a GIF, and EMF and WMF metafiles drawn to pixels.
 std::optional<PdfImage> ReadImage(std::string_view bytes);
 
 }  // namespace standins::engine

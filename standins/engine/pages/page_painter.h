@@ -142,6 +142,8 @@ class PagePainter {
   void PaintShapeFrame(const document::Shape* shape, const layout::Rect& frame);
   void PaintShapeShadow(const ShapePaint& paint, const ShapeGeometry& geometry, const layout::Rect& frame);
   void PaintArrowHeads(const ShapeStroke& line, const PlacedPath& path);
+  /// The XObject that shows a picture or chart in `frame`; empty for a shape with none.
+  std::string PictureOf(const document::Shape* shape, const layout::Rect& frame);
   /// Draws with `opacity` on `side`: through a graphics state of the page when it is below 1,
   /// not at all when it is 0.
   void PaintWithOpacity(PaintSide side, double opacity, const std::function<void()>& draw);
