@@ -10,16 +10,6 @@ constexpr char kHyperlinkType[] = "hyperlink";
 constexpr char kImageType[] = "image";
 constexpr int64_t kPictureEmu = 914400;  // one inch
 
-/// A 1x1 PNG, enough for a picture part with a real image in it.
-std::string TinyPng() {
-  static constexpr unsigned char kBytes[] = {
-      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
-      0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
-      0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
-      0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-  return std::string(reinterpret_cast<const char*>(kBytes), sizeof kBytes);
-}
-
 std::string TextElement(const std::string& text) {
   return "<w:t xml:space=\"preserve\">" + Escaped(text) + "</w:t>";
 }
@@ -73,6 +63,15 @@ std::string Drawing(BuildState& state, const std::string& alternativeText, bool 
 }
 
 }  // namespace
+
+std::string TinyPng() {
+  static constexpr unsigned char kBytes[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+      0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
+      0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
+      0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  return std::string(reinterpret_cast<const char*>(kBytes), sizeof kBytes);
+}
 
 Fragment::Fragment(const char* text) : Fragment(std::string(text)) {}
 
@@ -189,8 +188,13 @@ Fragment FloatingPicture(const std::string& alternativeText) {
   return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, true); });
 }
 
-Fragment TextBox(const std::string& text) {
+Fragment TextBox(const std::string& text) { return TextBoxOfParagraphs({text}); }
+
+Fragment TextBoxOfParagraphs(const std::vector<std::string>& paragraphs) {
   return Fragment([=](BuildState& state) {
+    std::string content;
+    for (const std::string& text : paragraphs)
+      content += text.empty() ? "<w:p/>" : "<w:p>" + PlainRun(text) + "</w:p>";
     const std::string id = std::to_string(state.nextId++);
     return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"3\"><wp:positionH "
            "relativeFrom=\"page\">"
@@ -200,9 +204,9 @@ Fragment TextBox(const std::string& text) {
            "id=\"" +
            id + "\" name=\"Text Box " + id +
            "\"/><a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/"
-           "wordprocessingShape\"><wps:wsp><wps:txbx><w:txbxContent><w:p>" +
-           PlainRun(text) +
-           "</w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></"
+           "wordprocessingShape\"><wps:wsp><wps:txbx><w:txbxContent>" +
+           content +
+           "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></"
            "wp:anchor></w:drawing></w:r>";
   });
 }
