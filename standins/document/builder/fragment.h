@@ -53,9 +53,9 @@ Fragment Control(const std::string& tag, const std::string& text);
 /// Tracked changes: inserted text is kept, deleted text dropped.
 Fragment Inserted(const std::string& text);
 Fragment Deleted(const std::string& text);
-/// An inline picture (a 1x1 PNG) with alternative text, and a floating one.
 /// A 1x1 PNG, enough for a picture part with a real image in it.
 std::string TinyPng();
+/// An inline picture (a 1x1 PNG) with alternative text, and a floating one.
 Fragment Picture(const std::string& alternativeText);
 Fragment FloatingPicture(const std::string& alternativeText);
 /// A picture that a click on it follows to `address` (`a:hlinkClick` on its properties), with
@@ -64,8 +64,6 @@ Fragment LinkedClickPicture(const std::string& alternativeText, const std::strin
                             bool floating = false, const std::string& screenTip = "");
 /// A floating DrawingML text box, and a VML shape with an id (a watermark when its id says so).
 Fragment TextBox(const std::string& text);
-/// A text box of several paragraphs; an empty text gives an empty paragraph.
-Fragment TextBoxOfParagraphs(const std::vector<std::string>& paragraphs);
 Fragment VmlShape(const std::string& id, const std::string& textPath);
 /// Two linked DrawingML text boxes: the first, room for `linesPerBox` one-line paragraphs, holds
 /// `paragraphs`; what does not fit flows on into the second, four times as high, below it. Both lie

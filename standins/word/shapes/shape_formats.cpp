@@ -93,10 +93,8 @@ int32_t TextFrame::HasText() {
 
 int32_t TextFrame::Orientation() { return (State(), kHorizontal); }
 
-// A box's text ends with the mark of its last paragraph, as Word gives it: a last paragraph that
-// is empty is still one of the range's paragraphs.
 com::Ptr<com::IDispatch> TextFrame::TextRange() {
-  const auto [start, end] = Linked() ? LinkedPart() : Extent(true);
+  const auto [start, end] = Linked() ? LinkedPart() : Extent(false);
   return NewRange(Shared(), *box_->FirstParagraph()->GetStory(), start, end);
 }
 

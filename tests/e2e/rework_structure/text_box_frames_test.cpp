@@ -73,21 +73,5 @@ TEST(TextBoxFrames, ABorderlessTextBoxLeavesNoContentWithoutAnElement) {
   EXPECT_EQ(document.RunPikepdf(kOrphansScript), "");
 }
 
-// Word counts a box's empty last paragraph among the paragraphs of its text, as the engine
-// draws it: each paragraph the engine tags in the box is paired with one of Word's.
-TEST(TextBoxFrames, EveryParagraphOfABoxPairsWithOneOfWords) {
-  ConvertedDocument document;
-  const std::string docx =
-      build::DocxBuilder()
-          .Paragraph("Before ", build::TextBoxOfParagraphs({"First line", "Second line", ""}))
-          .Paragraph("After")
-          .Bytes();
-  ASSERT_EQ(document.Convert(docx), "");
-  const std::string tree = document.Tree();
-  EXPECT_NE(tree.find("      P\n        \"First line\"\n      P\n        \"Second line\"\n"),
-            std::string::npos)
-      << tree;
-}
-
 }  // namespace
 }  // namespace rework_structure

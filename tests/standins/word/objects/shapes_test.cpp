@@ -41,7 +41,7 @@ TEST_F(ShapesTest, FloatingShapesComeInAStableOrderWithTheirKinds) {
   EXPECT_EQ(shapes.Item(1).Type(), word::MsoShapeType::Picture);
   EXPECT_EQ(shapes.Item(1).AlternativeText(), u"float alt");
   EXPECT_EQ(shapes.Item(2).Type(), word::MsoShapeType::TextBox);
-  EXPECT_EQ(shapes.Item(2).TextFrame().TextRange().Text(), u"boxed\r");
+  EXPECT_EQ(shapes.Item(2).TextFrame().TextRange().Text(), u"boxed");
   EXPECT_EQ(shapes.Item(2).TextFrame().TextRange().StoryType(), word::WdStoryType::TextFrame);
   EXPECT_FALSE(shapes.Item(2).TextFrame().Next());
   EXPECT_EQ(shapes.Item(1).Anchor().Start(), document.Paragraphs().Item(2).Range().Start());
