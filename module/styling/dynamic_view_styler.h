@@ -360,6 +360,8 @@ class CDynamicViewStyler {
   /// that was not empty.
   int32_t emptyParagraphCount = 0;
   int32_t emptyParagraphLastPage = -1;
+  /// The section-level elements whose paragraphs lie in table cells, in the order the rework met them.
+  std::vector<pdf::Element> tableCellElements;
   std::unique_ptr<ThemeColorLookup> theme;  ///< The document's theme colours, for WordColorToRgb.
 };
 

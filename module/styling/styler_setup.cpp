@@ -116,4 +116,9 @@ void StyleEmptyParagraphRun(TaggingContext& context, pdf::Element element) {
                               &styler->emptyParagraphLastPage);
 }
 
+void NoteTableCellElement(TaggingContext& context, pdf::Element element) {
+  CDynamicViewStyler* styler = ActiveStyler(context);
+  if (styler != nullptr && styler->HasTableCellLocator(element)) styler->tableCellElements.push_back(element);
+}
+
 }  // namespace vlmx

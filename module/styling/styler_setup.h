@@ -43,5 +43,7 @@ void StyleWalkedElement(TaggingContext& context, pdf::Element element, pdf::Atom
 /// Counts a top-level block on its page into the run of empty paragraphs, or turns the run before
 /// it into space. The context's top-level elements end with it.
 void StyleEmptyParagraphRun(TaggingContext& context, pdf::Element element);
+/// Adds a top-level element whose paragraph lies in a table cell to the styler's list of them.
+void NoteTableCellElement(TaggingContext& context, pdf::Element element);
 
 }  // namespace vlmx

@@ -140,6 +140,7 @@ class ElementWalk {
     if (!OnDynamicRoute() && type_ == GetTextBoxAtom()) return ReworkShapeKid();
     if (!CallHost(pdf::PdfObj::Equal, page, context_.m_currentPage)) StartNewPage(page);
     StyleEmptyParagraphRun(context_, kid_);
+    NoteTableCellElement(context_, kid_);
     DispatchTopLevel(skippedBreaks);
     if (flags_.newPage) ++context_.m_pagesSeen;
     if (ShouldRegisterDestinations(context_)) RegisterStructuredDestination(context_, kid_);

@@ -66,8 +66,28 @@ std::string Level(int level, const std::string& format, const std::string& text)
          std::to_string(720 * (level + 1)) + "\" w:hanging=\"360\"/></w:pPr></w:lvl>";
 }
 
-/// List 1 has bullets; list 2 numbers "1.", "1.1.", "1.1.1.".
-std::string Numbering() {
+/// The picture of w:numPicBullet 0 and a list whose first level shows it, as Word writes them.
+constexpr char kPictureBulletImage[] = "media/bullet.png";
+constexpr char kPictureBulletRelationship[] = "rIdBullet";
+
+std::string PictureBulletDefinition() {
+  return std::string(
+             "<w:numPicBullet w:numPicBulletId=\"0\"><w:pict><v:shape id=\"_x0000_i1025\" "
+             "type=\"#_x0000_t75\" style=\"width:9pt;height:9pt\" o:bullet=\"t\"><v:imagedata r:id=\"") +
+         kPictureBulletRelationship + "\" o:title=\"square bullet\"/></v:shape></w:pict></w:numPicBullet>";
+}
+
+std::string PictureBulletList() {
+  return "<w:abstractNum w:abstractNumId=\"3\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/>"
+         "<w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"\xEF\x82\xB7\"/><w:lvlPicBulletId w:val=\"0\"/>"
+         "<w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/></w:pPr>"
+         "<w:rPr><w:rFonts w:ascii=\"Symbol\" w:hAnsi=\"Symbol\" w:hint=\"default\"/></w:rPr></w:lvl>"
+         "</w:abstractNum>";
+}
+
+/// List 1 has bullets; list 2 numbers "1.", "1.1.", "1.1.1."; list 3, when asked for, shows a
+/// picture bullet.
+std::string Numbering(bool pictureBullets) {
   std::string bullets = "<w:abstractNum w:abstractNumId=\"1\">";
   std::string numbers = "<w:abstractNum w:abstractNumId=\"2\">";
   std::string pattern;
@@ -78,9 +98,15 @@ std::string Numbering() {
     pattern.push_back('.');
     numbers += Level(level, "decimal", pattern);
   }
-  return Root("numbering", bullets + "</w:abstractNum>" + numbers +
-                               "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num>"
-                               "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"2\"/></w:num>");
+  const std::string pictures = pictureBullets ? PictureBulletDefinition() : std::string();
+  const std::string pictureList = pictureBullets ? PictureBulletList() : std::string();
+  const std::string pictureInstance =
+      pictureBullets ? "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"3\"/></w:num>" : "";
+  return Root("numbering", pictures + bullets + "</w:abstractNum>" + numbers + "</w:abstractNum>" +
+                               pictureList +
+                               "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num>"
+                               "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"2\"/></w:num>" +
+                               pictureInstance);
 }
 
 std::string Notes(const char* kind, const std::vector<std::string>& notes) {
@@ -246,6 +272,11 @@ DocxBuilder& DocxBuilder::Strict() {
   return *this;
 }
 
+DocxBuilder& DocxBuilder::PictureBullets() {
+  pictureBullets_ = true;
+  return *this;
+}
+
 std::string DocxBuilder::Bytes() const {
   const std::string wordType = kWordContentType;
   std::vector<std::pair<std::string, std::string>> parts;
@@ -314,7 +345,16 @@ std::string DocxBuilder::Bytes() const {
     relationships += "<Relationship Id=\"" + id + "\" " + rest + "/>";
   parts.emplace_back("word/_rels/document.xml.rels", relationships + "</Relationships>");
   parts.emplace_back("word/styles.xml", Styles(styles_));
-  parts.emplace_back("word/numbering.xml", Numbering());
+  parts.emplace_back("word/numbering.xml", Numbering(pictureBullets_));
+  if (pictureBullets_) {
+    parts.emplace_back(
+        "word/_rels/numbering.xml.rels",
+        std::string(kDeclaration) +
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"" +
+            kPictureBulletRelationship + "\" Type=\"" + kRelationshipBase + "image\" Target=\"" +
+            kPictureBulletImage + "\"/></Relationships>");
+  }
   parts.emplace_back("word/settings.xml", Root("settings", settings_));
   if (!themeColors_.empty()) {
     parts.emplace_back("word/theme/theme1.xml",
@@ -347,6 +387,7 @@ std::string DocxBuilder::Bytes() const {
     zip.Add(name, xml);
   }
   for (const auto& [name, bytes] : state_.media) zip.Add(name, bytes);
+  if (pictureBullets_) zip.Add(std::string("word/") + kPictureBulletImage, TinyPng());
   return zip.Finish();
 }
 

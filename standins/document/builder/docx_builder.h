@@ -66,6 +66,8 @@ class DocxBuilder {
   DocxBuilder& PageBackground(const std::string& hexColor);
   /// Writes the strict namespaces instead of the transitional ones.
   DocxBuilder& Strict();
+  /// Adds list 3, whose items show a picture as their bullet (w:numPicBullet 0).
+  DocxBuilder& PictureBullets();
 
   /// The package.
   std::string Bytes() const;
@@ -82,6 +84,7 @@ class DocxBuilder {
   std::string customProperties_;  ///< the <property> elements of docProps/custom.xml
   int customPropertyCount_ = 0;
   std::string background_;
+  bool pictureBullets_ = false;
   std::vector<std::pair<std::string, std::string>> headerFooterRefs_;   ///< this section's references
   std::vector<std::pair<std::string, std::string>> headerFooterParts_;  ///< part name, XML
   bool strict_ = false;

@@ -65,6 +65,8 @@ Fragment PictureOf(const PictureFile& file, const std::string& alternativeText);
 /// An inline chart whose chart part holds `chartSpaceXml` (a c:chartSpace), with alternative text.
 Fragment InlineChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
                      int64_t heightEmu);
+/// A 1x1 PNG, enough for a picture part with a real image in it.
+std::string TinyPng();
 /// An inline picture (a 1x1 PNG) with alternative text, and a floating one.
 Fragment Picture(const std::string& alternativeText);
 Fragment FloatingPicture(const std::string& alternativeText);

@@ -84,4 +84,10 @@ const NumberingLevel* Numbering::Level(int32_t numId, int32_t level) const {
   return abstract ? &abstract->levels[static_cast<size_t>(level)] : nullptr;
 }
 
+const Shape* Numbering::PictureBulletOf(const NumberingLevel& level) const {
+  if (!level.pictureBulletId) return nullptr;
+  const auto found = pictureBullets.find(*level.pictureBulletId);
+  return found == pictureBullets.end() ? nullptr : found->second;
+}
+
 }  // namespace standins::document

@@ -13,6 +13,8 @@
 
 namespace standins::document {
 
+class Shape;
+
 inline constexpr int32_t kListLevels = 9;
 
 /// One level of a list.
@@ -25,6 +27,7 @@ struct NumberingLevel {
   std::string suffix = "tab";  ///< "tab", "space", "nothing"
   std::string justification = "left";
   std::u16string styleId;
+  std::optional<int32_t> pictureBulletId;  ///< w:lvlPicBulletId: the picture shown as the bullet
   ParagraphProperties paragraph;
   CharacterProperties character;
 };
@@ -49,11 +52,15 @@ class Numbering {
  public:
   std::map<int32_t, AbstractNumbering> abstracts;
   std::map<int32_t, NumberingInstance> instances;
+  /// The pictures of w:numPicBullet by their id; the document owns the shapes.
+  std::map<int32_t, const Shape*> pictureBullets;
 
   /// The level a paragraph of instance `numId` at `level` uses, overrides applied; null when unknown.
   const NumberingLevel* Level(int32_t numId, int32_t level) const;
   /// The abstract numbering of an instance, following numStyleLink; null when unknown.
   const AbstractNumbering* AbstractOf(int32_t numId) const;
+  /// The picture a level shows in place of its bullet text; null when it shows text.
+  const Shape* PictureBulletOf(const NumberingLevel& level) const;
 };
 
 /// Formats `value` in a list number format ("decimal", "upperRoman", ...); bullets give "".

@@ -50,7 +50,8 @@ void ReadSharedParts(ReadContext& context, const std::string& main) {
   ReadTheme(RelatedRoot(parts, main, "theme"), document.GetTheme());
   ReadSettings(RelatedRoot(parts, main, "settings"), document.GetSettings(), document.GetTheme());
   ReadStyles(RelatedRoot(parts, main, "styles"), document.Styles());
-  ReadNumbering(RelatedRoot(parts, main, "numbering"), document.Styles(), document.Lists());
+  ReadNumbering(context, RelatedPart(parts, main, "numbering"), RelatedRoot(parts, main, "numbering"),
+                document.Styles(), document.Lists());
   ReadCoreProperties(RelatedRoot(parts, "", "coreproperties"), document.Core());
   ReadAppProperties(RelatedRoot(parts, "", "extendedproperties"), document.App());
   ReadCustomProperties(RelatedRoot(parts, "", "customproperties"), document.GetSettings());

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "standins/document/model/numbering.h"
+#include "standins/document/model/shape.h"
 #include "standins/document/model/style.h"
+#include "standins/document/read/drawing_reader.h"
 #include "standins/document/read/properties_reader.h"
 #include "standins/document/read/xml_values.h"
 
@@ -13,6 +15,9 @@ namespace {
 using xml::Attr;
 
 constexpr size_t kMaxDefinitions = 50000;
+/// Picture bullets take identities above those that files give their shapes, so that a bullet,
+/// read before the body, never stands in for a body shape of the same number.
+constexpr int64_t kPictureBulletIdentityBase = 0x7FFF0000;
 
 std::optional<int32_t> LevelIndex(const pugi::xml_node& element) {
   const auto level = xml::Int32(Attr(element, "w:ilvl"));
@@ -30,6 +35,7 @@ NumberingLevel ReadLevel(const pugi::xml_node& lvl) {
   if (const pugi::xml_node suffix = lvl.child("w:suff")) level.suffix = Attr(suffix, "w:val");
   if (const pugi::xml_node jc = lvl.child("w:lvlJc")) level.justification = Attr(jc, "w:val");
   level.styleId = xml::Text(lvl.child("w:pStyle"), "w:val");
+  level.pictureBulletId = xml::ValInt(lvl.child("w:lvlPicBulletId"));
   level.paragraph = ReadParagraphProperties(lvl.child("w:pPr"));
   level.character = ReadCharacterProperties(lvl.child("w:rPr"));
   return level;
@@ -71,14 +77,31 @@ void FollowStyleLinks(const StyleSheet& styles, Numbering& numbering) {
   }
 }
 
+/// The picture of a w:numPicBullet, drawn in VML (w:pict) or DrawingML (w:drawing).
+void ReadPictureBullet(ReadContext& context, const std::string& partName, const pugi::xml_node& element,
+                       Numbering& into) {
+  const auto id = xml::Int32(Attr(element, "w:numPicBulletId"));
+  if (!id) return;
+  pugi::xml_node picture = element.child("w:drawing");
+  if (!picture) picture = element.child("w:pict");
+  if (!picture) return;
+  Shape* shape = ReadDrawnObject(context, partName, picture, [](const pugi::xml_node&, Shape&) {});
+  if (shape == nullptr) return;
+  shape->id = kPictureBulletIdentityBase + (*id & 0xFFFF);
+  into.pictureBullets.emplace(*id, shape);
+}
+
 }  // namespace
 
-void ReadNumbering(const pugi::xml_node& numbering, const StyleSheet& styles, Numbering& into) {
+void ReadNumbering(ReadContext& context, const std::string& partName, const pugi::xml_node& numbering,
+                   const StyleSheet& styles, Numbering& into) {
   size_t count = 0;
   for (const pugi::xml_node& element : numbering.children()) {
     if (++count > kMaxDefinitions) break;
     const std::string_view name = element.name();
-    if (name == "w:abstractNum") {
+    if (name == "w:numPicBullet") {
+      ReadPictureBullet(context, partName, element, into);
+    } else if (name == "w:abstractNum") {
       AbstractNumbering abstract = ReadAbstract(element);
       into.abstracts.emplace(abstract.id, std::move(abstract));
     } else if (name == "w:num") {

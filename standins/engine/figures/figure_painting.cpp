@@ -158,8 +158,10 @@ void PagePainter::NoteShapeLink(const document::Shape* shape, pdf::Element eleme
 
 void PagePainter::PaintInlineObject(const layout::ParagraphFragment& fragment, size_t line,
                                     const layout::GlyphRun& run, const ParagraphOwner& owner) {
+  // A list label's picture is no shape of the story: only its identity names it.
   const document::Shape* shape =
-      InlineShapeAt(context_.model, fragment.story, fragment.paragraph->start + run.start);
+      run.listLabel ? nullptr
+                    : InlineShapeAt(context_.model, fragment.story, fragment.paragraph->start + run.start);
   if (shape == nullptr) shape = context_.shapes.Find(run.object.id);
   const double baseline = fragment.TopOf(line) + fragment.LineAt(line).baseline;
   const layout::Rect frame{fragment.x + run.x, baseline - run.object.height, run.object.width,

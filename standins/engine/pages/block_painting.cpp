@@ -7,6 +7,7 @@
 #include "standins/engine/content/colors.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/pages/paragraph_chain.h"
+#include "standins/engine/pages/picture_bullet.h"
 #include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/equation_paragraph.h"
 #include "standins/engine/structure/paragraph_role.h"
@@ -118,13 +119,16 @@ pdf::Element PagePainter::PaintParagraphBlock(const layout::ParagraphFragment& f
           [&](pdf::Element into, pdf::Element sublist) { drawing_.tags.AddElement(into, sublist); });
       const pdf::Element item = NewElement(types::kListItem);
       drawing_.tags.AddElement(list, item);
-      // A continued item shows no label on this page.
-      if (!fragment.continued) {
+      // A continued item shows no label on this page; a picture bullet is drawn in the body.
+      const std::optional<std::string> pictureBullet =
+          model != nullptr ? PictureBulletClassOf(context_.model, *model) : std::nullopt;
+      if (!fragment.continued && !pictureBullet) {
         owner.label = NewElement(types::kLabel);
         drawing_.tags.AddElement(item, owner.label);
       }
       owner.text = NewElement(types::kListBody);
       drawing_.tags.AddElement(item, owner.text);
+      if (pictureBullet && !fragment.continued) context_.structure.AddClass(owner.text, *pictureBullet);
       block = list;
       break;
     }

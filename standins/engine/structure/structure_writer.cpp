@@ -55,6 +55,11 @@ void StructureWriter::SetAlternateText(pdf::Element element, const std::u16strin
   Tables().Call(pdf::StructWrite::SetAltText, element, bytes.data(), static_cast<int32_t>(bytes.size()));
 }
 
+void StructureWriter::AddClass(pdf::Element element, const std::string& className) const {
+  if (!tagging_) return;
+  Tables().Call(pdf::StructWrite::AddClass, element, Tables().Atom(className.c_str()));
+}
+
 void StructureWriter::MarkLanguage(pdf::Element element, const std::optional<std::string>& language) const {
   if (!tagging_ || !language || language->empty()) return;
   if (language_ && SameLanguage(*language, *language_)) return;

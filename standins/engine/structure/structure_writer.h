@@ -31,6 +31,8 @@ class StructureWriter {
   pdf::Element NewElement(const char* type) const;
   /// Sets an element's alternate text.
   void SetAlternateText(pdf::Element element, const std::u16string& text) const;
+  /// Adds a class name to an element.
+  void AddClass(pdf::Element element, const std::string& className) const;
   /// Gives an element /Lang when its text is in a language other than the document's.
   void MarkLanguage(pdf::Element element, const std::optional<std::string>& language) const;
   /// Gives an element /Lang, whatever the document's language.

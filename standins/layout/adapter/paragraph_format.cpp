@@ -10,6 +10,7 @@
 #include "standins/document/model/style.h"
 #include "standins/layout/adapter/run_styles.h"
 #include "standins/layout/adapter/text_frame.h"
+#include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/fonts/face_name.h"
 #include "standins/layout/fonts/symbol_characters.h"
 
@@ -93,6 +94,26 @@ LabelSuffix SuffixOf(const document::Document& document, const document::Paragra
   return level->suffix == "space" ? LabelSuffix::Space : LabelSuffix::Nothing;
 }
 
+const document::NumberingLevel* NumberingLevelOf(const document::Document& document,
+                                                 const document::ParagraphProperties& properties) {
+  if (!properties.numbering || !properties.numbering->numId) return nullptr;
+  return document.Lists().Level(*properties.numbering->numId, properties.numbering->level.value_or(0));
+}
+
+// A picture bullet stands as high as the label's text, keeping the picture's proportions.
+std::optional<InlineObject> PictureBulletOf(const document::Document& document,
+                                            const document::ParagraphProperties& properties,
+                                            const TextStyle& style) {
+  const document::NumberingLevel* level = NumberingLevelOf(document, properties);
+  const document::Shape* shape = level != nullptr ? document.Lists().PictureBulletOf(*level) : nullptr;
+  if (shape == nullptr) return std::nullopt;
+  InlineObject picture = InlineObjectOf(*shape);
+  const double height = style.EffectiveSize();
+  picture.width = picture.height > 0 ? picture.width * height / picture.height : height;
+  picture.height = height;
+  return picture;
+}
+
 // The label is drawn like the paragraph mark, in the font its numbering level names, if any.
 TextStyle LabelStyleOf(const document::Document& document, const document::ParagraphProperties& properties,
                        const TextStyle& mark) {
@@ -163,7 +184,8 @@ ParagraphProperties LayoutPropertiesOf(const document::Document& document,
   const std::u16string label = labels.LabelOf(paragraph);
   if (!label.empty()) {
     const TextStyle style = LabelStyleOf(document, resolved, out.markStyle);
-    out.label = ListLabel{UnicodeOfSymbolText(style.family, label), style, SuffixOf(document, resolved)};
+    out.label = ListLabel{UnicodeOfSymbolText(style.family, label), style, SuffixOf(document, resolved),
+                          PictureBulletOf(document, resolved, style)};
   }
   return out;
 }

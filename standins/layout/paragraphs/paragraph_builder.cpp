@@ -16,7 +16,9 @@ std::vector<InlineItem> RelativeItems(const ParagraphBlock& block) {
   std::vector<InlineItem> items;
   items.reserve(block.items.size() + 2);
   if (const auto& label = block.properties.label) {
-    InlineItem text{InlineKind::Text, 0, 0, label->text, label->style};
+    InlineItem text{label->picture ? InlineKind::Object : InlineKind::Text, 0, 0,
+                    label->picture ? u"" : label->text, label->style};
+    if (label->picture) text.object = *label->picture;
     text.listLabel = true;
     items.push_back(text);
     if (label->suffix != LabelSuffix::Nothing) {

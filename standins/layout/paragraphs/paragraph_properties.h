@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "standins/layout/lines/inline_item.h"
 #include "standins/layout/lines/tab_stop.h"
 #include "standins/layout/paragraphs/paragraph_frame.h"
 #include "standins/layout/shaping/text_style.h"
@@ -61,6 +62,8 @@ struct ListLabel {
   std::u16string text;
   TextStyle style;
   LabelSuffix suffix = LabelSuffix::Tab;
+  /// A picture bullet, shown in place of the text; the text stays what the level writes.
+  std::optional<InlineObject> picture;
 
   bool operator==(const ListLabel&) const = default;
 };

@@ -58,6 +58,7 @@ int32_t ListFormat::ListType() {
   const auto list = ListOf(model, paragraph_);
   if (!list) return static_cast<int32_t>(WdListType::NoNumbering);
   const document::NumberingLevel& level = *model.Lists().Level(list->first, list->second);
+  if (model.Lists().PictureBulletOf(level) != nullptr) return static_cast<int32_t>(WdListType::PictureBullet);
   if (level.format == "bullet") return static_cast<int32_t>(WdListType::Bullet);
   if (level.format == "none") return static_cast<int32_t>(WdListType::ListNumOnly);
   const document::AbstractNumbering* abstract = model.Lists().AbstractOf(list->first);
