@@ -1,13 +1,18 @@
 #include "standins/printer/printed_copy.h"
 
+#include <optional>
+
+#include "platform/addin/settings.h"
 #include "platform/com/ptr.h"
 #include "platform/engine/environment.h"
 #include "platform/engine/exports.h"
 #include "platform/engine/options.h"
 #include "platform/engine/result.h"
+#include "platform/pdf/core_util.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/pend_support.h"
 #include "platform/pdf/records.h"
+#include "standins/addin/settings_store.h"
 #include "standins/engine/convert/conversion.h"
 #include "standins/engine/convert/turned_page.h"
 #include "standins/engine/host/engine_tables.h"
@@ -35,22 +40,37 @@ class PrintedDocument {
   pdf::Document document_;
 };
 
-/// A plain print: every page, no structure, no outline, no dynamic view.
+/// The standard the product's settings ask the file to meet (PDF/A 1..6, PDF/X 7 and 8), 0 for
+/// none. The printer is set up by the same settings, so its print says what its device colours
+/// mean (or the printing condition) in the output intent that such a file must carry.
+int32_t ConformanceOfTheSettings() {
+  const std::optional<com::Variant> value = addin::ReadSetting(::addin::settings::Conformance.id);
+  return value && value->vt == com::VT_I4 ? value->lVal : 0;
+}
+
+constexpr int32_t kFirstPdfALevel = 1;
+constexpr int32_t kLastPdfALevel = 6;
+
+/// A plain print: every page, no structure, no outline, no dynamic view. A print for a standard
+/// is drawn as that standard wants its pages (PDF/A-1's version, glyph sets and masks) and says
+/// what its colours mean in an output intent; the claim itself is the caller's to make.
 ::engine::EngineOptions PlainPrintOptions() {
   ::engine::EngineOptions options;
+  options.conformance = ConformanceOfTheSettings();
+  options.pdfA = options.conformance >= kFirstPdfALevel && options.conformance <= kLastPdfALevel ? 1 : 0;
   options.tagging = 0;
   options.dynamicViewOff = 1;
   options.bookmarkPlacement = ::engine::BookmarkPlacement::None;
   return options;
 }
 
-pdf::Document DrawPlainly(com::IDispatch* document) {
+/// The drawn print, and in `result` the version it is to be saved as.
+pdf::Document DrawPlainly(com::IDispatch* document, ::engine::EngineResult& result) {
   const ::engine::EngineOptions options = PlainPrintOptions();
   ::engine::EngineEnvironment environment;
   environment.windowMode = ::engine::kWindowModeSilent;
   environment.document = document;
   pdf::Document printed;
-  ::engine::EngineResult result;
   if (engine::Convert(options, environment, &printed, &result, engine::DrawingMode::Printer) !=
           ::engine::kConvertSucceeded ||
       printed == pdf::Document())
@@ -66,7 +86,9 @@ void AddWidgets(com::IDispatch* document, pdf::Document printed) {
   AddFormWidgets(printed, *source->Model(), *source->Layout());
 }
 
-void Save(pdf::Document printed, const std::u16string& windowsPath) {
+void Save(pdf::Document printed, const std::u16string& windowsPath, const ::engine::EngineResult& drawn) {
+  const pdf::ObjDocument objects = Tables().Call(pdf::DocModel::ObjDocumentOf, printed);
+  Tables().Call(pdf::CoreUtil::SetMinorVersion, objects, static_cast<int16_t>(drawn.minorVersion));
   const pdf::FileSystem files = Tables().Call(pdf::PendSupport::DefaultFileSystem);
   pdf::SaveParams params;
   params.flags = pdf::kSaveFull;
@@ -122,11 +144,12 @@ void TurnAnnotationsOfTurnedPages(pdf::Document printed) {
 
 void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPath) {
   const PrinterTables tables;
-  const PrintedDocument printed(DrawPlainly(document));
+  ::engine::EngineResult drawn;
+  const PrintedDocument printed(DrawPlainly(document, drawn));
   RemoveLinkAnnotations(printed.Get());
   AddWidgets(document, printed.Get());
   TurnAnnotationsOfTurnedPages(printed.Get());
-  Save(printed.Get(), windowsPath);
+  Save(printed.Get(), windowsPath, drawn);
 }
 
 }  // namespace standins::printer
