@@ -211,6 +211,11 @@ DocxBuilder& DocxBuilder::SectionBreak(const std::string& sectionProperties) {
   return *this;
 }
 
+DocxBuilder& DocxBuilder::LastSection(const std::string& sectionProperties) {
+  lastSection_ = sectionProperties;
+  return *this;
+}
+
 DocxBuilder& DocxBuilder::Header(const Fragment& content, const std::string& type) {
   const std::string part = "header" + std::to_string(headerFooterParts_.size() + 1) + ".xml";
   headerFooterParts_.emplace_back("word/" + part, Root("hdr", "<w:p>" + content.write(state_) + "</w:p>"));
@@ -323,8 +328,9 @@ std::string DocxBuilder::Bytes() const {
                                      : "<Relationship Id=\"rId3\" Type=\"" + std::string(kRelationshipBase) +
                                            "custom-properties\" Target=\"docProps/custom.xml\"/>") +
           "</Relationships>");
-  parts.emplace_back("word/document.xml", Root("document", background_ + "<w:body>" + body_ +
-                                                               SectionProperties("") + "</w:body>"));
+  parts.emplace_back(
+      "word/document.xml",
+      Root("document", background_ + "<w:body>" + body_ + SectionProperties(lastSection_) + "</w:body>"));
   std::string relationships =
       std::string(kDeclaration) +
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";

@@ -46,6 +46,8 @@ class DocxBuilder {
   DocxBuilder& Table(const std::vector<std::vector<std::string>>& rows, int headerRows = 0);
   /// Ends a section (its properties as XML, e.g. page size), then goes on in a new one.
   DocxBuilder& SectionBreak(const std::string& sectionProperties = "");
+  /// More properties of the last section (line numbering, columns, ...), as XML.
+  DocxBuilder& LastSection(const std::string& sectionProperties);
   /// Headers and footers of the last section: type "default", "first" or "even".
   DocxBuilder& Header(const Fragment& content, const std::string& type = "default");
   DocxBuilder& Footer(const Fragment& content, const std::string& type = "default");
@@ -77,6 +79,7 @@ class DocxBuilder {
 
   mutable BuildState state_;
   std::string body_;
+  std::string lastSection_;
   std::string styles_;
   std::string settings_;
   std::string themeColors_;

@@ -86,6 +86,14 @@ CharacterProperties ResolvedRunProperties(const Document& document, const Paragr
   return resolved;
 }
 
+CharacterProperties ResolvedStyleRunProperties(const Document& document, const Style* characterStyle) {
+  CharacterProperties resolved = document.Styles().defaultCharacter;
+  for (const Style* style : StyleChainOf(document.Styles().DefaultOf(StyleType::Paragraph)))
+    resolved.OverlayWith(style->character);
+  for (const Style* style : StyleChainOf(characterStyle)) resolved.OverlayWith(style->character);
+  return resolved;
+}
+
 std::u16string FontNameOf(const Document& document, const CharacterProperties& properties) {
   if (properties.ascii.theme) {
     std::u16string themed = document.GetTheme().Font(*properties.ascii.theme);

@@ -23,6 +23,9 @@ ParagraphProperties ResolvedParagraphProperties(const Document& document, const 
 /// character style chain and `direct`. Theme fonts and colours stay references; see below.
 CharacterProperties ResolvedRunProperties(const Document& document, const Paragraph& paragraph,
                                           const CharacterProperties* direct);
+/// The properties of text in `characterStyle` (null for none) outside any paragraph: the
+/// defaults, the default paragraph style chain, then the character style chain.
+CharacterProperties ResolvedStyleRunProperties(const Document& document, const Style* characterStyle);
 /// The font of the ASCII slot, with a theme reference replaced by the theme's font.
 std::u16string FontNameOf(const Document& document, const CharacterProperties& properties);
 /// The colour as 0xRRGGBB with theme colours, tints and shades applied; nullopt for automatic.

@@ -44,6 +44,17 @@ struct DocumentGrid {
 
 enum class SectionStart : uint8_t { NextPage, Continuous, EvenPage, OddPage, NextColumn };
 
+/// Where the count of numbered lines starts again.
+enum class LineNumberRestart : uint8_t { NewPage, NewSection, Continuous };
+
+/// Line numbers in the margin beside the section's lines (w:lnNumType).
+struct LineNumbering {
+  int32_t countBy = 1;              ///< Every countBy-th number is shown.
+  int32_t start = 0;                ///< As stored: the first line shows start + 1.
+  std::optional<int32_t> distance;  ///< Twips from the text; none for "auto".
+  LineNumberRestart restart = LineNumberRestart::NewPage;
+};
+
 inline constexpr size_t kHeaderFooterTypes = 3;
 
 /// A section; its text runs to `lastParagraph` (the one with the section mark), or to the end of the
@@ -58,6 +69,7 @@ struct Section {
   std::optional<int32_t> pageNumberStart;
   std::string pageNumberFormat;
   DocumentGrid grid;
+  std::optional<LineNumbering> lineNumbering;
   /// Headers and footers this section defines itself, by HeaderFooterType; null links to the previous.
   std::array<Story*, kHeaderFooterTypes> headers{}, footers{};
   /// Properties as read, for what the model does not keep.

@@ -18,6 +18,8 @@ using xml::Attr;
 constexpr int32_t kMaxColumns = 45;
 constexpr int32_t kSmallestPage = 144;   // a tenth of an inch
 constexpr int32_t kLargestPage = 31680;  // 22 inches, Word's limit
+constexpr int32_t kMaxCountBy = 100;
+constexpr int32_t kMaxLineNumberStart = 32767;
 
 int32_t PageLength(std::string_view value, int32_t fallback) {
   return std::clamp(xml::Twips(value).value_or(fallback), kSmallestPage, kLargestPage);
@@ -114,6 +116,25 @@ DocumentGrid ReadGrid(const pugi::xml_node& docGrid) {
   return grid;
 }
 
+LineNumberRestart ReadRestart(std::string_view value) {
+  if (value == "newSection") return LineNumberRestart::NewSection;
+  if (value == "continuous") return LineNumberRestart::Continuous;
+  return LineNumberRestart::NewPage;
+}
+
+/// Numbering is on only where a positive countBy asks for it.
+std::optional<LineNumbering> ReadLineNumbering(const pugi::xml_node& lnNumType) {
+  const int32_t countBy = std::clamp(xml::Int32(Attr(lnNumType, "w:countBy")).value_or(0), 0, kMaxCountBy);
+  if (!lnNumType || countBy == 0) return std::nullopt;
+  LineNumbering numbering;
+  numbering.countBy = countBy;
+  numbering.start = std::clamp(xml::Int32(Attr(lnNumType, "w:start")).value_or(0), 0, kMaxLineNumberStart);
+  if (const auto distance = xml::Twips(Attr(lnNumType, "w:distance")))
+    numbering.distance = std::clamp(*distance, 0, kLargestPage);
+  numbering.restart = ReadRestart(Attr(lnNumType, "w:restart"));
+  return numbering;
+}
+
 }  // namespace
 
 Section ReadSection(ReadContext& context, const std::string& partName, const pugi::xml_node& sectPr) {
@@ -130,6 +151,7 @@ Section ReadSection(ReadContext& context, const std::string& partName, const pug
     section.pageNumberFormat = Attr(numbering, "w:fmt");
   }
   section.grid = ReadGrid(sectPr.child("w:docGrid"));
+  section.lineNumbering = ReadLineNumbering(sectPr.child("w:lnNumType"));
   ReadReferences(context, partName, sectPr, section);
   return section;
 }

@@ -33,6 +33,7 @@ class FontRecorder {
     Items(page.body);
     Items(page.footnotes);
     Items(page.footer);
+    Items(page.lineNumbers);
     for (const auto& shape : page.floats) Items(shape.content);
   }
 

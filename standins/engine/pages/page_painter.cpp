@@ -56,6 +56,7 @@ PageDrawing PagePainter::Paint() {
   PaintRemainingFloats();
   PaintNotes();
   PaintRules();
+  PaintLineNumbers();
   if (!printing) PaintPagination(page_.footer, "Footer", false);
   Close();
   behindText_.Stack(drawing_);
@@ -138,6 +139,13 @@ void PagePainter::PaintRules() {
   if (page_.rules.empty()) return;
   OpenArtifact("<</Type /Layout>>");
   PaintDecorations(page_.rules);
+  Close();
+}
+
+void PagePainter::PaintLineNumbers() {
+  if (page_.lineNumbers.empty()) return;
+  OpenArtifact("<</Type /Layout>>");
+  PaintUntagged(page_.lineNumbers);
   Close();
 }
 

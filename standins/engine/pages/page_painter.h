@@ -62,6 +62,8 @@ class PagePainter {
   void PaintNotes();
   void PaintNoteItems(std::span<const layout::PageItem> items);
   void PaintRules();
+  /// The numbers in the margin beside counted lines, as a layout artifact.
+  void PaintLineNumbers();
   void PaintRemainingFloats();
 
   // Blocks (block_painting.cpp): a sequence of items under one parent.

@@ -2,6 +2,7 @@
 
 #include "standins/document/model/document.h"
 #include "standins/layout/adapter/document_grid.h"
+#include "standins/layout/adapter/line_numbering_input.h"
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
 
@@ -62,6 +63,7 @@ class DocumentReader {
 
   DocumentInput Run() {
     input_.evenAndOddHeaders = document_.GetSettings().evenAndOddHeaders;
+    input_.lineNumberStyle = LineNumberStyleOf(document_);
     RegisterTextBoxes();
     ReadSections();
     ReadNotes(document_.Footnotes(), input_.footnotes, StoryType::Footnotes);
@@ -101,6 +103,7 @@ class DocumentReader {
     out.titlePage = section.titlePage;
     if (section.pageNumberStart) out.restartNumbering = *section.pageNumberStart;
     out.numberFormat = PageNumberFormatOf(section.pageNumberFormat);
+    if (section.lineNumbering) out.lineNumbering = LineNumberingOf(*section.lineNumbering);
     FillHeaders(out.headers, section.headers);
     FillHeaders(out.footers, section.footers);
     (void)index;

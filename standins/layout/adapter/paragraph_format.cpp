@@ -174,6 +174,7 @@ ParagraphProperties LayoutPropertiesOf(const document::Document& document,
   out.pageBreakBefore = resolved.pageBreakBefore.value_or(false);
   out.rightToLeft = resolved.bidi.value_or(false);
   out.snapToGrid = resolved.snapToGrid.value_or(true);
+  out.suppressLineNumbers = resolved.suppressLineNumbers.value_or(false);
   SetDropCap(out, resolved.frame);
   out.frame = TextFrameOf(resolved.frame);
   out.tabs = TabsOf(resolved.tabs);

@@ -43,7 +43,9 @@ Color HighlightOf(const document::HeapOptional<std::string>& name) {
   return found == kHighlights.end() ? kAutomaticColor : found->second;
 }
 
-TextStyle StyleOf(const document::Document& document, const document::CharacterProperties& properties) {
+}  // namespace
+
+TextStyle TextStyleOf(const document::Document& document, const document::CharacterProperties& properties) {
   TextStyle style;
   const FaceName face = SplitFaceName(document::FontNameOf(document, properties));
   style.family = face.family;
@@ -69,8 +71,6 @@ TextStyle StyleOf(const document::Document& document, const document::CharacterP
   style.doubleStrike = properties.doubleStrike.value_or(false);
   return style;
 }
-
-}  // namespace
 
 Color LayoutColor(const document::Document& document, const document::Color& color) {
   const std::optional<uint32_t> rgb = document::ColorValueOf(document, color);
@@ -101,7 +101,7 @@ const RunStyles::Resolved& RunStyles::Resolve(const document::Paragraph& paragra
   if (found != cache_.end()) return found->second;
   const document::CharacterProperties properties =
       document::ResolvedRunProperties(document_, paragraph, direct);
-  Resolved resolved{StyleOf(document_, properties), properties.hidden.value_or(false)};
+  Resolved resolved{TextStyleOf(document_, properties), properties.hidden.value_or(false)};
   return cache_.emplace(key, std::move(resolved)).first->second;
 }
 

@@ -36,6 +36,9 @@ class RunStyles {
   std::map<std::tuple<const void*, const void*, const void*>, Resolved> cache_;
 };
 
+/// The layout's style for text with fully resolved `properties`.
+TextStyle TextStyleOf(const document::Document& document, const document::CharacterProperties& properties);
+
 /// A colour of the model in the layout's encoding (red in the low byte); automatic stays automatic.
 Color LayoutColor(const document::Document& document, const document::Color& color);
 

@@ -7,6 +7,7 @@
 #include "standins/layout/input/block.h"
 #include "standins/layout/input/section_input.h"
 #include "standins/layout/position.h"
+#include "standins/layout/shaping/text_style.h"
 
 namespace standins::layout {
 
@@ -43,6 +44,7 @@ struct DocumentInput {
   std::vector<NoteInput> endnotes;
   std::vector<TextBoxInput> textBoxes;
   bool evenAndOddHeaders = false;
+  TextStyle lineNumberStyle;  ///< The formatting of line numbers in the margin.
 };
 
 }  // namespace standins::layout

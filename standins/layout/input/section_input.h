@@ -43,6 +43,17 @@ enum class SectionStart : uint8_t { NextPage, Continuous, EvenPage, OddPage, Nex
 /// Number formats of page numbers.
 enum class NumberFormat : uint8_t { Decimal, UpperRoman, LowerRoman, UpperLetter, LowerLetter };
 
+/// Where the count of numbered lines starts again.
+enum class LineNumberRestart : uint8_t { NewPage, NewSection, Continuous };
+
+/// Numbers in the margin beside the lines of a section's body text.
+struct LineNumbering {
+  int32_t countBy = 1;      ///< Only every countBy-th number is shown.
+  int32_t firstNumber = 1;  ///< The number of the first line counted after a restart.
+  double distance = 18;     ///< Points between a number's right edge and the text.
+  LineNumberRestart restart = LineNumberRestart::NewPage;
+};
+
 /// A header or footer: a story of its own.
 struct HeaderFooter {
   StoryId story;
@@ -64,6 +75,7 @@ struct SectionInput {
   bool titlePage = false;                   ///< The first page has its own header and footer.
   std::optional<int32_t> restartNumbering;  ///< The number of the section's first page.
   NumberFormat numberFormat = NumberFormat::Decimal;
+  std::optional<LineNumbering> lineNumbering;
   HeaderFooterSet headers;
   HeaderFooterSet footers;
   std::vector<Block> blocks;

@@ -29,7 +29,7 @@ void VisitItems(const std::vector<PageItem>& items, const LayoutVisitor& visit) 
 // paragraph cut by a page break) is visited once for each.
 void VisitLayouts(const LayoutResult& result, const LayoutVisitor& visit) {
   for (const Page& page : result.pages) {
-    for (const auto* region : {&page.header, &page.body, &page.footnotes, &page.footer})
+    for (const auto* region : {&page.header, &page.body, &page.footnotes, &page.footer, &page.lineNumbers})
       VisitItems(*region, visit);
     for (const FloatFragment& object : page.floats) VisitItems(object.content, visit);
   }

@@ -130,6 +130,8 @@ struct Page {
   std::vector<PageItem> footer;
   std::vector<FloatFragment> floats;
   std::vector<Decoration> rules;  ///< Note separators and column lines.
+  /// The numbers beside counted lines of the body, in the left margin; not document text.
+  std::vector<PageItem> lineNumbers;
 };
 
 }  // namespace standins::layout

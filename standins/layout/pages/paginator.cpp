@@ -7,6 +7,7 @@
 #include "standins/layout/pages/block_flow.h"
 #include "standins/layout/pages/body_flow.h"
 #include "standins/layout/pages/header_footer.h"
+#include "standins/layout/pages/line_numbering.h"
 
 namespace standins::layout {
 namespace {
@@ -31,6 +32,7 @@ class Paginator {
     }
     PlaceEndnotes();
     flow_.Finish();
+    LineNumberer(context_).Number(result_.pages);
     PlaceHeadersAndFooters();
     CollectUndrawnObjects();
     return std::move(result_);

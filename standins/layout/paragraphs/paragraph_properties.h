@@ -93,6 +93,7 @@ struct ParagraphProperties {
   bool widowControl = true;
   bool pageBreakBefore = false;
   bool rightToLeft = false;
+  bool suppressLineNumbers = false;  ///< The paragraph's lines are left out of line numbering.
   DropCap dropCap = DropCap::None;
   double dropCapDistance = 0;           ///< Points between the letter's frame and the text beside it.
   std::optional<ParagraphFrame> frame;  ///< A text frame that takes the paragraph out of the flow.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "standins/document/builder/docx_builder.h"
+#include "tests/support/line_numbered_documents.h"
 #include "tests/support/shell_run.h"
 
 namespace {
@@ -289,6 +290,22 @@ TEST_F(PrintRouteDocuments, EveryKindOfLinkLeadsToItsPlaceWithTaggingOnAndOff) {
     EXPECT_EQ(Python("for a in pdf.pages[0].Annots:\n"
                      "  if a.get('/A') is not None and a.A.S == '/Launch': print(str(a.A.F.F))\n"),
               "other.docx\n");
+  }
+}
+
+TEST_F(PrintRouteDocuments, LineNumbersArePrintedBesideTheirLinesAsArtifactsOutsideTheTree) {
+  ASSERT_TRUE(Convert(test_support::EveryLineNumbered()));
+  EXPECT_EQ(test_support::NumbersBesideWords(test_support::WordsOnPage(Pdf(), 1)),
+            (std::vector<std::string>{"1 Alpha", "2 Beta", "3 Delta"}));
+  const std::string tree = Tree();
+  EXPECT_NE(tree.find("Delta"), std::string::npos) << tree;
+  EXPECT_FALSE(test_support::HasNumberLine(tree)) << tree;
+
+  ASSERT_TRUE(Convert(test_support::FifthLinesNumbered(70)));
+  for (int page = 1; page <= 2; ++page) {
+    const std::vector<test_support::PlacedWord> words = test_support::WordsOnPage(Pdf(), page);
+    EXPECT_EQ(test_support::NumbersBesideWords(words), test_support::ExpectedFifthLineNumbers(words))
+        << "page " << page;
   }
 }
 
