@@ -7,6 +7,7 @@
 #include "module/include/request_globals.h"
 #include "module/structmodel/conformance_identification.h"
 #include "module/structmodel/struct_atoms.h"
+#include "module/workflow/engine_flattening.h"
 #include "module/workflow/dispatch_call.h"
 #include "platform/addin/prog_ids.h"
 #include "platform/addin/word_object.h"
@@ -40,7 +41,11 @@ class AddinWordForCall {
 
 }  // namespace
 
-void WritePrintedPdfConformance(const CConversionContext& context) {
+void WritePrintedPdfConformance(CConversionContext& context) {
+  // The print is flattened as the engine's output is, by the same pass: a claim that allows no
+  // transparency is made only for pages that hold none.
+  if (NeedsTransparencyFlattening(context.settings) && !FlattenEngineOutput(context.pdfDocument))
+    DropTransparencyBoundClaim(context.settings);
   const int32_t conformance = context.settings.conformance;
   WritePdfaIdentification(context.pdfDocument, conformance);
   // An untagged file (tagging given up for what a tagged print cannot follow, or after a library
