@@ -10,6 +10,7 @@
 #include <string>
 
 #include "standins/document/builder/docx_builder.h"
+#include "tests/support/shared_folder.h"
 #include "tests/support/shell_run.h"
 
 namespace {
@@ -46,10 +47,10 @@ class PrintRouteStructure : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   /// Converts the package on the print route; the tag tree as Tree() shows it.
-  std::string Convert(const std::string& docx) {
+  std::string Convert(const std::string& docx, const std::string& options = "") {
     const fs::path source = folder_ / "document.docx";
     std::ofstream(source, std::ios::binary) << docx;
-    const RunResult run = RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route print " +
+    const RunResult run = RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route print " + options +
                                    Quoted(source.string()) + " -o " + Quoted(Pdf()));
     EXPECT_EQ(run.status, 0) << run.output;
     return Tree();
@@ -142,6 +143,43 @@ TEST_F(PrintRouteStructure, ATableKeepsItsRowsAndItsHeadingRowAsHeadingCells) {
   const fs::path script = folder_ / "unmarked.py";
   std::ofstream(script) << kUnmarkedPainting;
   EXPECT_EQ(RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(Pdf())).output, "");
+}
+
+/// A cell of one 2000-twip column holding one paragraph of `text`, empty when `text` is.
+std::string Cell(const std::string& text, const std::string& properties = "") {
+  const std::string run = text.empty() ? "" : "<w:r><w:t>" + text + "</w:t></w:r>";
+  return "<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/>" + properties + "</w:tcPr><w:p>" + run +
+         "</w:p></w:tc>";
+}
+
+/// Three columns: an empty cell in the second row, a third row that prints nothing, and a cell
+/// merged down from the second row over the third.
+std::string TableWithEmptyCells() {
+  return "<w:tbl><w:tblPr><w:tblW w:w=\"6000\" w:type=\"dxa\"/></w:tblPr><w:tblGrid>"
+         "<w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/></w:tblGrid>"
+         "<w:tr>" +
+         Cell("a") + Cell("") + Cell("tall", "<w:vMerge w:val=\"restart\"/>") + "</w:tr><w:tr>" + Cell("") +
+         Cell("") + Cell("", "<w:vMerge/>") + "</w:tr><w:tr>" + Cell("b") + Cell("c") + Cell("d") +
+         "</w:tr></w:tbl>";
+}
+
+TEST_F(PrintRouteStructure, EmptyCellsAndRowsKeepTheirPlaceInTheTable) {
+  const std::string tree =
+      Convert(build::DocxBuilder().RawBlock(TableWithEmptyCells()).Paragraph("after").Bytes(), "--pdfua ");
+  const std::string empty = "      TD\n        P\n";
+  EXPECT_EQ(tree,
+            "Sect\n"
+            "  Table\n"
+            "    TR\n      TD\n        P\n          \"a\"\n" +
+                empty + "      TD\n        P\n          \"tall\"\n" + "    TR\n" + empty + empty +
+                "    TR\n      TD\n        P\n          \"b\"\n      TD\n        P\n          \"c\"\n"
+                "      TD\n        P\n          \"d\"\n"
+                "  P\n    \"after\"\n");
+  const std::string rules = Quoted(std::string(VLMX_SHARED_DIR) + "/tools/pdf-rules");
+  if (!fs::exists(std::string(VLMX_SHARED_DIR) + "/tools/pdf-rules"))
+    GTEST_SKIP() << test_support::kSharedFolderMissing;
+  const RunResult check = RunShell("/usr/bin/python3 " + rules + " --pdfua " + Quoted(Pdf()));
+  EXPECT_EQ(check.output.find("7.2-43"), std::string::npos) << check.output;
 }
 
 TEST_F(PrintRouteStructure, EachNoteHoldsItsParagraphsUnderOneNoteElement) {
