@@ -5,11 +5,16 @@
 #include "module/marking/doc_prep_context.h"
 #include "module/marking/element_table.h"
 #include "module/structmodel/paragraph.h"
+#include "module/structmodel/table_elements.h"
 #include "module/tagging/print/print_request.h"
 
 namespace vlmx {
 
 namespace {
+
+bool LiesInTableCell(const CStructElem& element) {
+  return dynamic_cast<const CCell*>(element.m_parent) != nullptr;
+}
 
 template <typename T>
 void SortUnique(std::vector<T>& values) {
@@ -34,6 +39,7 @@ bool FilledParagraphs::TablesChanged(const ElementTables& tables) const {
 // slot that the lookup does not reach, is indexed exactly as the walk would meet it.
 void FilledParagraphs::IndexTables(const ElementTables& tables) {
   slots_.clear();
+  cellSlots_.clear();
   indexedCounts_.clear();
   for (size_t t = 0; t < tables.size(); ++t) {
     const int32_t count = tables[t]->GetCount();
@@ -41,7 +47,9 @@ void FilledParagraphs::IndexTables(const ElementTables& tables) {
     for (int32_t i = 0; i < count; ++i) {
       CStructElem* element = nullptr;
       tables[t]->GetElementAt(i, &element);
-      if (element != nullptr) slots_.emplace(element, ElementSlot{t, i});
+      if (element == nullptr) continue;
+      slots_.emplace(element, ElementSlot{t, i});
+      if (LiesInTableCell(*element)) cellSlots_.push_back({t, i});
     }
   }
 }
@@ -54,6 +62,14 @@ std::vector<ElementSlot> FilledParagraphs::NotedSlots(const ElementTables& table
     for (auto it = first; it != last; ++it) found.push_back(it->second);
   }
   PutInWalkOrder(found);
+  return found;
+}
+
+std::vector<ElementSlot> FilledParagraphs::CellSlotsBelow(const ElementTables& tables, int32_t limit) {
+  if (TablesChanged(tables)) IndexTables(tables);
+  std::vector<ElementSlot> found;
+  for (const ElementSlot& slot : cellSlots_)
+    if (slot.index < limit) found.push_back(slot);
   return found;
 }
 

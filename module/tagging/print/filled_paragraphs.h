@@ -42,6 +42,9 @@ class FilledParagraphs {
   std::vector<ElementSlot> NotedSlots(const ElementTables& tables);
   /// The noted paragraphs that are among `parts`, in the order of `parts`, each once.
   std::vector<CParagraph*> NotedAmong(const std::vector<std::unique_ptr<CParagraph>>& parts);
+  /// The slots below `limit` whose element lies in a table cell, in table and index order. A cell
+  /// that prints nothing takes no run, so the attach walk reaches it by its place instead.
+  std::vector<ElementSlot> CellSlotsBelow(const ElementTables& tables, int32_t limit);
   /// Forgets every noted paragraph; the index stays.
   void Clear() { noted_.clear(); }
 
@@ -52,6 +55,7 @@ class FilledParagraphs {
 
   std::vector<CParagraph*> noted_;
   std::unordered_multimap<const CStructElem*, ElementSlot> slots_;
+  std::vector<ElementSlot> cellSlots_;
   std::vector<int32_t> indexedCounts_;
   std::unordered_map<const CParagraph*, size_t> partPositions_;
 };

@@ -55,6 +55,8 @@ bool IsLastPage(const DocPrepContext& marking, const PageTagRecord& record) {
 
 /// Whether an element without content goes into the tree on this page: only under a parent not
 /// yet inserted, and then by the parent's type and the paragraph index that took a run last.
+/// An empty cell before that index lies on this page or an earlier one, so it goes on now, in its
+/// place among the cells that printed: a cell left out would leave its row short or missing.
 bool EmptyElementGoesOn(const DocPrepContext& marking, const PageTagRecord& record,
                         const CStructElem& element, int32_t index) {
   const CStructElem* parent = element.m_parent;
@@ -63,8 +65,8 @@ bool EmptyElementGoesOn(const DocPrepContext& marking, const PageTagRecord& reco
   const uint64_t start = static_cast<uint64_t>(static_cast<int64_t>(record.m_paragraphStartIndex));
   const uint64_t position = static_cast<uint64_t>(index);
   const bool lastPage = IsLastPage(marking, record);
-  if (type == GetTDAtom()) return position < start ? false : position == start || lastPage;
-  if (type == GetTHAtom()) return position < start ? false : lastPage;
+  if (type == GetTDAtom()) return position <= start || lastPage;
+  if (type == GetTHAtom()) return position < start || lastPage;
   return lastPage;
 }
 
@@ -163,12 +165,15 @@ std::vector<ElementSlot> AllSlots(const ElementTables& tables) {
   return slots;
 }
 
-/// The slots whose element can go on before the last page: those the page filled, and in each
-/// table the one at the paragraph start index, where an empty element under an unattached "TD"
-/// goes on. Every other slot holds a paragraph (the tables hold the captured paragraphs only)
-/// without content, which waits for the last page.
+/// The slots whose element can go on before the last page: those the page filled, the cells'
+/// paragraphs below the paragraph start index, and in each table the one at that index, where an
+/// empty element under an unattached "TD" goes on. Every other slot holds a paragraph (the tables
+/// hold the captured paragraphs only) without content, which waits for the last page.
 std::vector<ElementSlot> SlotsBeforeLastPage(const ElementTables& tables, int32_t startIndex) {
-  std::vector<ElementSlot> slots = RequestFilledParagraphs().NotedSlots(tables);
+  FilledParagraphs& filled = RequestFilledParagraphs();
+  std::vector<ElementSlot> slots = filled.NotedSlots(tables);
+  const std::vector<ElementSlot> cells = filled.CellSlotsBelow(tables, startIndex);
+  slots.insert(slots.end(), cells.begin(), cells.end());
   for (size_t t = 0; t < tables.size(); ++t)
     if (startIndex >= 0 && startIndex < tables[t]->GetCount()) slots.push_back({t, startIndex});
   PutInWalkOrder(slots);

@@ -88,7 +88,8 @@ std::vector<Row> PlaceCells(pdf::Element table) {
     for (const pdf::Element cell : ElementKids(rows[r].element)) {
       if (TypeOf(cell) != GetTDAtom() && TypeOf(cell) != GetTHAtom()) continue;
       while (rows[r].occupied.count(column) != 0) ++column;
-      const Cell placed{cell, column, SpanOf(cell, "ColSpan"), SpanOf(cell, "RowSpan")};
+      const int32_t rowsLeft = static_cast<int32_t>(rows.size() - r);
+      const Cell placed{cell, column, SpanOf(cell, "ColSpan"), std::min(SpanOf(cell, "RowSpan"), rowsLeft)};
       for (size_t below = r; below < rows.size() && below < r + static_cast<size_t>(placed.rows); ++below)
         for (int32_t c = column; c < column + placed.columns; ++c) rows[below].occupied.insert(c);
       rows[r].cells.push_back(placed);
@@ -98,15 +99,28 @@ std::vector<Row> PlaceCells(pdf::Element table) {
   return rows;
 }
 
-void SetColumnSpan(pdf::Document document, pdf::Element cell, int32_t columns) {
+void SetSpan(pdf::Document document, pdf::Element cell, const char* key, int32_t span) {
   const pdf::ObjDocument objects = CallHost(pdf::DocModel::ObjDocumentOf, document);
-  pdf::Object attributes = TableAttributeWith(cell, "ColSpan");
+  pdf::Object attributes = TableAttributeWith(cell, key);
   if (attributes.IsNone()) {
     CallHost(pdf::StructWrite::CreateAttributeObject, document, GetTableAtom(), true, &attributes);
     CallHost(pdf::StructWrite::AddAttributeObject, cell, attributes);
   }
-  CallHost(pdf::PdfObj::DictPut, attributes, MakeAtom("ColSpan"),
-           CallHost(pdf::PdfObj::NewInteger, objects, false, columns));
+  CallHost(pdf::PdfObj::DictPut, attributes, MakeAtom(key),
+           CallHost(pdf::PdfObj::NewInteger, objects, false, span));
+}
+
+void SetColumnSpan(pdf::Document document, pdf::Element cell, int32_t columns) {
+  SetSpan(document, cell, "ColSpan", columns);
+}
+
+/// A cell spans down no further than the table's last row. A Word row that holds nothing but
+/// the continuation of a merged cell has no cell of its own and so no "TR"; a reader walking the
+/// grid would look for it in vain.
+void CapRowSpans(pdf::Document document, const std::vector<Row>& rows) {
+  for (const Row& row : rows)
+    for (const Cell& cell : row.cells)
+      if (SpanOf(cell.element, "RowSpan") > cell.rows) SetSpan(document, cell.element, "RowSpan", cell.rows);
 }
 
 void AddEmptyCell(pdf::Document document, pdf::Element row, int32_t columns) {
@@ -139,6 +153,7 @@ void FillRow(pdf::Document document, const Row& row, int32_t width) {
 
 void EvenTable(pdf::Document document, pdf::Element table) {
   const std::vector<Row> rows = PlaceCells(table);
+  CapRowSpans(document, rows);
   int32_t width = 0;
   for (const Row& row : rows)
     if (!row.occupied.empty()) width = std::max(width, *row.occupied.rbegin() + 1);

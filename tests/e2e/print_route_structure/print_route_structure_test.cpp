@@ -46,10 +46,10 @@ class PrintRouteStructure : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   /// Converts the package on the print route; the tag tree as Tree() shows it.
-  std::string Convert(const std::string& docx) {
+  std::string Convert(const std::string& docx, const std::string& options = "") {
     const fs::path source = folder_ / "document.docx";
     std::ofstream(source, std::ios::binary) << docx;
-    const RunResult run = RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route print " +
+    const RunResult run = RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route print " + options +
                                    Quoted(source.string()) + " -o " + Quoted(Pdf()));
     EXPECT_EQ(run.status, 0) << run.output;
     return Tree();
@@ -142,6 +142,71 @@ TEST_F(PrintRouteStructure, ATableKeepsItsRowsAndItsHeadingRowAsHeadingCells) {
   const fs::path script = folder_ / "unmarked.py";
   std::ofstream(script) << kUnmarkedPainting;
   EXPECT_EQ(RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(Pdf())).output, "");
+}
+
+/// A cell of one 2000-twip column holding one paragraph of `text`, empty when `text` is.
+std::string Cell(const std::string& text, const std::string& properties = "") {
+  const std::string run = text.empty() ? "" : "<w:r><w:t>" + text + "</w:t></w:r>";
+  return "<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/>" + properties + "</w:tcPr><w:p>" + run +
+         "</w:p></w:tc>";
+}
+
+std::string ThreeColumnTable(const std::string& rows) {
+  return "<w:tbl><w:tblPr><w:tblW w:w=\"6000\" w:type=\"dxa\"/></w:tblPr><w:tblGrid>"
+         "<w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/></w:tblGrid>" +
+         rows + "</w:tbl>";
+}
+
+const std::string kMergedDown = "<w:vMerge w:val=\"restart\"/>";
+const std::string kMergedFromAbove = "<w:vMerge/>";
+
+/// The lines of the PDF/UA check that report an irregular table ("7.2-43"); when
+/// the shared tools are missing, none.
+std::string IrregularTableFindings(const std::string& pdf) {
+  const std::string rules = std::string(VLMX_SHARED_DIR) + "/tools/pdf-rules";
+  if (!fs::exists(rules)) return "";
+  std::istringstream lines(RunShell("/usr/bin/python3 " + Quoted(rules) + " --pdfua " + Quoted(pdf)).output);
+  std::string findings;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("7.2-43") != std::string::npos) findings += line + "\n";
+  return findings;
+}
+
+TEST_F(PrintRouteStructure, EmptyCellsAndRowsKeepTheirPlaceInTheTable) {
+  // An empty cell in the first row, a second row that prints nothing, and a cell merged down
+  // from the first row over the second.
+  const std::string table = ThreeColumnTable(
+      "<w:tr>" + Cell("a") + Cell("") + Cell("tall", kMergedDown) + "</w:tr><w:tr>" + Cell("") + Cell("") +
+      Cell("", kMergedFromAbove) + "</w:tr><w:tr>" + Cell("b") + Cell("c") + Cell("d") + "</w:tr>");
+  const std::string tree =
+      Convert(build::DocxBuilder().RawBlock(table).Paragraph("after").Bytes(), "--pdfua ");
+  const std::string empty = "      TD\n        P\n";
+  EXPECT_EQ(tree,
+            "Sect\n"
+            "  Table\n"
+            "    TR\n      TD\n        P\n          \"a\"\n" +
+                empty + "      TD\n        P\n          \"tall\"\n" + "    TR\n" + empty + empty +
+                "    TR\n      TD\n        P\n          \"b\"\n      TD\n        P\n          \"c\"\n"
+                "      TD\n        P\n          \"d\"\n"
+                "  P\n    \"after\"\n");
+  EXPECT_EQ(IrregularTableFindings(Pdf()), "");
+}
+
+TEST_F(PrintRouteStructure, ACellMergedIntoARowWithoutCellsSpansOnlyTheRowsThereAre) {
+  // The second row starts after two grid columns and holds nothing but the merged cell's
+  // continuation, so it has no cell of its own.
+  const std::string table = ThreeColumnTable("<w:tr>" + Cell("a") + Cell("b") + Cell("tall", kMergedDown) +
+                                             "</w:tr><w:tr><w:trPr><w:gridBefore w:val=\"2\"/></w:trPr>" +
+                                             Cell("", kMergedFromAbove) + "</w:tr>");
+  const std::string tree =
+      Convert(build::DocxBuilder().RawBlock(table).Paragraph("after").Bytes(), "--pdfua ");
+  EXPECT_EQ(tree,
+            "Sect\n"
+            "  Table\n"
+            "    TR\n      TD\n        P\n          \"a\"\n      TD\n        P\n          \"b\"\n"
+            "      TD\n        P\n          \"tall\"\n"
+            "  P\n    \"after\"\n");
+  EXPECT_EQ(IrregularTableFindings(Pdf()), "");
 }
 
 TEST_F(PrintRouteStructure, EachNoteHoldsItsParagraphsUnderOneNoteElement) {

@@ -104,15 +104,16 @@ TEST_F(PageAttachTest, APageBeforeTheLastTakesWhatItFilledInTableOrder) {
 }
 
 TEST_F(PageAttachTest, EmptyElementsFollowTheirCellsRules) {
-  // m_paragraphStartIndex 1; elements 0, 1, 2 each alone in an unattached cell.
+  // m_paragraphStartIndex 1; elements 0, 1, 2 each alone in an unattached cell. A cell before
+  // the start index lies on this page or an earlier one and goes on at once.
   const struct {
     const char* cellType;
     bool lastPage;
     bool attached[3];
   } cases[] = {
-      {"TD", false, {false, true, false}},  {"TD", true, {false, true, true}},
-      {"TH", false, {false, false, false}}, {"TH", true, {false, true, true}},
-      {"TOC", true, {true, true, true}},    {"TOC", false, {false, false, false}},
+      {"TD", false, {true, true, false}},  {"TD", true, {true, true, true}},
+      {"TH", false, {true, false, false}}, {"TH", true, {true, true, true}},
+      {"TOC", true, {true, true, true}},   {"TOC", false, {false, false, false}},
   };
   for (const auto& c : cases) {
     request->docPrep->elementTables[0]->Clear();
