@@ -132,7 +132,7 @@ class PageLease {
 
 pdf::Object AddWidget(const engine::PdfObjects& objects, layout::DocumentLayout& layout,
                       const FormField& field, const WidgetPlace& place, const std::u16string& name) {
-  const double pageHeight = layout.Result().pages[static_cast<size_t>(place.page)].geometry.height;
+  const double pageHeight = layout.Places().pages[static_cast<size_t>(place.page)].geometry.height;
   const PageLease page(objects.GetDocument(), place.page);
   const pdf::FixedRect rect = PdfRect(place.box, pageHeight);
   const pdf::Annotation annotation = Tables().Call(pdf::DocModel::CreateAnnotation, page.Get(),

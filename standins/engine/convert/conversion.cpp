@@ -157,8 +157,11 @@ class Conversion {
  private:
   bool ReportProgress(int32_t done, int32_t total) const;
   /// Whether the layout may let go of its glyphs once the run is done: after a tagged
-  /// conversion of its own, only position questions read the lines until something draws again.
-  bool ReleasesGlyphs() const { return mode_ == DrawingMode::Engine && options_.tagging != 0; }
+  /// conversion of its own or a print, only position questions read the lines until something
+  /// draws again.
+  bool ReleasesGlyphs() const {
+    return mode_ == DrawingMode::Printer || (mode_ == DrawingMode::Engine && options_.tagging != 0);
+  }
   void WriteOutline(const DrawContext& context, const Destinations& destinations,
                     const std::vector<OutlineEntry>& headings) const;
 

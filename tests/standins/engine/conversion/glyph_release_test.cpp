@@ -1,5 +1,6 @@
 // A conversion lets the layout go of its glyphs once every page is drawn; the same open document
-// converted again, asked for places, or printed still draws and answers as before.
+// converted again, asked for places, or printed still draws and answers as before; a print lets go
+// of them in the same way.
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
@@ -99,10 +100,15 @@ TEST(EngineGlyphRelease, ASecondConversionOfTheOpenDocumentDrawsWhatTheFirstDrew
   EXPECT_EQ(second.text, first.text);
   EXPECT_EQ(PlacesOf(layout), released);
 
-  // The printer's drawing keeps the glyphs it laid out again.
+  // A print lays the document out again, draws the same text and lets go of its glyphs too; a
+  // second print draws from a fresh layout.
   const std::string printed = PrintPlainly(document.Get());
-  EXPECT_TRUE(layout.HoldsGlyphs());
+  EXPECT_FALSE(layout.HoldsGlyphs());
+  EXPECT_EQ(layout.LayoutCount(), layouts + 2);
   EXPECT_EQ(printed, first.text);
+  EXPECT_EQ(PlacesOf(layout), released);
+  EXPECT_EQ(PrintPlainly(document.Get()), first.text);
+  EXPECT_EQ(layout.LayoutCount(), layouts + 3);
 }
 
 TEST(EngineGlyphRelease, AnUntaggedConversionKeepsTheGlyphs) {
