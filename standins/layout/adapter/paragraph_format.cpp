@@ -9,8 +9,8 @@
 #include "standins/document/model/resolve.h"
 #include "standins/document/model/style.h"
 #include "standins/layout/adapter/run_styles.h"
-#include "standins/layout/adapter/text_frame.h"
 #include "standins/layout/adapter/shape_reader.h"
+#include "standins/layout/adapter/text_frame.h"
 #include "standins/layout/fonts/face_name.h"
 #include "standins/layout/fonts/symbol_characters.h"
 

@@ -31,11 +31,12 @@ class PrintedDocument {
       : folder_(fs::temp_directory_path() / ("vlmx-printed-" + name + "-" + std::to_string(::getpid()))) {
     fs::create_directories(folder_);
     const fs::path source = folder_ / "report.docx";
-    std::ofstream(source, std::ios::binary) << build::DocxBuilder()
-                                                   .Heading(1, "Quarterly report")
-                                                   .Paragraph("Sales rose in ", build::Bold("every"), " region.")
-                                                   .Table({{"Region", "Sales"}, {"North", "12"}}, 1)
-                                                   .Bytes();
+    std::ofstream(source, std::ios::binary)
+        << build::DocxBuilder()
+               .Heading(1, "Quarterly report")
+               .Paragraph("Sales rose in ", build::Bold("every"), " region.")
+               .Table({{"Region", "Sales"}, {"North", "12"}}, 1)
+               .Bytes();
     run_ = Shell(Quoted(VellumixBinary()) + " convert --route print " + options + " " +
                  Quoted(source.string()) + " -o " + Quoted(Pdf()));
   }
