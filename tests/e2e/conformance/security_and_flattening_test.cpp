@@ -201,5 +201,23 @@ TEST_F(CommandLineConformance, PdfA1FlattensAHalfTransparentShapeAndKeepsTheText
   EXPECT_NEAR(comparison.ink, comparison.originalInk, comparison.originalInk * kInkTolerance);
 }
 
+TEST_F(CommandLineConformance, APrintedPdfA1FlattensAHalfTransparentShapeAndKeepsTheTextUnderIt) {
+  if (!CanRender()) GTEST_SKIP() << "pikepdf, lxml or PIL is missing";
+  const fs::path source = VeiledByShape();
+  ASSERT_EQ(Convert(source, folder_ / "original.pdf", "--route print").status, 0);
+  const CommandResult archived = Convert(source, folder_ / "archived.pdf", "--route print --pdfa 1b");
+  ASSERT_EQ(archived.status, 0) << archived.output;
+
+  const CommandResult checked =
+      Shell(Script("check_conformance.py") + " " + Quoted((folder_ / "archived.pdf").string()));
+  EXPECT_EQ(checked.status, 0) << checked.output;
+  const CommandResult text = Shell("pdftotext " + Quoted((folder_ / "archived.pdf").string()) + " -");
+  EXPECT_NE(text.output.find("The veil lies over this line of text."), std::string::npos) << text.output;
+  const RenderComparison comparison = CompareWithOriginal("archived");
+  ASSERT_GT(comparison.originalInk, 0);
+  EXPECT_LE(comparison.mean, kMeanTolerance);
+  EXPECT_NEAR(comparison.ink, comparison.originalInk, comparison.originalInk * kInkTolerance);
+}
+
 }  // namespace
 }  // namespace conformance
