@@ -111,7 +111,11 @@ class PagePainter {
   void PaintCheckBox(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
                      const ParagraphOwner& owner);
   void PaintDecorations(const std::vector<layout::Decoration>& decorations);
-  void PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
+  bool IsHighlighted(const layout::ParagraphFragment& fragment, const layout::GlyphRun& run) const;
+  /// Fills the highlight behind a piece of a run's text in the open container, the one its text
+  /// goes to: an element's content then begins with its text, not with a box of its own.
+  void PaintHighlight(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
+                      double x, double width);
   /// The link at a position of the paragraph (counted from its start), or -1.
   int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const;
   pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);

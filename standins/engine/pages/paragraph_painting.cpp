@@ -96,12 +96,12 @@ bool HasShownRuns(const layout::ParagraphFragment& fragment) {
 void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
   decorations_.Reset();
   FindLanguages(fragment, owner);
-  // Shading, borders and highlights lie behind the text, in the paragraph's own container.
+  // Shading and borders lie behind the text, in the paragraph's own container; a run's highlight
+  // lies behind its own text (PaintRun).
   if (!fragment.decorations.empty()) {
     EnsureOpen(owner.text, TypeName(owner.text));
     PaintDecorations(fragment.decorations);
   }
-  PaintHighlights(fragment, owner);
   for (uint32_t line = 0; line < fragment.lineCount; ++line) {
     for (const layout::GlyphRun& run : fragment.LineAt(line).runs) PaintRun(fragment, line, run, owner);
   }
@@ -125,23 +125,21 @@ bool IsShaded(const layout::ParagraphFragment& fragment) {
 
 }  // namespace
 
-void PagePainter::PaintHighlights(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner) {
-  for (uint32_t line = 0; line < fragment.lineCount; ++line) {
-    const layout::Line& shown = fragment.LineAt(line);
-    for (const layout::GlyphRun& run : shown.runs) {
-      const bool text = run.kind == layout::RunKind::Text || run.kind == layout::RunKind::Tab;
-      const layout::TextStyle& style = StyleOf(fragment, run);
-      if (!text || run.listLabel || !IsSetColor(style.highlight) || run.width <= 0) continue;
-      EnsureOpen(owner.text, TypeName(owner.text));
-      EndText();
-      const double x = fragment.x + run.x;
-      const double top = fragment.TopOf(line);
-      drawing_.stream.FillRectangle(x, PdfY(top + shown.height), run.width, shown.height,
-                                    RgbOf(style.highlight));
-      if (!(style.shadingFill && IsShaded(fragment)))
-        decorations_.Add(DecorationCount::Kind::Highlight, line, x, run.width);
-    }
-  }
+bool PagePainter::IsHighlighted(const layout::ParagraphFragment& fragment,
+                                const layout::GlyphRun& run) const {
+  return !run.listLabel && IsSetColor(StyleOf(fragment, run).highlight);
+}
+
+void PagePainter::PaintHighlight(const layout::ParagraphFragment& fragment, size_t line,
+                                 const layout::GlyphRun& run, double x, double width) {
+  if (!IsHighlighted(fragment, run) || width <= 0) return;
+  const layout::TextStyle& style = StyleOf(fragment, run);
+  const layout::Line& shown = fragment.LineAt(line);
+  EndText();
+  drawing_.stream.FillRectangle(x, PdfY(fragment.TopOf(line) + shown.height), width, shown.height,
+                                RgbOf(style.highlight));
+  if (!(style.shadingFill && IsShaded(fragment)))
+    decorations_.Add(DecorationCount::Kind::Highlight, line, x, width);
 }
 
 void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t line,
@@ -167,7 +165,14 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
     case layout::RunKind::Tab:
       break;
   }
-  if (!run.face || run.clusters.empty()) return;
+  if (!run.face || run.clusters.empty()) {
+    // Nothing is shown, but the run's room keeps its highlight.
+    if (IsHighlighted(fragment, run)) {
+      EnsureOpen(owner.text, TypeName(owner.text));
+      PaintHighlight(fragment, line, run, fragment.x + run.x, run.width);
+    }
+    return;
+  }
   double x = fragment.x + run.x;
   size_t first = 0;
   while (first < run.clusters.size()) {
@@ -184,10 +189,11 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
     if (run.listLabel && owner.label != pdf::Element()) element = owner.label;
     if (stretch >= 0 && !artifact_) element = StretchElement(stretch, owner);
     if (link >= 0 && !artifact_) element = LinkElement(link, owner);
-    EnsureOpen(element, TypeName(element));
-    PaintClusters(fragment, line, run, first, end, x, link >= 0 || run.listLabel);
     double width = 0;
     for (size_t c = first; c < end; ++c) width += run.clusters[c].advance;
+    EnsureOpen(element, TypeName(element));
+    PaintHighlight(fragment, line, run, x, width);
+    PaintClusters(fragment, line, run, first, end, x, link >= 0 || run.listLabel);
     if (link >= 0) {
       const layout::Rect box{x, fragment.TopOf(line), width, fragment.LineAt(line).height};
       if (artifact_) {

@@ -107,4 +107,27 @@ std::vector<document::CharacterProperties> RunsOf(const document::Document& docu
   return runs;
 }
 
+std::optional<document::Shading> UniformRunShading(const document::Document& document,
+                                                   const document::Story& story, int32_t start, int32_t end) {
+  // The closing paragraph mark draws no shading, so only the text before it is compared.
+  if (end > start) {
+    const document::Location last = story.Locate(end - 1);
+    if (last.paragraph != nullptr && last.offset == last.paragraph->Length() - 1) --end;
+  }
+  std::optional<document::Shading> shared;
+  bool uniform = true;
+  VisitRunsOf(document, story, start, end, [&](const document::CharacterProperties& run) {
+    const document::Shading* shading = run.shading ? &*run.shading : nullptr;
+    if (shading == nullptr ||
+        (shared && (shading->pattern != shared->pattern || !(shading->color == shared->color) ||
+                    !(shading->fill == shared->fill)))) {
+      uniform = false;
+      return false;
+    }
+    if (!shared) shared = *shading;
+    return true;
+  });
+  return uniform ? shared : std::nullopt;
+}
+
 }  // namespace standins::word

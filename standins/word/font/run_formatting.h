@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "standins/document/model/character_properties.h"
@@ -35,5 +36,10 @@ void VisitRunsOf(const document::Document& document, const document::Story& stor
 /// The resolved formatting of each run that [start, end) of `story` touches, in order.
 std::vector<document::CharacterProperties> RunsOf(const document::Document& document,
                                                   const document::Story& story, int32_t start, int32_t end);
+
+/// The character shading that every run of [start, end) of `story` carries alike, its closing
+/// paragraph mark aside; none when a run has none or another one.
+std::optional<document::Shading> UniformRunShading(const document::Document& document,
+                                                   const document::Story& story, int32_t start, int32_t end);
 
 }  // namespace standins::word

@@ -238,7 +238,11 @@ com::Ptr<com::IDispatch> SpanObject::Shading() {
   DocumentState& document = State();
   const Span& span = Target();
   const document::Paragraph& paragraph = *span.Story().Locate(span.Start()).paragraph;
-  return com::Make<class Shading>(document::ResolvedParagraphProperties(document.Model(), paragraph).shading);
+  // The paragraph's own shading, else the shading that all of the range's text carries.
+  const auto own = document::ResolvedParagraphProperties(document.Model(), paragraph).shading;
+  if (own) return com::Make<class Shading>(*own);
+  return com::Make<class Shading>(
+      UniformRunShading(document.Model(), span.Story(), span.Start(), span.End()));
 }
 
 }  // namespace standins::word

@@ -1,6 +1,7 @@
 // The underline of a hyperlink's text is drawn by the engine and explained by no run record of
 // the styling: neither side counts it, so a paragraph with an underlined link is never marked
-// for rasterising.
+// for rasterising. Character shading over the whole of a paragraph's text is accounted for by its
+// lines, as paragraph shading is.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -101,6 +102,53 @@ TEST(LinkDecoration, ALabelsUnderlineAndShadingInsideShadingAreNotMarkedForRaste
     EXPECT_EQ(classes.status, 0) << classes.output;
     EXPECT_THAT(classes.output, ::testing::Not(::testing::HasSubstr("vlmx-rasterize"))) << classes.output;
   }
+}
+
+/// A list item whose runs carry `shadings` in turn (an empty one for a plain run); the paragraph
+/// mark carries `markShading`.
+std::string ShadedListItem(const std::vector<std::string>& shadings, const std::string& markShading) {
+  std::string runs;
+  for (size_t i = 0; i < shadings.size(); ++i) {
+    runs += "<w:r><w:rPr>" + shadings[i] + "</w:rPr><w:t xml:space=\"preserve\">Part " +
+            std::to_string(i + 1) + " of the item </w:t></w:r>";
+  }
+  return build::DocxBuilder()
+      .Header("Shading")
+      .RawBlock("<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr><w:rPr>" +
+                markShading + "</w:rPr></w:pPr>" + runs + "</w:p>")
+      .Bytes();
+}
+
+/// The classes of the tree of `docx` converted on the engine route.
+std::string ClassesOf(const std::string& docx) {
+  TaggedRoute route;
+  EXPECT_EQ(route.Convert(docx), vlmx::last_error::Success);
+  const CommandResult classes = Python(route.Pdf(), kClassLines);
+  EXPECT_EQ(classes.status, 0) << classes.output;
+  return classes.output;
+}
+
+TEST(LinkDecoration, CharacterShadingOverAWholeListItemIsExplainedByItsLines) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string white = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFFFF\"/>";
+  const std::string yellow = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFF00\"/>";
+  const std::vector<LinkCase> cases = {
+      {"white shading on every run and the mark", ShadedListItem({white, white, white}, white)},
+      {"white shading on every run, none on the mark", ShadedListItem({white, white}, "")},
+      {"one colour of shading on a one-run item", ShadedListItem({yellow}, yellow)},
+  };
+  for (const LinkCase& shaded : cases) {
+    SCOPED_TRACE(shaded.name);
+    const std::string classes = ClassesOf(shaded.docx);
+    EXPECT_THAT(classes, ::testing::Not(::testing::HasSubstr("vlmx-rasterize"))) << classes;
+  }
+}
+
+TEST(LinkDecoration, CharacterShadingOfPartOfAListItemIsStillMarkedForRasterising) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string yellow = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFF00\"/>";
+  const std::string classes = ClassesOf(ShadedListItem({"", yellow, ""}, ""));
+  EXPECT_THAT(classes, ::testing::HasSubstr("LBody vlmx-rasterize")) << classes;
 }
 
 TEST(LinkDecoration, AnUnderlinedWordBesideALinkStillBecomesASpanOfItsOwn) {

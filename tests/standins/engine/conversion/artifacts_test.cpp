@@ -69,16 +69,15 @@ TEST(EngineDecorations, HighlightsAndShadingLieInTheParagraphsContainerAndAreCou
   const Conversion conversion = Convert(docx, TaggedOptions(), &listener);
   ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
   const std::string path = SaveAndClose(conversion.document, "decorations.pdf");
-  // Highlight once, "underlined" (a change of format inside) as one stretch, "again" as another;
-  // shading on one line and
-  // four border sides.
+  // The highlight is filled just before the text it lies behind. Highlight once, "underlined" (a change of
+  // format inside) as one stretch, "again" as another; shading on one line and four border sides.
   std::vector<std::string> values;
   for (const std::string& call : listener.calls) {
     if (call.rfind("value:", 0) == 0) values.push_back(call);
   }
   EXPECT_EQ(values, (std::vector<std::string>{"value:3", "value:5"}));
   EXPECT_EQ(Python(path, kContainerOperators).output,
-            "/P f TJ TJ TJ TJ TJ TJ TJ f f f\n"
+            "/P TJ f TJ TJ TJ TJ TJ TJ f f f\n"
             "/P f f f f f TJ\n");
   EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
 }
