@@ -218,8 +218,13 @@ Fragment FloatingPicture(const std::string& alternativeText) {
   return Fragment([=](BuildState& state) { return Drawing(state, alternativeText, true); });
 }
 
-Fragment TextBox(const std::string& text) {
+Fragment TextBox(const std::string& text) { return TextBoxOfParagraphs({text}); }
+
+Fragment TextBoxOfParagraphs(const std::vector<std::string>& paragraphs) {
   return Fragment([=](BuildState& state) {
+    std::string body;
+    for (const std::string& text : paragraphs)
+      body += "<w:p>" + (text.empty() ? "" : PlainRun(text)) + "</w:p>";
     const std::string id = std::to_string(state.nextId++);
     return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"3\"><wp:positionH "
            "relativeFrom=\"page\">"
@@ -229,9 +234,9 @@ Fragment TextBox(const std::string& text) {
            "id=\"" +
            id + "\" name=\"Text Box " + id +
            "\"/><a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/"
-           "wordprocessingShape\"><wps:wsp><wps:txbx><w:txbxContent><w:p>" +
-           PlainRun(text) +
-           "</w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></"
+           "wordprocessingShape\"><wps:wsp><wps:txbx><w:txbxContent>" +
+           body +
+           "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></"
            "wp:anchor></w:drawing></w:r>";
   });
 }

@@ -76,6 +76,8 @@ Fragment LinkedClickPicture(const std::string& alternativeText, const std::strin
                             bool floating = false, const std::string& screenTip = "");
 /// A floating DrawingML text box, and a VML shape with an id (a watermark when its id says so).
 Fragment TextBox(const std::string& text);
+/// A floating DrawingML text box of several paragraphs; an empty string is an empty paragraph.
+Fragment TextBoxOfParagraphs(const std::vector<std::string>& paragraphs);
 Fragment VmlShape(const std::string& id, const std::string& textPath);
 /// Two linked DrawingML text boxes: the first, room for `linesPerBox` one-line paragraphs, holds
 /// `paragraphs`; what does not fit flows on into the second, four times as high, below it. Both lie

@@ -93,8 +93,15 @@ int32_t TextFrame::HasText() {
 
 int32_t TextFrame::Orientation() { return (State(), kHorizontal); }
 
+std::pair<int32_t, int32_t> TextFrame::ShownWithFinalMark() {
+  const auto [textStart, textEnd] = Extent(false);
+  const auto [start, end] = Linked() ? LinkedPart() : std::pair{textStart, textEnd};
+  const bool showsTheLastText = end == textEnd && (end > start || !Linked());
+  return {start, showsTheLastText ? Extent(true).second : end};
+}
+
 com::Ptr<com::IDispatch> TextFrame::TextRange() {
-  const auto [start, end] = Linked() ? LinkedPart() : Extent(false);
+  const auto [start, end] = ShownWithFinalMark();
   return NewRange(Shared(), *box_->FirstParagraph()->GetStory(), start, end);
 }
 

@@ -43,6 +43,9 @@ class TextFrame : public com::DispatchObject<TextFrame>, public DocumentBound {
   std::pair<int32_t, int32_t> Extent(bool withLastMark);
   /// The part of the chain's text shown in this box: collapsed at the text's end when it shows none.
   std::pair<int32_t, int32_t> LinkedPart();
+  /// What the box shows, with the final paragraph mark when it shows the end of the text, as Word's
+  /// own text range of a frame has it.
+  std::pair<int32_t, int32_t> ShownWithFinalMark();
   /// Whether the box is one of a chain of linked boxes.
   bool Linked() const;
 

@@ -57,6 +57,11 @@ class MarkingCommand : public ::testing::Test {
   std::string Text(const std::string& out) const {
     return RunShell("pdftotext " + Quoted((folder / (out + ".pdf")).string()) + " -").output;
   }
+  /// The structure tree of OUT.pdf with its text, as poppler reads it.
+  std::string StructureText(const std::string& out) const {
+    return RunShell("pdfinfo -struct-text " + Quoted((folder / (out + ".pdf")).string()) + " 2>/dev/null")
+        .output;
+  }
 
   fs::path folder;
 };
@@ -175,9 +180,7 @@ TEST_F(MarkingCommand, EquationMarkersBoundOnlyTheField) {
     const RunResult run = Convert(source, route, "--route " + route);
     ASSERT_EQ(run.status, 0) << route << ": " << run.output;
     EXPECT_EQ(run.output, "") << route;
-    const std::string tree =
-        RunShell("pdfinfo -struct-text " + Quoted((folder / (route + ".pdf")).string()) + " 2>/dev/null")
-            .output;
+    const std::string tree = StructureText(route);
     const size_t ruby = tree.find("Ruby (inline)");
     const size_t rest = tree.find("\" and then the rest of the sentence.\"");
     ASSERT_NE(ruby, std::string::npos) << route << "\n" << tree;
@@ -188,6 +191,24 @@ TEST_F(MarkingCommand, EquationMarkersBoundOnlyTheField) {
     const size_t rubyLine = tree.rfind('\n', ruby) + 1;
     const size_t restLine = tree.rfind('\n', rest) + 1;
     EXPECT_EQ(rest - restLine, ruby - rubyLine) << route << "\n" << tree;
+  }
+}
+
+// A text box that ends in an empty paragraph: Word's range of the box counts that paragraph as the
+// engine's tags do, so neither route reports a missing paragraph, and the box's text is kept.
+TEST_F(MarkingCommand, ATextBoxEndingInAnEmptyParagraphConvertsWithNoErrorReported) {
+  const fs::path source =
+      Write("box.docx",
+            build::DocxBuilder()
+                .Paragraph("Before the box ", build::TextBoxOfParagraphs({"Boxed words", "More words", ""}))
+                .Paragraph("After the box."));
+  for (const std::string route : {"engine", "print"}) {
+    const RunResult run = Convert(source, route, "--route " + route);
+    EXPECT_EQ(run.status, 0) << route << ": " << run.output;
+    EXPECT_EQ(run.output, "") << route;
+    const std::string tree = StructureText(route);
+    EXPECT_NE(tree.find("Boxed words"), std::string::npos) << route << "\n" << tree;
+    EXPECT_NE(tree.find("More words"), std::string::npos) << route << "\n" << tree;
   }
 }
 

@@ -38,7 +38,7 @@ TEST_F(MarkingTest, ShapeWalkGivesTheTextOfEachTextBoxThenNothing) {
   for (word::Range text = vlmx::FindNextShape(document, true); text;
        text = vlmx::FindNextShape(document, false))
     texts.push_back(text.Text());
-  EXPECT_EQ(texts, (std::vector<std::u16string>{u"Boxed text", u"More boxed"}));
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"Boxed text\r", u"More boxed\r"}));
   EXPECT_EQ(vlmx::g_nShapeWalkIndex, -1);
 }
 

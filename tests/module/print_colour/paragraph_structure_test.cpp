@@ -24,11 +24,14 @@ vlmx::CParagraph* ElementAt(const vlmx::DocPrepContext& prep, size_t table, int3
   return dynamic_cast<vlmx::CParagraph*>(element);
 }
 
-/// The colour of a paragraph's text, its mark left out.
-int32_t ParagraphColour(const word::Document& document, int32_t paragraph) {
-  const word::Range text = document.Paragraphs().Item(paragraph).Range();
+/// The colour of a range's text, the paragraph mark that ends it left out.
+int32_t TextColour(const word::Range& text) {
   text.MoveEnd(word::WdUnits::Character, -1);
   return text.Font().Color();
+}
+
+int32_t ParagraphColour(const word::Document& document, int32_t paragraph) {
+  return TextColour(document.Paragraphs().Item(paragraph).Range());
 }
 
 class ParagraphStructureTest : public PrintColourTest {};
@@ -60,8 +63,7 @@ TEST_F(ParagraphStructureTest, EveryStoryGetsItsTableAndEachParagraphItsColourId
   const word::Range note = document.Footnotes().Item(1).Range();
   EXPECT_EQ(note.Font().Color(), vlmx::ColorFromIndex(3001));
   EXPECT_EQ(prep.elementTables[2]->GetCount(), 1);
-  const word::Range box = document.Shapes().Item(1).TextFrame().TextRange();
-  EXPECT_EQ(box.Font().Color(), vlmx::ColorFromIndex(2501));
+  EXPECT_EQ(TextColour(document.Shapes().Item(1).TextFrame().TextRange()), vlmx::ColorFromIndex(2501));
   EXPECT_EQ(prep.elementTables[1]->GetCount(), 1);
   EXPECT_EQ(prep.elementTables[3]->GetCount(), 0) << "no endnotes";
   EXPECT_EQ(prep.elementTables[3]->PageChunkCount(), 0);

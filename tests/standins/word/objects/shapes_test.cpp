@@ -41,7 +41,7 @@ TEST_F(ShapesTest, FloatingShapesComeInAStableOrderWithTheirKinds) {
   EXPECT_EQ(shapes.Item(1).Type(), word::MsoShapeType::Picture);
   EXPECT_EQ(shapes.Item(1).AlternativeText(), u"float alt");
   EXPECT_EQ(shapes.Item(2).Type(), word::MsoShapeType::TextBox);
-  EXPECT_EQ(shapes.Item(2).TextFrame().TextRange().Text(), u"boxed");
+  EXPECT_EQ(shapes.Item(2).TextFrame().TextRange().Text(), u"boxed\r") << "with the final paragraph mark";
   EXPECT_EQ(shapes.Item(2).TextFrame().TextRange().StoryType(), word::WdStoryType::TextFrame);
   EXPECT_FALSE(shapes.Item(2).TextFrame().Next());
   EXPECT_EQ(shapes.Item(1).Anchor().Start(), document.Paragraphs().Item(2).Range().Start());
@@ -87,6 +87,22 @@ namespace {
 
 class LinkedTextBoxesTest : public WordTest {};
 
+// A box's text range runs to its final paragraph mark, so an empty last paragraph is one of its
+// paragraphs, while a box of one empty paragraph still has no text.
+TEST_F(LinkedTextBoxesTest, ABoxOfItsOwnEndsWithItsFinalParagraphMark) {
+  DocxBuilder builder;
+  builder.Paragraph("Story ", standins::document::build::TextBoxOfParagraphs({"Note", ""}))
+      .Paragraph("Empty ", standins::document::build::TextBoxOfParagraphs({""}));
+  word::Document document = Open(builder);
+  const word::TextFrame full = document.Shapes().Item(1).TextFrame();
+  EXPECT_EQ(full.TextRange().Text(), u"Note\r\r");
+  EXPECT_EQ(full.TextRange().Paragraphs().Count(), 2);
+  EXPECT_NE(full.HasText(), 0);
+  const word::TextFrame empty = document.Shapes().Item(2).TextFrame();
+  EXPECT_EQ(empty.TextRange().Text(), u"\r");
+  EXPECT_EQ(empty.HasText(), 0);
+}
+
 TEST_F(LinkedTextBoxesTest, TheSecondBoxShowsWhatTheFirstHasNoRoomFor) {
   DocxBuilder builder;
   builder.Paragraph("Story ", standins::document::build::LinkedTextBoxes({"Alpha", "Beta", "Gamma"}, 2));
@@ -100,7 +116,7 @@ TEST_F(LinkedTextBoxesTest, TheSecondBoxShowsWhatTheFirstHasNoRoomFor) {
   EXPECT_EQ(first.Next().TextRange().Start(), second.TextRange().Start());
   EXPECT_EQ(second.Previous().Parent().Name(), shapes.Item(1).Name());
   EXPECT_EQ(first.TextRange().Text(), u"Alpha\rBeta\r");
-  EXPECT_EQ(second.TextRange().Text(), u"Gamma");
+  EXPECT_EQ(second.TextRange().Text(), u"Gamma\r") << "the last box shows the final paragraph mark";
   EXPECT_EQ(second.ContainingRange().Text(), u"Alpha\rBeta\rGamma\r");
   EXPECT_NE(second.HasText(), 0);
 }
@@ -111,7 +127,10 @@ TEST_F(LinkedTextBoxesTest, ABoxThatTheTextDoesNotReachHasNone) {
   word::Document document = Open(builder);
   const word::TextFrame second = document.Shapes().Item(2).TextFrame();
   EXPECT_EQ(second.HasText(), 0);
-  EXPECT_EQ(second.TextRange().Start(), document.Shapes().Item(1).TextFrame().TextRange().End());
+  const word::Range first = document.Shapes().Item(1).TextFrame().TextRange();
+  EXPECT_EQ(first.Text(), u"Alpha\r");
+  EXPECT_EQ(second.TextRange().Start(), second.TextRange().End());
+  EXPECT_EQ(second.TextRange().Start(), first.End() - 1) << "collapsed before the final paragraph mark";
 }
 
 }  // namespace
