@@ -4,6 +4,7 @@
 #include "module/structmodel/block_element.h"
 #include "module/structmodel/context_listing.h"
 #include "module/structmodel/table_elements.h"
+#include "module/structmodel/table_header_marking.h"
 #include "module/structmodel/word_request.h"
 #include "platform/word/constants.h"
 #include "platform/word/tables.h"
@@ -68,6 +69,10 @@ void CTable::BuildFromWordTable(const word::Table& table) {
     lastRow = rowNumber;
   }
   if (m_bodyRowCount == 0) ListTableWithoutBodyRows(*this);
+  if (IsTableHeaderScopeUpdateEnabled()) {
+    Swallow(ErrorKinds::Any, "CTable::BuildFromWordTable",
+            [&] { MarkStyledHeaderCells(*this, ReadTableHeaderOptions(table)); });
+  }
 }
 
 }  // namespace vlmx

@@ -6,21 +6,12 @@
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/table_elements.h"
 #include "module/structmodel/table_geometry.h"
+#include "module/structmodel/table_header_marking.h"
 #include "module/structmodel/word_request.h"
 #include "platform/pdf/struct_write.h"
 #include "platform/word/tables.h"
 
 namespace vlmx {
-
-namespace {
-
-/// A cell of a heading row heads the cells of its column.
-void MakeHeadingCell(CCell& cell) {
-  SetHeaderCellScope(CurrentElementCreation().document, cell.m_element, ColumnScope());
-  if (CurrentRequestIsPdfA()) WriteStructElemTypeKey(cell.m_element, CurrentObjDocument());
-}
-
-}  // namespace
 
 CRow::CRow() { CreateBlockElement(*this, "TR"); }
 CRow::~CRow() = default;
@@ -32,7 +23,8 @@ void CRow::BuildCells(int32_t rowNumber, const word::Table& table) {
        cell = cell.Next()) {
     ClearUndoOnWord9AndLater();
     auto object = std::make_unique<CCell>();
-    if (m_header != 0) MakeHeadingCell(*object);
+    // A cell of a heading row heads the cells of its column.
+    if (m_header != 0) MakeHeaderCell(*object, ColumnScope());
     object->m_parent = this;
     object->BuildFromWordCell(cell);
     m_cells.push_back(std::move(object));

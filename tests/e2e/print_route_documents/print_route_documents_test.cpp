@@ -118,7 +118,7 @@ TEST_F(PrintRouteDocuments, ATextBoxTableKeepsItsRowsAndCellsUnderTheTextBox) {
   ASSERT_TRUE(Convert(build::DocxBuilder().RawBlock(TextBoxWithTable()).Bytes()));
   const std::string tree = Tree();
   // The text box is role-mapped to "Div"; its heading row gives "TH", the merged cell spans both
-  // columns.
+  // columns and, first in its row under the default table look, heads that row.
   const std::vector<std::string> inOrder = {"P (block)\n    \"Body text.\"",
                                             "  Div\n",
                                             "    Table",
@@ -128,8 +128,9 @@ TEST_F(PrintRouteDocuments, ATextBoxTableKeepsItsRowsAndCellsUnderTheTextBox) {
                                             "TH:",
                                             "\"Value\"",
                                             "      TR",
-                                            "TD:",
+                                            "TH:",
                                             "/ColSpan 2",
+                                            "/Scope /Row",
                                             "\"Both columns\""};
   size_t at = 0;
   for (const std::string& part : inOrder) {
@@ -245,13 +246,14 @@ TEST_F(PrintRouteDocuments, ContentOverPageBreaksStaysOneElementEachInReadingOrd
   EXPECT_EQ(paragraphs[31], (std::vector<std::string>{"Name"}));
   EXPECT_EQ(paragraphs[32], (std::vector<std::string>{"Count"}));
   // The list and the table keep their structure over the page breaks: one list of four items,
-  // one table of 31 rows whose first row holds the two heading cells.
+  // one table of 31 rows whose first row holds the two heading cells; under the default table
+  // look the first cell of each of the 30 other rows heads its row.
   const std::string tree = Tree();
   EXPECT_EQ(ElementCount(tree, "L"), 1) << tree;
   EXPECT_EQ(ElementCount(tree, "LI"), 4) << tree;
   EXPECT_EQ(ElementCount(tree, "Table"), 1) << tree;
   EXPECT_EQ(ElementCount(tree, "TR"), 31) << tree;
-  EXPECT_EQ(ElementCount(tree, "TH"), 2) << tree;
+  EXPECT_EQ(ElementCount(tree, "TH"), 32) << tree;
 }
 
 TEST_F(PrintRouteDocuments, EveryKindOfLinkLeadsToItsPlaceWithTaggingOnAndOff) {

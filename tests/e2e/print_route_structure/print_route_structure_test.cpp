@@ -130,14 +130,15 @@ TEST_F(PrintRouteStructure, AnEmptyParagraphBetweenItemsKeepsTheirListWholeAndTe
 }
 
 TEST_F(PrintRouteStructure, ATableKeepsItsRowsAndItsHeadingRowAsHeadingCells) {
+  // Without a look of its own the table takes the default one: the first column heads its rows.
   const std::string tree =
       Convert(build::DocxBuilder().Table({{"Name", "Count"}, {"Apples", "3"}, {"Pears", "5"}}, 1).Bytes());
   EXPECT_EQ(tree,
             "Sect\n"
             "  Table\n"
             "    TR\n      TH\n        P\n          \"Name\"\n      TH\n        P\n          \"Count\"\n"
-            "    TR\n      TD\n        P\n          \"Apples\"\n      TD\n        P\n          \"3\"\n"
-            "    TR\n      TD\n        P\n          \"Pears\"\n      TD\n        P\n          \"5\"\n");
+            "    TR\n      TH\n        P\n          \"Apples\"\n      TD\n        P\n          \"3\"\n"
+            "    TR\n      TH\n        P\n          \"Pears\"\n      TD\n        P\n          \"5\"\n");
   // The borders are lines that no element claims: they are artifacts, not untagged content.
   const fs::path script = folder_ / "unmarked.py";
   std::ofstream(script) << kUnmarkedPainting;
@@ -151,8 +152,10 @@ std::string Cell(const std::string& text, const std::string& properties = "") {
          "</w:p></w:tc>";
 }
 
+/// A table of three 2000-twip columns whose look marks no header cells, so that every cell is TD.
 std::string ThreeColumnTable(const std::string& rows) {
-  return "<w:tbl><w:tblPr><w:tblW w:w=\"6000\" w:type=\"dxa\"/></w:tblPr><w:tblGrid>"
+  return "<w:tbl><w:tblPr><w:tblW w:w=\"6000\" w:type=\"dxa\"/>"
+         "<w:tblLook w:firstRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\"/></w:tblPr><w:tblGrid>"
          "<w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/></w:tblGrid>" +
          rows + "</w:tbl>";
 }

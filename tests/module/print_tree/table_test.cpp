@@ -23,6 +23,7 @@ std::string Width(int twips) { return R"(<w:tcW w:w=")" + std::to_string(twips) 
 
 /// A heading row of three 100-point cells; a two-column cell and a cell merged down over the
 /// last row, aligned to the bottom and shaded red; a last row with a bottom border on one cell.
+/// Under the default table look the first cell of each body row heads its row.
 std::string MergedTable() {
   const std::string w = Width(2000);
   return "<w:tbl><w:tblPr><w:tblW w:w=\"6000\" w:type=\"dxa\"/></w:tblPr><w:tblGrid>"
@@ -68,11 +69,11 @@ TEST_F(PrintTreeTest, HeadingRowsSpansAndCellLayout) {
       "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
       "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
       "    TR\n"
-      "      TD Table{ColSpan=2 RowSpan=1} Layout{BlockAlign=/Before}\n"
+      "      TH Table{ColSpan=2 RowSpan=1} Layout{BlockAlign=/Before} Table{Scope=/Row}\n"
       "      TD Table{ColSpan=1 RowSpan=2} Layout{BlockAlign=/After BackgroundColor=[1 0 0]}\n"
       "    TR\n"
-      "      TD Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before BorderStyle=[/None /Solid /None /None] "
-      "BorderColor=[[0 0 0] [0 0 1] [0 0 0] [0 0 0]] BorderThickness=[0 1 0 0]}\n"
+      "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before BorderStyle=[/None /Solid /None /None] "
+      "BorderColor=[[0 0 0] [0 0 1] [0 0 0] [0 0 0]] BorderThickness=[0 1 0 0]} Table{Scope=/Row}\n"
       "      TD Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n");
 }
 
@@ -88,7 +89,7 @@ TEST_F(PrintTreeTest, UniformTableHasSpansOfOne) {
             "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
             "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
             "    TR\n"
-            "      TD Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
+            "      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before} Table{Scope=/Row}\n"
             "      TD Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n");
 }
 
@@ -131,7 +132,7 @@ TEST_F(PrintTreeTest, TextBoxTablesAreBuiltUnderTheirStory) {
       for (auto& cell : row->m_cells) vlmx::AttachParentChain(*cell);
   EXPECT_EQ(box.m_attached, 0);  // a story is its own parent: the page tagging places it
   const std::string story = DumpElement(box.m_element);
-  EXPECT_EQ(story.substr(0, story.find("    TR\n      TD Table{ColSpan=2")),
+  EXPECT_EQ(story.substr(0, story.find("    TR\n      TH Table{ColSpan=2")),
             "TextBox\n"
             "  Table\n"
             "    TR\n"
@@ -139,8 +140,11 @@ TEST_F(PrintTreeTest, TextBoxTablesAreBuiltUnderTheirStory) {
             "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"
             "      TH Table{Scope=/Column} Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n")
       << story;
-  EXPECT_NE(story.find("      TD Table{ColSpan=2 RowSpan=1}"), std::string::npos) << story;
-  EXPECT_NE(story.find("  Table\n    TR\n      TD Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before}\n"),
+  EXPECT_NE(story.find("      TH Table{ColSpan=2 RowSpan=1} Layout{BlockAlign=/Before} Table{Scope=/Row}"),
+            std::string::npos)
+      << story;
+  EXPECT_NE(story.find("  Table\n    TR\n      TH Table{ColSpan=1 RowSpan=1} Layout{BlockAlign=/Before} "
+                       "Table{Scope=/Column}\n"),
             std::string::npos)
       << story;
 }
