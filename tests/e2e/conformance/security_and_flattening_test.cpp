@@ -95,6 +95,27 @@ class CommandLineConformance : public ::testing::Test {
     for (int line = 0; line < 4; ++line) document.Paragraph("More text that the veil covers, line by line.");
     return Write("shape.docx", document.Bytes());
   }
+  /// Converts the half-transparent shape over text with `route` into original.pdf, and as
+  /// PDF/A-1b into archived.pdf.
+  void ConvertVeiledShapeToPdfA1(const std::string& route) const {
+    const fs::path source = VeiledByShape();
+    ASSERT_EQ(Convert(source, folder_ / "original.pdf", route).status, 0);
+    const CommandResult archived = Convert(source, folder_ / "archived.pdf", route + " --pdfa 1b");
+    ASSERT_EQ(archived.status, 0) << archived.output;
+  }
+  /// archived.pdf keeps the PDF/A rules, the text under the shape and the original's look.
+  void ExpectTheArchivedCopyKeepsTheRulesTextAndLook() const {
+    const std::string archived = (folder_ / "archived.pdf").string();
+    const CommandResult checked = Shell(Script("check_conformance.py") + " " + Quoted(archived));
+    EXPECT_EQ(checked.status, 0) << checked.output;
+    const CommandResult text = Shell("pdftotext " + Quoted(archived) + " -");
+    EXPECT_NE(text.output.find("The veil lies over this line of text."), std::string::npos) << text.output;
+    const RenderComparison comparison = CompareWithOriginal("archived");
+    ASSERT_GT(comparison.originalInk, 0);
+    EXPECT_GE(comparison.mean, 0);
+    EXPECT_LE(comparison.mean, kMeanTolerance);
+    EXPECT_NEAR(comparison.ink, comparison.originalInk, comparison.originalInk * kInkTolerance);
+  }
   /// Renders `name`.pdf of the folder and compares it with the render of original.pdf.
   RenderComparison CompareWithOriginal(const std::string& name) const {
     for (const std::string& pdf : {std::string("original"), name}) {
@@ -182,41 +203,18 @@ TEST_F(CommandLineConformance, WithoutPdfAAHalfTransparentShapeStaysAVectorWithI
 
 TEST_F(CommandLineConformance, PdfA1FlattensAHalfTransparentShapeAndKeepsTheTextUnderIt) {
   if (!CanRender()) GTEST_SKIP() << "pikepdf, lxml or PIL is missing";
-  const fs::path source = VeiledByShape();
-  ASSERT_EQ(Convert(source, folder_ / "original.pdf", "").status, 0);
-  const CommandResult archived = Convert(source, folder_ / "archived.pdf", "--pdfa 1b");
-  ASSERT_EQ(archived.status, 0) << archived.output;
-
+  ConvertVeiledShapeToPdfA1("");
+  if (HasFatalFailure()) return;
   // The fill and the outline are opaque images of what they showed; no graphics state is left.
   EXPECT_EQ(Python((folder_ / "archived.pdf").string(), kPaintScript).output, "ops Do Do\nimages 2\n");
-  const CommandResult checked =
-      Shell(Script("check_conformance.py") + " " + Quoted((folder_ / "archived.pdf").string()));
-  EXPECT_EQ(checked.status, 0) << checked.output;
-  const CommandResult text = Shell("pdftotext " + Quoted((folder_ / "archived.pdf").string()) + " -");
-  EXPECT_NE(text.output.find("The veil lies over this line of text."), std::string::npos) << text.output;
-  const RenderComparison comparison = CompareWithOriginal("archived");
-  ASSERT_GT(comparison.originalInk, 0);
-  EXPECT_GE(comparison.mean, 0);
-  EXPECT_LE(comparison.mean, kMeanTolerance);
-  EXPECT_NEAR(comparison.ink, comparison.originalInk, comparison.originalInk * kInkTolerance);
+  ExpectTheArchivedCopyKeepsTheRulesTextAndLook();
 }
 
 TEST_F(CommandLineConformance, APrintedPdfA1FlattensAHalfTransparentShapeAndKeepsTheTextUnderIt) {
   if (!CanRender()) GTEST_SKIP() << "pikepdf, lxml or PIL is missing";
-  const fs::path source = VeiledByShape();
-  ASSERT_EQ(Convert(source, folder_ / "original.pdf", "--route print").status, 0);
-  const CommandResult archived = Convert(source, folder_ / "archived.pdf", "--route print --pdfa 1b");
-  ASSERT_EQ(archived.status, 0) << archived.output;
-
-  const CommandResult checked =
-      Shell(Script("check_conformance.py") + " " + Quoted((folder_ / "archived.pdf").string()));
-  EXPECT_EQ(checked.status, 0) << checked.output;
-  const CommandResult text = Shell("pdftotext " + Quoted((folder_ / "archived.pdf").string()) + " -");
-  EXPECT_NE(text.output.find("The veil lies over this line of text."), std::string::npos) << text.output;
-  const RenderComparison comparison = CompareWithOriginal("archived");
-  ASSERT_GT(comparison.originalInk, 0);
-  EXPECT_LE(comparison.mean, kMeanTolerance);
-  EXPECT_NEAR(comparison.ink, comparison.originalInk, comparison.originalInk * kInkTolerance);
+  ConvertVeiledShapeToPdfA1("--route print");
+  if (HasFatalFailure()) return;
+  ExpectTheArchivedCopyKeepsTheRulesTextAndLook();
 }
 
 }  // namespace
