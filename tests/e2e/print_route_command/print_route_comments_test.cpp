@@ -8,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "standins/document/builder/docx_builder.h"
+#include "tests/support/page_painting.h"
 #include "tests/support/shell_run.h"
 
 namespace {
@@ -17,24 +19,18 @@ namespace {
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
 using test_support::BuildDir;
+using test_support::PagePainting;
+using test_support::PaintingOutsideMarkedContent;
 using test_support::Quoted;
 using test_support::RunResult;
 using test_support::RunShell;
 
-/// Text annotations, and marked-content sequences against painting operators outside any.
-constexpr const char* kPageCensus = R"(
+/// The contents of each text annotation, page by page.
+constexpr const char* kCommentNotes = R"(
 import pikepdf, sys
 pdf = pikepdf.open(sys.argv[1])
-paint = {'f', 'F', 'f*', 'S', 's', 'B', 'B*', 'b', 'b*', 'Do', 'sh', 'Tj', 'TJ', "'", '"'}
 for n, page in enumerate(pdf.pages, 1):
-  depth, marked, outside = 0, 0, 0
-  for operands, operator in pikepdf.parse_content_stream(page):
-    name = str(operator)
-    if name in ('BMC', 'BDC'): depth, marked = depth + 1, marked + 1
-    elif name == 'EMC': depth -= 1
-    elif name in paint and depth == 0: outside += 1
-  notes = [str(a.Contents) for a in page.get('/Annots', []) if a.Subtype == '/Text']
-  print(n, 'marked' if marked else 'unmarked', outside, notes)
+  print(n, [str(a.Contents) for a in page.get('/Annots', []) if a.Subtype == '/Text'])
 )";
 
 class PrintRouteComments : public ::testing::Test {
@@ -44,7 +40,7 @@ class PrintRouteComments : public ::testing::Test {
       GTEST_SKIP() << "pikepdf is not installed";
     folder_ = fs::temp_directory_path() / ("vlmx-print-comments-" + std::to_string(::getpid()));
     fs::create_directories(folder_);
-    std::ofstream(folder_ / "census.py") << kPageCensus;
+    std::ofstream(folder_ / "notes.py") << kCommentNotes;
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -56,8 +52,8 @@ class PrintRouteComments : public ::testing::Test {
     ASSERT_EQ(run.status, 0) << run.output;
   }
   std::string Pdf() const { return (folder_ / "review.pdf").string(); }
-  std::string Census() const {
-    return RunShell("/usr/bin/python3 " + Quoted((folder_ / "census.py").string()) + " " + Quoted(Pdf()))
+  std::string Notes() const {
+    return RunShell("/usr/bin/python3 " + Quoted((folder_ / "notes.py").string()) + " " + Quoted(Pdf()))
         .output;
   }
   std::string Text() const { return RunShell("pdftotext " + Quoted(Pdf()) + " -").output; }
@@ -101,7 +97,11 @@ TEST_F(PrintRouteComments, CommentedTextStaysInItsParagraphWithAndWithoutPdfA) {
     SCOPED_TRACE(c.options);
     Convert(docx, c.options);
     EXPECT_EQ(Tree(), c.tree);
-    EXPECT_EQ(Census(), "1 marked 0 ['Check this.', 'And this.']\n");
+    const std::vector<PagePainting> pages = PaintingOutsideMarkedContent(Pdf());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].marked);
+    EXPECT_EQ(pages[0].outside, 0);
+    EXPECT_EQ(Notes(), "1 ['Check this.', 'And this.']\n");
     EXPECT_EQ(Text().find("after.\nC"), std::string::npos) << Text();
     EXPECT_NE(Text().find("Before marked after.\nSecond line.\n"), std::string::npos) << Text();
   }

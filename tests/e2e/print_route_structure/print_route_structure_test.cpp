@@ -8,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "standins/document/builder/docx_builder.h"
+#include "tests/support/page_painting.h"
 #include "tests/support/shell_run.h"
 
 namespace {
@@ -17,25 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
 using test_support::BuildDir;
+using test_support::PagePainting;
+using test_support::PaintingOutsideMarkedContent;
 using test_support::Quoted;
 using test_support::RunResult;
 using test_support::RunShell;
-
-/// Painting operators of every page that lie outside any marked content, one line per page
-/// that has some.
-constexpr const char* kUnmarkedPainting = R"(
-import pikepdf, sys
-pdf = pikepdf.open(sys.argv[1])
-paint = {'f', 'F', 'f*', 'S', 's', 'B', 'B*', 'b', 'b*', 'Do', 'sh', 'Tj', 'TJ', "'", '"'}
-for n, page in enumerate(pdf.pages, 1):
-  depth, outside = 0, 0
-  for operands, operator in pikepdf.parse_content_stream(page):
-    name = str(operator)
-    if name in ('BMC', 'BDC'): depth += 1
-    elif name == 'EMC': depth -= 1
-    elif name in paint and depth == 0: outside += 1
-  if outside: print(n, outside)
-)";
 
 class PrintRouteStructure : public ::testing::Test {
  protected:
@@ -140,9 +128,9 @@ TEST_F(PrintRouteStructure, ATableKeepsItsRowsAndItsHeadingRowAsHeadingCells) {
             "    TR\n      TH\n        P\n          \"Apples\"\n      TD\n        P\n          \"3\"\n"
             "    TR\n      TH\n        P\n          \"Pears\"\n      TD\n        P\n          \"5\"\n");
   // The borders are lines that no element claims: they are artifacts, not untagged content.
-  const fs::path script = folder_ / "unmarked.py";
-  std::ofstream(script) << kUnmarkedPainting;
-  EXPECT_EQ(RunShell("/usr/bin/python3 " + Quoted(script.string()) + " " + Quoted(Pdf())).output, "");
+  const std::vector<PagePainting> pages = PaintingOutsideMarkedContent(Pdf());
+  ASSERT_FALSE(pages.empty());
+  for (const PagePainting& page : pages) EXPECT_EQ(page.outside, 0) << "page " << page.page;
 }
 
 /// A cell of one 2000-twip column holding one paragraph of `text`, empty when `text` is.
