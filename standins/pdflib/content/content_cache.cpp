@@ -152,6 +152,38 @@ void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
   WriteForms();
 }
 
+void ContentCache::ReleasePageContents() {
+  const std::set<PageObjectId> kept = FormObjects();
+  for (const auto& [page, content] : pages_) ReleaseContent(content, kept);
+  pages_.clear();
+  // Only pages register containers by MCID; a page parsed again registers its own anew.
+  containersByMcid_.clear();
+}
+
+void ContentCache::ReleaseContent(ContentId id, const std::set<PageObjectId>& kept) {
+  for (PageObjectId object : ContentOf(id).objects) {
+    if (kept.count(object) != 0) continue;
+    if (const auto* container = std::get_if<ContainerBody>(&Object(object).body))
+      ReleaseContent(container->content, kept);
+    objects_[object] = PageObject{};
+  }
+  contents_[id] = Content{};
+}
+
+std::set<PageObjectId> ContentCache::FormObjects() {
+  std::set<PageObjectId> objects;
+  for (const auto& [form, content] : forms_) CollectObjects(content, objects);
+  return objects;
+}
+
+void ContentCache::CollectObjects(ContentId content, std::set<PageObjectId>& into) {
+  for (PageObjectId object : ContentOf(content).objects) {
+    if (!into.insert(object).second) continue;
+    if (const auto* container = std::get_if<ContainerBody>(&Object(object).body))
+      CollectObjects(container->content, into);
+  }
+}
+
 void ContentCache::NoteFormParsed(NodeId form, ContentId content) {
   ResourceNamer names(document_.Objects(), form);
   written_[form] = DigestOf(WriteContentStream({*this, document_.Objects(), names, nullptr}, content));

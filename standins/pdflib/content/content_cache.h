@@ -73,11 +73,22 @@ class ContentCache {
   /// Writes back every parsed page and edited form; with `owned`, containers whose MCID the
   /// structure tree no longer names become artifacts without an MCID.
   void WriteBackAll(const OwnedMarkedContent* owned = nullptr);
+  /// Lets go of the parsed contents of every page, once they have been written back: the next use
+  /// of a page parses it afresh from what was written. The numbers of the released objects and
+  /// contents are not given out again; they name empty ones. Objects that a form's content
+  /// holds are kept.
+  void ReleasePageContents();
 
  private:
   void NoteFormParsed(NodeId form, ContentId content);
   void WriteForms();
   void RegisterContainers(ContentId content, NodeId page);
+  /// Empties a content and every object in it, the contents of containers with them; `kept`
+  /// objects stay as they are.
+  void ReleaseContent(ContentId content, const std::set<PageObjectId>& kept);
+  /// The objects that the parsed forms hold, containers' contents included.
+  std::set<PageObjectId> FormObjects();
+  void CollectObjects(ContentId content, std::set<PageObjectId>& into);
   void WritePage(NodeId page, const OwnedMarkedContent* owned);
 
   Document& document_;
