@@ -152,35 +152,33 @@ void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
   WriteForms();
 }
 
-void ContentCache::ReleasePageContents() {
-  const std::set<PageObjectId> kept = FormObjects();
-  for (const auto& [page, content] : pages_) ReleaseContent(content, kept);
+void ContentCache::ReleasePageObjects() {
+  const FormParts kept = PartsOfForms();
+  for (PageObjectId id = 1; id < objects_.size(); ++id) {
+    if (kept.objects.count(id) == 0) objects_[id] = PageObject{};
+  }
+  for (ContentId id = 1; id < contents_.size(); ++id) {
+    if (kept.contents.count(id) == 0) contents_[id] = Content{};
+  }
+  for (TextRun& run : keptRuns_) run = TextRun{};
+  for (std::vector<Clip>& clips : keptClips_) std::vector<Clip>().swap(clips);
   pages_.clear();
   // Only pages register containers by MCID; a page parsed again registers its own anew.
   containersByMcid_.clear();
 }
 
-void ContentCache::ReleaseContent(ContentId id, const std::set<PageObjectId>& kept) {
-  for (PageObjectId object : ContentOf(id).objects) {
-    if (kept.count(object) != 0) continue;
-    if (const auto* container = std::get_if<ContainerBody>(&Object(object).body))
-      ReleaseContent(container->content, kept);
-    objects_[object] = PageObject{};
-  }
-  contents_[id] = Content{};
+ContentCache::FormParts ContentCache::PartsOfForms() {
+  FormParts parts;
+  for (const auto& [form, content] : forms_) CollectParts(content, parts);
+  return parts;
 }
 
-std::set<PageObjectId> ContentCache::FormObjects() {
-  std::set<PageObjectId> objects;
-  for (const auto& [form, content] : forms_) CollectObjects(content, objects);
-  return objects;
-}
-
-void ContentCache::CollectObjects(ContentId content, std::set<PageObjectId>& into) {
+void ContentCache::CollectParts(ContentId content, FormParts& into) {
+  if (!into.contents.insert(content).second) return;
   for (PageObjectId object : ContentOf(content).objects) {
-    if (!into.insert(object).second) continue;
+    if (!into.objects.insert(object).second) continue;
     if (const auto* container = std::get_if<ContainerBody>(&Object(object).body))
-      CollectObjects(container->content, into);
+      CollectParts(container->content, into);
   }
 }
 
