@@ -152,6 +152,36 @@ void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
   WriteForms();
 }
 
+void ContentCache::ReleasePageObjects() {
+  const FormParts kept = PartsOfForms();
+  for (PageObjectId id = 1; id < objects_.size(); ++id) {
+    if (kept.objects.count(id) == 0) objects_[id] = PageObject{};
+  }
+  for (ContentId id = 1; id < contents_.size(); ++id) {
+    if (kept.contents.count(id) == 0) contents_[id] = Content{};
+  }
+  for (TextRun& run : keptRuns_) run = TextRun{};
+  for (std::vector<Clip>& clips : keptClips_) std::vector<Clip>().swap(clips);
+  pages_.clear();
+  // Only pages register containers by MCID; a page parsed again registers its own anew.
+  containersByMcid_.clear();
+}
+
+ContentCache::FormParts ContentCache::PartsOfForms() {
+  FormParts parts;
+  for (const auto& [form, content] : forms_) CollectParts(content, parts);
+  return parts;
+}
+
+void ContentCache::CollectParts(ContentId content, FormParts& into) {
+  if (!into.contents.insert(content).second) return;
+  for (PageObjectId object : ContentOf(content).objects) {
+    if (!into.objects.insert(object).second) continue;
+    if (const auto* container = std::get_if<ContainerBody>(&Object(object).body))
+      CollectParts(container->content, into);
+  }
+}
+
 void ContentCache::NoteFormParsed(NodeId form, ContentId content) {
   ResourceNamer names(document_.Objects(), form);
   written_[form] = DigestOf(WriteContentStream({*this, document_.Objects(), names, nullptr}, content));

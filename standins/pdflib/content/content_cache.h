@@ -1,6 +1,6 @@
 // The live page contents of a document: one parsed, editable content per page, kept until the
-// document closes, so that a container reached from the structure tree is the very object that
-// lies in the page's content.
+// next save, so that a container reached from the structure tree is the very object that lies in
+// the page's content.
 #pragma once
 
 #include <deque>
@@ -73,11 +73,23 @@ class ContentCache {
   /// Writes back every parsed page and edited form; with `owned`, containers whose MCID the
   /// structure tree no longer names become artifacts without an MCID.
   void WriteBackAll(const OwnedMarkedContent* owned = nullptr);
+  /// Lets go of the page objects once the pages have been written back: the parsed contents,
+  /// the objects taken out of them, and the runs and clips kept for callers. The next use of a
+  /// page parses it afresh from what was written. The numbers of released objects, contents, runs
+  /// and clips are not given out again; they name empty ones. What a form's content holds is kept.
+  void ReleasePageObjects();
 
  private:
   void NoteFormParsed(NodeId form, ContentId content);
   void WriteForms();
   void RegisterContainers(ContentId content, NodeId page);
+  /// The objects and contents that the parsed forms hold, containers' contents included.
+  struct FormParts {
+    std::set<PageObjectId> objects;
+    std::set<ContentId> contents;
+  };
+  FormParts PartsOfForms();
+  void CollectParts(ContentId content, FormParts& into);
   void WritePage(NodeId page, const OwnedMarkedContent* owned);
 
   Document& document_;

@@ -131,7 +131,7 @@ struct PageObject {
   Matrix ctm;
   std::shared_ptr<const PaintState> paint;
   std::variant<TextBody, PathBody, XObjectBody, InlineImageBody, ShadingBody, ContainerBody> body;
-  /// References that callers hold; the cache keeps every object until the document closes.
+  /// References that callers hold; the cache keeps every object until the next save.
   int32_t references = 0;
 };
 

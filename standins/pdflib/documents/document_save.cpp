@@ -88,6 +88,9 @@ void SaveDocument(Document& document, const std::string& path, const SaveOptions
   FinishOutline(document);
   const std::optional<OwnedMarkedContent> owned = FinishStructure(document);
   document.Contents().WriteBackAll(owned ? &*owned : nullptr);
+  // The pages' streams now hold all that their parsed contents did; the writer needs room for
+  // its own copy of every object more than it needs those.
+  document.Contents().ReleasePageObjects();
   const std::string target = SaveTargetOf(path);
   TemporaryFile temporary(target, path);
   try {

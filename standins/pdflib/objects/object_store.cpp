@@ -32,6 +32,13 @@ NodeId ObjectStore::NewNameAtom(Atom atom) {
   AtomText(atom);  // raises for a number that is no atom
   return Add(NodeOf(NameValue{atom}));
 }
+NodeId ObjectStore::SharedName(std::string_view bytes) {
+  const Atom atom = AtomOf(bytes);
+  if (const auto found = sharedNames_.find(atom); found != sharedNames_.end()) return found->second;
+  const NodeId name = NewNameAtom(atom);
+  sharedNames_.emplace(atom, name);
+  return name;
+}
 NodeId ObjectStore::NewString(std::string_view bytes) { return Add(NodeOf(StringValue{std::string(bytes)})); }
 NodeId ObjectStore::NewArray(size_t reserve) {
   ArrayValue array;

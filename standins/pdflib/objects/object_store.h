@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "standins/pdflib/objects/node.h"
@@ -39,6 +40,10 @@ class ObjectStore {
   NodeId NewBoolean(bool value);
   NodeId NewName(std::string_view bytes);
   NodeId NewNameAtom(Atom atom);
+  /// One direct name node per name, for values that are handed out only to be read (the colour
+  /// space of a read graphics state): a store that made a node on every read would grow with
+  /// each. The node must not be made indirect or destroyed.
+  NodeId SharedName(std::string_view bytes);
   NodeId NewString(std::string_view bytes);
   NodeId NewArray(size_t reserve = 0);
   NodeId NewDictionary();
@@ -100,6 +105,7 @@ class ObjectStore {
 
   NodeArena nodes_;
   uint32_t nextObjectNumber_ = 1;
+  std::unordered_map<Atom, NodeId> sharedNames_;
 };
 
 }  // namespace standins::pdflib

@@ -69,7 +69,7 @@ void BoundingBox(pdf::ContentObject handle, pdf::FixedRect* rect) {
 void FillColour(Document& document, const std::string& operators, pdf::Object& space,
                 std::array<pdf::Fixed, 4>& values, int32_t& count) {
   const ColourValue colour = ParseColour(operators.empty() ? "0 g" : operators);
-  space = ToObject(document, document.Objects().NewName(colour.space));
+  space = ToObject(document, document.Objects().SharedName(colour.space));
   count = static_cast<int32_t>(std::min<size_t>(colour.components.size(), values.size()));
   values = {};
   for (int32_t i = 0; i < count; ++i) values[static_cast<size_t>(i)] = ToFixed(colour.components[i]);

@@ -1,6 +1,8 @@
 // Page content: parsed from a file, edited, written back; marked content that left the tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "standins/pdflib/content/colour_text.h"
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/content_edit.h"
@@ -313,6 +315,36 @@ TEST_F(ContentTest, ContentThatLeftTheTreeIsSavedAsAnArtifactWithoutItsMcid) {
   EXPECT_EQ(stream.find("/MCID 0"), std::string::npos) << stream;
   EXPECT_NE(stream.find("/Artifact BMC"), std::string::npos) << stream;
   EXPECT_NE(stream.find("/Span <</MCID 1 >> BDC"), std::string::npos) << stream;
+  EXPECT_TRUE(pdflib_test::QpdfCheckIsClean(path));
+}
+
+// A save lets go of the parsed pages; the next use reads the page from what the save wrote, so
+// the tree's marked content is found again, and edits after the save reach the next one.
+TEST_F(ContentTest, APageUsedAfterASaveIsReadFromWhatTheSaveWrote) {
+  const NodeId span = CreateElement(document_, AtomOf("Span"));
+  InsertElementKid(document_, StructureRoot(document_, true), span, 0x7FFFFFFE);
+  InsertMarkedContentKid(document_, span, page_, Mcid(1), 0x7FFFFFFE);
+  const ContentId before = Cache().PageContent(page_);
+  const PageObjectId spanBefore = Mcid(1);
+  SaveDocument(document_, folder_.File("first.pdf"), {});
+  const std::string saved = PageStream();
+
+  const ContentId after = Cache().PageContent(page_);
+  EXPECT_NE(after, before);
+  const PageObjectId spanAfter = Mcid(1);
+  ASSERT_NE(spanAfter, kNoPageObject);
+  EXPECT_NE(spanAfter, spanBefore);
+  EXPECT_EQ(Mcid(0), kNoPageObject);  // saved as an artifact without its MCID
+  EXPECT_EQ(Cache().AssignMcid(NewContainer(Cache(), AtomOf("Span"), kNullNode), page_), 2);
+  EXPECT_EQ(PageStream(), saved);
+
+  const std::vector<PageObjectId>& objects = Cache().ContentOf(after).objects;
+  const auto at = std::find(objects.begin(), objects.end(), spanAfter);
+  ASSERT_NE(at, objects.end());
+  RemoveObjectAt(Cache(), after, static_cast<int32_t>(at - objects.begin()));
+  const std::string path = folder_.File("second.pdf");
+  SaveDocument(document_, path, {});
+  EXPECT_EQ(PageStream().find("/Span <</MCID 1 >> BDC"), std::string::npos) << PageStream();
   EXPECT_TRUE(pdflib_test::QpdfCheckIsClean(path));
 }
 

@@ -7,7 +7,9 @@
 #include "platform/pdf/page_edit_write.h"
 #include "platform/pdf/pdf_obj.h"
 #include "platform/pdf/positions.h"
+#include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/document_registry.h"
+#include "standins/pdflib/tables/handle_codec.h"
 #include "table_calls.h"
 
 namespace {
@@ -56,6 +58,34 @@ TEST(GraphicsState, APathKeepsItsColourAndTransparencyWhenWritten) {
   const Object named =
       calls.Call(PdfObj::DictGetByKey, calls.Call(PdfObj::DictGetByKey, resources, "ExtGState"), "GS1");
   EXPECT_EQ(named, state.extGState);
+  standins::pdflib::CloseAllDocuments();
+}
+
+// The tagging reads the graphics state of every run on every page; a read must not leave new
+// objects behind in the document, or a long document's store grows with each read.
+TEST(GraphicsState, ReadingAStateAgainAddsNothingToTheDocument) {
+  pdflib_test::TableCalls calls;
+  const Document document = calls.Call(DocModel::Create);
+  const FixedRect letter{0, 792 * kFixedOne, 612 * kFixedOne, 0};
+  const Page page = calls.Call(DocModel::NewPage, document, kAfterLast, &letter);
+  const Content content = calls.Call(PageEditContent::Acquire, page, ContentClientId{1}, 0);
+  const std::string data = "10 10 100 50 re";
+  const ContentObject path =
+      calls.Call(PageEditWrite::NewPath, data.c_str(), int32_t(data.size()), PageEditRead::kPaintFill);
+  calls.Call(PageEditWrite::InsertObject, content, kInsertLast, path);
+  const standins::pdflib::ObjectStore& store = standins::pdflib::FromDocument(document).Objects();
+
+  GraphicsState first;
+  calls.Call(PageEditRead::GraphicsStateOf, path, &first);
+  const size_t nodesAfterFirstRead = store.Size();
+  for (int i = 0; i < 3; ++i) {
+    GraphicsState again;
+    calls.Call(PageEditRead::GraphicsStateOf, path, &again);
+    EXPECT_EQ(again.fillColorSpace, first.fillColorSpace);
+    EXPECT_STREQ(calls.Call(CoreHFT::AtomText, calls.Call(PdfObj::NameAtom, again.fillColorSpace)),
+                 "DeviceGray");
+  }
+  EXPECT_EQ(store.Size(), nodesAfterFirstRead);
   standins::pdflib::CloseAllDocuments();
 }
 
