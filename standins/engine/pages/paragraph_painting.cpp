@@ -10,6 +10,7 @@
 #include "standins/engine/links/link_index.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/pages/shown_spans.h"
+#include "standins/engine/pages/text_shadow.h"
 #include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
@@ -218,6 +219,7 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
   const double slant = run.syntheticItalic ? kSyntheticSlant : 0;
   double width = 0;
   for (size_t c = first; c < end; ++c) width += run.clusters[c].advance;
+  if (style.shadow) PaintShadow(run, first, end, {x, baseline, size, scale, slant});
   std::vector<ShownSpan> spans = ShownSpansOf(context_.fonts, run, first, end, x, size, scale);
   if (spans.empty()) spans.push_back({false, size, x, {}});
   for (const ShownSpan& span : spans) {
@@ -235,6 +237,14 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
     lines_.push_back({{x, top - size * kStrikeRise, width, size * kLineThickness}, color});
     CountDecoration(DecorationCount::Kind::Strike, line, x, width, bridgeOnly);
   }
+}
+
+void PagePainter::PaintShadow(const layout::GlyphRun& run, size_t first, size_t end,
+                              const GlyphSetting& setting) {
+  const std::string outline = ShadowOutline(run, first, end, setting);
+  if (outline.empty()) return;
+  EndText();
+  drawing_.stream.FillPath(outline, kShadowGrey);
 }
 
 void PagePainter::CountDecoration(DecorationCount::Kind kind, size_t line, double x, double width,

@@ -53,6 +53,7 @@ struct TextStyle {
   Underline underline = Underline::None;
   bool strike = false;
   bool doubleStrike = false;
+  bool shadow = false;  ///< A grey copy of the glyphs lies below and to the right of them.
 
   bool operator==(const TextStyle&) const = default;
 
