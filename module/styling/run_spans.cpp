@@ -10,6 +10,7 @@
 #include "module/styling/dynamic_view_style.h"
 #include "module/styling/dynamic_view_styler.h"
 #include "module/styling/page_write_back.h"
+#include "module/styling/small_capital_runs.h"
 #include "module/tagging/rework/structure_edits.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/ft_doc_creation_private.h"
@@ -76,10 +77,12 @@ pdf::Element NewSpan(pdf::Document document) {
 }
 
 /// Sorts the objects of a container's content into the three parts of a record that starts at
-/// run `k` of text object `j` and runs for `remaining` characters.
+/// run `k` of text object `j` and runs for `remaining` characters. A line break's record takes
+/// the whole run that follows the break, in small capitals all the sizes of it.
 class ObjectSorter {
  public:
-  ObjectSorter(SplitParts& parts, int32_t remaining) : parts_(parts), remaining_(remaining) {}
+  ObjectSorter(SplitParts& parts, int32_t remaining, bool lineBreak)
+      : parts_(parts), remaining_(remaining), lineBreak_(lineBreak) {}
 
   void SortBefore(pdf::ContentObject object) {
     if (IsText(object)) {
@@ -103,9 +106,10 @@ class ObjectSorter {
         continue;
       }
       const int32_t characters = CallHost(pdf::PageEditRead::RunCharCount, object, q);
-      if (remaining_ > 0) {
+      if (remaining_ > 0 || ContinuesTakenRun(object, q)) {
         AppendRun(parts_.run, object, q);
         parts_.charactersBeforeAndIn += characters;
+        taken_ = {object, q};
       } else {
         AppendRun(parts_.after, object, q);
         parts_.afterUsed = true;
@@ -117,6 +121,17 @@ class ObjectSorter {
   int32_t Remaining() const { return remaining_; }
 
  private:
+  /// The last run that the record took, and the text object it lies in.
+  struct TakenRun {
+    pdf::ContentObject object;
+    int32_t run = -1;
+  };
+
+  bool ContinuesTakenRun(pdf::ContentObject object, int32_t run) const {
+    return lineBreak_ && !parts_.afterUsed && taken_.object == object && taken_.run == run - 1 &&
+           ContinuesAtAnotherSize(object, taken_.run, run);
+  }
+
   void ToBefore(pdf::ContentObject object, int32_t run) {
     AppendRun(parts_.before, object, run);
     parts_.charactersBeforeAndIn += CallHost(pdf::PageEditRead::RunCharCount, object, run);
@@ -141,6 +156,8 @@ class ObjectSorter {
 
   SplitParts& parts_;
   int32_t remaining_;
+  bool lineBreak_;
+  TakenRun taken_;
 };
 
 }  // namespace
@@ -239,7 +256,7 @@ class RunSplitter {
     const pdf::Content content = CallHost(pdf::PageEditRead::ContainerContent, kid.container);
     const int32_t n = CallHost(pdf::PageEditRead::ObjectCount, content);
     Detach(kid);
-    ObjectSorter sorter(parts, rec.end - rec.start);
+    ObjectSorter sorter(parts, rec.end - rec.start, (rec.flags & TextStyleFlag::kLineBreak) != 0);
     for (int32_t o = 0; o < n; ++o) {
       const pdf::ContentObject object = CallHost(pdf::PageEditRead::ObjectAt, content, o);
       if (o < j)

@@ -1,6 +1,5 @@
 #include "standins/engine/figures/text_path.h"
 
-#include <hb.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 
 #include "platform/win/text.h"
 #include "standins/document/model/shape.h"
+#include "standins/engine/figures/glyph_outline.h"
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/pages/page.h"
 #include "standins/word/shapes/shape_appearance.h"
@@ -62,62 +62,6 @@ struct Placement {
         NumberText(centreX + dx * cosine + dy * sine) + " " + NumberText(centreY - dx * sine + dy * cosine);
   }
 };
-
-/// Collects one glyph's outline as path operators.
-struct OutlineSink {
-  const Placement* placement = nullptr;
-  double penX = 0;
-  std::string path;
-
-  void Op(double x, double y, const char* op) {
-    placement->Point(x, y, penX, path);
-    path += ' ';
-    path += op;
-    path += ' ';
-  }
-};
-
-void MoveTo(hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
-  static_cast<OutlineSink*>(data)->Op(x, y, "m");
-}
-void LineTo(hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
-  static_cast<OutlineSink*>(data)->Op(x, y, "l");
-}
-void CubicTo(hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x1, float y1, float x2, float y2, float x,
-             float y, void*) {
-  OutlineSink& sink = *static_cast<OutlineSink*>(data);
-  sink.placement->Point(x1, y1, sink.penX, sink.path);
-  sink.path += ' ';
-  sink.placement->Point(x2, y2, sink.penX, sink.path);
-  sink.path += ' ';
-  sink.Op(x, y, "c");
-}
-void QuadraticTo(hb_draw_funcs_t* funcs, void* data, hb_draw_state_t* state, float cx, float cy, float x,
-                 float y, void* user) {
-  // A quadratic segment as the cubic with the same curve.
-  const float x1 = state->current_x + 2.0f / 3.0f * (cx - state->current_x);
-  const float y1 = state->current_y + 2.0f / 3.0f * (cy - state->current_y);
-  const float x2 = x + 2.0f / 3.0f * (cx - x);
-  const float y2 = y + 2.0f / 3.0f * (cy - y);
-  CubicTo(funcs, data, state, x1, y1, x2, y2, x, y, user);
-}
-void ClosePath(hb_draw_funcs_t*, void* data, hb_draw_state_t*, void*) {
-  static_cast<OutlineSink*>(data)->path += "h ";
-}
-
-hb_draw_funcs_t* OutlineFuncs() {
-  static hb_draw_funcs_t* const funcs = [] {
-    hb_draw_funcs_t* made = hb_draw_funcs_create();
-    hb_draw_funcs_set_move_to_func(made, MoveTo, nullptr, nullptr);
-    hb_draw_funcs_set_line_to_func(made, LineTo, nullptr, nullptr);
-    hb_draw_funcs_set_quadratic_to_func(made, QuadraticTo, nullptr, nullptr);
-    hb_draw_funcs_set_cubic_to_func(made, CubicTo, nullptr, nullptr);
-    hb_draw_funcs_set_close_path_func(made, ClosePath, nullptr, nullptr);
-    hb_draw_funcs_make_immutable(made);
-    return made;
-  }();
-  return funcs;
-}
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
@@ -178,19 +122,23 @@ TextPathOutlines OutlineTextPath(const document::Shape& shape, const layout::Rec
   const double degrees = source.rotation.empty() ? 0 : std::strtod(source.rotation.c_str(), nullptr);
   placement.cosine = std::cos(degrees * std::numbers::pi / 180);
   placement.sine = std::sin(degrees * std::numbers::pi / 180);
-  OutlineSink sink;
-  sink.placement = &placement;
+  double penX = 0;
+  const OutlinePlacement place = [&](double x, double y, std::string& out) {
+    placement.Point(x, y, penX, out);
+  };
   for (char32_t c : text) {
     const uint32_t glyph = face->GlyphOf(c);
     if (!IsBlank(c)) {
-      sink.path.clear();
-      hb_font_get_glyph_shape(face->ShapingFont(), glyph, OutlineFuncs(), &sink);
+      std::string path = GlyphOutline(face->ShapingFont(), glyph, place);
       // A character without an outline is still one path, so that the count of paths is the
       // count of non-blank characters.
-      if (sink.path.empty()) sink.Op(0, 0, "m");
-      outlines.characters.push_back(sink.path);
+      if (path.empty()) {
+        place(0, 0, path);
+        path += " m ";
+      }
+      outlines.characters.push_back(path);
     }
-    sink.penX += face->AdvanceOf(glyph) * face->UnitsPerEm();
+    penX += face->AdvanceOf(glyph) * face->UnitsPerEm();
   }
   return outlines;
 }

@@ -36,10 +36,9 @@ FontCatalog::~FontCatalog() = default;
 
 uint8_t MarkerCode(char16_t character) { return character < 0x100 ? static_cast<uint8_t>(character) : '?'; }
 
-FontCatalog::Face& FontCatalog::FaceFor(const layout::GlyphRun& run) { return FaceFor(run.face); }
-
-FontCatalog::Face& FontCatalog::FaceFor(const std::shared_ptr<const layout::FontFace>& shown) {
-  auto& slot = faces_[shown.get()];
+FontCatalog::Face& FontCatalog::FaceFor(const std::shared_ptr<const layout::FontFace>& shown,
+                                        bool smallCapitals) {
+  auto& slot = faces_[{shown.get(), smallCapitals}];
   if (!slot) {
     slot = std::make_unique<Face>();
     slot->face = shown;
@@ -132,10 +131,12 @@ bool HoldsAlready(const std::map<uint32_t, std::u16string>& texts, const std::ma
 
 void FontCatalog::Record(const layout::GlyphRun& run) {
   if (!run.face) return;
-  Face& face = FaceFor(run);
+  FaceFor(run.face);
   RecordWhiteSpace(run.face);
   for (size_t c = 0; c < run.clusters.size(); ++c) {
     const layout::RunCluster& cluster = run.clusters[c];
+    if (cluster.glyphCount == 0) continue;
+    Face& face = FaceFor(run.face, run.glyphs[cluster.firstGlyph].smallCapital);
     if (cluster.glyphCount == 1 &&
         HoldsAlready(face.texts, face.widths, run.glyphs[cluster.firstGlyph].id, run.ClusterText(c)))
       continue;
@@ -153,12 +154,12 @@ void FontCatalog::RecordMarker(const std::u16string& text) {
   for (char16_t character : text) markerCodes_.emplace(MarkerCode(character), std::u16string(1, character));
 }
 
-const std::string& FontCatalog::ResourceOf(const layout::FontFace* face) const {
-  return faces_.at(face)->resource;
+const std::string& FontCatalog::ResourceOf(const layout::FontFace* face, bool smallCapitals) const {
+  return faces_.at({face, smallCapitals})->resource;
 }
 
-double FontCatalog::WidthOf(const layout::FontFace* face, uint32_t glyph) const {
-  const Face& entry = *faces_.at(face);
+double FontCatalog::WidthOf(const layout::FontFace* face, uint32_t glyph, bool smallCapitals) const {
+  const Face& entry = *faces_.at({face, smallCapitals});
   const auto found = entry.widths.find(glyph);
   return found == entry.widths.end() ? 0 : found->second;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/pdf/handles.h"
@@ -47,10 +48,11 @@ class FontCatalog {
     uint32_t code = 0;
   };
   const Space* WhiteSpace() const { return space_.resource.empty() ? nullptr : &space_; }
-  /// The resource name of a recorded face.
-  const std::string& ResourceOf(const layout::FontFace* face) const;
+  /// The resource name of a recorded face; small capitals are shown through a font of their own,
+  /// whose map gives their capital glyphs the lowercase letters they stand for.
+  const std::string& ResourceOf(const layout::FontFace* face, bool smallCapitals = false) const;
   /// The width of a glyph of a recorded face in thousandths of the font size.
-  double WidthOf(const layout::FontFace* face, uint32_t glyph) const;
+  double WidthOf(const layout::FontFace* face, uint32_t glyph, bool smallCapitals = false) const;
 
   /// Writes every font and returns the /Font resource dictionary that all pages share.
   pdf::Object Write(const PdfObjects& objects);
@@ -59,12 +61,13 @@ class FontCatalog {
 
  private:
   struct Face;
-  Face& FaceFor(const layout::GlyphRun& run);
-  Face& FaceFor(const std::shared_ptr<const layout::FontFace>& shown);
+  /// A face, and whether the font shows its small capitals.
+  using FaceKey = std::pair<const layout::FontFace*, bool>;
+  Face& FaceFor(const std::shared_ptr<const layout::FontFace>& shown, bool smallCapitals = false);
   pdf::Object WriteFace(const PdfObjects& objects, const Face& face) const;
   pdf::Object WriteMarkerFont(const PdfObjects& objects) const;
 
-  std::map<const layout::FontFace*, std::unique_ptr<Face>> faces_;
+  std::map<FaceKey, std::unique_ptr<Face>> faces_;
   std::map<uint32_t, std::u16string> markerCodes_;
   Space space_;
   bool listGlyphSets_ = false;

@@ -17,6 +17,7 @@
 #include "standins/engine/pages/draw_context.h"
 #include "standins/engine/pages/list_nesting.h"
 #include "standins/engine/pages/page_drawing.h"
+#include "standins/engine/pages/text_shadow.h"
 #include "standins/engine/structure/table_grid.h"
 #include "standins/engine/structure/text_language.h"
 
@@ -101,6 +102,9 @@ class PagePainter {
   /// a list label, whose decorations the structure pass does not count.
   void PaintClusters(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
                      size_t first, size_t end, double x, bool bridgeOnly);
+  /// Fills the shadow of clusters [first, end) of a run in the open container, just before the
+  /// text it lies under.
+  void PaintShadow(const layout::GlyphRun& run, size_t first, size_t end, const GlyphSetting& setting);
   /// Counts a decorated piece, or with `bridgeOnly` only joins the stretch it continues.
   void CountDecoration(DecorationCount::Kind kind, size_t line, double x, double width, bool bridgeOnly);
   void PaintMarker(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run);

@@ -9,6 +9,8 @@
 #include "standins/engine/fonts/font_catalog.h"
 #include "standins/engine/links/link_index.h"
 #include "standins/engine/pages/page_painter.h"
+#include "standins/engine/pages/shown_spans.h"
+#include "standins/engine/pages/text_shadow.h"
 #include "standins/engine/structure/dynamic_view.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
@@ -17,8 +19,6 @@
 namespace standins::engine {
 namespace {
 
-/// The glyph a face shows for a character it lacks.
-constexpr uint32_t kNotdefGlyph = 0;
 /// The slant of a synthetic italic, as the text matrix's skew.
 constexpr double kSyntheticSlant = 0.21;
 /// The outline width of a synthetic bold, as a fraction of the font size.
@@ -214,33 +214,20 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
   const double size = run.fontSize > 0 ? run.fontSize : style.EffectiveSize();
   const double scale = style.horizontalScale > 0 ? style.horizontalScale : 1;
   const Rgb color = RgbOf(style.color);
-  SetTextState(context_.fonts.ResourceOf(run.face.get()), size, run.syntheticBold ? kFillStroke : kFill,
-               color);
-  if (run.syntheticBold) drawing_.stream.SetLineWidth(size * kSyntheticBoldStroke);
+  const int renderMode = run.syntheticBold ? kFillStroke : kFill;
   const double baseline = PdfY(BaselineOf(fragment, line)) + run.baselineShift;
-  std::vector<ShownCode> codes;
+  const double slant = run.syntheticItalic ? kSyntheticSlant : 0;
   double width = 0;
-  // A character the face has no glyph for keeps its room but is not shown: the .notdef glyph
-  // draws a box and stands for no text.
-  double skippedLead = 0;
-  for (size_t c = first; c < end; ++c) {
-    const layout::RunCluster& cluster = run.clusters[c];
-    width += cluster.advance;
-    for (uint32_t g = 0; g < cluster.glyphCount; ++g) {
-      const layout::ShapedGlyph& glyph = run.glyphs[cluster.firstGlyph + g];
-      const double advance = glyph.advance / (size * scale) * 1000.0;
-      if (glyph.id == kNotdefGlyph) {
-        if (codes.empty())
-          skippedLead += glyph.advance;
-        else
-          codes.back().extra += advance;
-        continue;
-      }
-      codes.push_back({glyph.id, advance - context_.fonts.WidthOf(run.face.get(), glyph.id)});
-    }
+  for (size_t c = first; c < end; ++c) width += run.clusters[c].advance;
+  if (style.shadow) PaintShadow(run, first, end, {x, baseline, size, scale, slant});
+  std::vector<ShownSpan> spans = ShownSpansOf(context_.fonts, run, first, end, x, size, scale);
+  if (spans.empty()) spans.push_back({false, size, x, {}});
+  for (const ShownSpan& span : spans) {
+    SetTextState(context_.fonts.ResourceOf(run.face.get(), span.smallCapitals), span.size, renderMode, color);
+    if (run.syntheticBold) drawing_.stream.SetLineWidth(span.size * kSyntheticBoldStroke);
+    drawing_.stream.SetTextMatrix(scale, slant, span.x, baseline);
+    if (!span.codes.empty()) drawing_.stream.Show(span.codes, 2);
   }
-  drawing_.stream.SetTextMatrix(scale, run.syntheticItalic ? kSyntheticSlant : 0, x + skippedLead, baseline);
-  if (!codes.empty()) drawing_.stream.Show(codes, 2);
   const double top = BaselineOf(fragment, line) - run.baselineShift;
   if (style.underline != layout::Underline::None && run.kind == layout::RunKind::Text) {
     lines_.push_back({{x, top + size * kUnderlineDrop, width, size * kLineThickness}, color});
@@ -250,6 +237,14 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
     lines_.push_back({{x, top - size * kStrikeRise, width, size * kLineThickness}, color});
     CountDecoration(DecorationCount::Kind::Strike, line, x, width, bridgeOnly);
   }
+}
+
+void PagePainter::PaintShadow(const layout::GlyphRun& run, size_t first, size_t end,
+                              const GlyphSetting& setting) {
+  const std::string outline = ShadowOutline(run, first, end, setting);
+  if (outline.empty()) return;
+  EndText();
+  drawing_.stream.FillPath(outline, kShadowGrey);
 }
 
 void PagePainter::CountDecoration(DecorationCount::Kind kind, size_t line, double x, double width,

@@ -53,6 +53,9 @@ TextStyle TextStyleOf(const document::Document& document, const document::Charac
   style.bold = properties.bold.value_or(false) || face.bold;
   style.italic = properties.italic.value_or(false) || face.italic;
   style.allCaps = properties.caps.value_or(false);
+  // All capitals take precedence: no letter is left lowercase to be made small.
+  style.smallCaps = !style.allCaps && properties.smallCaps.value_or(false);
+  style.shadow = properties.shadow.value_or(false);
   style.letterSpacing = properties.spacingTwips.value_or(0) * kPointsPerTwip;
   style.horizontalScale = properties.scalePercent.value_or(100) / kPercent;
   style.raise = properties.positionHalfPoints.value_or(0) * kPointsPerHalfPoint;

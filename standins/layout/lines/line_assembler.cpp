@@ -108,7 +108,7 @@ class RunBuilder {
                       static_cast<uint32_t>(run.glyphs.size()),
                       cluster.glyphCount,
                       advance};
-    run.text.append(context_.shaped.text.units, cluster.textStart, cluster.textLength);
+    run.text.append(context_.shaped.text.written, cluster.textStart, cluster.textLength);
     run.glyphs.insert(run.glyphs.end(), segment.glyphs.begin() + cluster.firstGlyph,
                       segment.glyphs.begin() + cluster.firstGlyph + cluster.glyphCount);
     if (cluster.glyphCount > 0) run.glyphs.back().advance += advance - cluster.advance;
@@ -162,11 +162,11 @@ class RunBuilder {
     const int count = leaderAdvance > 0 ? static_cast<int>(std::floor(advance / leaderAdvance)) : 0;
     const double rest = advance - count * leaderAdvance;
     if (rest > 0 || count == 0) {
-      run.glyphs.push_back(ShapedGlyph{run.face->GlyphOf(u' '), rest, 0, 0});
+      run.glyphs.push_back(ShapedGlyph{.id = run.face->GlyphOf(u' '), .advance = rest});
       run.text.push_back(u' ');
     }
     for (int i = 0; i < count; ++i) {
-      run.glyphs.push_back(ShapedGlyph{leaderGlyph, leaderAdvance, 0, 0});
+      run.glyphs.push_back(ShapedGlyph{.id = leaderGlyph, .advance = leaderAdvance});
       run.text.push_back(leader);
     }
   }

@@ -36,14 +36,27 @@ Position SourceOfUnit(const InlineItem& item, size_t unit) {
 
 char16_t ShownUnit(const InlineItem& item, char16_t unit) {
   // Only units that map one to one are put in capitals, so the text keeps its length.
-  if (item.style.allCaps && !(unit >= 0xD800 && unit <= 0xDFFF))
+  if ((item.style.allCaps || item.style.smallCaps) && !(unit >= 0xD800 && unit <= 0xDFFF))
     return static_cast<char16_t>(u_toupper(unit));
   return unit;
+}
+
+// All capitals read as capitals; small capitals read as the letters the document writes.
+char16_t WrittenUnit(const InlineItem& item, char16_t unit) {
+  return item.style.smallCaps ? unit : ShownUnit(item, unit);
+}
+
+void AppendUnit(ParagraphText& text, char16_t unit, int32_t index, Position source) {
+  text.units.push_back(unit);
+  text.written.push_back(unit);
+  text.itemOf.push_back(index);
+  text.sourceOf.push_back(source);
 }
 
 void AppendText(ParagraphText& text, const InlineItem& item, int32_t index) {
   for (size_t i = 0; i < item.text.size(); ++i) {
     text.units.push_back(ShownUnit(item, item.text[i]));
+    text.written.push_back(WrittenUnit(item, item.text[i]));
     text.itemOf.push_back(index);
     text.sourceOf.push_back(SourceOfUnit(item, i));
   }
@@ -65,9 +78,7 @@ ParagraphText BuildParagraphText(const std::vector<InlineItem>& items) {
       AppendText(text, item, static_cast<int32_t>(index));
       continue;
     }
-    text.units.push_back(UnitForItem(item.kind));
-    text.itemOf.push_back(static_cast<int32_t>(index));
-    text.sourceOf.push_back(item.start);
+    AppendUnit(text, UnitForItem(item.kind), static_cast<int32_t>(index), item.start);
   }
   return text;
 }

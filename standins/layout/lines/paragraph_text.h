@@ -20,6 +20,8 @@ inline constexpr char16_t kObjectUnit = u'\uFFFC';
 /// The shown text of a paragraph with, for each unit, its item and story position.
 struct ParagraphText {
   std::u16string units;
+  /// The same units as the document writes them: small capitals keep their lowercase letters.
+  std::u16string written;
   std::vector<int32_t> itemOf;
   std::vector<Position> sourceOf;
 

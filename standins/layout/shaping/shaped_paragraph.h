@@ -15,6 +15,7 @@ namespace standins::layout {
 /// the text, keeps its precision; the offsets, small shifts of marks, are floats.
 struct ShapedGlyph {
   uint32_t id = 0;
+  bool smallCapital = false;  ///< Drawn at the small-capital fraction of the run's size.
   double advance = 0;
   float xOffset = 0;
   float yOffset = 0;  ///< Positive upwards.

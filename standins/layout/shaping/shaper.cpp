@@ -107,17 +107,30 @@ class PieceShaper {
   void AddCluster(std::vector<ShapedCluster>& clusters, int32_t start, int32_t length,
                   const hb_glyph_info_t* infos, const hb_glyph_position_t* positions, uint32_t count) {
     ShapedCluster cluster = ClusterAt(start, length);
-    const double scale = Scale() * style_.horizontalScale;
+    const bool smallCapital = IsSmallCapital(start, length);
+    const double size = smallCapital ? kSmallCapitalRatio : 1.0;
+    const double scale = Scale() * size * style_.horizontalScale;
     for (uint32_t i = 0; i < count; ++i) {
-      ShapedGlyph glyph{infos[i].codepoint, positions[i].x_advance * scale,
-                        static_cast<float>(positions[i].x_offset * scale),
-                        static_cast<float>(positions[i].y_offset * Scale())};
+      ShapedGlyph glyph{.id = infos[i].codepoint,
+                        .smallCapital = smallCapital,
+                        .advance = positions[i].x_advance * scale,
+                        .xOffset = static_cast<float>(positions[i].x_offset * scale),
+                        .yOffset = static_cast<float>(positions[i].y_offset * Scale() * size)};
       cluster.advance += glyph.advance;
       segment_.glyphs.push_back(glyph);
     }
     cluster.glyphCount = count;
     AddLetterSpacing(cluster);
     clusters.push_back(cluster);
+  }
+
+  // A small-caps cluster whose letters were put in capitals for shaping is drawn small.
+  bool IsSmallCapital(int32_t start, int32_t length) const {
+    if (!style_.smallCaps) return false;
+    for (int32_t i = start; i < start + length; ++i) {
+      if (text_.units[i] != text_.written[i]) return true;
+    }
+    return false;
   }
 
   ShapedCluster ClusterAt(int32_t start, int32_t length) const {

@@ -26,6 +26,12 @@ inline constexpr double kSuperscriptRise = 1.0 / 3.0;
 /// A subscript's baseline is lowered by this fraction of its nominal size.
 inline constexpr double kSubscriptDrop = 0.14;
 
+/// Small capitals: a lowercase letter is drawn as its capital at this fraction of the size, as
+/// the documents' own word processor draws them: clearly taller than the lowercase x-height, so
+/// that a word in small capitals is as wide as its lowercase or wider. Capitals and digits keep
+/// the full size.
+inline constexpr double kSmallCapitalRatio = 0.8;
+
 /// Resolved character properties of a run.
 struct TextStyle {
   std::u16string family = u"Calibri";
@@ -33,6 +39,7 @@ struct TextStyle {
   bool bold = false;
   bool italic = false;
   bool allCaps = false;        ///< Shown in capitals; the text itself keeps its case.
+  bool smallCaps = false;      ///< Lowercase letters shown as small capitals; the text keeps its case.
   double letterSpacing = 0;    ///< Points added after each character.
   double horizontalScale = 1;  ///< Width factor of the glyphs.
   double raise = 0;            ///< Points by which the baseline is raised.
@@ -46,6 +53,7 @@ struct TextStyle {
   Underline underline = Underline::None;
   bool strike = false;
   bool doubleStrike = false;
+  bool shadow = false;  ///< A grey copy of the glyphs lies below and to the right of them.
 
   bool operator==(const TextStyle&) const = default;
 

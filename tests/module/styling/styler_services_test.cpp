@@ -57,6 +57,18 @@ TEST(StylerServices, TabsAndLineBreaksBecomeSpans) {
                               "    Span \"two\" {} [vlmx-softEnter]\n"));
 }
 
+TEST(StylerServices, ALineBreakSpanTakesTheWholeRunInSmallCapitals) {
+  // Small capitals print one run in two sizes, a text run per change of size; the span after a
+  // line break still takes the whole run, and the run after it stays outside.
+  StyledConversion styled(WithHeader()
+                              .Paragraph("Journal", build::LineBreak(),
+                                         build::Run("Science & Technology", "<w:smallCaps/>"),
+                                         build::Bold(" today"))
+                              .Bytes());
+  EXPECT_THAT(styled.Tree(), HasSubstr("  P \"Journal today\" {size 11, weight normal} <text-align=left>\n"
+                                       "    Span \"Science & Technology\" {} [vlmx-softEnter]\n"));
+}
+
 TEST(StylerServices, ATwoColumnSectionHasTwoColumnRecords) {
   const std::string columns = "<w:cols w:num=\"2\" w:space=\"36\"/>";
   StyledConversion styled(

@@ -27,6 +27,12 @@ std::string ShadedCell(const std::string& fill) {
          fill + "\"/></w:tcPr>" + ShadedParagraph("auto", "") + "</w:tc></w:tr></w:tbl><w:p/>";
 }
 
+/// The same text with its run shaded `fill`, in a paragraph without shading.
+std::string ShadedRun(const std::string& fill) {
+  return "<w:p><w:r><w:rPr><w:sz w:val=\"80\"/><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"" + fill +
+         "\"/></w:rPr><w:t>HHHH</w:t></w:r></w:p>";
+}
+
 // Across the middle of the capitals of the first line.
 constexpr int kCapitalsMiddle = 92;
 
@@ -39,6 +45,9 @@ TEST(EngineAutomaticColour, AutomaticTextTurnsWhiteOnADarkFill) {
   } cases[] = {
       {"automatic on dark blue paragraph shading", ShadedParagraph("0000FF", ""), "wbwbwbwbwbwbwbwbwbw"},
       {"automatic in a dark blue cell", ShadedCell("0000FF"), "wbwbwbwbwbwbwbwbwbw"},
+      {"automatic on a dark blue run shading", ShadedRun("0000FF"), "wbwbwbwbwbwbwbwbwbw"},
+      {"automatic, named so, on dark blue", ShadedParagraph("0000FF", "<w:color w:val=\"auto\"/>"),
+       "wbwbwbwbwbwbwbwbwbw"},
       {"black asked for on dark blue", ShadedParagraph("0000FF", "<w:color w:val=\"000000\"/>"),
        "wbkbkbkbkbkbkbkbkbw"},
       {"automatic on yellow", ShadedParagraph("FFFF00", ""), "wykykykykykykykykyw"},

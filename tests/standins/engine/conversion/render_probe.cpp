@@ -1,5 +1,7 @@
 #include "render_probe.h"
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 namespace engine_test {
@@ -41,14 +43,21 @@ constexpr char kGrid[] =
     "    line += '?' if letter == '.' else letter\n"
     "  print(line)\n";
 
+// Names a neutral mid grey 'a', every other pixel a shade between.
+constexpr char kGreyName[] =
+    "import subprocess\n"
+    "def name(r, g, b):\n"
+    "  return 'a' if 110 < min(r, g, b) and max(r, g, b) < 200 and max(r, g, b) - min(r, g, b) < 16 else "
+    "'.'\n";
+
 // A pixel between named colours, as anti-aliasing leaves them.
 constexpr char kShade = '.';
 
-// One letter for each pixel along the walk.
-std::string Walk(const std::string& pdfPath, int at, bool down) {
+// One letter for each pixel along the walk, as `naming` names them.
+std::string Walk(const std::string& pdfPath, int at, bool down, const char* naming = kColourName) {
   if (pdfPath.empty()) return {};
   const std::string script = "path = '" + pdfPath + "'\nat = " + std::to_string(at) +
-                             "\ndown = " + (down ? "True" : "False") + "\n" + kColourName + kWalk;
+                             "\ndown = " + (down ? "True" : "False") + "\n" + naming + kWalk;
   std::string output = Python(pdfPath, script).output;
   if (!output.empty() && output.back() == '\n') output.pop_back();
   return output;
@@ -80,6 +89,11 @@ std::string Letters(const std::string& pixels) {
 std::string ColoursAcross(const std::string& pdfPath, int y) { return Letters(Walk(pdfPath, y, false)); }
 
 std::string ColoursDown(const std::string& pdfPath, int x) { return Letters(Walk(pdfPath, x, true)); }
+
+int GreyPixelsAcross(const std::string& pdfPath, int y) {
+  const std::string pixels = Walk(pdfPath, y, false, kGreyName);
+  return static_cast<int>(std::count(pixels.begin(), pixels.end(), 'a'));
+}
 
 std::vector<ColourSpan> ColourSpansDown(const std::string& pdfPath, int x) {
   return Spans(Walk(pdfPath, x, true));

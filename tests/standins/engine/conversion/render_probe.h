@@ -14,6 +14,10 @@ std::string ColoursAcross(const std::string& pdfPath, int y);
 /// The same walking down the page at `x` from the left.
 std::string ColoursDown(const std::string& pdfPath, int x);
 
+/// How many pixels walking across the first page at `y` are of a neutral grey between black and
+/// white (a shadow's); anti-aliasing leaves such shades only at the edges of what is drawn.
+int GreyPixelsAcross(const std::string& pdfPath, int y);
+
 /// A run of one colour along a walk: its letter as above, where it starts and how long it is,
 /// in points.
 struct ColourSpan {
