@@ -163,12 +163,25 @@ void WrapPictureBulletOf(TaggingContext& context, pdf::Element element) {
   if (context.m_styler) context.m_styler->WrapPictureBullet(element);
 }
 
+/// Once the styling has found a layout that the dynamic view cannot follow, paragraphs are no
+/// longer filed under their locators nor styled, for the rest of the conversion.
+bool ComplexLayoutFound(TaggingContext& context) {
+  const CDynamicViewStyler* styler = ActiveStyler(context);
+  return styler != nullptr && styler->complexLayout != 0;
+}
+
+/// Run records left by an element whose styling did not get to apply them belong to no other.
+void DropStaleRunRecords(TaggingContext& context) {
+  if (CDynamicViewStyler* styler = ActiveStyler(context)) styler->ClearRunRecords();
+}
+
 /// What the dynamic view files and styles of a paragraph's element, before the paragraph moves on:
 /// the element under the paragraph's locator for links and lists, and its dynamic-view style.
 /// The styling may keep the paragraph for the next element (`*advance` cleared).
 void StyleForDynamicView(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
                          uint8_t* advance, int16_t stylingFlag) {
   WrapPictureBulletOf(context, element);
+  if (ComplexLayoutFound(context)) return;
   const std::u16string locator = paragraph.Get<std::u16string>(u"ID");
   RecordParagraphElement(context, element, locator);
   if (TypeOf(element) == GetLBodyAtom()) context.m_listLocator = std::u16string(ListPartOfLocator(locator));
@@ -181,7 +194,8 @@ void ReadFromWord(TaggingContext& context, pdf::Element element, com::Dispatch& 
   HostFrame frame;
   if (checkDropCap) ReadDropCap(context, element, paragraph, advance, found);
   if (DetailedTaggingOn()) ReadParagraphLayout(context, paragraph, found);
-  RecordParagraphElement(context, element, paragraph.Get<std::u16string>(u"ID"));
+  if (!ComplexLayoutFound(context))
+    RecordParagraphElement(context, element, paragraph.Get<std::u16string>(u"ID"));
   if (OnDynamicRoute()) StyleForDynamicView(context, element, paragraph, advance, stylingFlag);
   if (advance != nullptr && *advance != 0) paragraph = NextParagraph(context, paragraph);
 }
@@ -198,6 +212,7 @@ com::HRESULT ApplyLayoutAttributes(TaggingContext& context, pdf::Element element
                                    uint8_t* advance, bool checkDropCap, int16_t stylingFlag) {
   ReworkInlineShapes(context, element);
   if (!paragraph) return com::E_FAIL;
+  if (OnDynamicRoute()) DropStaleRunRecords(context);
   ParagraphFindings found;
   if (!Swallow(ErrorKinds::Com | ErrorKinds::Host, "ApplyLayoutAttributes",
                [&] { ReadFromWord(context, element, paragraph, advance, checkDropCap, stylingFlag, found); }))

@@ -16,8 +16,9 @@ class TaggingContext;
 /// "Layout" attributes of the paragraph's formatting (with detailed tagging on), its style name
 /// as structure type role-mapped to the type it had, and an entry under its locator. When
 /// `*advance` is set afterwards, `paragraph` moves on to the next Word paragraph. A drop cap
-/// clears `*advance`. `stylingFlag` is handed to the dynamic-view styling. E_FAIL for an empty
-/// paragraph and after a Word or host error.
+/// clears `*advance`. `stylingFlag` is handed to the dynamic-view styling, which, like the
+/// locator entry, stops for good once the styling has found a layout too complex for the
+/// dynamic view. E_FAIL for an empty paragraph and after a Word or host error.
 com::HRESULT ApplyLayoutAttributes(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
                                    uint8_t* advance, bool checkDropCap, int16_t stylingFlag);
 

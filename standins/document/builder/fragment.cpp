@@ -78,19 +78,42 @@ Fragment PictureOf(const PictureFile& file, const std::string& alternativeText) 
   });
 }
 
-Fragment InlineChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
-                     int64_t heightEmu) {
+namespace {
+
+/// A chart drawing whose chart part holds `chartSpaceXml`: inline, or floating with text above
+/// and below it.
+Fragment ChartDrawing(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
+                      int64_t heightEmu, bool floating) {
   return Fragment([=](BuildState& state) {
     const std::string part = "charts/chart" + std::to_string(state.media.size() + 1) + ".xml";
     state.media.emplace_back("word/" + part, chartSpaceXml);
     const std::string relationship = state.Relate(kChartType, part, false);
     const std::string id = std::to_string(state.nextId++);
-    return "<w:r><w:drawing><wp:inline><wp:extent " + ExtentOf(widthEmu, heightEmu) + "/><wp:docPr id=\"" +
-           id + "\" name=\"Chart " + id + "\" descr=\"" + Escaped(alternativeText) +
-           "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
-           "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"" +
-           relationship + "\"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+    const std::string extent = "<wp:extent " + ExtentOf(widthEmu, heightEmu) + "/>";
+    const std::string graphic =
+        "<wp:docPr id=\"" + id + "\" name=\"Chart " + id + "\" descr=\"" + Escaped(alternativeText) +
+        "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+        "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"" +
+        relationship + "\"/></a:graphicData></a:graphic>";
+    if (!floating) return "<w:r><w:drawing><wp:inline>" + extent + graphic + "</wp:inline></w:drawing></w:r>";
+    return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"5\" allowOverlap=\"1\">"
+           "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0"
+           "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0"
+           "</wp:posOffset></wp:positionV>" +
+           extent + "<wp:wrapTopAndBottom/>" + graphic + "</wp:anchor></w:drawing></w:r>";
   });
+}
+
+}  // namespace
+
+Fragment InlineChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
+                     int64_t heightEmu) {
+  return ChartDrawing(chartSpaceXml, alternativeText, widthEmu, heightEmu, false);
+}
+
+Fragment FloatingChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
+                       int64_t heightEmu) {
+  return ChartDrawing(chartSpaceXml, alternativeText, widthEmu, heightEmu, true);
 }
 
 /// A 1x1 PNG, enough for a picture part with a real image in it.

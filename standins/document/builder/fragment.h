@@ -65,6 +65,9 @@ Fragment PictureOf(const PictureFile& file, const std::string& alternativeText);
 /// An inline chart whose chart part holds `chartSpaceXml` (a c:chartSpace), with alternative text.
 Fragment InlineChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
                      int64_t heightEmu);
+/// The same chart floating in its paragraph, with the text above and below it.
+Fragment FloatingChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
+                       int64_t heightEmu);
 /// A 1x1 PNG, enough for a picture part with a real image in it.
 std::string TinyPng();
 /// An inline picture (a 1x1 PNG) with alternative text, and a floating one.

@@ -115,6 +115,13 @@ class PagePainter {
   void PaintCheckBox(const layout::ParagraphFragment& fragment, size_t line, const layout::GlyphRun& run,
                      const ParagraphOwner& owner);
   void PaintDecorations(const std::vector<layout::Decoration>& decorations);
+  /// The element that text shows in: its link, its stretch in another language, the list label
+  /// or the paragraph's own.
+  pdf::Element TextElement(int32_t link, int32_t stretch, bool listLabel, const ParagraphOwner& owner);
+  /// The element whose content the fragment's shading and borders are drawn in: the one its
+  /// first text shows in, so that the paragraph's own content begins with text, as the structure
+  /// pass measures its lines by it.
+  pdf::Element DecorationHolder(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);
   bool IsHighlighted(const layout::ParagraphFragment& fragment, const layout::GlyphRun& run) const;
   /// Fills the highlight behind a piece of a run's text in the open container, the one its text
   /// goes to: an element's content then begins with its text, not with a box of its own.

@@ -99,7 +99,8 @@ void PagePainter::PaintParagraph(const layout::ParagraphFragment& fragment, cons
   // Shading and borders lie behind the text, in the paragraph's own container; a run's highlight
   // lies behind its own text (PaintRun).
   if (!fragment.decorations.empty()) {
-    EnsureOpen(owner.text, TypeName(owner.text));
+    const pdf::Element holder = DecorationHolder(fragment, owner);
+    EnsureOpen(holder, TypeName(holder));
     PaintDecorations(fragment.decorations);
   }
   for (uint32_t line = 0; line < fragment.lineCount; ++line) {
@@ -124,6 +125,32 @@ bool IsShaded(const layout::ParagraphFragment& fragment) {
 }
 
 }  // namespace
+
+pdf::Element PagePainter::TextElement(int32_t link, int32_t stretch, bool listLabel,
+                                      const ParagraphOwner& owner) {
+  pdf::Element element = owner.text;
+  if (listLabel && owner.label != pdf::Element()) element = owner.label;
+  if (stretch >= 0 && !artifact_) element = StretchElement(stretch, owner);
+  if (link >= 0 && !artifact_) element = LinkElement(link, owner);
+  return element;
+}
+
+pdf::Element PagePainter::DecorationHolder(const layout::ParagraphFragment& fragment,
+                                           const ParagraphOwner& owner) {
+  for (uint32_t line = 0; line < fragment.lineCount; ++line) {
+    for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
+      if (run.kind == layout::RunKind::Marker)
+        return TextElement(LinkAt(fragment, run.start), -1, false, owner);
+      if (run.kind == layout::RunKind::Object) return owner.text;
+      if (run.kind == layout::RunKind::Break || !run.face || run.clusters.empty()) continue;
+      const layout::Position start = run.clusters.front().start;
+      const bool linkable = run.noteId < 0 && !run.listLabel;
+      return TextElement(linkable ? LinkAt(fragment, start) : -1, run.listLabel ? -1 : StretchAt(start),
+                         run.listLabel, owner);
+    }
+  }
+  return owner.text;
+}
 
 bool PagePainter::IsHighlighted(const layout::ParagraphFragment& fragment,
                                 const layout::GlyphRun& run) const {
@@ -185,10 +212,7 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
            (run.listLabel ? -1 : StretchAt(run.clusters[end].start)) == stretch) {
       ++end;
     }
-    pdf::Element element = owner.text;
-    if (run.listLabel && owner.label != pdf::Element()) element = owner.label;
-    if (stretch >= 0 && !artifact_) element = StretchElement(stretch, owner);
-    if (link >= 0 && !artifact_) element = LinkElement(link, owner);
+    const pdf::Element element = TextElement(link, stretch, run.listLabel, owner);
     double width = 0;
     for (size_t c = first; c < end; ++c) width += run.clusters[c].advance;
     EnsureOpen(element, TypeName(element));

@@ -83,7 +83,8 @@ BoxBorders BordersOf(const document::Document& document,
                      const document::HeapOptional<document::BorderSet>& set) {
   if (!set) return {};
   return BoxBorders{BorderOf(document, set->top), BorderOf(document, set->bottom),
-                    BorderOf(document, set->left), BorderOf(document, set->right)};
+                    BorderOf(document, set->left), BorderOf(document, set->right),
+                    BorderOf(document, set->between)};
 }
 
 LabelSuffix SuffixOf(const document::Document& document, const document::ParagraphProperties& properties) {

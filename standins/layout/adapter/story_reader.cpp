@@ -6,6 +6,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/table.h"
 #include "standins/layout/adapter/automatic_text_colour.h"
+#include "standins/layout/adapter/border_groups.h"
 #include "standins/layout/adapter/item_reader.h"
 #include "standins/layout/adapter/paragraph_format.h"
 #include "standins/layout/adapter/table_position.h"
@@ -74,6 +75,14 @@ const document::ListLabels& ReadingState::LabelsOf(const document::Story& story)
 
 bool StoryReader::Read(const document::BlockContainer& container, std::vector<Block>& out,
                        const document::Paragraph* stop) {
+  const size_t first = out.size();
+  const bool stopped = ReadBlocks(container, out, stop);
+  JoinBorderGroups(out, first);
+  return stopped;
+}
+
+bool StoryReader::ReadBlocks(const document::BlockContainer& container, std::vector<Block>& out,
+                             const document::Paragraph* stop) {
   for (const document::Block& block : container.blocks) {
     if (const auto* paragraph = std::get_if<std::unique_ptr<document::Paragraph>>(&block)) {
       // Built in place: moving a whole variant in trips a false warning of this compiler.
@@ -82,7 +91,7 @@ bool StoryReader::Read(const document::BlockContainer& container, std::vector<Bl
     } else if (const auto* table = std::get_if<std::unique_ptr<document::Table>>(&block)) {
       out.emplace_back().content.emplace<TableBlock>(ReadTable(**table));
     } else if (const auto* control = std::get_if<document::BlockControl>(&block)) {
-      if (control->content != nullptr && Read(*control->content, out, stop)) return true;
+      if (control->content != nullptr && ReadBlocks(*control->content, out, stop)) return true;
     }
   }
   return false;

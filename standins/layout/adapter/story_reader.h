@@ -47,13 +47,16 @@ class StoryReader {
       : state_(state), story_(story), at_(start) {}
 
   /// Appends the blocks of `container` to `out`; a paragraph for which `stop` is true ends the
-  /// reading, after it is read (a section's last paragraph), and true is returned.
+  /// reading, after it is read (a section's last paragraph), and true is returned. Paragraphs
+  /// with the same borders next to each other form border groups.
   bool Read(const document::BlockContainer& container, std::vector<Block>& out,
             const document::Paragraph* stop = nullptr);
   /// The position after what was read.
   Position At() const { return at_; }
 
  private:
+  bool ReadBlocks(const document::BlockContainer& container, std::vector<Block>& out,
+                  const document::Paragraph* stop);
   ParagraphBlock ReadParagraph(const document::Paragraph& paragraph);
   TableBlock ReadTable(const document::Table& table);
 

@@ -56,6 +56,9 @@ LineFrame NormalFrame(const ParagraphProperties& properties, double boxWidth, bo
   return LineFrame{start, std::max(0.0, boxWidth - start - properties.endIndent)};
 }
 
+/// The room a border line takes beside the text.
+double RoomOf(const BorderLine& border) { return border.Present() ? border.width + border.space : 0; }
+
 class ParagraphBuilder {
  public:
   ParagraphBuilder(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
@@ -78,9 +81,10 @@ class ParagraphBuilder {
     layout_.properties = block_.properties;
     layout_.boxWidth = boxWidth_;
     layout_.styles = StylesOf(items_);
-    const BoxBorders& borders = block_.properties.borders;
-    layout_.insetTop = borders.top.Present() ? borders.top.width + borders.top.space : 0;
-    layout_.insetBottom = borders.bottom.Present() ? borders.bottom.width + borders.bottom.space : 0;
+    const ParagraphProperties& properties = block_.properties;
+    layout_.insetTop = properties.bordersJoinPrevious ? 0 : RoomOf(properties.borders.top);
+    layout_.insetBottom =
+        RoomOf(properties.bordersJoinNext ? properties.borders.between : properties.borders.bottom);
   }
 
   void BreakLines(const ShapedParagraph& shaped) {

@@ -35,9 +35,11 @@ std::vector<Decoration> DecorationsOf(const ParagraphFragment& fragment) {
   const ParagraphLayout& layout = *fragment.paragraph;
   const ParagraphProperties& properties = layout.properties;
   const BoxBorders& borders = properties.borders;
-  if (!borders.Any() && properties.shading == kAutomaticColor) return {};
-  const bool top = !fragment.continued && borders.top.Present();
-  const bool bottom = !fragment.continues && borders.bottom.Present();
+  if (!borders.Any() && !borders.between.Present() && properties.shading == kAutomaticColor) return {};
+  const bool top = !fragment.continued && !properties.bordersJoinPrevious && borders.top.Present();
+  // Inside a border group the between border stands where the bottom border would.
+  const BorderLine& below = properties.bordersJoinNext ? borders.between : borders.bottom;
+  const bool bottom = !fragment.continues && below.Present();
   const double startIndent = properties.rightToLeft ? properties.endIndent : properties.startIndent;
   const double endIndent = properties.rightToLeft ? properties.startIndent : properties.endIndent;
   const BorderLine& left = properties.rightToLeft ? borders.end : borders.start;
@@ -54,9 +56,7 @@ std::vector<Decoration> DecorationsOf(const ParagraphFragment& fragment) {
   if (properties.shading != kAutomaticColor)
     out.push_back(Decoration{Decoration::Kind::Shading, box, properties.shading});
   if (top) AddBorder(out, borders.top, Rect{box.x, box.y, box.width, borders.top.width});
-  if (bottom)
-    AddBorder(out, borders.bottom,
-              Rect{box.x, box.Bottom() - borders.bottom.width, box.width, borders.bottom.width});
+  if (bottom) AddBorder(out, below, Rect{box.x, box.Bottom() - below.width, box.width, below.width});
   AddBorder(out, left, Rect{box.x - left.width, box.y, left.width, box.height});
   AddBorder(out, right, Rect{box.Right(), box.y, right.width, box.height});
   return out;

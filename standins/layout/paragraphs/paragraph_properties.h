@@ -38,12 +38,14 @@ struct BorderLine {
   bool Present() const { return width > 0; }
 };
 
-/// The four borders of a box; start and end follow the direction.
+/// The four borders of a box; start and end follow the direction. A paragraph's borders also
+/// have the line drawn between paragraphs of one border group.
 struct BoxBorders {
   BorderLine top;
   BorderLine bottom;
   BorderLine start;
   BorderLine end;
+  BorderLine between;
 
   bool operator==(const BoxBorders&) const = default;
   /// Whether any border is drawn.
@@ -100,6 +102,10 @@ struct ParagraphProperties {
   std::vector<TabStop> tabs;            ///< Sorted by position; cleared stops are left out.
   double defaultTabStop = 36;
   BoxBorders borders;
+  /// The paragraph shares its borders with the one before (its top border is not drawn) or with
+  /// the one after (its bottom border gives way to the between border).
+  bool bordersJoinPrevious = false;
+  bool bordersJoinNext = false;
   Color shading = kAutomaticColor;  ///< Fill behind the paragraph; automatic for none.
   std::optional<ListLabel> label;
   TextStyle markStyle;  ///< The paragraph mark's formatting, which sizes an empty line.

@@ -1,7 +1,8 @@
 // The underline of a hyperlink's text is drawn by the engine and explained by no run record of
 // the styling: neither side counts it, so a paragraph with an underlined link is never marked
 // for rasterising. Character shading over the whole of a paragraph's text is accounted for by its
-// lines, as paragraph shading is.
+// lines, as paragraph shading is; so is the shading of a paragraph whose text begins in another
+// element. Paragraphs that share their borders draw them once for the group.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -149,6 +150,67 @@ TEST(LinkDecoration, CharacterShadingOfPartOfAListItemIsStillMarkedForRasterisin
   const std::string yellow = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFF00\"/>";
   const std::string classes = ClassesOf(ShadedListItem({"", yellow, ""}, ""));
   EXPECT_THAT(classes, ::testing::HasSubstr("LBody vlmx-rasterize")) << classes;
+}
+
+constexpr char kWhiteShading[] = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFFFF\"/>";
+
+/// Shaded paragraphs whose text begins in an element of its own: a list label, a word in another
+/// language, a link.
+std::vector<LinkCase> ShadedParagraphsBeginningInAnotherElement() {
+  const std::string shaded = std::string("<w:pPr>") + kWhiteShading + "</w:pPr>";
+  const auto document = [](const std::string& block) {
+    return build::DocxBuilder().Header("Shading").RawBlock(block).Bytes();
+  };
+  return {
+      {"a list item",
+       document("<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>" +
+                std::string(kWhiteShading) + "</w:pPr><w:r><w:t>Shaded item</w:t></w:r></w:p>")},
+      {"a word in another language",
+       document("<w:p>" + shaded +
+                "<w:r><w:rPr><w:lang w:val=\"fr-FR\"/></w:rPr><w:t>Bonjour</w:t></w:r>"
+                "<w:r><w:t xml:space=\"preserve\"> and the rest in English</w:t></w:r></w:p>")},
+      {"a link",
+       UnderlineLinkText(
+           build::DocxBuilder()
+               .Header("Shading")
+               .StyledParagraph("", {build::Hyperlink("https://example.com/", "The site"), " follows"},
+                                kWhiteShading)
+               .Bytes(),
+           "The site")},
+  };
+}
+
+TEST(LinkDecoration, ShadingOfAParagraphThatBeginsInAnotherElementIsExplainedByItsLines) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  for (const LinkCase& shaded : ShadedParagraphsBeginningInAnotherElement()) {
+    SCOPED_TRACE(shaded.name);
+    const std::string classes = ClassesOf(shaded.docx);
+    EXPECT_THAT(classes, ::testing::Not(::testing::HasSubstr("vlmx-rasterize"))) << classes;
+  }
+}
+
+/// A one-cell table whose paragraphs each carry white shading and a bottom border.
+std::string CellOfBorderedParagraphs(int paragraphs) {
+  std::string cell;
+  for (int i = 0; i < paragraphs; ++i) {
+    cell += std::string(
+                "<w:p><w:pPr><w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" "
+                "w:color=\"DFDFDF\"/></w:pBdr>") +
+            kWhiteShading + "</w:pPr><w:r><w:t>Property " + std::to_string(i + 1) + "</w:t></w:r></w:p>";
+  }
+  return build::DocxBuilder()
+      .Header("Cells")
+      .RawBlock("<w:tbl><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc>" + cell +
+                "</w:tc></w:tr></w:tbl>")
+      .Paragraph("After")
+      .Bytes();
+}
+
+TEST(LinkDecoration, ACellsParagraphsThatShareABottomBorderDrawItOnceBelowTheLast) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string classes = ClassesOf(CellOfBorderedParagraphs(3));
+  // The styling gives no border to a paragraph in a cell, so the one line drawn stays unexplained.
+  EXPECT_EQ(CountLines(classes, "P vlmx-rasterize"), 1u) << classes;
 }
 
 TEST(LinkDecoration, AnUnderlinedWordBesideALinkStillBecomesASpanOfItsOwn) {
