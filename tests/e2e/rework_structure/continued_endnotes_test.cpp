@@ -56,5 +56,28 @@ INSTANTIATE_TEST_SUITE_P(Pages, ContinuedEndnotes,
                          ::testing::Values(LongNote{400, 2}, LongNote{700, 3}, LongNote{1300, 5}),
                          [](const auto& info) { return "To" + std::to_string(info.param.lastPage); });
 
+TEST(ContinuedEndnotes, ALaterParagraphOfANoteThatRunsOnKeepsItsPlaceInTheNote) {
+  build::DocxBuilder builder;
+  for (int i = 0; i < 15; ++i) builder.Paragraph("Filler " + std::to_string(i + 1));
+  builder.Paragraph(
+      "See the note",
+      build::EndnoteParagraphs({"The opening words.", NumberedWords("endword", 700), "The closing words."}),
+      " and another", build::Endnote("The second note."));
+  ConvertedDocument document;
+  ASSERT_EQ(document.Convert(builder.Bytes()), "");
+  const std::string tree = document.Tree();
+  EXPECT_EQ(Count(tree, "    Note <"), 2u) << tree;
+  // The note's text in reading order, every part of it in its first element.
+  const size_t opening = tree.find("The opening words.");
+  const size_t first = tree.find("endword0 ");
+  const size_t middle = tree.find("endword400 ");
+  const size_t closing = tree.find("The closing words.");
+  const size_t secondNote = tree.rfind("    Note <");
+  ASSERT_NE(closing, std::string::npos) << tree;
+  EXPECT_TRUE(opening < first && first < middle && middle < closing && closing < secondNote) << tree;
+  EXPECT_EQ(Count(tree.substr(0, secondNote), "\n      P\n"), 1u) << "one paragraph element for the note\n"
+                                                                  << tree;
+}
+
 }  // namespace
 }  // namespace rework_structure
