@@ -232,8 +232,11 @@ class CDynamicViewStyler {
 
   /// Turns a note's further paragraph into a "Span" at the end of its first paragraph.
   void MergeNoteParagraph(pdf::Element first, pdf::Element next, pdf::Element container);
-  /// Folds the first paragraph of the next "Endnote" element into an endnote that runs on to the
-  /// next page.
+  /// Folds the first `pieces` kids of `from` into a note's first paragraph; a kid that is no
+  /// element uses up a piece and stays.
+  void FoldLeadingNoteKids(pdf::Element first, pdf::Element from, int32_t pieces);
+  /// Folds the parts of an endnote that runs on over later pages, each in the "Endnote" element
+  /// of its page, into its first paragraph; an emptied "Endnote" element leaves the tree.
   void JoinContinuedEndnote(pdf::Element container, pdf::Element first, uint16_t noteNumber);
 
   /// Classes a footnote's or endnote's text and registers its references.

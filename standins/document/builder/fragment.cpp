@@ -17,11 +17,14 @@ std::string TextElement(const std::string& text) {
 
 std::string PlainRun(const std::string& text) { return "<w:r>" + TextElement(text) + "</w:r>"; }
 
-std::string NoteXml(const char* element, const char* mark, int32_t id, const std::string& text) {
-  const std::string number = std::to_string(id);
-  return std::string("<w:") + element + " w:id=\"" + number +
-         "\"><w:p><w:r><w:rPr><w:vertAlign w:val=\"superscript\"/>" + "</w:rPr><w:" + mark + "/></w:r>" +
-         PlainRun(" " + text) + "</w:p></w:" + element + ">";
+/// A note whose first paragraph begins with the note's mark.
+std::string NoteXml(const char* element, const char* mark, int32_t id,
+                    const std::vector<std::string>& paragraphs) {
+  std::string xml = std::string("<w:") + element + " w:id=\"" + std::to_string(id) +
+                    "\"><w:p><w:r><w:rPr><w:vertAlign w:val=\"superscript\"/>" + "</w:rPr><w:" + mark +
+                    "/></w:r>" + PlainRun(" " + paragraphs.front()) + "</w:p>";
+  for (size_t i = 1; i < paragraphs.size(); ++i) xml += "<w:p>" + PlainRun(paragraphs[i]) + "</w:p>";
+  return xml + "</w:" + element + ">";
 }
 
 std::string FieldChar(const char* type) {
@@ -159,16 +162,18 @@ Fragment PageBreak() { return RawInline("<w:r><w:br w:type=\"page\"/></w:r>"); }
 Fragment Footnote(const std::string& text) {
   return Fragment([=](BuildState& state) {
     const int32_t id = static_cast<int32_t>(state.footnotes.size()) + 1;
-    state.footnotes.push_back(NoteXml("footnote", "footnoteRef", id, text));
+    state.footnotes.push_back(NoteXml("footnote", "footnoteRef", id, {text}));
     return "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:footnoteReference w:id=\"" +
            std::to_string(id) + "\"/></w:r>";
   });
 }
 
-Fragment Endnote(const std::string& text) {
+Fragment Endnote(const std::string& text) { return EndnoteParagraphs({text}); }
+
+Fragment EndnoteParagraphs(const std::vector<std::string>& paragraphs) {
   return Fragment([=](BuildState& state) {
     const int32_t id = static_cast<int32_t>(state.endnotes.size()) + 1;
-    state.endnotes.push_back(NoteXml("endnote", "endnoteRef", id, text));
+    state.endnotes.push_back(NoteXml("endnote", "endnoteRef", id, paragraphs));
     return "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:endnoteReference w:id=\"" +
            std::to_string(id) + "\"/></w:r>";
   });

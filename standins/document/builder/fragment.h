@@ -38,6 +38,8 @@ Fragment PageBreak();
 /// A footnote or endnote reference, with the note's text.
 Fragment Footnote(const std::string& text);
 Fragment Endnote(const std::string& text);
+/// An endnote reference whose note has these paragraphs (at least one).
+Fragment EndnoteParagraphs(const std::vector<std::string>& paragraphs);
 /// A w:hyperlink to an address, or to a bookmark.
 Fragment Hyperlink(const std::string& address, const std::string& text);
 Fragment LinkToBookmark(const std::string& bookmark, const std::string& text);
