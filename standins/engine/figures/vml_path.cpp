@@ -146,8 +146,14 @@ class VmlPathReader {
     return geometry_.paths.back();
   }
 
+  /// A figure that begins with a line or curve begins at the current point, as in VML.
+  void StartAtCurrentPoint() {
+    if (Current().segments.empty()) builder_.Move(start_ = current_);
+  }
+
   void Step(string_view name, const double* v, size_t index) {
     Current();
+    if (name != "m" && name != "t" && name != "ar" && name != "wr") StartAtCurrentPoint();
     const PathPoint base = name == "t" || name == "r" || name == "v" ? current_ : PathPoint{};
     const auto at = [&](size_t i) { return PathPoint{base.x + v[i], base.y + v[i + 1]}; };
     if (name == "m" || name == "t") {

@@ -341,6 +341,7 @@ TEST(EngineShapeGeometry, VmlPathsAndPolylinesAreDrawnAsTheirOutline) {
     const char* seen;
   } cases[] = {
       {"own path", VmlFramedShape("coordsize=\"2,2\" path=\"m0,0l2,0,0,2xe\""), kCorner},
+      {"lines from where the path starts", VmlFramedShape("coordsize=\"2,2\" path=\"l2,0,0,2xe\""), kCorner},
       {"relative steps", VmlFramedShape("coordsize=\"2,2\" path=\"m0,0r2,0,-2,2xe\""), kCorner},
       {"the shape type's path, values left empty",
        VmlFramedShape("type=\"#corner\"",
