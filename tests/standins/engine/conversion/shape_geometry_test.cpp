@@ -354,6 +354,11 @@ TEST(EngineShapeGeometry, VmlPathsAndPolylinesAreDrawnAsTheirOutline) {
       {"polyline",
        VmlElement("polyline", "points=\"72pt,216pt,216pt,216pt,72pt,288pt\" fillcolor=\"red\" stroked=\"f\""),
        kCorner},
+      {"curve",
+       VmlElement("curve",
+                  "from=\"72pt,288pt\" control1=\"72pt,216pt\" control2=\"216pt,216pt\" "
+                  "to=\"216pt,288pt\" fillcolor=\"red\" stroked=\"f\""),
+       "wwwwwwww\nww?rr?ww\nwrrrrrrw\nrrrrrrrr\nrrrrrrrr\n"},
       {"a full turn, clockwise", VmlFramedShape("coordsize=\"2,2\" path=\"wr0,0,2,2,2,1,2,1xe\""), kOval},
   };
   for (const auto& drawn : cases) {
