@@ -1,5 +1,6 @@
 #include "standins/document/read/drawing_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "standins/document/package/part_store.h"
 #include "standins/document/read/alternate_content.h"
 #include "standins/document/read/read_context.h"
+#include "standins/document/read/vml_points.h"
 #include "standins/document/read/vml_style.h"
 #include "standins/document/read/xml_values.h"
 
@@ -174,11 +176,28 @@ struct Reader {
     return &shape;
   }
 
+  /// A line, curve or polyline stands where its points lie, from the position its style gives.
+  static void ApplyVmlPointFrame(const pugi::xml_node& element, Shape& shape) {
+    if (!IsVmlPointShape(element)) return;
+    const std::optional<VmlBounds> bounds = BoundsOf(VmlOutlinePoints(element));
+    if (!bounds) return;
+    const auto clamped = [](double emu) {
+      const double largest = static_cast<double>(xml::kLargestEmu);
+      return static_cast<int64_t>(std::clamp(emu, -largest, largest));
+    };
+    auto& position = shape.position;
+    position.horizontalOffsetEmu = clamped(position.horizontalOffsetEmu.value_or(0) + bounds->x);
+    position.verticalOffsetEmu = clamped(position.verticalOffsetEmu.value_or(0) + bounds->y);
+    shape.widthEmu = clamped(bounds->width);
+    shape.heightEmu = clamped(bounds->height);
+  }
+
   void ReadVmlElement(const pugi::xml_node& element, Shape& shape, int32_t depth) {
     const std::string_view name = element.name();
     shape.name = xml::Text(element, "id");
     shape.alternativeText = xml::Text(element, "alt");
     ApplyVmlStyle(Attr(element, "style"), shape);
+    if (shape.group == nullptr) ApplyVmlPointFrame(element, shape);
     SetClickLink(xml::Text(element, "href"), xml::Text(element, "title"), shape);
     if (const pugi::xml_node image = element.child("v:imagedata")) {
       shape.kind = ShapeKind::Picture;

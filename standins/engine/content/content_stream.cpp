@@ -156,6 +156,46 @@ void ContentStream::FillPath(std::string_view construction, const Rgb& color) {
   RestoreState();
 }
 
+void ContentStream::FillPathWithShading(std::string_view construction, std::string_view resource) {
+  SaveState();
+  text_ += construction;
+  Operator("W n");
+  text_ += '/';
+  text_ += resource;
+  Operator(" sh");
+  RestoreState();
+}
+
+void ContentStream::FillBetween(std::string_view clip, std::string_view outside, std::string_view hole,
+                                const Rgb& color, double holeEdge) {
+  SaveState();
+  text_ += clip;
+  Operator("W n");
+  SetFill(color);
+  text_ += outside;
+  text_ += hole;
+  Operator("f*");
+  if (holeEdge > 0) {
+    SetStroke(color);
+    SetLineWidth(holeEdge);
+    Operator("1 j");
+    text_ += hole;
+    Operator("S");
+  }
+  RestoreState();
+}
+
+void ContentStream::FillAndStrokePath(std::string_view construction, const Rgb& color, double lineWidth) {
+  SaveState();
+  SetFill(color);
+  SetStroke(color);
+  SetLineWidth(lineWidth);
+  Operator("1 j");
+  text_ += construction;
+  Operator("B");
+  RestoreState();
+}
+
 void ContentStream::StrokePath(std::string_view construction, const Rgb& color, double lineWidth) {
   SaveState();
   SetStroke(color);

@@ -56,6 +56,15 @@ class ContentStream {
   void FillPath(std::string_view construction, const Rgb& color);
   /// Strokes a path given as its construction operators.
   void StrokePath(std::string_view construction, const Rgb& color, double lineWidth);
+  /// Paints a shading resource across the inside of a path ("/Sh1 sh" clipped to it), leaving
+  /// the clip as it was.
+  void FillPathWithShading(std::string_view construction, std::string_view resource);
+  /// Fills what lies inside `clip` and `outside` but not inside `hole` (each given as construction
+  /// operators), with the hole's edge drawn in `holeEdge` points wide when that is above 0.
+  void FillBetween(std::string_view clip, std::string_view outside, std::string_view hole, const Rgb& color,
+                   double holeEdge);
+  /// Fills a path and strokes its edge `lineWidth` points wide, in one colour.
+  void FillAndStrokePath(std::string_view construction, const Rgb& color, double lineWidth);
   /// Draws an XObject into the rectangle.
   void DrawXObject(std::string_view resource, double x, double y, double width, double height);
 

@@ -64,6 +64,11 @@ pdf::Object PageOutput::WriteContentStream() const {
     for (const auto& [name, state] : drawing_.graphicsStates) objects.Put(states, name.c_str(), state);
     objects.Put(pageResources, "ExtGState", states);
   }
+  if (!drawing_.shadings.empty()) {
+    const pdf::Object shadings = objects.Dictionary();
+    for (const auto& [name, shading] : drawing_.shadings) objects.Put(shadings, name.c_str(), shading);
+    objects.Put(pageResources, "Shading", shadings);
+  }
   const layout::PageGeometry& geometry = page_.geometry;
   // A printer hands a landscape page over turned on a portrait sheet.
   const bool turned = context_.mode == DrawingMode::Printer && PrintsTurned(geometry.width, geometry.height);

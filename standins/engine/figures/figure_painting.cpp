@@ -16,6 +16,7 @@
 #include "standins/engine/figures/text_path.h"
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/pages/behind_text_layer.h"
+#include "standins/engine/pages/box_text_color.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
@@ -228,7 +229,10 @@ void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::El
     NoteShapeLink(shape, drawn, placed.rect);
     Close();
   }
-  if (textBox) PaintItems(placed.content, element, false);
+  if (!textBox) return;
+  const BoxTextColorScope color(
+      boxTextColor_, shape != nullptr ? StyleTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
+  PaintItems(placed.content, element, false);
 }
 
 }  // namespace standins::engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "standins/engine/content/content_stream.h"
 #include "standins/engine/figures/custom_geometry.h"
 #include "standins/engine/figures/preset_geometry.h"
+#include "standins/engine/figures/vml_path.h"
 
 namespace standins::engine {
 namespace {
@@ -92,6 +94,10 @@ ShapeGeometry VmlGeometry(const pugi::xml_node& root, double width, double heigh
   } else if (Named(element, "v:roundrect")) {
     preset = "roundRect";
     adjustments["adj"] = VmlArcSize(element.attribute("arcsize")) * kAdjustPerArcSize;
+  } else if (std::optional<GeometryPath> own = VmlOwnGeometry(root, element, width, height)) {
+    geometry.path = std::move(*own);
+    geometry.rectangle = false;
+    return geometry;
   } else {
     return geometry;
   }

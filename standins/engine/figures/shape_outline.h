@@ -1,6 +1,6 @@
 // The outline a drawn shape is painted in: the preset (a:prstGeom) or free-form (a:custGeom)
-// geometry of a DrawingML shape, or the rectangle, oval or rounded rectangle of a VML element,
-// fitted to the shape's frame.
+// geometry of a DrawingML shape, or the rectangle, oval, rounded rectangle, path, line, curve or
+// polyline of a VML element, fitted to the shape's frame.
 #pragma once
 
 #include <string>

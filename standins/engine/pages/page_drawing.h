@@ -68,6 +68,8 @@ struct PageDrawing {
   std::vector<pdf::Element> equationElements;
   /// The extended graphics states the content draws with, by resource name.
   std::map<std::string, pdf::Object> graphicsStates;
+  /// The shadings that gradient fills paint with, by resource name.
+  std::map<std::string, pdf::Object> shadings;
 };
 
 }  // namespace standins::engine

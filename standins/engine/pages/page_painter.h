@@ -158,6 +158,11 @@ class PagePainter {
   /// in the shape's geometry.
   void PaintShapeFrame(const document::Shape* shape, const layout::Rect& frame);
   void PaintShapeShadow(const ShapePaint& paint, const ShapeGeometry& geometry, const layout::Rect& frame);
+  /// The shape's solid or gradient fill inside one of its paths.
+  void PaintShapeFill(const ShapePaint& paint, const PlacedPath& path, const layout::Rect& frame);
+  /// The inner shadow inside `path`: what the path `moved` by the shadow's offset leaves uncovered.
+  void PaintInnerShadow(const ShapeShadow& shadow, const PlacedPath& path, const PlacedPath& moved,
+                        const layout::Rect& frame);
   void PaintArrowHeads(const ShapeStroke& line, const PlacedPath& path);
   /// The XObject that shows a picture or chart in `frame`; empty for a shape with none.
   std::string PictureOf(const document::Shape* shape, const layout::Rect& frame);
@@ -208,6 +213,8 @@ class PagePainter {
   int renderMode_ = 0;
   std::optional<Rgb> fill_;
   std::vector<std::pair<layout::Rect, Rgb>> lines_;
+  /// The colour of text without one of its own inside the text box being drawn, from the box's style.
+  std::optional<Rgb> boxTextColor_;
 
   // The paragraph being drawn.
   int32_t currentLink_ = -1;

@@ -237,7 +237,7 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
   const layout::TextStyle& style = StyleOf(fragment, run);
   const double size = run.fontSize > 0 ? run.fontSize : style.EffectiveSize();
   const double scale = style.horizontalScale > 0 ? style.horizontalScale : 1;
-  const Rgb color = RgbOf(style.color);
+  const Rgb color = IsSetColor(style.color) || !boxTextColor_ ? RgbOf(style.color) : *boxTextColor_;
   const int renderMode = run.syntheticBold ? kFillStroke : kFill;
   const double baseline = PdfY(BaselineOf(fragment, line)) + run.baselineShift;
   const double slant = run.syntheticItalic ? kSyntheticSlant : 0;

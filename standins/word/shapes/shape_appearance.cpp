@@ -22,6 +22,11 @@ constexpr double kEmuPerPoint = 12700.0;
 /// DrawingML angles are in 60 000ths of a degree, percentages in 1000ths of a percent.
 constexpr double kAngleUnit = 60000.0;
 constexpr double kPercentUnit = 100000.0;
+constexpr double kFullTurn = 360.0;
+/// A gradient's angle, degrees clockwise from the right, when its colours change down the shape.
+constexpr double kDownTheShape = 90.0;
+/// More colours than a gradient drawn by hand has; the rest are left out.
+constexpr size_t kMostGradientStops = 64;
 constexpr int32_t kFillSolid = 1, kFillPatterned = 2, kFillGradient = 3, kFillTextured = 4, kFillPicture = 6;
 
 bool Named(const pugi::xml_node& node, string_view name) { return string_view(node.name()) == name; }
@@ -101,6 +106,26 @@ pugi::xml_node StyleReference(const pugi::xml_node& shape, string_view name) {
   return reference && reference.attribute("idx").as_int() > 0 ? reference : pugi::xml_node();
 }
 
+/// The stops of a:gsLst in order of position, at most kMostGradientStops of them, and the way
+/// the colours change: along a:lin's angle, outwards for a:path, and down the shape for a fill
+/// that states neither, as Word's own VML copy of such a fill runs.
+ShapeGradient DrawingGradient(const pugi::xml_node& element) {
+  ShapeGradient gradient;
+  for (const pugi::xml_node& stop : element.child("a:gsLst").children("a:gs")) {
+    if (gradient.stops.size() == kMostGradientStops) break;
+    const double position = stop.attribute("pos").as_double() / kPercentUnit;
+    gradient.stops.push_back(
+        {std::isfinite(position) ? std::clamp(position, 0.0, 1.0) : 0.0, DrawingColorIn(stop)});
+  }
+  std::stable_sort(gradient.stops.begin(), gradient.stops.end(),
+                   [](const GradientStop& a, const GradientStop& b) { return a.position < b.position; });
+  const pugi::xml_node line = element.child("a:lin");
+  gradient.radial = element.child("a:path") && !line;
+  const double angle = line ? line.attribute("ang").as_double() / kAngleUnit : kDownTheShape;
+  gradient.angle = std::isfinite(angle) ? std::fmod(angle, kFullTurn) : 0.0;
+  return gradient;
+}
+
 ShapeFill DrawingFill(const pugi::xml_node& shape, const pugi::xml_node& properties) {
   ShapeFill fill;
   const auto [element, type] = DrawingFillIn(properties);
@@ -108,6 +133,7 @@ ShapeFill DrawingFill(const pugi::xml_node& shape, const pugi::xml_node& propert
     fill.visible = type != 0;
     fill.type = type == 0 ? kFillSolid : type;
     if (type == kFillSolid) fill.color = DrawingColorIn(element);
+    if (type == kFillGradient) fill.gradient = DrawingGradient(element);
   } else if (const pugi::xml_node reference = StyleReference(shape, "a:fillRef")) {
     fill.visible = true;
     fill.color = DrawingColorIn(reference);
@@ -188,6 +214,14 @@ ShapeEffects DrawingEffects(const pugi::xml_node& properties) {
     effects.shadowDistance = outer.attribute("dist").as_double() / kEmuPerPoint;
     effects.shadowDirection = outer.attribute("dir").as_double() / kAngleUnit;
     effects.shadowColor = DrawingColorIn(outer);
+    effects.shadowBlur = outer.attribute("blurRad").as_double() / kEmuPerPoint;
+  }
+  if (const pugi::xml_node inner = list.child("a:innerShdw")) {
+    effects.innerShadow = true;
+    effects.innerShadowDistance = inner.attribute("dist").as_double() / kEmuPerPoint;
+    effects.innerShadowDirection = inner.attribute("dir").as_double() / kAngleUnit;
+    effects.innerShadowBlur = inner.attribute("blurRad").as_double() / kEmuPerPoint;
+    effects.innerShadowColor = DrawingColorIn(inner);
   }
   effects.reflection = list.child("a:reflection");
   effects.glowRadius = list.child("a:glow").attribute("rad").as_double() / kEmuPerPoint;
@@ -217,6 +251,14 @@ pugi::xml_node DrawingProperties(const pugi::xml_node& shape) {
   return {};
 }
 
+/// The colour of the style's font reference, when it names one.
+std::optional<StatedColor> StyleTextColor(const pugi::xml_node& shape) {
+  const pugi::xml_node reference = Descendant(Descendant(shape, "wps:style"), "a:fontRef");
+  const StatedColor color = DrawingColorIn(reference);
+  if (!color.rgb && color.scheme.empty()) return std::nullopt;
+  return color;
+}
+
 ShapeAppearance DrawingAppearance(const pugi::xml_node& shape) {
   ShapeAppearance appearance;
   const pugi::xml_node properties = DrawingProperties(shape);
@@ -225,6 +267,7 @@ ShapeAppearance DrawingAppearance(const pugi::xml_node& shape) {
   appearance.effects = DrawingEffects(properties);
   appearance.rotation = properties.child("a:xfrm").attribute("rot").as_double() / kAngleUnit;
   appearance.insets = DrawingInsets(shape);
+  appearance.textColor = StyleTextColor(shape);
   return appearance;
 }
 
@@ -301,6 +344,30 @@ int32_t VmlFillType(string_view type) {
   return kFillSolid;
 }
 
+/// A VML gradient between the fill's colour and color2. The blend runs down the shape, turned
+/// counterclockwise by the fill's angle, from color2 to the colour; its focus moves color2 along
+/// it: 100% reverses the blend, 50% puts color2 in the middle, -50% the colour.
+ShapeGradient VmlGradient(const pugi::xml_node& fill, const StatedColor& first) {
+  StatedColor second = first;
+  second.rgb = VmlColor(fill.attribute("color2").as_string());
+  second.transparency = 1.0 - VmlFraction(fill.attribute("opacity2"), 1.0 - first.transparency);
+  ShapeGradient gradient;
+  const double angle = VmlFraction(fill.attribute("angle"), 0.0);
+  gradient.angle = std::isfinite(angle) ? std::fmod(kDownTheShape - angle, kFullTurn) : kDownTheShape;
+  gradient.radial = string_view(fill.attribute("type").as_string()) == "gradientRadial";
+  const double focus = std::clamp(VmlFraction(fill.attribute("focus"), 0.0), -1.0, 1.0);
+  const double share = std::abs(focus);
+  if (share == 0 || share == 1) {
+    gradient.stops = share == 0 ? std::vector<GradientStop>{{0, second}, {1, first}}
+                                : std::vector<GradientStop>{{0, first}, {1, second}};
+    return gradient;
+  }
+  // Between the ends the colour at the focus returns at both ends.
+  const StatedColor& ends = focus > 0 ? first : second;
+  gradient.stops = {{0, ends}, {share, focus > 0 ? second : first}, {1, ends}};
+  return gradient;
+}
+
 ShapeFill VmlFill(const pugi::xml_node& shape) {
   ShapeFill fill;
   const pugi::xml_node element = shape.child("v:fill");
@@ -308,7 +375,24 @@ ShapeFill VmlFill(const pugi::xml_node& shape) {
   fill.type = VmlFillType(element.attribute("type").as_string("solid"));
   fill.color.rgb = VmlColor(shape.attribute("fillcolor").as_string("white"));
   fill.color.transparency = 1.0 - VmlFraction(element.attribute("opacity"), 1.0);
+  if (fill.type == kFillGradient) fill.gradient = VmlGradient(element, fill.color);
   return fill;
+}
+
+/// A VML arrow head ("block", "classic", "open", "diamond", "oval") under DrawingML's name.
+ArrowHead VmlArrowHead(const pugi::xml_node& stroke, const std::string& end) {
+  static constexpr std::array<std::pair<string_view, string_view>, 5> kKinds = {{{"block", "triangle"},
+                                                                                 {"classic", "stealth"},
+                                                                                 {"open", "arrow"},
+                                                                                 {"diamond", "diamond"},
+                                                                                 {"oval", "oval"}}};
+  ArrowHead head;
+  const string_view kind = stroke.attribute((end + "arrow").c_str()).as_string();
+  for (const auto& [vml, drawing] : kKinds)
+    if (kind == vml) head.type = drawing;
+  head.width = ArrowSizeOf(stroke.attribute((end + "arrowwidth").c_str()).as_string());
+  head.length = ArrowSizeOf(stroke.attribute((end + "arrowlength").c_str()).as_string());
+  return head;
 }
 
 ShapeLine VmlLine(const pugi::xml_node& shape) {
@@ -319,6 +403,8 @@ ShapeLine VmlLine(const pugi::xml_node& shape) {
   if (const pugi::xml_attribute weight = shape.attribute("strokeweight"))
     line.weight = VmlPoints(weight.as_string());
   line.color.transparency = 1.0 - VmlFraction(stroke.attribute("opacity"), 1.0);
+  line.begin = VmlArrowHead(stroke, "start");
+  line.end = VmlArrowHead(stroke, "end");
   return line;
 }
 

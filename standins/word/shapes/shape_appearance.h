@@ -28,11 +28,26 @@ struct StatedColor {
   std::vector<ColorModifier> modifiers;
 };
 
+/// One colour of a gradient and where along the gradient it stands, from 0 to 1.
+struct GradientStop {
+  double position = 0;
+  StatedColor color;
+};
+
+/// A gradient's colours in order and the way they change: along a line at `angle` degrees
+/// clockwise from the right, or outwards from the centre.
+struct ShapeGradient {
+  std::vector<GradientStop> stops;
+  double angle = 0;
+  bool radial = false;
+};
+
 /// The inside of a shape. A shape the file gives no fill has none.
 struct ShapeFill {
   bool visible = false;
   int32_t type = 1;  ///< MsoFillType; solid for a shape without a fill
   StatedColor color;
+  ShapeGradient gradient;  ///< for a gradient fill
 };
 
 /// An arrow head at one end of a line: its kind ("none", "triangle", "stealth", "arrow",
@@ -61,6 +76,11 @@ struct ShapeEffects {
   bool outerShadow = false;
   double shadowDistance = 0.0, shadowDirection = 0.0;
   StatedColor shadowColor;
+  double shadowBlur = 0.0;  ///< points over which the outer shadow's edge fades
+  /// A shadow cast inside the shape's edges, described as the outer one.
+  bool innerShadow = false;
+  double innerShadowDistance = 0.0, innerShadowDirection = 0.0, innerShadowBlur = 0.0;
+  StatedColor innerShadowColor;
   double glowRadius = 0.0, softEdgeRadius = 0.0;  ///< points
 };
 
@@ -76,6 +96,9 @@ struct ShapeAppearance {
   ShapeEffects effects;
   double rotation = 0.0;  ///< degrees clockwise
   TextInsets insets;
+  /// The colour of the shape's text where its runs state none: its style's font reference
+  /// (wps:style's a:fontRef), if that gives one.
+  std::optional<StatedColor> textColor;
 };
 
 /// Reads the looks of a shape from its element.

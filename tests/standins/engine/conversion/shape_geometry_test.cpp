@@ -1,6 +1,8 @@
 // A drawn shape takes the outline its geometry asks (a preset with its adjust values, a free-form
 // path, a member of a group in the group's child space), its connectors their arrow heads and
-// its outer shadow its offset, as the rendered page shows.
+// its outer shadow its offset and blur, its inner shadow a band inside its edges, its gradient
+// fill the colours along its stops, and a VML line, polyline or path the points it lists, as the
+// rendered page shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -264,6 +266,224 @@ TEST(EngineShapeGeometry, AnOuterShadowFallsAsItsDistanceAndDirectionAsk) {
     // Inside the frame the shape covers its shadow.
     EXPECT_EQ(ColourGrid(path, {kLeft, kTop + kHeight / 2, kWidth, 2, 4, 1}), "rrrr\n");
   }
+}
+
+/// A floating VML element placed against the page; a line, curve or polyline places itself by
+/// its points.
+std::string VmlElement(const std::string& element, const std::string& attributes,
+                       const std::string& children = "", const std::string& before = "") {
+  return "<w:r><w:pict>" + before + "<v:" + element +
+         " id=\"drawn\" style=\"position:absolute;mso-position-horizontal-relative:page;"
+         "mso-position-vertical-relative:page;z-index:2\" " +
+         attributes + ">" + children + "</v:" + element + "></w:pict></w:r>";
+}
+
+/// A red VML line 3 points wide between two points of the page.
+std::string VmlLine(const char* from, const char* to, const std::string& children = "") {
+  return VmlElement(
+      "line", std::string("from=\"") + from + "\" to=\"" + to + "\" strokecolor=\"red\" strokeweight=\"3pt\"",
+      children);
+}
+
+/// A red v:shape without an outline in the frame every shape here stands in.
+std::string VmlFramedShape(const std::string& attributes, const std::string& before = "") {
+  return "<w:r><w:pict>" + before +
+         "<v:shape id=\"drawn\" style=\"position:absolute;margin-left:72pt;margin-top:216pt;"
+         "mso-position-horizontal-relative:page;mso-position-vertical-relative:page;width:144pt;"
+         "height:72pt;z-index:2\" fillcolor=\"red\" stroked=\"f\" " +
+         attributes + "/></w:pict></w:r>";
+}
+
+/// Where red starts walking across the page at `y`, -1 when nothing red is met.
+int RedStartAcross(const std::string& path, int y) {
+  for (const ColourSpan& span : ColourSpansAcross(path, y))
+    if (span.colour == 'r') return span.start;
+  return -1;
+}
+
+TEST(EngineShapeGeometry, VmlLinesRunBetweenTheirPoints) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // Where each line crosses the heights 18 and 54 points below the frame's top.
+  const struct {
+    const char* name;
+    const char* from;
+    const char* to;
+    int upper, lower;
+  } cases[] = {
+      {"falling to the right", "72pt,216pt", "216pt,288pt", 108, 180},
+      {"rising to the right", "72pt,288pt", "216pt,216pt", 180, 108},
+      {"upright", "100pt,216pt", "100pt,288pt", 100, 100},
+  };
+  for (const auto& line : cases) {
+    SCOPED_TRACE(line.name);
+    const std::string path = RenderedPage(VmlLine(line.from, line.to), "line.pdf");
+    EXPECT_NEAR(RedStartAcross(path, kTop + 18), line.upper - 2, 2);
+    EXPECT_NEAR(RedStartAcross(path, kTop + 54), line.lower - 2, 2);
+  }
+}
+
+TEST(EngineShapeGeometry, VmlLinesCarryTheArrowHeadsTheirStrokeAsks) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // A level line along the frame's middle, 144 points long; a large head is 10 points wide.
+  const std::string head = "<v:stroke endarrow=\"block\" endarrowwidth=\"wide\" endarrowlength=\"long\"/>";
+  const std::string path = RenderedPage(VmlLine("72pt,252pt", "216pt,252pt", head), "arrow.pdf");
+  const auto thickness = [&](double x) { return Thickness(ColourGrid(path, {x, kTop + 28, 1, 16, 1, 16})); };
+  EXPECT_EQ(thickness(kLeft + 8), "line");
+  EXPECT_EQ(thickness(kLeft + kWidth - 8), "head");
+}
+
+TEST(EngineShapeGeometry, VmlPathsAndPolylinesAreDrawnAsTheirOutline) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  constexpr char kCorner[] = "rrrrrrrw\nrrrrr?ww\nrrrrwwww\nrr?wwwww\nrwwwwwww\n";
+  const struct {
+    const char* name;
+    std::string shape;
+    const char* seen;
+  } cases[] = {
+      {"own path", VmlFramedShape("coordsize=\"2,2\" path=\"m0,0l2,0,0,2xe\""), kCorner},
+      {"lines from where the path starts", VmlFramedShape("coordsize=\"2,2\" path=\"l2,0,0,2xe\""), kCorner},
+      {"relative steps", VmlFramedShape("coordsize=\"2,2\" path=\"m0,0r2,0,-2,2xe\""), kCorner},
+      {"the shape type's path, values left empty",
+       VmlFramedShape("type=\"#corner\"",
+                      "<v:shapetype id=\"corner\" coordsize=\"2,2\" path=\"m,l2,,,2xe\"/>"),
+       kCorner},
+      {"a path moved by its origin",
+       VmlFramedShape("coordorigin=\"1,0\" coordsize=\"2,2\" path=\"m1,0l3,0,1,2xe\""), kCorner},
+      {"a formula the engine does not evaluate", VmlFramedShape("coordsize=\"2,2\" path=\"m@0,0l2,0,0,2xe\""),
+       kWhole},
+      {"polyline",
+       VmlElement("polyline", "points=\"72pt,216pt,216pt,216pt,72pt,288pt\" fillcolor=\"red\" stroked=\"f\""),
+       kCorner},
+      {"curve",
+       VmlElement("curve",
+                  "from=\"72pt,288pt\" control1=\"72pt,216pt\" control2=\"216pt,216pt\" "
+                  "to=\"216pt,288pt\" fillcolor=\"red\" stroked=\"f\""),
+       "wwwwwwww\nww?rr?ww\nwrrrrrrw\nrrrrrrrr\nrrrrrrrr\n"},
+      {"a full turn, clockwise", VmlFramedShape("coordsize=\"2,2\" path=\"wr0,0,2,2,2,1,2,1xe\""), kOval},
+  };
+  for (const auto& drawn : cases) {
+    SCOPED_TRACE(drawn.name);
+    EXPECT_TRUE(Matches(FrameSeen(drawn.shape), drawn.seen));
+  }
+}
+
+TEST(EngineShapeGeometry, VmlOutlinesOutOfBoundsAreDrawnWithinThePage) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  std::string manyPoints;
+  for (int i = 0; i < 20000; ++i)
+    manyPoints += std::to_string(72 + i % 144) + "pt," + std::to_string(216 + i % 72) + "pt,";
+  const struct {
+    const char* name;
+    std::string shape;
+  } cases[] = {
+      {"huge numbers",
+       VmlFramedShape("coordsize=\"1,1\" path=\"m0,0l999999999999999999999999999,0,0,1e400xe\"")},
+      {"numbers that are none", VmlLine("nan,inf", "-inf,1e999999pt")},
+      {"no size to count in", VmlFramedShape("coordsize=\"0,0\" path=\"m0,0l1,0,1,1xe\"")},
+      {"thousands of corners", VmlElement("polyline", "points=\"" + manyPoints + "\" strokecolor=\"red\"")},
+  };
+  for (const auto& drawn : cases) {
+    SCOPED_TRACE(drawn.name);
+    const std::string path = RenderedPage(drawn.shape, "bounds.pdf");
+    EXPECT_FALSE(ColourGrid(path, {0, 0, 600, 700, 4, 4}).empty());
+  }
+}
+
+/// A DrawingML gradient fill of the given stops, running along `angle` (60000ths of a degree).
+std::string DrawingGradient(const std::string& stops, const std::string& angle = "0") {
+  return "<a:gradFill><a:gsLst>" + stops + "</a:gsLst><a:lin ang=\"" + angle +
+         "\" scaled=\"0\"/></a:gradFill><a:ln><a:noFill/></a:ln>";
+}
+
+std::string Stop(const char* position, const char* colour) {
+  return std::string("<a:gs pos=\"") + position + "\"><a:srgbClr val=\"" + colour + "\"/></a:gs>";
+}
+
+TEST(EngineShapeGeometry, GradientFillsChangeColourAlongTheirStops) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string redToBlue = Stop("0", "FF0000") + Stop("100000", "0000FF");
+  // Eight cells across the frame's middle, or five down its centre.
+  const GridBox across{kLeft, kTop + kHeight / 2, kWidth, 2, 8, 1};
+  const GridBox down{kLeft + kWidth / 2, kTop, 2, kHeight, 1, 5};
+  const struct {
+    const char* name;
+    std::string shape;
+    GridBox box;
+    const char* seen;
+  } cases[] = {
+      {"left to right", DrawingShape(Preset("rect"), DrawingGradient(redToBlue)), across, "rrr??bbb\n"},
+      {"top to bottom", DrawingShape(Preset("rect"), DrawingGradient(redToBlue, "5400000")), down,
+       "r\nr\n?\nb\nb\n"},
+      {"no way stated: down the shape",
+       DrawingShape(Preset("rect"), "<a:gradFill><a:gsLst>" + redToBlue + "</a:gsLst></a:gradFill>"), down,
+       "r\nr\n?\nb\nb\n"},
+      {"three stops, listed out of order",
+       DrawingShape(Preset("rect"), DrawingGradient(Stop("50000", "0000FF") + Stop("0", "FF0000") +
+                                                    Stop("100000", "FF0000"))),
+       across, "rrbbbbrr\n"},
+      {"in the shape's outline",
+       DrawingShape(Preset("ellipse"), DrawingGradient(redToBlue, "5400000")),
+       {kLeft, kTop + 4, kWidth, 2, 8, 1},
+       "wwrrrrww\n"},
+      {"VML, down from the fill colour",
+       VmlShape("<v:fill type=\"gradient\" color2=\"blue\" focus=\"100%\"/>"), down, "r\nr\n?\nb\nb\n"},
+      {"VML, turned a quarter clockwise",
+       VmlShape("<v:fill type=\"gradient\" color2=\"blue\" angle=\"-90\" focus=\"100%\"/>"), across,
+       "bbb??rrr\n"},
+      {"VML, the second colour in the middle",
+       VmlShape("<v:fill type=\"gradient\" color2=\"blue\" focus=\"50%\"/>"),
+       {kLeft + kWidth / 2, kTop, 2, kHeight, 1, 9},
+       "r\nr\n?\nb\nb\nb\n?\nr\nr\n"},
+      // Nothing to paint with: the shape shows only where it stands.
+      {"no stops", DrawingShape(Preset("rect"), DrawingGradient("")), across, "wwwwwwww\n"},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    EXPECT_EQ(ColourGrid(RenderedPage(shape.shape, "gradient.pdf"), shape.box), shape.seen);
+  }
+}
+
+/// A red rectangle with the given effects.
+std::string WithEffects(const std::string& effects) {
+  return DrawingShape(Preset("rect"), std::string(kRedFill) + "<a:effectLst>" + effects + "</a:effectLst>");
+}
+
+TEST(EngineShapeGeometry, AnInnerShadowFallsInsideTheShapesEdges) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // 10 points straight down: a band along the top edge, inside the frame.
+  const std::string path = RenderedPage(
+      WithEffects("<a:innerShdw dist=\"127000\" dir=\"5400000\"><a:srgbClr val=\"0000FF\"/></a:innerShdw>"),
+      "inner.pdf");
+  const std::vector<ColourSpan> spans = ColourSpansDown(path, static_cast<int>(kLeft + kWidth / 2));
+  const auto blue =
+      std::find_if(spans.begin(), spans.end(), [](const ColourSpan& s) { return s.colour == 'b'; });
+  ASSERT_NE(blue, spans.end());
+  EXPECT_NEAR(blue->start, kTop, 1);
+  EXPECT_NEAR(blue->length, 10, 1);
+  ASSERT_NE(blue + 1, spans.end());
+  EXPECT_EQ((blue + 1)->colour, 'r');
+  EXPECT_NEAR((blue + 1)->length, kHeight - 10, 2);
+  // Nothing of it shows beyond the edges, across the shape's middle either.
+  EXPECT_EQ(ColourGrid(path, {kLeft - 16, kTop + kHeight / 2, kWidth + 32, 2, 10, 1}), "wrrrrrrrrw\n");
+}
+
+TEST(EngineShapeGeometry, ABlurredShadowFadesOverItsBlurRadius) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // Each falls 10 points down; a blurred one fades over 12 points about its sharp edge.
+  const auto shadow = [](const char* blur) {
+    return WithEffects(std::string("<a:outerShdw dist=\"127000\" dir=\"5400000\" blurRad=\"") + blur +
+                       "\"><a:srgbClr val=\"0000FF\"/></a:outerShdw>");
+  };
+  const int x = static_cast<int>(kLeft + kWidth / 2);
+  const auto below = [&](const std::string& pdf, double points) {
+    return ColourGrid(pdf, {static_cast<double>(x), kTop + kHeight + points, 1, 1, 1, 1});
+  };
+  const std::string sharp = RenderedPage(shadow("0"), "sharp.pdf");
+  EXPECT_EQ(below(sharp, 8) + below(sharp, 13) + below(sharp, 20), "b\nw\nw\n");
+  const std::string blurred = RenderedPage(shadow("152400"), "blurred.pdf");
+  EXPECT_EQ(below(blurred, 2), "b\n");
+  EXPECT_EQ(below(blurred, 13), "?\n");
+  EXPECT_EQ(below(blurred, 20), "w\n");
 }
 
 }  // namespace
