@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "standins/engine/images/emf_records.h"
 #include "standins/engine/images/metafile_decoding.h"
+#include "standins/engine/images/metafile_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

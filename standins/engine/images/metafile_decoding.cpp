@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "standins/engine/images/emf_records.h"
+#include "standins/engine/images/metafile_records.h"
 
 namespace standins::engine {
 namespace {
@@ -77,9 +77,13 @@ std::string WithSvgNamespaces(std::string svg) {
 }
 
 std::optional<std::string> WindowsMetafileSvg(std::string_view bytes) {
+  // The player sizes its record buffer by the header's largest record: a damaged file must not
+  // reach it either.
+  const std::optional<size_t> sound = SoundWmfLength(bytes);
+  if (!sound) return std::nullopt;
   WmfPlayer player;
   if (player.api == nullptr) return std::nullopt;
-  std::vector<unsigned char> contents(bytes.begin(), bytes.end());
+  std::vector<unsigned char> contents(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*sound));
   if (wmf_mem_open(player.api, contents.data(), static_cast<long>(contents.size())) != wmf_E_None)
     return std::nullopt;
   wmfD_Rect box{};

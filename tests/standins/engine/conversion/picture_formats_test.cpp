@@ -43,23 +43,30 @@ std::string Patched(std::string bytes, size_t at, uint32_t value) {
 
 TEST(EnginePictureFormats, AMetafileWithDamagedRecordsIsLeftAsAFrame) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
-  constexpr size_t kHeaderSizeAt = 4, kFirstRecordSizeAt = 108 + 4, kEndRecordSize = 20;
-  const std::string emf = TwoHalvesEmf();
+  constexpr size_t kEmfHeaderSizeAt = 4, kEmfFirstRecordSizeAt = 108 + 4, kEmfEndRecordSize = 20;
+  constexpr size_t kEmfDescriptionOffsetAt = 64;
+  // After the 22-byte placeable header: the largest record's size, and the first record's.
+  constexpr size_t kWmfLargestRecordAt = 22 + 12, kWmfFirstRecordSizeAt = 22 + 18;
+  const std::string emf = TwoHalvesEmf(), wmf = TwoHalvesWmf();
   const struct {
     const char* damage;
+    const char* format;
     std::string bytes;
   } cases[] = {
-      {"a record size that is no multiple of four", Patched(emf, kFirstRecordSizeAt, 22)},
-      {"a record that runs past the end", Patched(emf, emf.size() - kEndRecordSize + 4, 2000)},
-      {"a header that runs past the end", Patched(emf, kHeaderSizeAt, 100000)},
-      {"a record size below a record's header", Patched(emf, kFirstRecordSizeAt, 4)},
-      {"no end-of-file record", emf.substr(0, emf.size() - kEndRecordSize)},
+      {"a record size that is no multiple of four", "emf", Patched(emf, kEmfFirstRecordSizeAt, 22)},
+      {"a record that runs past the end", "emf", Patched(emf, emf.size() - kEmfEndRecordSize + 4, 2000)},
+      {"a header that runs past the end", "emf", Patched(emf, kEmfHeaderSizeAt, 100000)},
+      {"a record size below a record's header", "emf", Patched(emf, kEmfFirstRecordSizeAt, 4)},
+      {"a description past the header", "emf", Patched(emf, kEmfDescriptionOffsetAt, 256)},
+      {"no end-of-file record", "emf", emf.substr(0, emf.size() - kEmfEndRecordSize)},
+      {"a largest record beyond the file", "wmf", Patched(wmf, kWmfLargestRecordAt, 0x40000000)},
+      {"a record larger than the largest", "wmf", Patched(wmf, kWmfFirstRecordSizeAt, 9)},
   };
   for (const auto& damaged : cases) {
     SCOPED_TRACE(damaged.damage);
-    const build::PictureFile file{damaged.bytes, "emf", kWidthEmu, kHeightEmu};
+    const build::PictureFile file{damaged.bytes, damaged.format, kWidthEmu, kHeightEmu};
     const std::string docx = build::DocxBuilder().Paragraph(build::PictureOf(file, "Two halves")).Bytes();
-    const std::string path = ConvertTaggedToFile(docx, "damaged.emf.pdf");
+    const std::string path = ConvertTaggedToFile(docx, std::string("damaged.") + damaged.format + ".pdf");
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(ColoursAcross(path, kMiddleRow).find_first_of("rb"), std::string::npos);
   }
