@@ -102,18 +102,20 @@ PlotAxes PlaceAxes(const Chart& chart, const PlotBox& area, const Scales& scales
       widest = std::max(widest, EstimatedTextWidth(CategoryName(chart, c), kLabelSize));
     leftRoom = std::min(widest + kLabelGap, area.width * kMaxCategoryLabelShare);
   }
+  // A second value axis stands right of columns, and above bars.
+  const bool secondary = ShowsSecondary(chart, scales);
   const double rightRoom =
-      ShowsSecondary(chart, scales) ? WidestTick(*scales.secondary) + kLabelGap : kLabelSize;
+      secondary && !axes.horizontal ? WidestTick(*scales.secondary) + kLabelGap : kLabelSize;
   const double bottomRoom = kLabelSize * 1.5 + kLabelGap;
-  const double topRoom = kLabelSize / 2;
+  const double topRoom = secondary && axes.horizontal ? bottomRoom : kLabelSize / 2;
   axes.plot = PlotBox{area.x + leftRoom, area.y + topRoom, std::max(1.0, area.width - leftRoom - rightRoom),
                       std::max(1.0, area.height - topRoom - bottomRoom)};
   return axes;
 }
 
-/// Where a value axis draws its labels: left of the plot, right of it (a second axis), or below it
-/// (a bar chart's values, a scatter chart's x values).
-enum class LabelSide : uint8_t { Left, Right, Below };
+/// Where a value axis draws its labels: left of the plot, right of it (a second axis), below it
+/// (a bar chart's values, a scatter chart's x values), or above it (a bar chart's second axis).
+enum class LabelSide : uint8_t { Left, Right, Below, Above };
 
 /// Labels of a value scale along the value direction (or the x direction), with gridlines for the
 /// primary axis.
@@ -128,6 +130,8 @@ void DrawValueAxis(const PlotAxes& axes, const ValueScale& scale, bool alongAcro
     if (side == LabelSide::Below) {
       canvas.Text({from.x, axes.plot.Bottom() + kLabelGap + kLabelSize}, label, kLabelSize,
                   TextAnchor::Middle);
+    } else if (side == LabelSide::Above) {
+      canvas.Text({from.x, axes.plot.y - kLabelGap}, label, kLabelSize, TextAnchor::Middle);
     } else if (side == LabelSide::Right) {
       canvas.Text({axes.plot.Right() + kLabelGap, from.y + kLabelSize / 3}, label, kLabelSize,
                   TextAnchor::Start);
@@ -174,7 +178,8 @@ void DrawAxisPlot(const Chart& chart, const PlotBox& area, SvgCanvas& canvas) {
   const bool horizontal = axes.horizontal;
   DrawValueAxis(axes, scales.primary, false, horizontal ? LabelSide::Below : LabelSide::Left, true, canvas);
   if (ShowsSecondary(chart, scales))
-    DrawValueAxis(axes, *scales.secondary, false, LabelSide::Right, false, canvas);
+    DrawValueAxis(axes, *scales.secondary, false, horizontal ? LabelSide::Above : LabelSide::Right, false,
+                  canvas);
   if (chart.Main().kind == ChartKind::Scatter) {
     const ValueScale xs = XScaleOf(chart.Main());
     DrawValueAxis(axes, xs, true, LabelSide::Below, false, canvas);

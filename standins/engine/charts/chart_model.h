@@ -56,11 +56,15 @@ struct ChartPlot {
   std::vector<ChartSeries> series;
 };
 
+/// The side of the plot area that the legend stands on.
+enum class LegendSide : uint8_t { Right, Left, Top, Bottom };
+
 struct Chart {
   /// The first plot sets the chart's kind; the others are drawn over it on its category axis.
   std::vector<ChartPlot> plots;
   std::string title;
   bool legend = false;
+  LegendSide legendSide = LegendSide::Right;
   /// Whether a second value axis, where a plot is measured on one, shows its scale.
   bool secondaryAxisShown = true;
   const ChartPlot& Main() const { return plots.front(); }

@@ -200,6 +200,15 @@ std::optional<std::vector<ChartPlot>> ReadPlots(const pugi::xml_node& plotArea, 
   return plots;
 }
 
+/// The side c:legendPos names; the right, as the schema's default has it, for any other.
+LegendSide LegendSideOf(const pugi::xml_node& legend) {
+  const std::string_view position = ValueOf(legend, "legendPos");
+  if (position == "b") return LegendSide::Bottom;
+  if (position == "t") return LegendSide::Top;
+  if (position == "l") return LegendSide::Left;
+  return LegendSide::Right;
+}
+
 size_t SeriesCount(const Chart& chart) {
   size_t count = 0;
   for (const ChartPlot& plot : chart.plots) count += plot.series.size();
@@ -224,7 +233,9 @@ std::optional<Chart> ReadChart(std::string_view partXml) {
   // A title that states no text shows the series' name, or a placeholder for several series.
   if (title && chart.title.empty())
     chart.title = seriesCount == 1 ? chart.Main().series.front().name : kNoTitle;
-  chart.legend = static_cast<bool>(Child(chartNode, "legend"));
+  const pugi::xml_node legend = Child(chartNode, "legend");
+  chart.legend = static_cast<bool>(legend);
+  chart.legendSide = LegendSideOf(legend);
   return chart;
 }
 

@@ -223,5 +223,23 @@ TEST(EngineChartOptions, ALineOnASecondAxisIsDrawnOverColumnsOnItsOwnScale) {
   }
 }
 
+TEST(EngineChartOptions, TheLegendStandsOnTheSideItsPartNames) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // The chart's frame ends at 305 points down; a legend at the bottom has its keys' middle at 292.
+  constexpr int kBottomKeysRow = 292;
+  const std::string series = Series(0, kRed, {1, 2}) + Series(1, kBlue, {2, 1});
+  const struct {
+    const char* position;
+    const char* seenAtBottom;
+  } cases[] = {{"b", "wrwbw"}, {"r", "w"}};
+  for (const auto& chart : cases) {
+    SCOPED_TRACE(chart.position);
+    std::string space = ChartSpace(BarPlot("col", "clustered", series));
+    space.insert(space.find("</c:chart>"),
+                 std::string("<c:legend><c:legendPos val=\"") + chart.position + "\"/></c:legend>");
+    EXPECT_EQ(ColoursAcross(ChartPdf(space, "legend"), kBottomKeysRow), chart.seenAtBottom);
+  }
+}
+
 }  // namespace
 }  // namespace engine_test
