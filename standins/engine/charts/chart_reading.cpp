@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -153,8 +154,8 @@ bool AxisDeleted(const pugi::xml_node& plotArea, std::string_view id) {
 
 double HoleShare(const pugi::xml_node& plot) {
   const std::string_view stated = ValueOf(plot, "holeSize");
-  const double percent =
-      stated.empty() ? kDefaultHolePercent : std::strtod(std::string(stated).c_str(), nullptr);
+  const double percent = std::strtod(std::string(stated).c_str(), nullptr);
+  if (stated.empty() || !std::isfinite(percent)) return kDefaultHolePercent / 100;
   return std::clamp(percent, kMinHolePercent, kMaxHolePercent) / 100;
 }
 

@@ -138,6 +138,8 @@ TEST(EngineChartOptions, ValueLabelsStandOverTheirColumns) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
   const std::string deletedSecond =
       "<c:dLbls><c:dLbl><c:idx val=\"1\"/><c:delete val=\"1\"/></c:dLbl><c:showVal val=\"1\"/></c:dLbls>";
+  const std::string ownSecond =
+      "<c:dLbls><c:dLbl><c:idx val=\"1\"/><c:showVal val=\"1\"/></c:dLbl><c:showVal val=\"0\"/></c:dLbls>";
   const struct {
     const char* labels;
     std::string seriesLabels;
@@ -149,6 +151,7 @@ TEST(EngineChartOptions, ValueLabelsStandOverTheirColumns) {
       {"the plot's", "", ValueLabels("1"), true},
       {"the series' turned off over the plot's", ValueLabels("0"), ValueLabels("1"), false},
       {"the point's deleted", deletedSecond, "", false},
+      {"the point's own, where the series shows none", ownSecond, "", true},
       {"an empty flag, which means on", "<c:dLbls><c:showVal/></c:dLbls>", "", true},
   };
   for (const auto& chart : cases) {
