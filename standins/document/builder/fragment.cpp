@@ -73,6 +73,47 @@ std::string Drawing(BuildState& state, const std::string& alternativeText, bool 
          graphic.substr(graphic.find("<wp:docPr")) + "</wp:anchor></w:drawing></w:r>";
 }
 
+/// The w:drawing of a chart whose new chart part `part` holds `chartSpaceXml`: inline, or
+/// floating in its paragraph with the text above and below it.
+std::string ChartDrawing(BuildState& state, const std::string& part, const std::string& chartSpaceXml,
+                         const std::string& alternativeText, int64_t widthEmu, int64_t heightEmu,
+                         bool floating = false) {
+  state.media.emplace_back("word/" + part, chartSpaceXml);
+  const std::string relationship = state.Relate(kChartType, part, false);
+  const std::string id = std::to_string(state.nextId++);
+  const std::string extent = "<wp:extent " + ExtentOf(widthEmu, heightEmu) + "/>";
+  const std::string graphic =
+      "<wp:docPr id=\"" + id + "\" name=\"Chart " + id + "\" descr=\"" + Escaped(alternativeText) +
+      "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+      "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"" +
+      relationship + "\"/></a:graphicData></a:graphic>";
+  if (!floating) return "<w:drawing><wp:inline>" + extent + graphic + "</wp:inline></w:drawing>";
+  return "<w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"5\" allowOverlap=\"1\">"
+         "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0"
+         "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0"
+         "</wp:posOffset></wp:positionV>" +
+         extent + "<wp:wrapTopAndBottom/>" + graphic + "</wp:anchor></w:drawing>";
+}
+
+std::string NewChartPart(const BuildState& state) {
+  return "charts/chart" + std::to_string(state.media.size() + 1) + ".xml";
+}
+
+/// Gives the chart part a relationship to a new image part that holds the picture.
+void RelatePictureToChart(BuildState& state, const std::string& chartPart, const PictureFile& picture) {
+  const std::string image =
+      "media/chartpicture" + std::to_string(state.media.size() + 1) + "." + picture.extension;
+  state.media.emplace_back("word/" + image, picture.bytes);
+  const std::string folder = chartPart.substr(0, chartPart.rfind('/'));
+  const std::string name = chartPart.substr(chartPart.rfind('/') + 1);
+  state.media.emplace_back(
+      "word/" + folder + "/_rels/" + name + ".rels",
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+      "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+      "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"../" +
+          image + "\"/></Relationships>");
+}
+
 }  // namespace
 
 Fragment PictureOf(const PictureFile& file, const std::string& alternativeText) {
@@ -81,42 +122,44 @@ Fragment PictureOf(const PictureFile& file, const std::string& alternativeText) 
   });
 }
 
-namespace {
-
-/// A chart drawing whose chart part holds `chartSpaceXml`: inline, or floating with text above
-/// and below it.
-Fragment ChartDrawing(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
-                      int64_t heightEmu, bool floating) {
+Fragment InlineChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
+                     int64_t heightEmu) {
   return Fragment([=](BuildState& state) {
-    const std::string part = "charts/chart" + std::to_string(state.media.size() + 1) + ".xml";
-    state.media.emplace_back("word/" + part, chartSpaceXml);
-    const std::string relationship = state.Relate(kChartType, part, false);
-    const std::string id = std::to_string(state.nextId++);
-    const std::string extent = "<wp:extent " + ExtentOf(widthEmu, heightEmu) + "/>";
-    const std::string graphic =
-        "<wp:docPr id=\"" + id + "\" name=\"Chart " + id + "\" descr=\"" + Escaped(alternativeText) +
-        "\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
-        "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"" +
-        relationship + "\"/></a:graphicData></a:graphic>";
-    if (!floating) return "<w:r><w:drawing><wp:inline>" + extent + graphic + "</wp:inline></w:drawing></w:r>";
-    return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"5\" allowOverlap=\"1\">"
-           "<wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\"><wp:posOffset>0"
-           "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0"
-           "</wp:posOffset></wp:positionV>" +
-           extent + "<wp:wrapTopAndBottom/>" + graphic + "</wp:anchor></w:drawing></w:r>";
+    return "<w:r>" +
+           ChartDrawing(state, NewChartPart(state), chartSpaceXml, alternativeText, widthEmu, heightEmu) +
+           "</w:r>";
   });
 }
 
-}  // namespace
-
-Fragment InlineChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
-                     int64_t heightEmu) {
-  return ChartDrawing(chartSpaceXml, alternativeText, widthEmu, heightEmu, false);
+Fragment InlineChartWithPicture(const std::string& chartSpaceXml, const PictureFile& picture,
+                                ChartPicture where, const std::string& alternativeText, int64_t widthEmu,
+                                int64_t heightEmu) {
+  return Fragment([=](BuildState& state) {
+    const std::string part = NewChartPart(state);
+    const std::string chart = ChartDrawing(state, part, chartSpaceXml, alternativeText, widthEmu, heightEmu);
+    if (where == ChartPicture::InChartPart) {
+      RelatePictureToChart(state, part, picture);
+      return "<w:r>" + chart + "</w:r>";
+    }
+    const PictureFile sized{picture.bytes, picture.extension, widthEmu, heightEmu};
+    const std::string run = Drawing(state, alternativeText, false, "", "", sized);
+    const std::string fallback =
+        run.substr(std::string("<w:r>").size(), run.size() - std::string("<w:r></w:r>").size());
+    return "<w:r><mc:AlternateContent "
+           "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"><mc:Choice "
+           "Requires=\"wps\">" +
+           chart + "</mc:Choice><mc:Fallback>" + fallback + "</mc:Fallback></mc:AlternateContent></w:r>";
+  });
 }
 
 Fragment FloatingChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
                        int64_t heightEmu) {
-  return ChartDrawing(chartSpaceXml, alternativeText, widthEmu, heightEmu, true);
+  return Fragment([=](BuildState& state) {
+    return "<w:r>" +
+           ChartDrawing(state, NewChartPart(state), chartSpaceXml, alternativeText, widthEmu, heightEmu,
+                        true) +
+           "</w:r>";
+  });
 }
 
 /// A 1x1 PNG, enough for a picture part with a real image in it.

@@ -70,6 +70,13 @@ Fragment InlineChart(const std::string& chartSpaceXml, const std::string& altern
 /// The same chart floating in its paragraph, with the text above and below it.
 Fragment FloatingChart(const std::string& chartSpaceXml, const std::string& alternativeText, int64_t widthEmu,
                        int64_t heightEmu);
+/// Where a chart carries a picture of itself, for readers that cannot draw it: related from its
+/// chart part, or in the mc:Fallback of an mc:AlternateContent whose choice is the chart.
+enum class ChartPicture { InChartPart, InFallback };
+/// An inline chart as above that carries `picture`, drawn to the chart's size.
+Fragment InlineChartWithPicture(const std::string& chartSpaceXml, const PictureFile& picture,
+                                ChartPicture where, const std::string& alternativeText, int64_t widthEmu,
+                                int64_t heightEmu);
 /// A 1x1 PNG, enough for a picture part with a real image in it.
 std::string TinyPng();
 /// An inline picture (a 1x1 PNG) with alternative text, and a floating one.

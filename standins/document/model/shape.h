@@ -61,6 +61,8 @@ class Shape : public InlineObject {
   bool behindText = false, allowOverlap = true, layoutInCell = true;
   int64_t zOrder = 0;
   /// Pictures: the image part; empty for a linked picture, whose address is in `linkedTarget`.
+  /// Charts: the picture that the document carries in the chart's place, for readers that cannot
+  /// draw the chart; empty when it carries none.
   std::string imagePart;
   std::u16string linkedTarget;
   /// Charts: the chart part, whose cached values the chart is drawn from.

@@ -47,6 +47,35 @@ struct Reader {
     if (relationship != nullptr && !relationship->external) shape.chartPart = relationship->target;
   }
 
+  /// The picture an mc:AlternateContent offers in place of the drawing that its chosen branch
+  /// holds: the first picture of its mc:Fallback.
+  void ReadFallbackPicture(const pugi::xml_node& drawing, Shape& shape) {
+    const pugi::xml_node branch = drawing.parent();
+    if (std::string_view(branch.name()) != "mc:Choice") return;
+    const pugi::xml_node fallback = branch.parent().child("mc:Fallback");
+    const pugi::xml_node picture = fallback.find_node([](const pugi::xml_node& node) {
+      const std::string_view name = node.name();
+      return name == "a:blip" || name == "v:imagedata";
+    });
+    if (!picture) return;
+    Shape found;
+    ReadBlip(picture, found);
+    shape.imagePart = found.imagePart;
+  }
+
+  /// A picture of the chart that its part holds beside its data, else the fallback picture of the
+  /// markup around it.
+  void ReadChartPicture(const pugi::xml_node& drawing, Shape& shape) {
+    if (!shape.chartPart.empty()) {
+      const Relationship* image = context.parts.FirstOfType(shape.chartPart, "image");
+      if (image != nullptr && !image->external) {
+        shape.imagePart = image->target;
+        return;
+      }
+    }
+    ReadFallbackPicture(drawing, shape);
+  }
+
   void ReadProperties(const pugi::xml_node& docPr, Shape& shape) {
     if (!docPr) return;
     shape.id = xml::Integer(Attr(docPr, "id")).value_or(0);
@@ -173,6 +202,7 @@ struct Reader {
     if (shape.kind == ShapeKind::Other && std::string_view(Attr(data, "uri")) == kPictureUri) {
       shape.kind = ShapeKind::Picture;
     }
+    if (shape.kind == ShapeKind::Chart) ReadChartPicture(drawing, shape);
     return &shape;
   }
 

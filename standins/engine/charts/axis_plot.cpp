@@ -1,10 +1,12 @@
 #include "standins/engine/charts/axis_plot.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
+#include <optional>
 
+#include "standins/engine/charts/chart_labels.h"
 #include "standins/engine/charts/chart_palette.h"
+#include "standins/engine/charts/plot_axes.h"
 #include "standins/engine/charts/value_scale.h"
 
 namespace standins::engine {
@@ -18,59 +20,58 @@ constexpr double kLineWidth = 2.25;
 constexpr double kMarkerRadius = 2.5;
 constexpr char kGridColour[] = "D9D9D9";
 constexpr char kAxisColour[] = "A6A6A6";
-/// A category's bars take this share of its slot; the rest is the gap between categories.
-constexpr double kBarGroupShare = 1 / 2.5;
 /// Category labels never take more than this share of a bar chart's width.
 constexpr double kMaxCategoryLabelShare = 0.4;
 
-bool Horizontal(const Chart& chart) { return chart.kind == ChartKind::Bar; }
-bool Stacks(const Chart& chart) { return chart.stacked && chart.kind != ChartKind::Line; }
+/// The value scales of the chart: the primary one, the second one where a plot is measured on it.
+struct Scales {
+  ValueScale primary;
+  std::optional<ValueScale> secondary;
+  const ValueScale& Of(const ChartPlot& plot) const {
+    return plot.secondaryAxis && secondary ? *secondary : primary;
+  }
+};
 
 size_t CategoryCount(const Chart& chart) {
   size_t count = 0;
-  for (const ChartSeries& series : chart.series) count = std::max(count, series.values.size());
+  for (const ChartPlot& plot : chart.plots)
+    for (const ChartSeries& series : plot.series) count = std::max(count, series.values.size());
   return std::max<size_t>(count, 1);
 }
 
 std::string CategoryName(const Chart& chart, size_t index) {
-  for (const ChartSeries& series : chart.series)
-    if (index < series.categories.size() && !series.categories[index].empty())
-      return series.categories[index];
+  for (const ChartPlot& plot : chart.plots)
+    for (const ChartSeries& series : plot.series)
+      if (index < series.categories.size() && !series.categories[index].empty())
+        return series.categories[index];
   return std::to_string(index + 1);
 }
 
-double ValueAt(const ChartSeries& series, size_t index) {
-  return index < series.values.size() ? series.values[index] : 0;
-}
-
-/// The value of series `s` at category `c` where it starts and ends: stacked on the series
-/// before it, or from zero.
-std::pair<double, double> Span(const Chart& chart, size_t s, size_t c) {
-  if (!Stacks(chart)) return {0, ValueAt(chart.series[s], c)};
-  double below = 0;
-  const bool negative = ValueAt(chart.series[s], c) < 0;
-  for (size_t i = 0; i < s; ++i) {
-    const double value = ValueAt(chart.series[i], c);
-    if ((value < 0) == negative) below += value;
-  }
-  return {below, below + ValueAt(chart.series[s], c)};
-}
-
-ValueScale ValueScaleOf(const Chart& chart) {
+/// The scale that takes in the spans of every plot on the primary axis, or on the second one.
+std::optional<ValueScale> ValueScaleOf(const Chart& chart, bool secondary) {
   double low = 0, high = 0;
-  for (size_t s = 0; s < chart.series.size(); ++s) {
-    for (size_t c = 0; c < chart.series[s].values.size(); ++c) {
-      const auto [start, end] = Span(chart, s, c);
-      low = std::min({low, start, end});
-      high = std::max({high, start, end});
+  bool any = false, percent = false;
+  for (const ChartPlot& plot : chart.plots) {
+    if (plot.secondaryAxis != secondary) continue;
+    any = true;
+    percent = percent || plot.grouping == Grouping::PercentStacked;
+    for (size_t s = 0; s < plot.series.size(); ++s) {
+      for (size_t c = 0; c < plot.series[s].values.size(); ++c) {
+        const auto [start, end] = Span(plot, s, c);
+        low = std::min({low, start, end});
+        high = std::max({high, start, end});
+      }
     }
   }
-  return NiceScale(low, high);
+  if (!any) return std::nullopt;
+  ValueScale scale = NiceScale(low, high);
+  scale.percent = percent;
+  return scale;
 }
 
-ValueScale XScaleOf(const Chart& chart) {
+ValueScale XScaleOf(const ChartPlot& plot) {
   double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
-  for (const ChartSeries& series : chart.series) {
+  for (const ChartSeries& series : plot.series) {
     for (const double x : series.xValues) {
       low = std::min(low, x);
       high = std::max(high, x);
@@ -82,59 +83,67 @@ ValueScale XScaleOf(const Chart& chart) {
 double WidestTick(const ValueScale& scale) {
   double widest = 0;
   for (const double tick : scale.Ticks())
-    widest = std::max(widest, EstimatedTextWidth(TickLabel(tick, scale.step), kLabelSize));
+    widest = std::max(widest, EstimatedTextWidth(TickLabel(tick, scale), kLabelSize));
   return widest;
 }
 
-/// Places the plot and maps (category or x fraction, value fraction) to points of the page.
-struct Axes {
-  PlotBox plot;
-  bool horizontal = false;
-  SvgPoint At(double across, double value) const {
-    if (horizontal) return {plot.x + value * plot.width, plot.Bottom() - across * plot.height};
-    return {plot.x + across * plot.width, plot.Bottom() - value * plot.height};
-  }
-};
+bool ShowsSecondary(const Chart& chart, const Scales& scales) {
+  return scales.secondary && chart.secondaryAxisShown;
+}
 
-Axes PlaceAxes(const Chart& chart, const PlotBox& area, const ValueScale& values) {
-  Axes axes;
-  axes.horizontal = Horizontal(chart);
-  double leftRoom = WidestTick(values) + kLabelGap;
+PlotAxes PlaceAxes(const Chart& chart, const PlotBox& area, const Scales& scales) {
+  PlotAxes axes;
+  axes.horizontal = chart.Main().kind == ChartKind::Bar;
+  axes.categories = CategoryCount(chart);
+  double leftRoom = WidestTick(scales.primary) + kLabelGap;
   if (axes.horizontal) {
     double widest = 0;
-    for (size_t c = 0; c < CategoryCount(chart); ++c)
+    for (size_t c = 0; c < axes.categories; ++c)
       widest = std::max(widest, EstimatedTextWidth(CategoryName(chart, c), kLabelSize));
     leftRoom = std::min(widest + kLabelGap, area.width * kMaxCategoryLabelShare);
   }
+  // A second value axis stands right of columns, and above bars.
+  const bool secondary = ShowsSecondary(chart, scales);
+  const double rightRoom =
+      secondary && !axes.horizontal ? WidestTick(*scales.secondary) + kLabelGap : kLabelSize;
   const double bottomRoom = kLabelSize * 1.5 + kLabelGap;
-  const double topRoom = kLabelSize / 2;
-  axes.plot = PlotBox{area.x + leftRoom, area.y + topRoom, std::max(1.0, area.width - leftRoom - kLabelSize),
+  const double topRoom = secondary && axes.horizontal ? bottomRoom : kLabelSize / 2;
+  axes.plot = PlotBox{area.x + leftRoom, area.y + topRoom, std::max(1.0, area.width - leftRoom - rightRoom),
                       std::max(1.0, area.height - topRoom - bottomRoom)};
   return axes;
 }
 
-/// Gridlines and labels of a value scale, along the value direction (or the x direction).
-void DrawValueAxis(const Axes& axes, const ValueScale& scale, bool alongAcross, SvgCanvas& canvas) {
-  const bool labelsBelow = axes.horizontal != alongAcross;
+/// Where a value axis draws its labels: left of the plot, right of it (a second axis), below it
+/// (a bar chart's values, a scatter chart's x values), or above it (a bar chart's second axis).
+enum class LabelSide : uint8_t { Left, Right, Below, Above };
+
+/// Labels of a value scale along the value direction (or the x direction), with gridlines for the
+/// primary axis.
+void DrawValueAxis(const PlotAxes& axes, const ValueScale& scale, bool alongAcross, LabelSide side,
+                   bool gridlines, SvgCanvas& canvas) {
   for (const double tick : scale.Ticks()) {
     const double fraction = scale.Fraction(tick);
     const SvgPoint from = alongAcross ? axes.At(fraction, 0) : axes.At(0, fraction);
     const SvgPoint to = alongAcross ? axes.At(fraction, 1) : axes.At(1, fraction);
-    if (!alongAcross) canvas.Line(from, to, kGridColour, kGridWidth);
-    const std::string label = TickLabel(tick, scale.step);
-    if (labelsBelow) {
+    if (gridlines && !alongAcross) canvas.Line(from, to, kGridColour, kGridWidth);
+    const std::string label = TickLabel(tick, scale);
+    if (side == LabelSide::Below) {
       canvas.Text({from.x, axes.plot.Bottom() + kLabelGap + kLabelSize}, label, kLabelSize,
                   TextAnchor::Middle);
+    } else if (side == LabelSide::Above) {
+      canvas.Text({from.x, axes.plot.y - kLabelGap}, label, kLabelSize, TextAnchor::Middle);
+    } else if (side == LabelSide::Right) {
+      canvas.Text({axes.plot.Right() + kLabelGap, from.y + kLabelSize / 3}, label, kLabelSize,
+                  TextAnchor::Start);
     } else {
       canvas.Text({axes.plot.x - kLabelGap, from.y + kLabelSize / 3}, label, kLabelSize, TextAnchor::End);
     }
   }
 }
 
-void DrawCategoryLabels(const Chart& chart, const Axes& axes, SvgCanvas& canvas) {
-  const size_t count = CategoryCount(chart);
-  for (size_t c = 0; c < count; ++c) {
-    const SvgPoint at = axes.At((static_cast<double>(c) + 0.5) / static_cast<double>(count), 0);
+void DrawCategoryLabels(const Chart& chart, const PlotAxes& axes, SvgCanvas& canvas) {
+  for (size_t c = 0; c < axes.categories; ++c) {
+    const SvgPoint at = axes.At(axes.CategoryCentre(c), 0);
     const std::string name = CategoryName(chart, c);
     if (axes.horizontal) {
       canvas.Text({axes.plot.x - kLabelGap, at.y + kLabelSize / 3}, name, kLabelSize, TextAnchor::End);
@@ -144,84 +153,43 @@ void DrawCategoryLabels(const Chart& chart, const Axes& axes, SvgCanvas& canvas)
   }
 }
 
-void DrawBars(const Chart& chart, const Axes& axes, const ValueScale& scale, SvgCanvas& canvas) {
-  const double slot = 1.0 / static_cast<double>(CategoryCount(chart));
-  const double group = slot * kBarGroupShare;
-  const double width = Stacks(chart) ? group : group / static_cast<double>(chart.series.size());
-  for (size_t s = 0; s < chart.series.size(); ++s) {
-    for (size_t c = 0; c < chart.series[s].values.size(); ++c) {
-      const auto [start, end] = Span(chart, s, c);
-      const double from =
-          static_cast<double>(c) * slot + (slot - group) / 2 + (Stacks(chart) ? 0 : s * width);
-      const double low = scale.Fraction(start), high = scale.Fraction(end);
-      canvas.Polygon(
-          {axes.At(from, low), axes.At(from + width, low), axes.At(from + width, high), axes.At(from, high)},
-          SeriesColour(chart, s));
-    }
-  }
-}
-
-double CategoryCentre(const Chart& chart, size_t c) {
-  return (static_cast<double>(c) + 0.5) / static_cast<double>(CategoryCount(chart));
-}
-
-void DrawLines(const Chart& chart, const Axes& axes, const ValueScale& scale, SvgCanvas& canvas) {
-  for (size_t s = 0; s < chart.series.size(); ++s) {
-    std::vector<SvgPoint> points;
-    for (size_t c = 0; c < chart.series[s].values.size(); ++c)
-      points.push_back(axes.At(CategoryCentre(chart, c), scale.Fraction(chart.series[s].values[c])));
-    canvas.Polyline(points, SeriesColour(chart, s), kLineWidth);
-  }
-}
-
-void DrawAreas(const Chart& chart, const Axes& axes, const ValueScale& scale, SvgCanvas& canvas) {
-  for (size_t s = 0; s < chart.series.size(); ++s) {
-    std::vector<SvgPoint> top, bottom;
-    for (size_t c = 0; c < chart.series[s].values.size(); ++c) {
-      const auto [start, end] = Span(chart, s, c);
-      top.push_back(axes.At(CategoryCentre(chart, c), scale.Fraction(end)));
-      bottom.push_back(axes.At(CategoryCentre(chart, c), scale.Fraction(start)));
-    }
-    top.insert(top.end(), bottom.rbegin(), bottom.rend());
-    canvas.Polygon(top, SeriesColour(chart, s));
-  }
-}
-
-void DrawScatter(const Chart& chart, const Axes& axes, const ValueScale& xs, const ValueScale& ys,
+void DrawScatter(const ChartPlot& plot, const PlotAxes& axes, const ValueScale& xs, const ValueScale& ys,
                  SvgCanvas& canvas) {
-  for (size_t s = 0; s < chart.series.size(); ++s) {
-    const ChartSeries& series = chart.series[s];
-    const std::string colour = SeriesColour(chart, s);
+  for (size_t s = 0; s < plot.series.size(); ++s) {
+    const ChartSeries& series = plot.series[s];
+    const std::string colour = SeriesColour(series);
     std::vector<SvgPoint> points;
     for (size_t i = 0; i < series.values.size() && i < series.xValues.size(); ++i)
       points.push_back(axes.At(xs.Fraction(series.xValues[i]), ys.Fraction(series.values[i])));
     if (series.lines) canvas.Polyline(points, colour, kLineWidth);
     for (const SvgPoint& point : points) canvas.Circle(point, kMarkerRadius, colour);
+    for (size_t i = 0; i < points.size(); ++i) {
+      const SvgPoint label{points[i].x + kMarkerRadius + kLabelGap, points[i].y + kDataLabelSize / 3};
+      DrawLabel(canvas, label, LabelText(plot, s, i), TextAnchor::Start);
+    }
   }
-}
-
-void DrawSeries(const Chart& chart, const Axes& axes, const ValueScale& scale, SvgCanvas& canvas) {
-  if (chart.kind == ChartKind::Line) return DrawLines(chart, axes, scale, canvas);
-  if (chart.kind == ChartKind::Area) return DrawAreas(chart, axes, scale, canvas);
-  DrawBars(chart, axes, scale, canvas);
 }
 
 }  // namespace
 
 void DrawAxisPlot(const Chart& chart, const PlotBox& area, SvgCanvas& canvas) {
-  const ValueScale values = ValueScaleOf(chart);
-  const Axes axes = PlaceAxes(chart, area, values);
-  DrawValueAxis(axes, values, false, canvas);
-  if (chart.kind == ChartKind::Scatter) {
-    const ValueScale xs = XScaleOf(chart);
-    DrawValueAxis(axes, xs, true, canvas);
-    DrawScatter(chart, axes, xs, values, canvas);
+  const Scales scales{ValueScaleOf(chart, false).value_or(NiceScale(0, 1)), ValueScaleOf(chart, true)};
+  const PlotAxes axes = PlaceAxes(chart, area, scales);
+  const bool horizontal = axes.horizontal;
+  DrawValueAxis(axes, scales.primary, false, horizontal ? LabelSide::Below : LabelSide::Left, true, canvas);
+  if (ShowsSecondary(chart, scales))
+    DrawValueAxis(axes, *scales.secondary, false, horizontal ? LabelSide::Above : LabelSide::Right, false,
+                  canvas);
+  if (chart.Main().kind == ChartKind::Scatter) {
+    const ValueScale xs = XScaleOf(chart.Main());
+    DrawValueAxis(axes, xs, true, LabelSide::Below, false, canvas);
+    DrawScatter(chart.Main(), axes, xs, scales.primary, canvas);
   } else {
     DrawCategoryLabels(chart, axes, canvas);
-    DrawSeries(chart, axes, values, canvas);
+    for (const ChartPlot& plot : chart.plots) DrawCategorySeries(plot, axes, scales.Of(plot), canvas);
   }
   // The category axis crosses at zero, or at the scale's end nearer to it.
-  const double zero = std::clamp(values.Fraction(0), 0.0, 1.0);
+  const double zero = std::clamp(scales.primary.Fraction(0), 0.0, 1.0);
   canvas.Line(axes.At(0, zero), axes.At(1, zero), kAxisColour, kAxisWidth);
 }
 

@@ -1,6 +1,7 @@
 // A chart as its part's cached values describe it: what the engine needs to draw it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,20 @@ namespace standins::engine {
 
 /// The kinds of plot the engine draws.
 enum class ChartKind : uint8_t { Column, Bar, Line, Area, Pie, Doughnut, Scatter };
+
+/// How a plot's series share a category: side by side (or over one another, for lines), stacked
+/// on one another, or stacked to a whole that each category fills.
+enum class Grouping : uint8_t { Standard, Stacked, PercentStacked };
+
+/// What a data label shows; a label that shows nothing is not drawn.
+struct LabelContent {
+  bool value = false;
+  bool percent = false;
+  bool category = false;
+  /// Put between the parts of a label that shows more than one.
+  std::string separator = ", ";
+  bool Shown() const { return value || percent || category; }
+};
 
 /// One series: its name, the category (or x) and value of each point, and the colours set on it.
 struct ChartSeries {
@@ -22,15 +37,37 @@ struct ChartSeries {
   std::vector<std::string> pointColours;
   /// Whether a scatter series joins its points with a line.
   bool lines = true;
+  /// The labels of the series' points, and where a point sets its own, that one's, by index.
+  LabelContent labels;
+  std::vector<std::optional<LabelContent>> pointLabels;
+  /// The series' place among all of the chart's series, which picks its palette colour.
+  size_t order = 0;
 };
 
-struct Chart {
+/// One plot of the plot area: a kind of chart and its series, on the primary axes or on a second
+/// value axis.
+struct ChartPlot {
   ChartKind kind = ChartKind::Column;
-  /// Series stacked on one another (stacked or percent-stacked columns, bars and areas).
-  bool stacked = false;
+  Grouping grouping = Grouping::Standard;
+  /// Whether the plot's values are measured on a second value axis.
+  bool secondaryAxis = false;
+  /// A doughnut's hole, as a share of its radius.
+  double holeShare = 0.5;
+  std::vector<ChartSeries> series;
+};
+
+/// The side of the plot area that the legend stands on.
+enum class LegendSide : uint8_t { Right, Left, Top, Bottom };
+
+struct Chart {
+  /// The first plot sets the chart's kind; the others are drawn over it on its category axis.
+  std::vector<ChartPlot> plots;
   std::string title;
   bool legend = false;
-  std::vector<ChartSeries> series;
+  LegendSide legendSide = LegendSide::Right;
+  /// Whether a second value axis, where a plot is measured on one, shows its scale.
+  bool secondaryAxisShown = true;
+  const ChartPlot& Main() const { return plots.front(); }
 };
 
 }  // namespace standins::engine

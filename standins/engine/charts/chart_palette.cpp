@@ -13,12 +13,11 @@ std::string PaletteColour(size_t index) { return kPalette[index % kPalette.size(
 }  // namespace
 
 bool ColoursByPoint(const Chart& chart) {
-  return chart.kind == ChartKind::Pie || chart.kind == ChartKind::Doughnut;
+  return chart.Main().kind == ChartKind::Pie || chart.Main().kind == ChartKind::Doughnut;
 }
 
-std::string SeriesColour(const Chart& chart, size_t index) {
-  const std::string& own = chart.series[index].colour;
-  return own.size() == 6 ? own : PaletteColour(index);
+std::string SeriesColour(const ChartSeries& series) {
+  return series.colour.size() == 6 ? series.colour : PaletteColour(series.order);
 }
 
 std::string PointColour(const ChartSeries& series, size_t index) {
@@ -30,16 +29,19 @@ std::string PointColour(const ChartSeries& series, size_t index) {
 std::vector<LegendEntry> LegendEntries(const Chart& chart) {
   std::vector<LegendEntry> entries;
   if (ColoursByPoint(chart)) {
-    const ChartSeries& first = chart.series.front();
+    const ChartSeries& first = chart.Main().series.front();
     for (size_t i = 0; i < first.values.size(); ++i) {
       entries.push_back(
           {i < first.categories.size() ? first.categories[i] : std::to_string(i + 1), PointColour(first, i)});
     }
     return entries;
   }
-  for (size_t i = 0; i < chart.series.size(); ++i) {
-    const std::string& name = chart.series[i].name;
-    entries.push_back({name.empty() ? "Series" + std::to_string(i + 1) : name, SeriesColour(chart, i)});
+  for (const ChartPlot& plot : chart.plots) {
+    for (const ChartSeries& series : plot.series) {
+      const std::string& name = series.name;
+      entries.push_back(
+          {name.empty() ? "Series" + std::to_string(series.order + 1) : name, SeriesColour(series)});
+    }
   }
   return entries;
 }

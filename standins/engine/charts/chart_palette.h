@@ -8,8 +8,8 @@
 
 namespace standins::engine {
 
-/// The colour of series `index`, "RRGGBB".
-std::string SeriesColour(const Chart& chart, size_t index);
+/// The colour of a series, "RRGGBB".
+std::string SeriesColour(const ChartSeries& series);
 /// The colour of point `index` of a series that gives each point its own (a pie's slices).
 std::string PointColour(const ChartSeries& series, size_t index);
 
@@ -18,7 +18,7 @@ struct LegendEntry {
   std::string colour;
 };
 
-/// What the legend lists: a pie's categories, else the series.
+/// What the legend lists: a pie's categories, else the series of every plot.
 std::vector<LegendEntry> LegendEntries(const Chart& chart);
 
 /// Whether the chart's points each take their own colour, as pie slices do.

@@ -3,12 +3,21 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
 
+#include "standins/engine/charts/chart_xml.h"
+#include "standins/engine/charts/label_reading.h"
+
 namespace standins::engine {
 namespace {
+
+using chart_xml::Child;
+using chart_xml::FlagOf;
+using chart_xml::LocalName;
+using chart_xml::ValueOf;
 
 /// Plot elements by local name, with the kind each is drawn as.
 const std::map<std::string_view, ChartKind> kPlotKinds = {
@@ -23,24 +32,9 @@ constexpr char kNoTitle[] = "Chart Title";
 /// Series beyond this many are not drawn; points likewise.
 constexpr size_t kMaxSeries = 64;
 constexpr size_t kMaxPoints = 4096;
-
-std::string_view LocalName(const pugi::xml_node& node) {
-  const std::string_view name = node.name();
-  const size_t colon = name.find(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-/// The first child element with this local name, whatever prefix the part binds.
-pugi::xml_node Child(const pugi::xml_node& node, std::string_view local) {
-  for (const pugi::xml_node& child : node.children())
-    if (LocalName(child) == local) return child;
-  return {};
-}
-
-/// The `val` attribute of the child element with this local name.
-std::string_view ValueOf(const pugi::xml_node& node, std::string_view local) {
-  return Child(node, local).attribute("val").value();
-}
+/// A doughnut's hole as the part states it, in percent of its radius, and the range allowed.
+constexpr double kDefaultHolePercent = 50;
+constexpr double kMinHolePercent = 10, kMaxHolePercent = 90;
 
 /// The points of a cache (c:strCache, c:numCache, c:numLit, ...), by index, as text.
 std::vector<std::string> CachedPoints(const pugi::xml_node& cache) {
@@ -92,7 +86,8 @@ std::string SeriesName(const pugi::xml_node& series) {
   return Child(text, "v").text().get();
 }
 
-ChartSeries ReadSeries(const pugi::xml_node& node, ChartKind kind) {
+ChartSeries ReadSeries(const pugi::xml_node& node, ChartKind kind,
+                       const std::optional<LabelContent>& plotLabels) {
   ChartSeries series;
   series.name = SeriesName(node);
   const bool scatter = kind == ChartKind::Scatter;
@@ -116,6 +111,7 @@ ChartSeries ReadSeries(const pugi::xml_node& node, ChartKind kind) {
     if (index >= series.pointColours.size()) series.pointColours.resize(index + 1);
     series.pointColours[index] = SolidColourOf(Child(point, "spPr"));
   }
+  ReadSeriesLabels(node, plotLabels, series);
   return series;
 }
 
@@ -127,11 +123,97 @@ std::string TitleText(const pugi::xml_node& title) {
   return text;
 }
 
-/// The first plot element of the plot area; empty when it has none.
-pugi::xml_node FirstPlot(const pugi::xml_node& plotArea) {
-  for (const pugi::xml_node& child : plotArea.children())
-    if (LocalName(child).ends_with("Chart")) return child;
+bool IsPlot(const pugi::xml_node& node) { return LocalName(node).ends_with("Chart"); }
+
+/// Whether a plot of this kind can be drawn over a chart whose first plot is of kind `main`:
+/// plots on a category axis combine, but bars run across and only combine with bars.
+bool Combines(ChartKind main, ChartKind other) {
+  const auto onCategories = [](ChartKind kind) {
+    return kind == ChartKind::Column || kind == ChartKind::Line || kind == ChartKind::Area;
+  };
+  if (main == ChartKind::Bar || other == ChartKind::Bar) return main == other;
+  return onCategories(main) && onCategories(other);
+}
+
+/// The id of the plot's value axis: the one of its c:axId that names a c:valAx of the plot area.
+std::string_view ValueAxisOf(const pugi::xml_node& plot, const pugi::xml_node& plotArea) {
+  for (const pugi::xml_node& axis : plotArea.children()) {
+    if (LocalName(axis) != "valAx") continue;
+    const std::string_view id = ValueOf(axis, "axId");
+    for (const pugi::xml_node& own : plot.children())
+      if (LocalName(own) == "axId" && own.attribute("val").value() == id) return id;
+  }
   return {};
+}
+
+bool AxisDeleted(const pugi::xml_node& plotArea, std::string_view id) {
+  for (const pugi::xml_node& axis : plotArea.children())
+    if (LocalName(axis) == "valAx" && ValueOf(axis, "axId") == id) return FlagOf(axis, "delete");
+  return false;
+}
+
+double HoleShare(const pugi::xml_node& plot) {
+  const std::string_view stated = ValueOf(plot, "holeSize");
+  const double percent = std::strtod(std::string(stated).c_str(), nullptr);
+  if (stated.empty() || !std::isfinite(percent)) return kDefaultHolePercent / 100;
+  return std::clamp(percent, kMinHolePercent, kMaxHolePercent) / 100;
+}
+
+/// The plot's kind, grouping and series; none when it is of a kind the engine does not draw.
+std::optional<ChartPlot> ReadPlot(const pugi::xml_node& plot, size_t& seriesSeen) {
+  const auto kind = kPlotKinds.find(LocalName(plot));
+  if (kind == kPlotKinds.end()) return std::nullopt;
+  ChartPlot read;
+  read.kind = kind->second;
+  if (read.kind == ChartKind::Column && ValueOf(plot, "barDir") == "bar") read.kind = ChartKind::Bar;
+  const std::string_view grouping = ValueOf(plot, "grouping");
+  if (grouping == "stacked") read.grouping = Grouping::Stacked;
+  if (grouping == "percentStacked") read.grouping = Grouping::PercentStacked;
+  read.holeShare = HoleShare(plot);
+  const std::optional<LabelContent> plotLabels = ReadLabelContent(Child(plot, "dLbls"));
+  for (const pugi::xml_node& series : plot.children()) {
+    if (LocalName(series) != "ser" || seriesSeen >= kMaxSeries) continue;
+    read.series.push_back(ReadSeries(series, read.kind, plotLabels));
+    read.series.back().order = seriesSeen++;
+  }
+  if (ValueOf(plot, "scatterStyle") == "marker")
+    for (ChartSeries& series : read.series) series.lines = false;
+  return read;
+}
+
+/// The plots of the plot area, the first one's value axis the primary one; none when a plot is of
+/// a kind the engine does not draw or does not draw over the first.
+std::optional<std::vector<ChartPlot>> ReadPlots(const pugi::xml_node& plotArea, bool& secondaryShown) {
+  std::vector<ChartPlot> plots;
+  size_t seriesSeen = 0;
+  std::string_view primaryAxis;
+  for (const pugi::xml_node& node : plotArea.children()) {
+    if (!IsPlot(node)) continue;
+    std::optional<ChartPlot> plot = ReadPlot(node, seriesSeen);
+    if (!plot || (!plots.empty() && !Combines(plots.front().kind, plot->kind))) return std::nullopt;
+    const std::string_view axis = ValueAxisOf(node, plotArea);
+    if (plots.empty()) primaryAxis = axis;
+    plot->secondaryAxis = !plots.empty() && axis != primaryAxis;
+    if (plot->secondaryAxis) secondaryShown = !AxisDeleted(plotArea, axis);
+    plots.push_back(std::move(*plot));
+  }
+  if (plots.empty()) return std::nullopt;
+  return plots;
+}
+
+/// The side c:legendPos names; the right, as the schema's default has it, for any other.
+LegendSide LegendSideOf(const pugi::xml_node& legend) {
+  const std::string_view position = ValueOf(legend, "legendPos");
+  if (position == "b") return LegendSide::Bottom;
+  if (position == "t") return LegendSide::Top;
+  if (position == "l") return LegendSide::Left;
+  return LegendSide::Right;
+}
+
+size_t SeriesCount(const Chart& chart) {
+  size_t count = 0;
+  for (const ChartPlot& plot : chart.plots) count += plot.series.size();
+  return count;
 }
 
 }  // namespace
@@ -140,27 +222,21 @@ std::optional<Chart> ReadChart(std::string_view partXml) {
   pugi::xml_document document;
   if (!document.load_buffer(partXml.data(), partXml.size())) return std::nullopt;
   const pugi::xml_node chartNode = Child(document.document_element(), "chart");
-  const pugi::xml_node plot = FirstPlot(Child(chartNode, "plotArea"));
-  const auto kind = kPlotKinds.find(LocalName(plot));
-  if (kind == kPlotKinds.end()) return std::nullopt;
   Chart chart;
-  chart.kind = kind->second;
-  if (chart.kind == ChartKind::Column && ValueOf(plot, "barDir") == "bar") chart.kind = ChartKind::Bar;
-  const std::string_view grouping = ValueOf(plot, "grouping");
-  chart.stacked = grouping == "stacked" || grouping == "percentStacked";
-  for (const pugi::xml_node& series : plot.children()) {
-    if (LocalName(series) != "ser" || chart.series.size() >= kMaxSeries) continue;
-    chart.series.push_back(ReadSeries(series, chart.kind));
-  }
-  if (chart.series.empty()) return std::nullopt;
-  if (ValueOf(plot, "scatterStyle") == "marker")
-    for (ChartSeries& series : chart.series) series.lines = false;
+  std::optional<std::vector<ChartPlot>> plots =
+      ReadPlots(Child(chartNode, "plotArea"), chart.secondaryAxisShown);
+  if (!plots) return std::nullopt;
+  chart.plots = std::move(*plots);
+  const size_t seriesCount = SeriesCount(chart);
+  if (chart.Main().series.empty()) return std::nullopt;
   const pugi::xml_node title = Child(chartNode, "title");
   chart.title = TitleText(title);
   // A title that states no text shows the series' name, or a placeholder for several series.
   if (title && chart.title.empty())
-    chart.title = chart.series.size() == 1 ? chart.series.front().name : kNoTitle;
-  chart.legend = static_cast<bool>(Child(chartNode, "legend"));
+    chart.title = seriesCount == 1 ? chart.Main().series.front().name : kNoTitle;
+  const pugi::xml_node legend = Child(chartNode, "legend");
+  chart.legend = static_cast<bool>(legend);
+  chart.legendSide = LegendSideOf(legend);
   return chart;
 }
 

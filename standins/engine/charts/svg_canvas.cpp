@@ -78,11 +78,12 @@ void SvgCanvas::Slice(SvgPoint centre, double radius, double startDegrees, doubl
            Number(end.x) + "," + Number(end.y) + " Z\" fill=\"" + Colour(fill) + "\"/>";
 }
 
-void SvgCanvas::Text(SvgPoint at, std::string_view text, double size, TextAnchor anchor, bool bold) {
+void SvgCanvas::Text(SvgPoint at, std::string_view text, double size, TextAnchor anchor, bool bold,
+                     std::string_view colour) {
   body_ += "<text x=\"" + Number(at.x) + "\" y=\"" + Number(at.y) + "\" font-size=\"" + Number(size) +
            "\" font-family=\"" + kFontFamily + "\" text-anchor=\"" + AnchorName(anchor) + "\"" +
-           (bold ? " font-weight=\"bold\"" : "") + " fill=\"" + Colour(kTextColour) + "\">" +
-           EscapeXml(text) + "</text>";
+           (bold ? " font-weight=\"bold\"" : "") + " fill=\"" +
+           Colour(colour.empty() ? kTextColour : colour) + "\">" + EscapeXml(text) + "</text>";
 }
 
 std::string SvgCanvas::Document() const {

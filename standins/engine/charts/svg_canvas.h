@@ -27,8 +27,10 @@ class SvgCanvas {
   void Circle(SvgPoint centre, double radius, std::string_view fill);
   /// A pie slice from `startDegrees` to `endDegrees`, clockwise from twelve o'clock.
   void Slice(SvgPoint centre, double radius, double startDegrees, double endDegrees, std::string_view fill);
-  /// Text whose baseline starts, is centred or ends at `at`.
-  void Text(SvgPoint at, std::string_view text, double size, TextAnchor anchor, bool bold = false);
+  /// Text whose baseline starts, is centred or ends at `at`; in the labels' grey unless `colour`
+  /// says otherwise.
+  void Text(SvgPoint at, std::string_view text, double size, TextAnchor anchor, bool bold = false,
+            std::string_view colour = {});
 
   std::string Document() const;
 

@@ -41,7 +41,14 @@ ValueScale NiceScale(double low, double high) {
   return scale;
 }
 
-std::string TickLabel(double value, double step) {
+std::string TickLabel(double value, const ValueScale& scale) {
+  if (scale.percent) {
+    ValueScale hundreds = scale;
+    hundreds.percent = false;
+    hundreds.step = scale.step * 100;
+    return TickLabel(value * 100, hundreds) + "%";
+  }
+  const double step = scale.step;
   const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step)));
   if (std::abs(value) < step / 1e6) value = 0;
   char text[48];

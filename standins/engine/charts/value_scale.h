@@ -10,6 +10,8 @@ struct ValueScale {
   double low = 0;
   double high = 1;
   double step = 1;
+  /// Whether the values are shares of a whole (1 for all of it), shown as percentages.
+  bool percent = false;
 
   /// Where `value` lies between low (0) and high (1).
   double Fraction(double value) const { return (value - low) / (high - low); }
@@ -20,7 +22,7 @@ struct ValueScale {
 /// A scale from `low` to `high` in steps of 1, 2 or 5 times a power of ten, about five of them.
 ValueScale NiceScale(double low, double high);
 
-/// A tick's value as an axis shows it.
-std::string TickLabel(double value, double step);
+/// A tick's value as the scale's axis shows it.
+std::string TickLabel(double value, const ValueScale& scale);
 
 }  // namespace standins::engine

@@ -112,7 +112,8 @@ PageMap CreatePages(pdf::Document document, const layout::LayoutResult& laidOut,
   return map;
 }
 
-/// Charts and diagrams that are left as empty frames. Embedded objects are not counted: they
+/// Charts and diagrams that are left as empty frames: a chart is not when the engine draws it or
+/// the picture the document carries for it. Embedded objects are not counted: they
 /// hold the media and 3D players that the module places over their frames.
 void NoteUndrawnObjects(const layout::LayoutResult& laidOut, const PageSpan& span, const ShapeIndex& shapes,
                         ImageStore& images) {
@@ -120,7 +121,8 @@ void NoteUndrawnObjects(const layout::LayoutResult& laidOut, const PageSpan& spa
     if (object.page < span.first || object.page > span.last) continue;
     const document::Shape* shape = shapes.Find(object.id);
     if (shape == nullptr) continue;
-    if (shape->kind == document::ShapeKind::Chart && !images.DrawsChart(shape->chartPart))
+    if (shape->kind == document::ShapeKind::Chart && !images.DrawsChart(shape->chartPart) &&
+        images.ResourceOf(shape->imagePart).empty())
       NoteUndrawnObject(object.page + 1, UndrawnKind::Chart);
     if (shape->kind == document::ShapeKind::Diagram) NoteUndrawnObject(object.page + 1, UndrawnKind::Diagram);
   }

@@ -89,8 +89,11 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
 
 std::string PagePainter::PictureOf(const document::Shape* shape, const layout::Rect& frame) {
   if (shape == nullptr) return {};
-  if (shape->kind == document::ShapeKind::Chart)
-    return context_.images.ResourceOfChart(shape->chartPart, frame.width, frame.height);
+  if (shape->kind == document::ShapeKind::Chart) {
+    // A chart of a kind the engine does not draw shows the picture the document carries for it.
+    std::string chart = context_.images.ResourceOfChart(shape->chartPart, frame.width, frame.height);
+    if (!chart.empty()) return chart;
+  }
   return context_.images.ResourceOf(shape->imagePart);
 }
 

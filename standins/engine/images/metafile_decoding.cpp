@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "standins/engine/images/metafile_records.h"
+
 namespace standins::engine {
 namespace {
 
@@ -34,7 +36,10 @@ uint16_t LittleEndian16(std::string_view bytes, size_t at) {
 }
 
 std::optional<std::string> EnhancedMetafileSvg(std::string_view bytes) {
-  std::vector<char> contents(bytes.begin(), bytes.end());
+  // The converter trusts the record sizes it reads: a damaged file must not reach it.
+  const std::optional<size_t> sound = SoundEmfLength(bytes);
+  if (!sound) return std::nullopt;
+  std::vector<char> contents(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*sound));
   // No prefix: a prefix makes the converter keep a copy of it that it never frees.
   generatorOptions options{nullptr, false, true, true, 0, 0};
   char* out = nullptr;
@@ -72,9 +77,13 @@ std::string WithSvgNamespaces(std::string svg) {
 }
 
 std::optional<std::string> WindowsMetafileSvg(std::string_view bytes) {
+  // The player sizes its record buffer by the header's largest record: a damaged file must not
+  // reach it either.
+  const std::optional<size_t> sound = SoundWmfLength(bytes);
+  if (!sound) return std::nullopt;
   WmfPlayer player;
   if (player.api == nullptr) return std::nullopt;
-  std::vector<unsigned char> contents(bytes.begin(), bytes.end());
+  std::vector<unsigned char> contents(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*sound));
   if (wmf_mem_open(player.api, contents.data(), static_cast<long>(contents.size())) != wmf_E_None)
     return std::nullopt;
   wmfD_Rect box{};
