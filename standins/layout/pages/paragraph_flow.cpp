@@ -66,8 +66,7 @@ void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
     layout = LayOut(block, story, flow_.Y());
   }
   PlaceLines(layout, story);
-  spacing_ = SpacingState{properties.spaceAfter, properties.contextualSpacing, properties.styleId,
-                          properties.autoSpaceAfter, properties.listId};
+  spacing_ = SpacingState::After(properties);
   if (!layout->lines.empty()) BreakAfter(layout->lines.back().ending);
 }
 
@@ -161,22 +160,13 @@ ParagraphBlock ParagraphFlow::WithPageNumber(const ParagraphBlock& block) const 
   return numbered;
 }
 
-// Space after the paragraph before and space before this one add up, except between paragraphs
-// of one style that ask for contextual spacing, and at the top of a column the text flowed onto.
-// Automatic spaces meet as HTML margins do: the larger one stands, and between two items of one
-// list neither does.
+// The spaces between paragraphs meet as in every story, except that the space after is dropped
+// at the top of a column the text flowed onto, and the space before after a natural break.
 double ParagraphFlow::SpaceAbove(const ParagraphProperties& properties) const {
-  const bool sameStyle = spacing_.style == properties.styleId;
-  double after = (sameStyle && spacing_.contextual) ? 0 : spacing_.after;
-  double before = (sameStyle && properties.contextualSpacing) ? 0 : properties.spaceBefore;
-  if (spacing_.automatic && properties.autoSpaceBefore) {
-    const bool sameList = properties.listId != 0 && spacing_.list == properties.listId;
-    before = sameList ? 0 : std::max(after, before);
-    after = 0;
-  }
-  if (flow_.AtColumnTop()) after = 0;
-  if (flow_.AfterNaturalBreak()) before = 0;
-  return after + before;
+  SpaceParts parts = SpaceBetween(spacing_, properties);
+  if (flow_.AtColumnTop()) parts.after = 0;
+  if (flow_.AfterNaturalBreak()) parts.before = 0;
+  return parts.after + parts.before;
 }
 
 std::shared_ptr<ParagraphLayout> ParagraphFlow::LayOut(const ParagraphBlock& block, StoryId story,

@@ -9,17 +9,9 @@
 #include "standins/layout/input/paragraph_block.h"
 #include "standins/layout/pages/body_flow.h"
 #include "standins/layout/pages/flow_context.h"
+#include "standins/layout/paragraphs/paragraph_spacing.h"
 
 namespace standins::layout {
-
-/// The spacing that the paragraph placed last leaves for the next.
-struct SpacingState {
-  double after = 0;
-  bool contextual = false;
-  int32_t style = -1;
-  bool automatic = false;  ///< The space after was "auto".
-  int32_t list = 0;
-};
 
 /// Places paragraphs one after another.
 class ParagraphFlow {
