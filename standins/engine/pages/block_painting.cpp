@@ -263,7 +263,8 @@ void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
   if (shaded) drawing_.stream.FillRectangle(r.x, PdfY(r.Bottom()), r.width, r.height, RgbOf(cell.shading));
   const auto edge = [&](const layout::BorderLine& line, double x, double y, double width, double height) {
     if (line.Present())
-      PaintBorderSide(drawing_.stream, BorderSide{x, PdfY(y + height), width, height}, line.pattern, RgbOf(line.color));
+      PaintBorderSide(drawing_.stream, BorderSide{x, PdfY(y + height), width, height}, line.pattern,
+                      RgbOf(line.color));
   };
   edge(cell.borders.top, r.x, r.y, r.width, cell.borders.top.width);
   edge(cell.borders.bottom, r.x, r.Bottom() - cell.borders.bottom.width, r.width, cell.borders.bottom.width);

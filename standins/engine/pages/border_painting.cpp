@@ -73,7 +73,8 @@ std::string PathOf(const BorderSide& side, BorderPattern pattern) {
 
 void PaintBorderSide(ContentStream& stream, const BorderSide& side, BorderPattern pattern, const Rgb& color) {
   if (side.width <= 0 || side.height <= 0) return;
-  if (pattern == BorderPattern::Solid) return stream.FillRectangle(side.x, side.y, side.width, side.height, color);
+  if (pattern == BorderPattern::Solid)
+    return stream.FillRectangle(side.x, side.y, side.width, side.height, color);
   stream.FillPath(PathOf(side, pattern), color);
 }
 

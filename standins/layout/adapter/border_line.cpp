@@ -21,9 +21,9 @@ struct PatternOfStyle {
 // Styles not named here (single, thick, the compound thin-thick lines, 3-D and art borders) are
 // drawn as one solid line of the file's width.
 constexpr PatternOfStyle kPatterns[] = {
-    {"double", BorderPattern::Double, 3},          {"triple", BorderPattern::Triple, 5},
-    {"dashed", BorderPattern::Dashed, 1},          {"dashSmallGap", BorderPattern::Dashed, 1},
-    {"dotDash", BorderPattern::Dashed, 1},         {"dotDotDash", BorderPattern::Dashed, 1},
+    {"double", BorderPattern::Double, 3},  {"triple", BorderPattern::Triple, 5},
+    {"dashed", BorderPattern::Dashed, 1},  {"dashSmallGap", BorderPattern::Dashed, 1},
+    {"dotDash", BorderPattern::Dashed, 1}, {"dotDotDash", BorderPattern::Dashed, 1},
     {"dotted", BorderPattern::Dotted, 1},
 };
 

@@ -46,8 +46,8 @@ std::vector<ColourSpan> RedOnly(const std::vector<ColourSpan>& spans) {
 }
 
 std::vector<ColourSpan> RedDown(const std::string& block) {
-  return RedOnly(ColourSpansDown(ConvertTaggedToFile(build::DocxBuilder().RawBlock(block).Bytes(), "border.pdf"),
-                                 kProbeX));
+  return RedOnly(ColourSpansDown(
+      ConvertTaggedToFile(build::DocxBuilder().RawBlock(block).Bytes(), "border.pdf"), kProbeX));
 }
 
 TEST(EngineBorderPattern, CompoundLinesAreDrawnAcrossTheirWidth) {
@@ -86,7 +86,8 @@ TEST(EngineBorderPattern, DashedAndDottedLinesAreBrokenAlongTheirLength) {
   } cases[] = {{"single", 1}, {"dashed", 40}, {"dashSmallGap", 40}, {"dotted", 100}};
   for (const auto& border : cases) {
     SCOPED_TRACE(border.style);
-    const std::string docx = build::DocxBuilder().RawBlock(BorderedParagraph(TopBorder(border.style, 16))).Bytes();
+    const std::string docx =
+        build::DocxBuilder().RawBlock(BorderedParagraph(TopBorder(border.style, 16))).Bytes();
     const std::vector<ColourSpan> across =
         RedOnly(ColourSpansAcross(ConvertTaggedToFile(docx, "border.pdf"), kTopMargin + 1));
     if (border.fewestPieces == 1) {

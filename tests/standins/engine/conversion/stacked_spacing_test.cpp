@@ -62,16 +62,20 @@ TEST(EngineStackedSpacing, ParagraphsInACellAreSpacedAsInTheBody) {
        kTableTop + 6, 18},
       {"contextual spacing in one style", "<w:pStyle w:val=\"Tight\"/>", "<w:pStyle w:val=\"Tight\"/>",
        kTableTop + 6, 0},
-      {"contextual spacing between two styles", "<w:pStyle w:val=\"Tight\"/>",
-       "<w:pStyle w:val=\"Loose\"/>", kTableTop + 6, 18},
+      {"contextual spacing between two styles", "<w:pStyle w:val=\"Tight\"/>", "<w:pStyle w:val=\"Loose\"/>",
+       kTableTop + 6, 18},
       {"automatic spaces collapse", automatic, automatic, kTableTop, 14},
       {"automatic spaces vanish between list items", listed + automatic, listed + automatic, kTableTop, 0},
   };
   for (const auto& cell : cases) {
     SCOPED_TRACE(cell.name);
-    const std::string docx =
-        build::DocxBuilder().Style(kTightStyle).Style(kLooseStyle).RawBlock(CellOf(cell.red, cell.blue)).Bytes();
-    const std::vector<ColourSpan> down = ColourSpansDown(ConvertTaggedToFile(docx, "stacked-spacing.pdf"), kProbeX);
+    const std::string docx = build::DocxBuilder()
+                                 .Style(kTightStyle)
+                                 .Style(kLooseStyle)
+                                 .RawBlock(CellOf(cell.red, cell.blue))
+                                 .Bytes();
+    const std::vector<ColourSpan> down =
+        ColourSpansDown(ConvertTaggedToFile(docx, "stacked-spacing.pdf"), kProbeX);
     const ColourSpan* red = FirstOf(down, 'r');
     const ColourSpan* blue = FirstOf(down, 'b');
     ASSERT_NE(red, nullptr);
