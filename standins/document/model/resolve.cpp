@@ -18,6 +18,15 @@ const NumberingLevel* ListLevelOf(const Document& document, const ParagraphPrope
   return document.Lists().Level(*properties.numbering->numId, properties.numbering->level.value_or(0));
 }
 
+/// Lays the indents that `styles` set, weakest first, over `resolved`, and nothing else of them.
+void OverlayStyleIndents(ParagraphProperties& resolved, const std::vector<const Style*>& styles) {
+  for (const Style* style : styles) {
+    ParagraphProperties indents;
+    indents.indentation = style->paragraph.indentation;
+    resolved.OverlayWith(indents);
+  }
+}
+
 /// Conditional formats of a table style that apply to the paragraph's cell, weakest first.
 std::vector<const ConditionalFormat*> ConditionsFor(const Style& style, const Paragraph& paragraph) {
   const Cell* cell = paragraph.ContainingCell();
@@ -55,12 +64,17 @@ ParagraphProperties ResolvedParagraphProperties(const Document& document, const 
         resolved.OverlayWith(format->paragraph);
     }
   }
-  for (const Style* style : StyleChainOf(ParagraphStyleOf(document, paragraph)))
-    resolved.OverlayWith(style->paragraph);
+  const std::vector<const Style*> styles = StyleChainOf(ParagraphStyleOf(document, paragraph));
+  for (const Style* style : styles) resolved.OverlayWith(style->paragraph);
   ParagraphProperties direct = paragraph.properties;
   // The list may come from the style; its level's indents sit under the direct properties.
-  if (!direct.numbering) direct.numbering = resolved.numbering;
-  if (const NumberingLevel* level = ListLevelOf(document, direct)) resolved.OverlayWith(level->paragraph);
+  const bool listFromStyle = !direct.numbering;
+  if (listFromStyle) direct.numbering = resolved.numbering;
+  if (const NumberingLevel* level = ListLevelOf(document, direct)) {
+    resolved.OverlayWith(level->paragraph);
+    // A style that brings its own list keeps the indents it sets over those of the list's level.
+    if (listFromStyle) OverlayStyleIndents(resolved, styles);
+  }
   resolved.OverlayWith(paragraph.properties);
   resolved.styleId = ParagraphStyleOf(document, paragraph) ? ParagraphStyleOf(document, paragraph)->id : u"";
   return resolved;

@@ -5,6 +5,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/table.h"
 #include "standins/engine/content/colors.h"
+#include "standins/engine/pages/border_painting.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/pages/paragraph_chain.h"
 #include "standins/engine/pages/picture_bullet.h"
@@ -261,7 +262,9 @@ void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
   const layout::Rect& r = cell.rect;
   if (shaded) drawing_.stream.FillRectangle(r.x, PdfY(r.Bottom()), r.width, r.height, RgbOf(cell.shading));
   const auto edge = [&](const layout::BorderLine& line, double x, double y, double width, double height) {
-    if (line.Present()) drawing_.stream.FillRectangle(x, PdfY(y + height), width, height, RgbOf(line.color));
+    if (line.Present())
+      PaintBorderSide(drawing_.stream, BorderSide{x, PdfY(y + height), width, height}, line.pattern,
+                      RgbOf(line.color));
   };
   edge(cell.borders.top, r.x, r.y, r.width, cell.borders.top.width);
   edge(cell.borders.bottom, r.x, r.Bottom() - cell.borders.bottom.width, r.width, cell.borders.bottom.width);

@@ -8,6 +8,7 @@
 #include "standins/engine/content/colors.h"
 #include "standins/engine/fonts/font_catalog.h"
 #include "standins/engine/links/link_index.h"
+#include "standins/engine/pages/border_painting.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/pages/shown_spans.h"
 #include "standins/engine/pages/text_shadow.h"
@@ -303,7 +304,8 @@ void PagePainter::PaintDecorations(const std::vector<layout::Decoration>& decora
   EndText();
   for (const layout::Decoration& decoration : decorations) {
     const layout::Rect& r = decoration.rect;
-    drawing_.stream.FillRectangle(r.x, PdfY(r.Bottom()), r.width, r.height, RgbOf(decoration.color));
+    PaintBorderSide(drawing_.stream, BorderSide{r.x, PdfY(r.Bottom()), r.width, r.height}, decoration.pattern,
+                    RgbOf(decoration.color));
   }
 }
 

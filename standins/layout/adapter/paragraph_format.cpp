@@ -8,6 +8,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/resolve.h"
 #include "standins/document/model/style.h"
+#include "standins/layout/adapter/border_line.h"
 #include "standins/layout/adapter/run_styles.h"
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/text_frame.h"
@@ -18,7 +19,6 @@ namespace standins::layout {
 namespace {
 
 constexpr double kPointsPerTwip = 1.0 / 20;
-constexpr double kPointsPerEighth = 1.0 / 8;
 constexpr double kLinesPerAutoUnit = 1.0 / 240;
 // Automatic spacing before and after, as for web-style paragraphs.
 constexpr double kAutomaticSpacing = 14;
@@ -74,9 +74,7 @@ std::vector<TabStop> TabsOf(const std::vector<document::TabStop>& tabs) {
 }
 
 BorderLine BorderOf(const document::Document& document, const std::optional<document::Border>& border) {
-  if (!border || !border->Visible()) return {};
-  return BorderLine{std::max(kPointsPerEighth * 2, border->widthEighthPoints * kPointsPerEighth),
-                    static_cast<double>(border->spacePoints), LayoutColor(document, border->color)};
+  return BorderLineOf(document, border, border ? static_cast<double>(border->spacePoints) : 0);
 }
 
 BoxBorders BordersOf(const document::Document& document,

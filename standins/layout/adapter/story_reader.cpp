@@ -7,6 +7,7 @@
 #include "standins/document/model/table.h"
 #include "standins/layout/adapter/automatic_text_colour.h"
 #include "standins/layout/adapter/border_groups.h"
+#include "standins/layout/adapter/border_line.h"
 #include "standins/layout/adapter/item_reader.h"
 #include "standins/layout/adapter/paragraph_format.h"
 #include "standins/layout/adapter/table_position.h"
@@ -52,8 +53,7 @@ CellMargins MarginsOf(const document::CellMargins& margins) {
 }
 
 BorderLine CellBorder(const document::Document& document, const std::optional<document::Border>& border) {
-  if (!border || !border->Visible()) return {};
-  return BorderLine{std::max(0.25, border->widthEighthPoints / 8.0), 0, LayoutColor(document, border->color)};
+  return BorderLineOf(document, border, 0);
 }
 
 BoxBorders CellBordersOf(const document::Document& document, const document::CellFormat& cell) {

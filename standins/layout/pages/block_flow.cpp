@@ -14,6 +14,21 @@ bool KeepsWithNext(const Block& block) {
   return paragraph != nullptr && paragraph->properties.keepWithNext;
 }
 
+/// The paragraphs from `first` on that stand in the text frame of the one there, where that one
+/// opens the frame; none otherwise.
+std::vector<const ParagraphBlock*> FrameRunOf(const std::vector<Block>& blocks, size_t first) {
+  const ParagraphBlock* head = blocks[first].Paragraph();
+  if (head == nullptr || !head->properties.frame) return {};
+  const auto sameFrame = [&](const Block& block) {
+    const ParagraphBlock* paragraph = block.Paragraph();
+    return paragraph != nullptr && paragraph->properties.frame == head->properties.frame;
+  };
+  if (first > 0 && sameFrame(blocks[first - 1])) return {};
+  std::vector<const ParagraphBlock*> run;
+  for (size_t i = first; i < blocks.size() && sameFrame(blocks[i]); ++i) run.push_back(blocks[i].Paragraph());
+  return run;
+}
+
 }  // namespace
 
 void BlockFlow::Place(const std::vector<Block>& blocks, StoryId story) {
@@ -21,7 +36,7 @@ void BlockFlow::Place(const std::vector<Block>& blocks, StoryId story) {
     if (KeepsWithNext(blocks[i]) && (i == 0 || !KeepsWithNext(blocks[i - 1])))
       KeepChainTogether(blocks, i, story);
     if (const ParagraphBlock* paragraph = blocks[i].Paragraph()) {
-      paragraphs_.Place(*paragraph, story);
+      paragraphs_.Place(*paragraph, story, FrameRunOf(blocks, i));
       continue;
     }
     if (const TableBlock* table = blocks[i].Table()) {

@@ -34,6 +34,7 @@ struct Decoration {
   Kind kind = Kind::Shading;
   Rect rect;
   Color color = kAutomaticColor;
+  BorderPattern pattern = BorderPattern::Solid;  ///< How a border is drawn in its rectangle.
 };
 
 /// Where on the page a piece of content stands.

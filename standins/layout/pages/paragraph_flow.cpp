@@ -48,12 +48,13 @@ bool EndsWithBreak(const Line& line) {
 
 }  // namespace
 
-void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
+void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story,
+                          const std::vector<const ParagraphBlock*>& frameRun) {
   const ParagraphBlock numbered = WithPageNumber(source);
   const ParagraphBlock& block = HasPageNumber(source) ? numbered : source;
   const ParagraphProperties& properties = block.properties;
   if (properties.pageBreakBefore && !flow_.AtColumnTop()) flow_.NextPage(true);
-  if (properties.frame) return PlaceInFrame(block, story);
+  if (properties.frame) return PlaceInFrame(block, story, frameRun);
   openFrame_.reset();
   flow_.Space(SpaceAbove(properties));
   if (properties.dropCap != DropCap::None) return PlaceDropCap(block, story);
@@ -66,8 +67,7 @@ void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story) {
     layout = LayOut(block, story, flow_.Y());
   }
   PlaceLines(layout, story);
-  spacing_ = SpacingState{properties.spaceAfter, properties.contextualSpacing, properties.styleId,
-                          properties.autoSpaceAfter, properties.listId};
+  spacing_ = SpacingState::After(properties);
   if (!layout->lines.empty()) BreakAfter(layout->lines.back().ending);
 }
 
@@ -94,15 +94,11 @@ void ParagraphFlow::PlaceDropCap(const ParagraphBlock& block, StoryId story) {
   spacing_ = SpacingState{};
 }
 
-void ParagraphFlow::PlaceInFrame(const ParagraphBlock& block, StoryId story) {
+void ParagraphFlow::PlaceInFrame(const ParagraphBlock& block, StoryId story,
+                                 const std::vector<const ParagraphBlock*>& frameRun) {
   const ParagraphFrame& frame = *block.properties.frame;
-  const bool fitsText = frame.placement.width <= 0;
-  const double boxWidth = fitsText ? flow_.Width() : frame.placement.width;
-  auto layout = MakeParagraphLayout(block, story, boxWidth, context_.fonts, nullptr, &context_.cache);
-  if (fitsText) {
-    layout =
-        MakeParagraphLayout(block, story, FittedWidth(*layout), context_.fonts, nullptr, &context_.cache);
-  }
+  const double boxWidth = FrameTextWidth(block, story, frameRun);
+  const auto layout = MakeParagraphLayout(block, story, boxWidth, context_.fonts, nullptr, &context_.cache);
   const Rect rect = TextPlaceInFrame(frame, layout->boxWidth, layout->Height());
   ParagraphFragment fragment;
   fragment.story = story;
@@ -117,12 +113,35 @@ void ParagraphFlow::PlaceInFrame(const ParagraphBlock& block, StoryId story) {
   spacing_ = SpacingState{};
 }
 
+// A frame that fits its text is as wide as the longest line of all its paragraphs; the paragraphs
+// after the first keep the width the first one gave the frame.
+double ParagraphFlow::FrameTextWidth(const ParagraphBlock& block, StoryId story,
+                                     const std::vector<const ParagraphBlock*>& frameRun) const {
+  const ParagraphFrame& frame = *block.properties.frame;
+  if (frame.placement.width > 0) return frame.placement.width;
+  if (ContinuesOpenFrame(frame)) return openFrame_->rect.width;
+  double widest = 0;
+  const auto widen = [&](const ParagraphBlock& paragraph) {
+    const auto layout =
+        MakeParagraphLayout(paragraph, story, flow_.Width(), context_.fonts, nullptr, &context_.cache);
+    widest = std::max(widest, FittedWidth(*layout));
+  };
+  widen(block);
+  for (const ParagraphBlock* paragraph : frameRun) {
+    if (paragraph != &block) widen(*paragraph);
+  }
+  return widest;
+}
+
+bool ParagraphFlow::ContinuesOpenFrame(const ParagraphFrame& frame) const {
+  return openFrame_ && openFrame_->frame == frame && openFrame_->page == flow_.CurrentPageIndex();
+}
+
 // The first paragraph of a frame places the frame, as tall as its height rule makes it with that
 // paragraph's text; the paragraphs after it in the same frame go below the text before them, and
 // text beside keeps clear of them too where they reach past the frame.
 Rect ParagraphFlow::TextPlaceInFrame(const ParagraphFrame& frame, double width, double textHeight) {
-  const bool continues =
-      openFrame_ && openFrame_->frame == frame && openFrame_->page == flow_.CurrentPageIndex();
+  const bool continues = ContinuesOpenFrame(frame);
   if (!continues) {
     FloatObject placement = frame.placement;
     placement.width = width;
@@ -161,22 +180,13 @@ ParagraphBlock ParagraphFlow::WithPageNumber(const ParagraphBlock& block) const 
   return numbered;
 }
 
-// Space after the paragraph before and space before this one add up, except between paragraphs
-// of one style that ask for contextual spacing, and at the top of a column the text flowed onto.
-// Automatic spaces meet as HTML margins do: the larger one stands, and between two items of one
-// list neither does.
+// The spaces between paragraphs meet as in every story, except that the space after is dropped
+// at the top of a column the text flowed onto, and the space before after a natural break.
 double ParagraphFlow::SpaceAbove(const ParagraphProperties& properties) const {
-  const bool sameStyle = spacing_.style == properties.styleId;
-  double after = (sameStyle && spacing_.contextual) ? 0 : spacing_.after;
-  double before = (sameStyle && properties.contextualSpacing) ? 0 : properties.spaceBefore;
-  if (spacing_.automatic && properties.autoSpaceBefore) {
-    const bool sameList = properties.listId != 0 && spacing_.list == properties.listId;
-    before = sameList ? 0 : std::max(after, before);
-    after = 0;
-  }
-  if (flow_.AtColumnTop()) after = 0;
-  if (flow_.AfterNaturalBreak()) before = 0;
-  return after + before;
+  SpaceParts parts = SpaceBetween(spacing_, properties);
+  if (flow_.AtColumnTop()) parts.after = 0;
+  if (flow_.AfterNaturalBreak()) parts.before = 0;
+  return parts.after + parts.before;
 }
 
 std::shared_ptr<ParagraphLayout> ParagraphFlow::LayOut(const ParagraphBlock& block, StoryId story,

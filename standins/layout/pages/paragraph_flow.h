@@ -9,17 +9,9 @@
 #include "standins/layout/input/paragraph_block.h"
 #include "standins/layout/pages/body_flow.h"
 #include "standins/layout/pages/flow_context.h"
+#include "standins/layout/paragraphs/paragraph_spacing.h"
 
 namespace standins::layout {
-
-/// The spacing that the paragraph placed last leaves for the next.
-struct SpacingState {
-  double after = 0;
-  bool contextual = false;
-  int32_t style = -1;
-  bool automatic = false;  ///< The space after was "auto".
-  int32_t list = 0;
-};
 
 /// Places paragraphs one after another.
 class ParagraphFlow {
@@ -27,8 +19,10 @@ class ParagraphFlow {
   ParagraphFlow(BodyFlow& flow, FlowContext& context, Region region)
       : flow_(flow), context_(context), region_(region) {}
 
-  /// Places `block` of `story` at the cursor.
-  void Place(const ParagraphBlock& block, StoryId story);
+  /// Places `block` of `story` at the cursor. Where it is the first paragraph of a text frame,
+  /// `frameRun` holds it and the paragraphs after it that stand in the same frame.
+  void Place(const ParagraphBlock& block, StoryId story,
+             const std::vector<const ParagraphBlock*>& frameRun = {});
   /// The spacing between the last paragraph and whatever comes next; tables reset it.
   SpacingState& Spacing() { return spacing_; }
   /// The paragraph's lines at the current column width, as far as floating objects allow.
@@ -40,7 +34,11 @@ class ParagraphFlow {
   void PlaceDropCap(const ParagraphBlock& block, StoryId story);
   /// Places a paragraph of a text frame where the frame stands, below the frame's paragraphs
   /// before it; text beside keeps clear of the frame as its wrapping asks.
-  void PlaceInFrame(const ParagraphBlock& block, StoryId story);
+  void PlaceInFrame(const ParagraphBlock& block, StoryId story,
+                    const std::vector<const ParagraphBlock*>& frameRun);
+  double FrameTextWidth(const ParagraphBlock& block, StoryId story,
+                        const std::vector<const ParagraphBlock*>& frameRun) const;
+  bool ContinuesOpenFrame(const ParagraphFrame& frame) const;
   Rect TextPlaceInFrame(const ParagraphFrame& frame, double width, double textHeight);
   static bool HasPageNumber(const ParagraphBlock& block);
   ParagraphBlock WithPageNumber(const ParagraphBlock& block) const;

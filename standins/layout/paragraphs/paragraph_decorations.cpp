@@ -26,7 +26,8 @@ void Translate(TableFragment& table, double dx, double dy) {
 }
 
 void AddBorder(std::vector<Decoration>& out, const BorderLine& border, Rect rect) {
-  if (border.Present()) out.push_back(Decoration{Decoration::Kind::Border, rect, border.color});
+  if (border.Present())
+    out.push_back(Decoration{Decoration::Kind::Border, rect, border.color, border.pattern});
 }
 
 }  // namespace

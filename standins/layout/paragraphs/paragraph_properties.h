@@ -27,11 +27,21 @@ struct LineSpacing {
   bool operator==(const LineSpacing&) const = default;
 };
 
+/// How a border line is drawn across its width and along its length.
+enum class BorderPattern : uint8_t {
+  Solid,
+  Double,  ///< Two lines with a gap as wide as each between them.
+  Triple,  ///< Three lines with two such gaps.
+  Dashed,
+  Dotted,
+};
+
 /// One border line.
 struct BorderLine {
-  double width = 0;  ///< Points; 0 for none.
+  double width = 0;  ///< Points across the whole line, gaps of a double or triple one included; 0 for none.
   double space = 0;  ///< Points between the line and the text.
   Color color = kAutomaticColor;
+  BorderPattern pattern = BorderPattern::Solid;
 
   bool operator==(const BorderLine&) const = default;
   /// Whether the border is drawn.

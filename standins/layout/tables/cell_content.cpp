@@ -18,14 +18,15 @@ ContentStack ContentStack::Build(const std::vector<Block>& blocks, double width,
     if (const ParagraphBlock* paragraph = block.Paragraph()) stack.AddParagraph(*paragraph, width, context);
     if (const TableBlock* table = block.Table()) stack.AddTable(*table, width, context);
   }
-  if (!stack.units_.empty()) stack.units_.back().height += stack.pendingAfter_;
+  // As in HTML, an automatic space after the last paragraph has nothing to keep apart.
+  if (!stack.units_.empty() && !stack.pending_.automatic) stack.units_.back().height += stack.pending_.after;
   return stack;
 }
 
 void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowContext& context) {
   auto layout = MakeParagraphLayout(block, story_, width, context.fonts, nullptr, &context.cache);
   for (const FloatObject& object : block.floats) floats_.push_back(AnchoredFloat{object, units_.size()});
-  const double before = layout->properties.spaceBefore + layout->insetTop;
+  const double before = SpaceBefore(layout->properties) + layout->insetTop;
   const size_t count = layout->lines.size();
   for (size_t i = 0; i < count; ++i) {
     StackUnit unit;
@@ -33,8 +34,7 @@ void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowC
     unit.line = static_cast<uint32_t>(i);
     unit.top = cursor_;
     if (i == 0) {
-      cursor_ += pendingAfter_ + before;
-      pendingAfter_ = 0;
+      cursor_ += before;
     }
     unit.lineTop = cursor_;
     cursor_ += layout->lines[i].height;
@@ -42,7 +42,15 @@ void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowC
     unit.height = cursor_ - unit.top;
     units_.push_back(std::move(unit));
   }
-  pendingAfter_ = layout->properties.spaceAfter;
+  pending_ = SpacingState::After(layout->properties);
+}
+
+// The first paragraph of a stack has its automatic space before dropped, as HTML drops the
+// margin of a cell's first child.
+double ContentStack::SpaceBefore(const ParagraphProperties& properties) const {
+  SpaceParts parts = SpaceBetween(pending_, properties);
+  if (units_.empty() && properties.autoSpaceBefore) parts.before = 0;
+  return parts.after + parts.before;
 }
 
 namespace {
@@ -87,8 +95,8 @@ void ContentStack::AddTable(const TableBlock& block, double width, FlowContext& 
   const NestingGuard guard;
   StackUnit unit;
   unit.top = cursor_;
-  cursor_ += pendingAfter_;
-  pendingAfter_ = 0;
+  cursor_ += pending_.after;
+  pending_ = SpacingState{};
   unit.lineTop = cursor_;
   unit.table = LayOutWholeTable(block, width, story_, context);
   cursor_ += unit.table->rect.height;

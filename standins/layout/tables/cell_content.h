@@ -9,6 +9,7 @@
 #include "standins/layout/input/block.h"
 #include "standins/layout/pages/flow_context.h"
 #include "standins/layout/pages/page.h"
+#include "standins/layout/paragraphs/paragraph_spacing.h"
 
 namespace standins::layout {
 
@@ -48,6 +49,8 @@ class ContentStack {
   void AddParagraph(const ParagraphBlock& block, double width, FlowContext& context);
   void AddTable(const TableBlock& block, double width, FlowContext& context);
   void AddFlattened(const TableBlock& block, double width, FlowContext& context);
+  /// The space above the next paragraph's first line: what the one before left and its own.
+  double SpaceBefore(const ParagraphProperties& properties) const;
 
   struct AnchoredFloat {
     FloatObject object;
@@ -59,7 +62,7 @@ class ContentStack {
   std::vector<StackUnit> units_;
   std::vector<AnchoredFloat> floats_;
   double cursor_ = 0;
-  double pendingAfter_ = 0;
+  SpacingState pending_;  ///< What the paragraph added last leaves for the next.
 };
 
 }  // namespace standins::layout
