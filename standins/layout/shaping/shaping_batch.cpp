@@ -24,6 +24,8 @@ std::optional<ShapedParagraph> ShapeInputParagraph(const ParagraphBlock& block,
 ShapingBatch::ShapingBatch(std::span<const ParagraphBlock* const> blocks, size_t first, FontResolver& fonts,
                            size_t threads)
     : blocks_(blocks), first_(first), fonts_(fonts), shapes_(blocks.size()) {
+  // Room first: a vector that grew with threads running could not let them go on a failure.
+  threads_.reserve(threads);
   for (size_t t = 0; t < threads; ++t) {
     try {
       threads_.emplace_back([this] { Work(); });
