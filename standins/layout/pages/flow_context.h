@@ -12,6 +12,7 @@
 namespace standins::layout {
 
 class ContentStack;
+class ShapesAhead;
 
 /// Shared state of one pagination.
 struct FlowContext {
@@ -19,6 +20,8 @@ struct FlowContext {
   FontResolver& fonts;
   ParagraphCache& cache;
   LayoutResult& result;
+  /// Shapes of the input's paragraphs made ahead of the flow; null when the flow shapes them.
+  ShapesAhead* shapesAhead = nullptr;
   /// The laid-out text of each chain of linked text boxes, by text box: every box of a chain
   /// shows lines of the same paragraph layouts.
   std::map<int32_t, std::shared_ptr<const ContentStack>> linkedTextBoxes;

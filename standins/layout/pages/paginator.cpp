@@ -1,6 +1,7 @@
 #include "standins/layout/pages/paginator.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "standins/layout/fields/page_numbers.h"
 #include "standins/layout/notes/note_area.h"
@@ -8,6 +9,7 @@
 #include "standins/layout/pages/body_flow.h"
 #include "standins/layout/pages/header_footer.h"
 #include "standins/layout/pages/line_numbering.h"
+#include "standins/layout/shaping/shapes_ahead.h"
 
 namespace standins::layout {
 namespace {
@@ -17,9 +19,10 @@ constexpr double kEndnoteSeparatorGap = 12;
 
 class Paginator {
  public:
-  Paginator(const DocumentInput& input, FontResolver& fonts, ParagraphCache& cache)
+  Paginator(const DocumentInput& input, FontResolver& fonts, ParagraphCache& cache,
+            ShapesAhead* shapesAhead = nullptr)
       : input_(input),
-        context_{input_, fonts, cache, result_},
+        context_{input_, fonts, cache, result_, shapesAhead},
         notes_(input.footnotes, context_),
         headers_(context_),
         flow_(result_.pages, notes_,
@@ -169,7 +172,11 @@ LayoutResult Paginate(const DocumentInput& input, FontResolver& fonts, Paragraph
     const DocumentInput single = WithOneSection(input);
     return Paginator(single, fonts, cache).Run();
   }
-  return Paginator(input, fonts, cache).Run();
+  // With nothing in the cache every paragraph is shaped: the document's first layout, or the
+  // first after the cache let go of its lines. Otherwise few are, and the flow shapes those.
+  std::optional<ShapesAhead> shapesAhead;
+  if (cache.Size() == 0) shapesAhead.emplace(input, fonts);
+  return Paginator(input, fonts, cache, shapesAhead ? &*shapesAhead : nullptr).Run();
 }
 
 }  // namespace standins::layout

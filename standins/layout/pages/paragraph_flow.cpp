@@ -74,8 +74,8 @@ void ParagraphFlow::Place(const ParagraphBlock& source, StoryId story,
 // The letter stands at the cursor without taking its room: the next paragraph starts level with
 // it, and in text its lines beside the letter keep clear of the letter's frame.
 void ParagraphFlow::PlaceDropCap(const ParagraphBlock& block, StoryId story) {
-  const auto layout =
-      MakeParagraphLayout(block, story, flow_.Width(), context_.fonts, nullptr, &context_.cache);
+  const auto layout = MakeParagraphLayout(block, story, flow_.Width(), context_.fonts, nullptr,
+                                          &context_.cache, context_.shapesAhead);
   if (layout->lines.empty()) return;
   const double height = layout->Height();
   if (!flow_.AtColumnTop() && !flow_.Fits(height, {})) flow_.NextColumn();
@@ -98,7 +98,8 @@ void ParagraphFlow::PlaceInFrame(const ParagraphBlock& block, StoryId story,
                                  const std::vector<const ParagraphBlock*>& frameRun) {
   const ParagraphFrame& frame = *block.properties.frame;
   const double boxWidth = FrameTextWidth(block, story, frameRun);
-  const auto layout = MakeParagraphLayout(block, story, boxWidth, context_.fonts, nullptr, &context_.cache);
+  const auto layout = MakeParagraphLayout(block, story, boxWidth, context_.fonts, nullptr, &context_.cache,
+                                          context_.shapesAhead);
   const Rect rect = TextPlaceInFrame(frame, layout->boxWidth, layout->Height());
   ParagraphFragment fragment;
   fragment.story = story;
@@ -122,8 +123,8 @@ double ParagraphFlow::FrameTextWidth(const ParagraphBlock& block, StoryId story,
   if (ContinuesOpenFrame(frame)) return openFrame_->rect.width;
   double widest = 0;
   const auto widen = [&](const ParagraphBlock& paragraph) {
-    const auto layout =
-        MakeParagraphLayout(paragraph, story, flow_.Width(), context_.fonts, nullptr, &context_.cache);
+    const auto layout = MakeParagraphLayout(paragraph, story, flow_.Width(), context_.fonts, nullptr,
+                                            &context_.cache, context_.shapesAhead);
     widest = std::max(widest, FittedWidth(*layout));
   };
   widen(block);
@@ -191,10 +192,12 @@ double ParagraphFlow::SpaceAbove(const ParagraphProperties& properties) const {
 
 std::shared_ptr<ParagraphLayout> ParagraphFlow::LayOut(const ParagraphBlock& block, StoryId story,
                                                        double top) const {
-  auto layout = MakeParagraphLayout(block, story, flow_.Width(), context_.fonts, nullptr, &context_.cache);
+  auto layout = MakeParagraphLayout(block, story, flow_.Width(), context_.fonts, nullptr, &context_.cache,
+                                    context_.shapesAhead);
   if (!ExclusionFrames::AnyAcross(flow_.Exclusions(), top, layout->Height())) return layout;
   const ExclusionFrames frames(flow_.Exclusions(), flow_.X(), flow_.Width(), top);
-  return MakeParagraphLayout(block, story, flow_.Width(), context_.fonts, &frames, nullptr);
+  return MakeParagraphLayout(block, story, flow_.Width(), context_.fonts, &frames, nullptr,
+                             context_.shapesAhead);
 }
 
 void ParagraphFlow::PlaceFloats(const ParagraphBlock& block, StoryId story, double top) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "standins/layout/lines/line_assembler.h"
 #include "standins/layout/paragraphs/marker_edits.h"
 #include "standins/layout/shaping/marker.h"
 #include "standins/layout/shaping/shaped_paragraph.h"
+#include "standins/layout/shaping/shapes_ahead.h"
 
 namespace standins::layout {
 namespace {
@@ -62,12 +64,20 @@ double RoomOf(const BorderLine& border) { return border.Present() ? border.width
 class ParagraphBuilder {
  public:
   ParagraphBuilder(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
-                   const LineFrameSource* frames)
-      : block_(block), items_(RelativeItems(block)), boxWidth_(boxWidth), fonts_(fonts), frames_(frames) {}
+                   const LineFrameSource* frames, const ShapedParagraph* shapedAhead)
+      : block_(block),
+        items_(RelativeItems(block)),
+        boxWidth_(boxWidth),
+        fonts_(fonts),
+        frames_(frames),
+        shapedAhead_(shapedAhead) {}
 
   ParagraphLayout Run() {
     StartLayout();
-    const ShapedParagraph shaped = ShapeParagraph(items_, block_.properties.rightToLeft, fonts_);
+    std::optional<ShapedParagraph> own;
+    if (shapedAhead_ == nullptr) own = ShapeParagraph(items_, block_.properties.rightToLeft, fonts_);
+    const ShapedParagraph& shaped = shapedAhead_ != nullptr ? *shapedAhead_ : *own;
+    if (!shaped.drawnFaces.empty()) fonts_.NoteDrawn(shaped.drawnFaces);
     BreakLines(shaped);
     SetPositions(shaped);
     ReleaseSpareRoom();
@@ -161,17 +171,32 @@ class ParagraphBuilder {
   double boxWidth_;
   FontResolver& fonts_;
   const LineFrameSource* frames_;
+  const ShapedParagraph* shapedAhead_;
   ParagraphLayout layout_;
   std::vector<std::pair<int32_t, int32_t>> slices_;
 };
 
 }  // namespace
 
+ShapedParagraph ShapeParagraphBlock(const ParagraphBlock& block, FontResolver& fonts) {
+  return ShapeParagraph(RelativeItems(block), block.properties.rightToLeft, fonts);
+}
+
 namespace {
 
+/// What laying one paragraph out may draw on besides the paragraph itself.
+struct LayoutServices {
+  FontResolver& fonts;
+  const LineFrameSource* frames;
+  ParagraphCache* cache;
+  ShapesAhead* shapesAhead;
+};
+
 std::shared_ptr<ParagraphLayout> BuildLayout(const ParagraphBlock& block, double boxWidth,
-                                             FontResolver& fonts, const LineFrameSource* frames) {
-  return std::make_shared<ParagraphLayout>(ParagraphBuilder(block, boxWidth, fonts, frames).Run());
+                                             FontResolver& fonts, const LineFrameSource* frames,
+                                             const ShapedParagraph* shapedAhead) {
+  return std::make_shared<ParagraphLayout>(
+      ParagraphBuilder(block, boxWidth, fonts, frames, shapedAhead).Run());
 }
 
 // The colour of text moves nothing: the lines of the paragraph in its old colours serve, with
@@ -183,14 +208,18 @@ std::shared_ptr<ParagraphLayout> Recoloured(const ParagraphLayout& layout, const
   return recoloured;
 }
 
-// The lines of `block`: copied from an equal paragraph's or a recoloured one's, else laid out.
-std::shared_ptr<ParagraphLayout> LinesFor(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
-                                          const LineFrameSource* frames, ParagraphCache* cache,
+// The lines of `stripped`, input paragraph `block` without its markers: copied from an equal
+// paragraph's or a recoloured one's, else laid out from its shape made ahead, or its own.
+std::shared_ptr<ParagraphLayout> LinesFor(const ParagraphBlock& block, const ParagraphBlock& stripped,
+                                          double boxWidth, const LayoutServices& services,
                                           const CachedLayout* cached) {
   if (cached != nullptr) return std::make_shared<ParagraphLayout>(*cached->layout);
-  const CachedLayout* recoloured = cache != nullptr ? cache->FindRecoloured(block, boxWidth) : nullptr;
-  if (recoloured != nullptr) return Recoloured(*recoloured->layout, block);
-  return BuildLayout(block, boxWidth, fonts, frames);
+  ParagraphCache* cache = services.cache;
+  const CachedLayout* recoloured = cache != nullptr ? cache->FindRecoloured(stripped, boxWidth) : nullptr;
+  if (recoloured != nullptr) return Recoloured(*recoloured->layout, stripped);
+  const ShapedParagraph* shaped =
+      services.shapesAhead != nullptr ? services.shapesAhead->Find(block) : nullptr;
+  return BuildLayout(stripped, boxWidth, services.fonts, services.frames, shaped);
 }
 
 }  // namespace
@@ -200,13 +229,15 @@ std::shared_ptr<ParagraphLayout> LinesFor(const ParagraphBlock& block, double bo
 // again (to see whether it keeps with the next, say) gets the very layout it got before.
 std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, StoryId story,
                                                      double boxWidth, FontResolver& fonts,
-                                                     const LineFrameSource* frames, ParagraphCache* cache) {
+                                                     const LineFrameSource* frames, ParagraphCache* cache,
+                                                     ShapesAhead* shapesAhead) {
   StrippedParagraph stripped = StripMarkers(block);
   if (frames != nullptr) cache = nullptr;
   const CachedLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
   if (cached != nullptr && stripped.markers.empty() && cached->IsLayoutOf(story, block.start))
     return cached->layout;
-  auto layout = LinesFor(stripped.block, boxWidth, fonts, frames, cache, cached);
+  const LayoutServices services{fonts, frames, cache, shapesAhead};
+  auto layout = LinesFor(block, stripped.block, boxWidth, services, cached);
   layout->start = block.start;
   // A paragraph without markers shares its lines with the cache; one with markers leaves a copy
   // of them without.

@@ -49,7 +49,6 @@ class Itemizer {
       Add(start, at, codepoint);
     }
     Close();
-    NoteDrawnFaces();
     return std::move(pieces_);
   }
 
@@ -100,21 +99,6 @@ class Itemizer {
     open_ = true;
   }
 
-  // Tells the resolver which face drew each family's text, once per pair, so that a warning about
-  // a missing family names the faces that really stand in for it.
-  void NoteDrawnFaces() {
-    std::vector<std::pair<FontRequest, FaceRef>> drawn;
-    for (const TextPiece& piece : pieces_) {
-      if (piece.face.face == nullptr) continue;
-      FontRequest request = items_[piece.item].style.Request();
-      const bool known = std::any_of(drawn.begin(), drawn.end(), [&](const auto& pair) {
-        return pair.second == piece.face.face && pair.first == request;
-      });
-      if (!known) drawn.emplace_back(std::move(request), piece.face.face);
-    }
-    if (!drawn.empty()) fonts_.NoteDrawn(drawn);
-  }
-
   void Close() {
     if (open_ && current_.end > current_.start) pieces_.push_back(current_);
     open_ = false;
@@ -139,6 +123,20 @@ class Itemizer {
 std::vector<TextPiece> ItemizeText(const ParagraphText& text, const std::vector<InlineItem>& items,
                                    const std::vector<uint8_t>& levels, FontResolver& fonts) {
   return Itemizer(text, items, levels, fonts).Run();
+}
+
+std::vector<DrawnFace> DrawnFaces(const std::vector<TextPiece>& pieces,
+                                  const std::vector<InlineItem>& items) {
+  std::vector<DrawnFace> drawn;
+  for (const TextPiece& piece : pieces) {
+    if (piece.face.face == nullptr) continue;
+    FontRequest request = items[piece.item].style.Request();
+    const bool known = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnFace& pair) {
+      return pair.second == piece.face.face && pair.first == request;
+    });
+    if (!known) drawn.emplace_back(std::move(request), piece.face.face);
+  }
+  return drawn;
 }
 
 }  // namespace standins::layout

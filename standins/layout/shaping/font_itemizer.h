@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "standins/layout/fonts/font_resolver.h"
@@ -22,5 +23,14 @@ struct TextPiece {
 /// The pieces of the text items; other units (tabs, objects, breaks) belong to none.
 std::vector<TextPiece> ItemizeText(const ParagraphText& text, const std::vector<InlineItem>& items,
                                    const std::vector<uint8_t>& levels, FontResolver& fonts);
+
+/// A family asked for and a face that drew its text.
+using DrawnFace = std::pair<FontRequest, FaceRef>;
+
+/// Each pair of requested family and face that `pieces` draw with, once. The resolver is told of
+/// them (`FontResolver::NoteDrawn`) only when the paragraph is laid out, in the document's order,
+/// so that a warning about a missing family names its faces in the same order however the
+/// paragraphs were shaped.
+std::vector<DrawnFace> DrawnFaces(const std::vector<TextPiece>& pieces, const std::vector<InlineItem>& items);
 
 }  // namespace standins::layout

@@ -45,6 +45,7 @@ ShapedParagraph ShapeParagraph(const std::vector<InlineItem>& items, bool rightT
   shaped.levels = ResolveBidiLevels(shaped.text.units, rightToLeft);
   shaped.breaks = FindLineBreaks(shaped.text.units);
   const std::vector<TextPiece> pieces = ItemizeText(shaped.text, items, shaped.levels, fonts);
+  shaped.drawnFaces = DrawnFaces(pieces, items);
   const int32_t length = static_cast<int32_t>(shaped.text.units.size());
   size_t next = 0;
   for (int32_t at = 0; at < length;) {

@@ -7,6 +7,7 @@
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/lines/inline_item.h"
 #include "standins/layout/lines/paragraph_text.h"
+#include "standins/layout/shaping/font_itemizer.h"
 #include "standins/layout/text/line_breaks.h"
 
 namespace standins::layout {
@@ -52,6 +53,7 @@ struct ShapedParagraph {
   std::vector<BreakOpportunity> breaks;
   std::vector<ShapedSegment> segments;
   std::vector<ShapedCluster> clusters;  ///< Logical order; together they cover the text.
+  std::vector<DrawnFace> drawnFaces;    ///< For the resolver's substitution notes.
 };
 
 /// Shapes the shown text of `items`; marker runs and hidden items are left out.

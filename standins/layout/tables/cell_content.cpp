@@ -24,7 +24,8 @@ ContentStack ContentStack::Build(const std::vector<Block>& blocks, double width,
 }
 
 void ContentStack::AddParagraph(const ParagraphBlock& block, double width, FlowContext& context) {
-  auto layout = MakeParagraphLayout(block, story_, width, context.fonts, nullptr, &context.cache);
+  auto layout =
+      MakeParagraphLayout(block, story_, width, context.fonts, nullptr, &context.cache, context.shapesAhead);
   for (const FloatObject& object : block.floats) floats_.push_back(AnchoredFloat{object, units_.size()});
   const double before = SpaceBefore(layout->properties) + layout->insetTop;
   const size_t count = layout->lines.size();
