@@ -61,6 +61,17 @@ const document::Shape* InlineShapeAt(const document::Document& model, layout::St
 
 void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::Rect& frame) {
   EndText();
+  // A text path, a picture and an outline alike turn about the frame's centre.
+  const double degrees = shape != nullptr ? ShapeRotation(*shape) : 0;
+  if (degrees != 0) {
+    drawing_.stream.SaveState();
+    TurnAboutCentre(frame, degrees);
+  }
+  PaintLevelShapeContent(shape, frame);
+  if (degrees != 0) drawing_.stream.RestoreState();
+}
+
+void PagePainter::PaintLevelShapeContent(const document::Shape* shape, const layout::Rect& frame) {
   if (shape != nullptr && !shape->textPath.empty()) {
     const TextPathOutlines outlines = OutlineTextPath(*shape, frame, page_.geometry.height);
     PaintWithOpacity(PaintSide::Fill, outlines.opacity, [&] {
@@ -68,11 +79,6 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
         drawing_.stream.FillPath(character, outlines.fill);
     });
     if (!outlines.characters.empty()) return;
-  }
-  const double degrees = shape != nullptr ? ShapeRotation(*shape) : 0;
-  if (degrees != 0) {
-    drawing_.stream.SaveState();
-    TurnAboutCentre(frame, degrees);
   }
   const std::string image = PictureOf(shape, frame);
   if (!image.empty()) {
@@ -84,7 +90,6 @@ void PagePainter::PaintShapeContent(const document::Shape* shape, const layout::
   } else {
     PaintShapeFrame(shape, frame);
   }
-  if (degrees != 0) drawing_.stream.RestoreState();
 }
 
 std::string PagePainter::PictureOf(const document::Shape* shape, const layout::Rect& frame) {

@@ -3,8 +3,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "platform/win/text.h"
@@ -47,19 +45,14 @@ Rgb FillOf(const std::string& stated, const word::StatedColor& color) {
   return {((rgb >> 16) & 0xFF) / kChannel, ((rgb >> 8) & 0xFF) / kChannel, (rgb & 0xFF) / kChannel};
 }
 
-/// The placement of the outlines: font units to page points, turned about the frame's centre.
+/// The placement of the outlines: font units to page points, level; the painter turns them with
+/// the rest of the shape.
 struct Placement {
   double scale = 1;  ///< Points per font unit.
   double originX = 0, baseline = 0;
-  double centreX = 0, centreY = 0;
-  double cosine = 1, sine = 0;
 
   void Point(double fontX, double fontY, double penX, std::string& out) const {
-    const double dx = originX + (penX + fontX) * scale - centreX;
-    const double dy = baseline + fontY * scale - centreY;
-    // The rotation is clockwise on the page, whose y runs upwards here.
-    out +=
-        NumberText(centreX + dx * cosine + dy * sine) + " " + NumberText(centreY - dx * sine + dy * cosine);
+    out += NumberText(originX + (penX + fontX) * scale) + " " + NumberText(baseline + fontY * scale);
   }
 };
 
@@ -77,21 +70,20 @@ std::u32string CodePoints(std::u16string_view text) {
   return points;
 }
 
-/// The text path's own element and the shape element that holds it.
+/// What the shape element and its text path state: the family and the fill colour. The shape
+/// type a shape names has a text path too, one that states neither.
 struct TextPathSource {
-  std::string family, fill, rotation;
+  std::string family, fill;
 };
 
 TextPathSource ReadSource(const document::Shape& shape) {
   TextPathSource source;
   if (!shape.source) return source;
-  const pugi::xml_node root(shape.source.Node());
-  const pugi::xpath_node textPath = root.select_node(".//*[local-name()='textpath']");
+  const pugi::xml_node element = word::VmlShapeElement(pugi::xml_node(shape.source.Node()));
+  const pugi::xml_node textPath = element.child("v:textpath");
   if (!textPath) return source;
-  source.family = StyleValue(textPath.node().attribute("style").value(), "font-family");
-  const pugi::xml_node owner = textPath.node().parent();
-  source.fill = owner.attribute("fillcolor").value();
-  source.rotation = StyleValue(owner.attribute("style").value(), "rotation");
+  source.family = StyleValue(textPath.attribute("style").value(), "font-family");
+  source.fill = element.attribute("fillcolor").value();
   return source;
 }
 
@@ -115,13 +107,10 @@ TextPathOutlines OutlineTextPath(const document::Shape& shape, const layout::Rec
   const double size = std::min(frame.width / width, frame.height / metrics.LineHeight());
   Placement placement;
   placement.scale = size / face->UnitsPerEm();
-  placement.centreX = frame.x + frame.width / 2;
-  placement.centreY = pageHeight - (frame.y + frame.height / 2);
-  placement.originX = placement.centreX - width * size / 2;
-  placement.baseline = placement.centreY - (metrics.ascent - metrics.descent) * size / 2;
-  const double degrees = source.rotation.empty() ? 0 : std::strtod(source.rotation.c_str(), nullptr);
-  placement.cosine = std::cos(degrees * std::numbers::pi / 180);
-  placement.sine = std::sin(degrees * std::numbers::pi / 180);
+  const double centreX = frame.x + frame.width / 2;
+  const double centreY = pageHeight - (frame.y + frame.height / 2);
+  placement.originX = centreX - width * size / 2;
+  placement.baseline = centreY - (metrics.ascent - metrics.descent) * size / 2;
   double penX = 0;
   const OutlinePlacement place = [&](double x, double y, std::string& out) {
     placement.Point(x, y, penX, out);

@@ -1,5 +1,6 @@
 // A text path (WordArt, a text watermark) drawn as outlines: one filled path per character that
-// is not blank, the whole text fitted into the shape's frame and turned by the shape's rotation.
+// is not blank, the whole text fitted level into the shape's frame (the painter turns it with the
+// shape).
 #pragma once
 
 #include <string>

@@ -152,6 +152,8 @@ class PagePainter {
   /// engine's own output.
   bool DrawnUnderText(const layout::FloatFragment& placed) const;
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
+  /// The shape's text path, picture or outline in its frame, before any turn.
+  void PaintLevelShapeContent(const document::Shape* shape, const layout::Rect& frame);
   /// Turns what follows about the frame's centre, as the shape's rotation turns it.
   void TurnAboutCentre(const layout::Rect& frame, double clockwiseDegrees);
   /// A shape without a picture: its shadow, fill, outline and arrow heads, each with its opacity,

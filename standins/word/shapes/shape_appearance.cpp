@@ -421,13 +421,6 @@ TextInsets VmlInsets(const pugi::xml_node& shape) {
   return insets;
 }
 
-pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
-  return source.find_node([](const pugi::xml_node& node) {
-    const string_view name = node.name();
-    return name.starts_with("v:") && name != "v:shapetype" && node.attribute("style");
-  });
-}
-
 /// A VML shadow that is on: its colour (grey unless stated), opacity and offset ("2pt,2pt"
 /// unless stated) as a distance and a direction.
 void ReadVmlOuterShadow(const pugi::xml_node& shadow, ShapeEffects& effects) {
@@ -558,6 +551,13 @@ void WriteVmlLine(pugi::xml_node shape, const ShapeLine& line) {
 }
 
 }  // namespace
+
+pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
+  return source.find_node([](const pugi::xml_node& node) {
+    const string_view name = node.name();
+    return name.starts_with("v:") && name != "v:shapetype" && node.attribute("style");
+  });
+}
 
 ShapeAppearance AppearanceOf(const document::Shape& shape) {
   const pugi::xml_node source(shape.source.Node());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 namespace standins::document {
 class Shape;
 }
@@ -100,6 +102,10 @@ struct ShapeAppearance {
   /// (wps:style's a:fontRef), if that gives one.
   std::optional<StatedColor> textColor;
 };
+
+/// The VML element that draws a shape (v:shape, v:rect, ...) in its source: the first styled one,
+/// never the v:shapetype that only lends it a type.
+pugi::xml_node VmlShapeElement(const pugi::xml_node& source);
 
 /// Reads the looks of a shape from its element.
 ShapeAppearance AppearanceOf(const document::Shape& shape);

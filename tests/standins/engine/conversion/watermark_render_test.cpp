@@ -1,10 +1,12 @@
 // A text watermark is drawn turned by its rotation and in its fill's opacity, so the page's text
-// shows through it, as the rendered page shows.
+// shows through it, as the rendered page shows; one in a header, as Word writes it after a shape
+// type, is turned as well.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine_fixture.h"
+#include "render_probe.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
 
@@ -60,6 +62,50 @@ TEST(EngineWatermark, ATextWatermarkIsDrawnTurnedAndInItsOpacity) {
   for (const auto& shape : cases) {
     SCOPED_TRACE(shape.name);
     EXPECT_EQ(WatermarkSeen(shape.watermark), shape.seen);
+  }
+}
+
+constexpr char kHeaderSlot[] = "HEADERSLOT";
+
+/// A header watermark as Word writes it: a shape type whose own text path states nothing, then
+/// the shape of six red full blocks in a frame of 288 by 48 points centred at (180, 252).
+std::string HeaderWatermark(const std::string& rotation) {
+  return "<w:r><w:pict><v:shapetype id=\"_x0000_t136\" coordsize=\"21600,21600\" o:spt=\"136\" "
+         "adj=\"10800\" path=\"m@7,l@8,m@5,21600l@6,21600e\"><v:path textpathok=\"t\" "
+         "o:connecttype=\"custom\"/>"
+         "<v:textpath on=\"t\" fitshape=\"t\"/></v:shapetype>"
+         "<v:shape id=\"PowerPlusWaterMarkObject2\" type=\"#_x0000_t136\" fillcolor=\"red\" stroked=\"f\" "
+         "style=\"position:absolute;margin-left:36pt;margin-top:228pt;mso-position-horizontal-relative:page;"
+         "mso-position-vertical-relative:page;width:288pt;height:48pt;z-index:-1;rotation:" +
+         rotation +
+         "\"><v:textpath style=\"font-family:&quot;DejaVu Sans&quot;;font-size:1pt\" "
+         "string=\"\u2588\u2588\u2588\u2588\u2588\u2588\"/></v:shape></w:pict></w:r>";
+}
+
+/// What is drawn in a square of 200 points about the watermark's centre, five cells each way.
+std::string HeaderWatermarkSeen(const std::string& rotation) {
+  std::string docx = build::DocxBuilder().Header(kHeaderSlot).Paragraph("Body text.").Bytes();
+  docx = PatchPart(docx, "word/header1.xml",
+                   std::string("<w:r><w:t xml:space=\"preserve\">") + kHeaderSlot + "</w:t></w:r>",
+                   HeaderWatermark(rotation));
+  return ColourGrid(ConvertTaggedToFile(docx, "header-watermark.pdf"), {80, 152, 200, 200, 5, 5});
+}
+
+TEST(EngineWatermark, AHeaderWatermarkRunsAlongItsTurnedFrame) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // The band of blocks is 41 points thick and 190 long: level it fills the middle row; turned
+  // by 315 degrees clockwise it rises from lower left to upper right, by 45 it falls.
+  const struct {
+    const char* rotation;
+    const char* seen;
+  } cases[] = {
+      {"0", "wwwww\nwwwww\nrrrrr\nwwwww\nwwwww\n"},
+      {"315", "wwwww\nwwwrw\nwwrww\nwrwww\nwwwww\n"},
+      {"45", "wwwww\nwrwww\nwwrww\nwwwrw\nwwwww\n"},
+  };
+  for (const auto& watermark : cases) {
+    SCOPED_TRACE(watermark.rotation);
+    EXPECT_EQ(HeaderWatermarkSeen(watermark.rotation), watermark.seen);
   }
 }
 
