@@ -421,13 +421,6 @@ TextInsets VmlInsets(const pugi::xml_node& shape) {
   return insets;
 }
 
-pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
-  return source.find_node([](const pugi::xml_node& node) {
-    const string_view name = node.name();
-    return name.starts_with("v:") && name != "v:shapetype" && node.attribute("style");
-  });
-}
-
 /// A VML shadow that is on: its colour (grey unless stated), opacity and offset ("2pt,2pt"
 /// unless stated) as a distance and a direction.
 void ReadVmlOuterShadow(const pugi::xml_node& shadow, ShapeEffects& effects) {
@@ -558,6 +551,16 @@ void WriteVmlLine(pugi::xml_node shape, const ShapeLine& line) {
 }
 
 }  // namespace
+
+pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
+  const auto isShape = [](const pugi::xml_node& node) {
+    const string_view name = node.name();
+    return name.starts_with("v:") && name != "v:shapetype" && node.attribute("style");
+  };
+  // A member of a group is its own element; a free-standing shape lies inside its w:pict.
+  if (isShape(source)) return source;
+  return source.find_node(isShape);
+}
 
 ShapeAppearance AppearanceOf(const document::Shape& shape) {
   const pugi::xml_node source(shape.source.Node());

@@ -2,6 +2,8 @@
 // rotation and the inner margins of its text.
 #pragma once
 
+#include <pugixml.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -100,6 +102,10 @@ struct ShapeAppearance {
   /// (wps:style's a:fontRef), if that gives one.
   std::optional<StatedColor> textColor;
 };
+
+/// The VML element of a shape: `source` itself where it is one (a member of a group), else the
+/// first one with a style inside it (a free-standing shape's w:pict).
+pugi::xml_node VmlShapeElement(const pugi::xml_node& source);
 
 /// Reads the looks of a shape from its element.
 ShapeAppearance AppearanceOf(const document::Shape& shape);
