@@ -254,6 +254,8 @@ struct Reader {
         member->group = &shape;
         member->isInline = false;
         member->kind = ShapeKind::Shape;
+        // A member's own element holds its place in the group, its geometry, fill and outline.
+        member->source = RawXml(child.internal_object());
         ReadVmlElement(child, *member, depth + 1);
         shape.members.push_back(std::move(member));
       }

@@ -1,6 +1,7 @@
 #include "standins/document/read/vml_style.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "standins/document/model/shape.h"
@@ -60,15 +61,32 @@ void Apply(std::string_view key, std::string_view value, Shape& shape) {
 
 }  // namespace
 
-void ApplyVmlStyle(std::string_view style, Shape& shape) {
+namespace {
+
+void ForEachDeclaration(std::string_view style,
+                        const std::function<void(std::string_view key, std::string_view value)>& visit) {
   while (!style.empty()) {
     const size_t end = std::min(style.find(';'), style.size());
     const std::string_view declaration = style.substr(0, end);
     style.remove_prefix(std::min(end + 1, style.size()));
     const size_t colon = declaration.find(':');
     if (colon == std::string_view::npos) continue;
-    Apply(Trim(declaration.substr(0, colon)), Trim(declaration.substr(colon + 1)), shape);
+    visit(Trim(declaration.substr(0, colon)), Trim(declaration.substr(colon + 1)));
   }
+}
+
+}  // namespace
+
+void ApplyVmlStyle(std::string_view style, Shape& shape) {
+  ForEachDeclaration(style, [&](std::string_view key, std::string_view value) { Apply(key, value, shape); });
+}
+
+std::string_view VmlStyleValue(std::string_view style, std::string_view key) {
+  std::string_view found;
+  ForEachDeclaration(style, [&](std::string_view name, std::string_view value) {
+    if (name == key) found = value;
+  });
+  return found;
 }
 
 }  // namespace standins::document

@@ -11,4 +11,8 @@ class Shape;
 /// floating position, stacking and visibility.
 void ApplyVmlStyle(std::string_view style, Shape& shape);
 
+/// The value of one property of a VML style, as written ("19050", "12pt"), or empty where the
+/// style does not state it; the last statement holds.
+std::string_view VmlStyleValue(std::string_view style, std::string_view key);
+
 }  // namespace standins::document

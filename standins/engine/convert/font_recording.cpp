@@ -34,7 +34,10 @@ class FontRecorder {
     Items(page.footnotes);
     Items(page.footer);
     Items(page.lineNumbers);
-    for (const auto& shape : page.floats) Items(shape.content);
+    for (const auto& shape : page.floats) {
+      Items(shape.content);
+      for (const auto& member : shape.memberTexts) Items(member.content);
+    }
   }
 
   /// The face of the first paragraph that shows nothing, when no run gave a space to show.

@@ -1,6 +1,7 @@
 // Pictures and shapes: inline ones as kids of their paragraph, floating ones after their anchor
 // (drawn under the page's text when they lie behind it), text boxes with their frame first,
 // groups as a figure of figures.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,7 +10,6 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/content/opacity_states.h"
-#include "standins/engine/figures/group_layout.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/figures/shape_rotation.h"
@@ -20,6 +20,7 @@
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
+#include "standins/layout/adapter/group_layout.h"
 
 namespace standins::engine {
 namespace {
@@ -44,6 +45,13 @@ const char* FigureTypeOf(const document::Shape* shape) {
 /// Whether an alternative text carries a media key, "{id}:...".
 bool HasKey(const std::u16string& text) {
   return !text.empty() && text.front() == u'{' && text.find(u"}:") != std::u16string::npos;
+}
+
+/// The laid-out text of the group member at `ordinal`, if it holds any.
+const layout::MemberText* MemberTextOf(const std::vector<layout::MemberText>& texts, int32_t ordinal) {
+  const auto found = std::find_if(texts.begin(), texts.end(),
+                                  [&](const layout::MemberText& text) { return text.member == ordinal; });
+  return found != texts.end() ? &*found : nullptr;
 }
 
 /// The shape of an inline object item at a story position.
@@ -123,16 +131,22 @@ void PagePainter::PaintWithOpacity(PaintSide side, double opacity, const std::fu
 }
 
 void PagePainter::PaintGroupMembers(const document::Shape& group, pdf::Element element,
-                                    const layout::Rect& frame) {
+                                    const layout::Rect& frame, const std::vector<layout::MemberText>& texts,
+                                    int32_t& ordinal) {
   // Each member is a figure of its own, holding what it shows, at its place in the group.
-  const std::vector<layout::Rect> frames = MemberFrames(group, frame);
+  const std::vector<layout::Rect> frames = layout::MemberFrames(group, frame);
   for (size_t i = 0; i < group.members.size(); ++i) {
     const document::Shape& member = *group.members[i];
+    const int32_t place = ordinal++;
+    if (const layout::MemberText* text = MemberTextOf(texts, place)) {
+      PaintMemberTextBox(member, element, frames[i], *text);
+      continue;
+    }
     const pdf::Element figure = NewElement(FigureTypeOf(&member));
     drawing_.tags.AddElement(element, figure);
     context_.structure.SetAlternateText(figure, member.alternativeText);
     if (member.kind == document::ShapeKind::Group && !member.members.empty()) {
-      PaintGroupMembers(member, figure, frames[i]);
+      PaintGroupMembers(member, figure, frames[i], texts, ordinal);
       continue;
     }
     Open(figure, TypeName(figure));
@@ -140,6 +154,23 @@ void PagePainter::PaintGroupMembers(const document::Shape& group, pdf::Element e
     NoteShapeLink(&member, figure, frames[i]);
     Close();
   }
+}
+
+void PagePainter::PaintMemberTextBox(const document::Shape& member, pdf::Element parent,
+                                     const layout::Rect& frame, const layout::MemberText& text) {
+  // As a free-standing text box: the box, its frame's figure first, then its paragraphs.
+  const pdf::Element box = NewElement(types::kTextBox);
+  drawing_.tags.AddElement(parent, box);
+  context_.structure.SetAlternateText(box, member.alternativeText);
+  const pdf::Element figure = NewElement(types::kFigure);
+  drawing_.tags.AddElement(box, figure);
+  context_.structure.SetAlternateText(figure, member.alternativeText);
+  Open(figure, TypeName(figure));
+  PaintShapeContent(&member, frame);
+  NoteShapeLink(&member, figure, frame);
+  Close();
+  const BoxTextColorScope color(boxTextColor_, StyleTextColorOf(member, context_.model.GetTheme()));
+  PaintItems(text.content, box, false);
 }
 
 void PagePainter::NoteShapeLink(const document::Shape* shape, pdf::Element element,
@@ -230,7 +261,8 @@ void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::El
   }
   const bool group = shape != nullptr && shape->kind == document::ShapeKind::Group && !shape->members.empty();
   if (group) {
-    PaintGroupMembers(*shape, element, placed.rect);
+    int32_t ordinal = 0;
+    PaintGroupMembers(*shape, element, placed.rect, placed.memberTexts, ordinal);
   } else {
     Open(drawn, TypeName(drawn));
     PaintShapeContent(shape, placed.rect);

@@ -13,6 +13,7 @@
 #include "standins/engine/figures/custom_geometry.h"
 #include "standins/engine/figures/preset_geometry.h"
 #include "standins/engine/figures/vml_path.h"
+#include "standins/word/shapes/shape_appearance.h"
 
 namespace standins::engine {
 namespace {
@@ -82,10 +83,7 @@ ShapeGeometry DrawingGeometry(const pugi::xml_node& root, double width, double h
 }
 
 ShapeGeometry VmlGeometry(const pugi::xml_node& root, double width, double height) {
-  const pugi::xml_node element = root.find_node([](const pugi::xml_node& node) {
-    const std::string_view name = node.name();
-    return name.starts_with("v:") && name != "v:shapetype" && node.attribute("style");
-  });
+  const pugi::xml_node element = word::VmlShapeElement(root);
   ShapeGeometry geometry;
   Adjustments adjustments;
   std::string_view preset;

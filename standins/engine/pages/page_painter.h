@@ -171,7 +171,13 @@ class PagePainter {
   /// Draws with `opacity` on `side`: through a graphics state of the page when it is below 1,
   /// not at all when it is 0.
   void PaintWithOpacity(PaintSide side, double opacity, const std::function<void()>& draw);
-  void PaintGroupMembers(const document::Shape& group, pdf::Element element, const layout::Rect& frame);
+  /// Draws each member of `group` as a figure of its own, or as a text box holding its text from
+  /// `texts`; `ordinal` counts the members drawn so far, depth first, as the layout counts them.
+  void PaintGroupMembers(const document::Shape& group, pdf::Element element, const layout::Rect& frame,
+                         const std::vector<layout::MemberText>& texts, int32_t& ordinal);
+  /// Draws a group member that holds text: its frame as a figure, then its paragraphs.
+  void PaintMemberTextBox(const document::Shape& member, pdf::Element parent, const layout::Rect& frame,
+                          const layout::MemberText& text);
   /// Records a shape's key for the listener, or its hyperlink as a link of its own.
   void NoteShapeLink(const document::Shape* shape, pdf::Element element, const layout::Rect& frame);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standins/document/model/shape.h"
+#include "standins/layout/adapter/group_layout.h"
 #include "standins/layout/adapter/story_reader.h"
 
 namespace standins::layout {
@@ -43,6 +44,23 @@ WrapMode WrapOf(const document::Shape& shape) {
   return shape.behindText ? WrapMode::BehindText : WrapMode::InFrontOfText;
 }
 
+/// Notes, depth first, each member of `group` that holds text, with its frame in `frame`.
+void CollectMemberTexts(const ReadingState& state, const document::Shape& group, const Rect& frame,
+                        int32_t& ordinal, std::vector<MemberTextBox>& out) {
+  const std::vector<Rect> frames = MemberFrames(group, frame);
+  for (size_t i = 0; i < group.members.size(); ++i) {
+    const document::Shape& member = *group.members[i];
+    const int32_t place = ordinal++;
+    const Rect& at = frames[i];
+    if (member.kind == document::ShapeKind::Group && !member.members.empty()) {
+      CollectMemberTexts(state, member, at, ordinal, out);
+      continue;
+    }
+    const auto box = state.textBoxes.find(&member);
+    if (box != state.textBoxes.end()) out.push_back({place, at.x, at.y, at.width, at.height, box->second});
+  }
+}
+
 }  // namespace
 
 bool Drawable(const document::Shape& shape) {
@@ -80,6 +98,8 @@ FloatObject FloatOf(ReadingState& state, const document::Shape& shape, Position 
   for (; first->previousLinked != nullptr; first = first->previousLinked) ++object.linkIndex;
   auto box = state.textBoxes.find(first);
   if (box != state.textBoxes.end()) object.textBox = box->second;
+  int32_t ordinal = 0;
+  CollectMemberTexts(state, shape, Rect{0, 0, object.width, object.height}, ordinal, object.memberTexts);
   return object;
 }
 

@@ -48,6 +48,22 @@ std::vector<PageItem> TextBoxContent(const FloatObject& object, const TextBoxInp
   return text.Emit(from, std::max(from, to), x, y);
 }
 
+/// A group member's text, laid out in the member's frame where the group stands.
+MemberText MemberTextAt(const MemberTextBox& member, const TextBoxInput& box, const FloatObject& group,
+                        const Rect& placed, FlowContext& context) {
+  const double scaleX = group.width > 0 ? placed.width / group.width : 1;
+  const double scaleY = group.height > 0 ? placed.height / group.height : 1;
+  MemberText text;
+  text.member = member.member;
+  text.frame = {placed.x + member.x * scaleX, placed.y + member.y * scaleY, member.width * scaleX,
+                member.height * scaleY};
+  const ContentStack content =
+      ContentStack::Build(box.blocks, InnerWidth(box, text.frame.width), box.story, context, Region::TextBox);
+  text.content =
+      content.Emit(0, content.Units().size(), text.frame.x + box.paddingStart, text.frame.y + box.paddingTop);
+  return text;
+}
+
 }  // namespace
 
 FloatFragment MakeFloatFragment(const FloatObject& object, StoryId story, Region region,
@@ -64,6 +80,11 @@ FloatFragment MakeFloatFragment(const FloatObject& object, StoryId story, Region
   if (object.textBox >= 0 && static_cast<size_t>(object.textBox) < boxes.size())
     fragment.content =
         TextBoxContent(object, boxes[static_cast<size_t>(object.textBox)], fragment.rect, context);
+  for (const MemberTextBox& member : object.memberTexts) {
+    if (member.textBox < 0 || static_cast<size_t>(member.textBox) >= boxes.size()) continue;
+    fragment.memberTexts.push_back(
+        MemberTextAt(member, boxes[static_cast<size_t>(member.textBox)], object, fragment.rect, context));
+  }
   if (!object.drawable) context.result.undrawn.push_back(UndrawnObject{object.id, page, fragment.rect});
   return fragment;
 }

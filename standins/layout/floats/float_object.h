@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "standins/layout/position.h"
 
@@ -22,6 +23,16 @@ enum class WrapMode : uint8_t {
   TopAndBottom,   ///< No text beside the object.
 };
 
+/// The text box of one member of a floating group.
+struct MemberTextBox {
+  int32_t member = 0;   ///< The member's place among all of the group's members, counted depth first.
+  double x = 0, y = 0;  ///< Points from the group's top left corner, at the group's stated size.
+  double width = 0, height = 0;
+  int32_t textBox = -1;  ///< Index into the document's text boxes.
+
+  bool operator==(const MemberTextBox&) const = default;
+};
+
 /// A floating object anchored in a paragraph.
 struct FloatObject {
   int32_t id = -1;      ///< The document's identity of the shape.
@@ -35,10 +46,11 @@ struct FloatObject {
   FloatAlign verticalAlign = FloatAlign::Offset;
   double verticalOffset = 0;
   WrapMode wrap = WrapMode::Square;
-  double distance = 9;    ///< Points kept free around the frame, where text wraps.
-  bool drawable = true;   ///< False for charts, diagrams and metafiles: the frame is kept.
-  int32_t textBox = -1;   ///< Index into the document's text boxes, or -1.
-  int32_t linkIndex = 0;  ///< A linked box's place in the chain of its text box, from 0.
+  double distance = 9;                     ///< Points kept free around the frame, where text wraps.
+  bool drawable = true;                    ///< False for charts, diagrams and metafiles: the frame is kept.
+  int32_t textBox = -1;                    ///< Index into the document's text boxes, or -1.
+  int32_t linkIndex = 0;                   ///< A linked box's place in the chain of its text box, from 0.
+  std::vector<MemberTextBox> memberTexts;  ///< A group's members that hold text.
 
   bool operator==(const FloatObject&) const = default;
 };

@@ -106,6 +106,13 @@ struct TableFragment {
   std::vector<RowFragment> rows;
 };
 
+/// The text of one member of a floating group, where the member stands on the page.
+struct MemberText {
+  int32_t member = 0;  ///< The member's place among all of the group's members, counted depth first.
+  Rect frame;
+  std::vector<PageItem> content;
+};
+
 /// A floating object on a page.
 struct FloatFragment {
   int32_t id = -1;
@@ -114,8 +121,9 @@ struct FloatFragment {
   bool drawable = true;
   Position anchor = 0;  ///< Story position of the anchor in `story`.
   StoryId story;
-  Region region = Region::Body;   ///< Where the anchor stands: a header's watermark, a cell, the body.
-  std::vector<PageItem> content;  ///< A text box's text.
+  Region region = Region::Body;         ///< Where the anchor stands: a header's watermark, a cell, the body.
+  std::vector<PageItem> content;        ///< A text box's text.
+  std::vector<MemberText> memberTexts;  ///< The text of a group's members, in member order.
 };
 
 /// A page.

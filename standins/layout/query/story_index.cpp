@@ -13,6 +13,9 @@ void StoryIndex::Build(const LayoutResult& result) {
     }
     for (const FloatFragment& object : page.floats) {
       for (const PageItem& item : object.content) Add(item, page.index, false);
+      for (const MemberText& member : object.memberTexts) {
+        for (const PageItem& item : member.content) Add(item, page.index, false);
+      }
     }
   }
   building_.clear();

@@ -39,6 +39,14 @@ void CollectLines(const std::vector<layout::PageItem>& items, layout::StoryId st
   }
 }
 
+/// The lines of `story` in the page's floating text boxes and in the text of their groups' members.
+void CollectFloatLines(const layout::Page& page, layout::StoryId id, std::vector<Extent>& lines) {
+  for (const layout::FloatFragment& floating : page.floats) {
+    CollectLines(floating.content, id, lines);
+    for (const layout::MemberText& member : floating.memberTexts) CollectLines(member.content, id, lines);
+  }
+}
+
 /// Every line of `story` in position order, each once.
 std::vector<Extent> LinesOfStory(DocumentState& document, const document::Story& story) {
   const layout::StoryId id = layout::LayoutStoryOf(document.Model(), story);
@@ -47,7 +55,7 @@ std::vector<Extent> LinesOfStory(DocumentState& document, const document::Story&
     for (const auto* items : {&page.header, &page.body, &page.footnotes, &page.footer}) {
       CollectLines(*items, id, lines);
     }
-    for (const layout::FloatFragment& floating : page.floats) CollectLines(floating.content, id, lines);
+    CollectFloatLines(page, id, lines);
   }
   std::sort(lines.begin(), lines.end());
   lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
@@ -59,7 +67,7 @@ std::vector<Extent> LinesOnPage(const layout::Page& page, layout::StoryId id) {
   std::vector<Extent> lines;
   for (const auto* items : {&page.header, &page.body, &page.footnotes, &page.footer})
     CollectLines(*items, id, lines);
-  for (const layout::FloatFragment& floating : page.floats) CollectLines(floating.content, id, lines);
+  CollectFloatLines(page, id, lines);
   std::sort(lines.begin(), lines.end());
   lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   return lines;

@@ -553,10 +553,13 @@ void WriteVmlLine(pugi::xml_node shape, const ShapeLine& line) {
 }  // namespace
 
 pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
-  return source.find_node([](const pugi::xml_node& node) {
+  const auto isShape = [](const pugi::xml_node& node) {
     const string_view name = node.name();
     return name.starts_with("v:") && name != "v:shapetype" && node.attribute("style");
-  });
+  };
+  // A member of a group is its own element; a free-standing shape lies inside its w:pict.
+  if (isShape(source)) return source;
+  return source.find_node(isShape);
 }
 
 ShapeAppearance AppearanceOf(const document::Shape& shape) {

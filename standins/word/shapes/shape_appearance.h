@@ -2,6 +2,8 @@
 // rotation and the inner margins of its text.
 #pragma once
 
+#include <pugixml.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -103,8 +105,8 @@ struct ShapeAppearance {
   std::optional<StatedColor> textColor;
 };
 
-/// The VML element that draws a shape (v:shape, v:rect, ...) in its source: the first styled one,
-/// never the v:shapetype that only lends it a type.
+/// The VML element of a shape: `source` itself where it is one (a member of a group), else the
+/// first one with a style inside it (a free-standing shape's w:pict).
 pugi::xml_node VmlShapeElement(const pugi::xml_node& source);
 
 /// Reads the looks of a shape from its element.

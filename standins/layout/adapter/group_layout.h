@@ -1,5 +1,6 @@
 // Where the members of a group of shapes lie on the page: each member's offset and size in the
-// group's child coordinates (a:xfrm), scaled into the group's frame.
+// group's child coordinates (a:xfrm's chOff and chExt, or v:group's coordorigin and coordsize),
+// scaled into the group's frame.
 #pragma once
 
 #include <vector>
@@ -10,10 +11,10 @@ namespace standins::document {
 class Shape;
 }  // namespace standins::document
 
-namespace standins::engine {
+namespace standins::layout {
 
 /// One frame per member of `group`, in member order; a member whose place the file does not give
 /// fills the group's frame.
-std::vector<layout::Rect> MemberFrames(const document::Shape& group, const layout::Rect& frame);
+std::vector<Rect> MemberFrames(const document::Shape& group, const Rect& frame);
 
-}  // namespace standins::engine
+}  // namespace standins::layout
