@@ -17,6 +17,7 @@
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/pages/behind_text_layer.h"
 #include "standins/engine/pages/box_text_color.h"
+#include "standins/engine/pages/clip_scope.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
@@ -235,6 +236,7 @@ void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::El
   if (!textBox) return;
   const BoxTextColorScope color(
       boxTextColor_, shape != nullptr ? StyleTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
+  const ClipScope clip(drawing_.stream, PdfRect(placed.textClip), [this] { Close(); });
   PaintItems(placed.content, element, false);
 }
 

@@ -183,6 +183,11 @@ class PagePainter {
   void SetTextState(const std::string& font, double size, int renderMode, const Rgb& fill);
 
   double PdfY(double layoutY) const { return page_.geometry.height - layoutY; }
+  /// A rectangle of the layout (y downwards from the page's top) in PDF points.
+  std::optional<layout::Rect> PdfRect(const std::optional<layout::Rect>& rect) const {
+    if (!rect) return std::nullopt;
+    return layout::Rect{rect->x, PdfY(rect->Bottom()), rect->width, rect->height};
+  }
   const char* TypeName(pdf::Element element) const;
   pdf::Element NewElement(const char* type);
   /// Ends the open lists and table of contents: the next entry starts new ones.

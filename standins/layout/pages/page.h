@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -116,6 +117,8 @@ struct FloatFragment {
   StoryId story;
   Region region = Region::Body;   ///< Where the anchor stands: a header's watermark, a cell, the body.
   std::vector<PageItem> content;  ///< A text box's text.
+  /// Where a text box that does not grow to its text shows it: nothing is drawn beyond it.
+  std::optional<Rect> textClip;
 };
 
 /// A page.
