@@ -203,6 +203,13 @@ void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element p
   Close();
 }
 
+std::optional<layout::Rect> PagePainter::TextClipOf(const layout::FloatFragment& placed) const {
+  // The print route builds its structure from the print's text objects, which a clip would part
+  // from their neighbours; a print keeps the box's whole text.
+  if (context_.mode != DrawingMode::Engine) return std::nullopt;
+  return PdfRect(placed.textClip);
+}
+
 bool PagePainter::DrawnUnderText(const layout::FloatFragment& placed) const {
   // A printer's print keeps every shape at its anchor: the print route builds its structure from
   // the print's content in the order it is drawn.
@@ -236,7 +243,7 @@ void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::El
   if (!textBox) return;
   const BoxTextColorScope color(
       boxTextColor_, shape != nullptr ? StyleTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
-  const ClipScope clip(drawing_.stream, PdfRect(placed.textClip), [this] { Close(); });
+  const ClipScope clip(drawing_.stream, TextClipOf(placed), [this] { Close(); });
   PaintItems(placed.content, element, false);
 }
 

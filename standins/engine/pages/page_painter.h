@@ -150,6 +150,8 @@ class PagePainter {
   void PaintFloatElement(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
   /// Whether a floating shape goes into the behind-text layer: one wrapped behind the text, in the
   /// engine's own output.
+  /// Where a text box's text is cut in PDF points; none where its box grows or on a print.
+  std::optional<layout::Rect> TextClipOf(const layout::FloatFragment& placed) const;
   bool DrawnUnderText(const layout::FloatFragment& placed) const;
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
   /// Turns what follows about the frame's centre, as the shape's rotation turns it.

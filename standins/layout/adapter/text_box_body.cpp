@@ -61,7 +61,8 @@ string_view StyleValue(string_view style, string_view name) {
     const size_t end = std::min(style.find(';', at), style.size());
     const string_view declaration = style.substr(at, end - at);
     const size_t colon = declaration.find(':');
-    if (colon != string_view::npos && declaration.substr(0, colon) == name) return declaration.substr(colon + 1);
+    if (colon != string_view::npos && declaration.substr(0, colon) == name)
+      return declaration.substr(colon + 1);
     at = end + 1;
   }
   return {};

@@ -40,7 +40,8 @@ std::string DrawingBox(const std::string& body, int paragraphs) {
          "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
          "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2743200</wp:posOffset></wp:positionV>"
          "<wp:extent cx=\"1828800\" cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"71\" name=\"Text Box\"/>"
-         "<a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+         "<a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
          "<wps:wsp><wps:spPr><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr "
          "val=\"FFFFFF\"/></a:solidFill><a:ln><a:noFill/></a:ln></wps:spPr><wps:txbx><w:txbxContent>" +
          BlockParagraphs(paragraphs) + "</w:txbxContent></wps:txbx>" + body +
@@ -52,8 +53,9 @@ std::string VmlBox(const std::string& shapeStyle, const std::string& boxStyle, i
   return "<w:r><w:pict><v:rect id=\"box\" fillcolor=\"white\" stroked=\"f\" "
          "style=\"position:absolute;margin-left:72pt;margin-top:216pt;mso-position-horizontal-relative:page;"
          "mso-position-vertical-relative:page;width:144pt;height:72pt;z-index:2;" +
-         shapeStyle + "\"><v:textbox style=\"" + boxStyle + "\" inset=\"7.2pt,3.6pt,7.2pt,3.6pt\"><w:txbxContent>" +
-         BlockParagraphs(paragraphs) + "</w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
+         shapeStyle + "\"><v:textbox style=\"" + boxStyle +
+         "\" inset=\"7.2pt,3.6pt,7.2pt,3.6pt\"><w:txbxContent>" + BlockParagraphs(paragraphs) +
+         "</w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
 }
 
 /// Where a walk down the page starts looking for the box's ink, below the paragraph that anchors it.
@@ -66,7 +68,8 @@ struct Drawn {
 };
 
 Drawn Draw(const std::string& box) {
-  const std::string docx = build::DocxBuilder().Paragraph(build::RawInline(box), "Text beside a box.").Bytes();
+  const std::string docx =
+      build::DocxBuilder().Paragraph(build::RawInline(box), "Text beside a box.").Bytes();
   const std::string path = ConvertTaggedToFile(docx, "text-box-clip.pdf");
   Drawn drawn;
   for (const ColourSpan& span : ColourSpansDown(path, kDownTheText))
@@ -90,7 +93,8 @@ TEST(EngineTextBoxClip, OverflowingTextIsCutAtAFixedBoxsInsets) {
     bool cut;
   } cases[] = {
       {"DrawingML, fixed", DrawingBox("<wps:bodyPr/>", kParagraphs), true},
-      {"DrawingML, grows to its text", DrawingBox("<wps:bodyPr><a:spAutoFit/></wps:bodyPr>", kParagraphs), false},
+      {"DrawingML, grows to its text", DrawingBox("<wps:bodyPr><a:spAutoFit/></wps:bodyPr>", kParagraphs),
+       false},
       {"VML, fixed", VmlBox("", "", kParagraphs), true},
       {"VML, grows to its text", VmlBox("", "mso-fit-shape-to-text:t", kParagraphs), false},
   };
