@@ -124,6 +124,14 @@ void ContentStream::SetGraphicsState(std::string_view resource) {
   Operator(" gs");
 }
 
+void ContentStream::ClipRectangle(double x, double y, double width, double height) {
+  Number(x);
+  Number(y);
+  Number(width);
+  Number(height);
+  Operator("re W n");
+}
+
 void ContentStream::FillRectangle(double x, double y, double width, double height, const Rgb& color) {
   SaveState();
   SetFill(color);

@@ -51,6 +51,9 @@ class ContentStream {
   /// Draws with the extended graphics state of a resource name ("/GS1 gs").
   void SetGraphicsState(std::string_view resource);
   void FillRectangle(double x, double y, double width, double height, const Rgb& color);
+  /// Narrows the clip to a rectangle: nothing drawn after it shows outside, until the state that
+  /// was saved before it is restored.
+  void ClipRectangle(double x, double y, double width, double height);
   void StrokeRectangle(double x, double y, double width, double height, const Rgb& color, double lineWidth);
   /// Fills a path given as its construction operators ("x y m ... h").
   void FillPath(std::string_view construction, const Rgb& color);

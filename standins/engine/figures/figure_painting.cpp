@@ -17,6 +17,7 @@
 #include "standins/engine/images/image_store.h"
 #include "standins/engine/pages/behind_text_layer.h"
 #include "standins/engine/pages/box_text_color.h"
+#include "standins/engine/pages/clip_scope.h"
 #include "standins/engine/pages/page_painter.h"
 #include "standins/engine/structure/structure_types.h"
 #include "standins/engine/structure/structure_writer.h"
@@ -238,6 +239,13 @@ void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element p
   Close();
 }
 
+std::optional<layout::Rect> PagePainter::TextClipOf(const layout::FloatFragment& placed) const {
+  // The print route builds its structure from the print's text objects, which a clip would part
+  // from their neighbours; a print keeps the box's whole text.
+  if (context_.mode != DrawingMode::Engine) return std::nullopt;
+  return PdfRect(placed.textClip);
+}
+
 bool PagePainter::DrawnUnderText(const layout::FloatFragment& placed) const {
   // A printer's print keeps every shape at its anchor: the print route builds its structure from
   // the print's content in the order it is drawn.
@@ -272,6 +280,7 @@ void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::El
   if (!textBox) return;
   const BoxTextColorScope color(
       boxTextColor_, shape != nullptr ? StyleTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
+  const ClipScope clip(drawing_.stream, TextClipOf(placed), [this] { Close(); });
   PaintItems(placed.content, element, false);
 }
 

@@ -150,6 +150,8 @@ class PagePainter {
   void PaintFloatElement(const layout::FloatFragment& shape, pdf::Element parent, bool topLevel);
   /// Whether a floating shape goes into the behind-text layer: one wrapped behind the text, in the
   /// engine's own output.
+  /// Where a text box's text is cut in PDF points; none where its box grows or on a print.
+  std::optional<layout::Rect> TextClipOf(const layout::FloatFragment& placed) const;
   bool DrawnUnderText(const layout::FloatFragment& placed) const;
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
   /// The shape's text path, picture or outline in its frame, before any turn.
@@ -191,6 +193,11 @@ class PagePainter {
   void SetTextState(const std::string& font, double size, int renderMode, const Rgb& fill);
 
   double PdfY(double layoutY) const { return page_.geometry.height - layoutY; }
+  /// A rectangle of the layout (y downwards from the page's top) in PDF points.
+  std::optional<layout::Rect> PdfRect(const std::optional<layout::Rect>& rect) const {
+    if (!rect) return std::nullopt;
+    return layout::Rect{rect->x, PdfY(rect->Bottom()), rect->width, rect->height};
+  }
   const char* TypeName(pdf::Element element) const;
   pdf::Element NewElement(const char* type);
   /// Ends the open lists and table of contents: the next entry starts new ones.

@@ -5,6 +5,7 @@
 #include "standins/layout/adapter/line_numbering_input.h"
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
+#include "standins/layout/adapter/text_box_body.h"
 
 namespace standins::layout {
 namespace {
@@ -161,6 +162,7 @@ class DocumentReader {
       box.story = StoryId{StoryType::TextFrame, 0};
       reader.Read(*segment, box.blocks);
       auto owner = boxOwners_.find(segment);
+      if (owner != boxOwners_.end()) ReadTextBoxBody(*owner->second, box);
       if (owner != boxOwners_.end() && owner->second->nextLinked != nullptr)
         box.chain = ChainFrames(*owner->second);
       input_.textBoxes.push_back(std::move(box));

@@ -35,17 +35,46 @@ std::pair<size_t, size_t> ChainUnits(const ContentStack& text, const TextBoxInpu
   return {from, from + text.FitCount(from, InnerHeight(box, box.chain[link].height))};
 }
 
+/// How far below the top inset the text starts, for its anchor: a centred text taller than the
+/// box stands out of it at both ends, as it does in a box that is cut to its frame.
+double AnchorOffset(const TextBoxInput& box, double frameHeight, double textHeight) {
+  const double spare = InnerHeight(box, frameHeight) - textHeight;
+  switch (box.anchor) {
+    case TextAnchor::Middle:
+      return spare / 2;
+    case TextAnchor::Bottom:
+      return spare;
+    case TextAnchor::Top:
+      break;
+  }
+  return 0;
+}
+
+/// The units [from, to) of `text`, placed in `frame` inside the box's insets.
+std::vector<PageItem> EmitInBox(const ContentStack& text, size_t from, size_t to, const TextBoxInput& box,
+                                const Rect& frame) {
+  const double x = frame.x + box.paddingStart;
+  const double y = frame.y + box.paddingTop + AnchorOffset(box, frame.height, text.HeightOf(from, to));
+  return text.Emit(from, to, x, y);
+}
+
 std::vector<PageItem> TextBoxContent(const FloatObject& object, const TextBoxInput& box, const Rect& frame,
                                      FlowContext& context) {
-  const double x = frame.x + box.paddingStart, y = frame.y + box.paddingTop;
   if (box.chain.size() < 2) {
     const ContentStack content =
         ContentStack::Build(box.blocks, InnerWidth(box, object.width), box.story, context, Region::TextBox);
-    return content.Emit(0, content.Units().size(), x, y);
+    return EmitInBox(content, 0, content.Units().size(), box, frame);
   }
   const ContentStack& text = ChainText(object.textBox, box, context);
   const auto [from, to] = ChainUnits(text, box, static_cast<size_t>(std::max(0, object.linkIndex)));
-  return text.Emit(from, std::max(from, to), x, y);
+  return EmitInBox(text, from, std::max(from, to), box, frame);
+}
+
+/// The part of a box that does not grow where its text shows: between the top and bottom insets,
+/// across the whole frame, so that glyphs reaching into the side insets keep their ink.
+std::optional<Rect> TextClipOf(const TextBoxInput& box, const Rect& frame) {
+  if (box.growsToText) return std::nullopt;
+  return Rect{frame.x, frame.y + box.paddingTop, frame.width, InnerHeight(box, frame.height)};
 }
 
 /// A group member's text, laid out in the member's frame where the group stands.
@@ -59,8 +88,7 @@ MemberText MemberTextAt(const MemberTextBox& member, const TextBoxInput& box, co
                 member.height * scaleY};
   const ContentStack content =
       ContentStack::Build(box.blocks, InnerWidth(box, text.frame.width), box.story, context, Region::TextBox);
-  text.content =
-      content.Emit(0, content.Units().size(), text.frame.x + box.paddingStart, text.frame.y + box.paddingTop);
+  text.content = EmitInBox(content, 0, content.Units().size(), box, text.frame);
   return text;
 }
 
@@ -77,9 +105,11 @@ FloatFragment MakeFloatFragment(const FloatObject& object, StoryId story, Region
   fragment.story = story;
   fragment.region = region;
   const auto& boxes = context.input.textBoxes;
-  if (object.textBox >= 0 && static_cast<size_t>(object.textBox) < boxes.size())
-    fragment.content =
-        TextBoxContent(object, boxes[static_cast<size_t>(object.textBox)], fragment.rect, context);
+  if (object.textBox >= 0 && static_cast<size_t>(object.textBox) < boxes.size()) {
+    const TextBoxInput& box = boxes[static_cast<size_t>(object.textBox)];
+    fragment.content = TextBoxContent(object, box, fragment.rect, context);
+    fragment.textClip = TextClipOf(box, fragment.rect);
+  }
   for (const MemberTextBox& member : object.memberTexts) {
     if (member.textBox < 0 || static_cast<size_t>(member.textBox) >= boxes.size()) continue;
     fragment.memberTexts.push_back(

@@ -24,6 +24,9 @@ struct TextBoxFrame {
   double height = 0;
 };
 
+/// Where a text box's text stands between the top and the bottom of the box.
+enum class TextAnchor : uint8_t { Top, Middle, Bottom };
+
 /// The text of a text box, in a story of its own.
 struct TextBoxInput {
   StoryId story{StoryType::TextFrame, 0};
@@ -35,6 +38,9 @@ struct TextBoxInput {
   double paddingEnd = 7.2;
   double paddingTop = 3.6;
   double paddingBottom = 3.6;
+  TextAnchor anchor = TextAnchor::Top;
+  /// The box grows to hold its text; a box that does not shows no text beyond its insets.
+  bool growsToText = false;
 };
 
 /// The document: sections of the main story, notes and text boxes.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -124,6 +125,8 @@ struct FloatFragment {
   Region region = Region::Body;         ///< Where the anchor stands: a header's watermark, a cell, the body.
   std::vector<PageItem> content;        ///< A text box's text.
   std::vector<MemberText> memberTexts;  ///< The text of a group's members, in member order.
+  /// Where a text box that does not grow to its text shows it: nothing is drawn beyond it.
+  std::optional<Rect> textClip;
 };
 
 /// A page.

@@ -57,10 +57,12 @@ engine::EngineOptions FirstPageOnly() {
   return options;
 }
 
-/// The first page's stroked rectangles and the lines of the crosses drawn in them.
+/// The first page's stroked rectangles and the lines of the crosses drawn in them; a rectangle
+/// that clips (a text box's text) is no square.
 constexpr char kStrokeScript[] =
     "ops = [str(op) for _, op in pikepdf.parse_content_stream(pdf.pages[0])]\n"
-    "print('squares', ops.count('re'), 'cross lines', ops.count('m'))\n";
+    "squares = sum(1 for i, op in enumerate(ops) if op == 're' and ops[i + 1:i + 2] != ['W'])\n"
+    "print('squares', squares, 'cross lines', ops.count('m'))\n";
 
 TEST(EngineCheckBox, ACheckedBoxWithoutAWidgetOverItShowsACross) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
