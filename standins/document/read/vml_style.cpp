@@ -1,8 +1,11 @@
 #include "standins/document/read/vml_style.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "standins/document/model/shape.h"
 #include "standins/document/read/xml_values.h"
@@ -87,6 +90,19 @@ std::string_view VmlStyleValue(std::string_view style, std::string_view key) {
     if (name == key) found = value;
   });
   return found;
+}
+
+double VmlLengthPoints(std::string_view text) {
+  static constexpr std::array<std::pair<std::string_view, double>, 5> kUnits = {
+      {{"pt", 1.0}, {"in", 72.0}, {"mm", 72.0 / 25.4}, {"cm", 72.0 / 2.54}, {"px", 0.75}}};
+  constexpr double kPointsPerPixel = 0.75;
+  const std::string number(text);
+  char* end = nullptr;
+  const double value = std::strtod(number.c_str(), &end);
+  const std::string_view unit(end);
+  for (const auto& [name, factor] : kUnits)
+    if (unit == name) return value * factor;
+  return value * kPointsPerPixel;
 }
 
 }  // namespace standins::document

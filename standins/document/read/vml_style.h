@@ -15,4 +15,7 @@ void ApplyVmlStyle(std::string_view style, Shape& shape);
 /// style does not state it; the last statement holds.
 std::string_view VmlStyleValue(std::string_view style, std::string_view key);
 
+/// A VML length in points: "7.2pt", "0.1in", "2mm", "1cm", "4px", a bare number in pixels.
+double VmlLengthPoints(std::string_view text);
+
 }  // namespace standins::document

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "standins/engine/images/little_endian.h"
 #include "standins/engine/images/metafile_records.h"
 
 namespace standins::engine {
@@ -23,17 +24,6 @@ constexpr char kSvgNamespace[] = "http://www.w3.org/2000/svg";
 constexpr char kXlinkNamespace[] = "http://www.w3.org/1999/xlink";
 /// libwmf's display size in CSS pixels.
 constexpr double kCssDpi = 96;
-
-uint32_t LittleEndian32(std::string_view bytes, size_t at) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i)
-    value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
-  return value;
-}
-
-uint16_t LittleEndian16(std::string_view bytes, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
 
 std::optional<std::string> EnhancedMetafileSvg(std::string_view bytes) {
   // The converter trusts the record sizes it reads: a damaged file must not reach it.

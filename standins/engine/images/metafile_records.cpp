@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "standins/engine/images/little_endian.h"
+
 namespace standins::engine {
 namespace {
 
@@ -27,17 +29,6 @@ constexpr size_t kWmfMaxRecordAt = 12;
 /// A record's size (in 16-bit words) and function, the least any record holds.
 constexpr uint64_t kWmfMinRecordWords = 3;
 constexpr uint16_t kWmfEndOfFileFunction = 0;
-
-uint32_t LittleEndian32(std::string_view bytes, size_t at) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i)
-    value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
-  return value;
-}
-
-uint16_t LittleEndian16(std::string_view bytes, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
 
 /// The size of the record at `at`, when it is a whole record within the bytes.
 std::optional<size_t> EmfRecordSize(std::string_view bytes, size_t at) {

@@ -42,27 +42,13 @@ void ReadDrawingBody(const pugi::xml_node& body, TextBoxInput& box) {
 
 // ---- VML
 
-/// A VML length in points: "7.2pt", "0.1in", "2mm", a bare number in pixels.
-double VmlPoints(string_view text) {
-  static constexpr std::array<std::pair<string_view, double>, 5> kUnits = {
-      {{"pt", 1.0}, {"in", 72.0}, {"mm", 72.0 / 25.4}, {"cm", 72.0 / 2.54}, {"px", 0.75}}};
-  constexpr double kPointsPerPixel = 0.75;
-  const std::string number(text);
-  char* end = nullptr;
-  const double value = std::strtod(number.c_str(), &end);
-  const string_view unit(end);
-  for (const auto& [name, factor] : kUnits)
-    if (unit == name) return value * factor;
-  return value * kPointsPerPixel;
-}
-
 /// The inset attribute's four lengths ("left,top,right,bottom"); an empty one keeps its default.
 void ReadVmlInsets(string_view inset, TextBoxInput& box) {
   double* sides[] = {&box.paddingStart, &box.paddingTop, &box.paddingEnd, &box.paddingBottom};
   for (double* side : sides) {
     if (inset.empty()) break;
     const size_t comma = std::min(inset.find(','), inset.size());
-    if (comma > 0) *side = VmlPoints(inset.substr(0, comma));
+    if (comma > 0) *side = document::VmlLengthPoints(inset.substr(0, comma));
     inset.remove_prefix(std::min(comma + 1, inset.size()));
   }
 }

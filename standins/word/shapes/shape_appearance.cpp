@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "standins/document/model/shape.h"
+#include "standins/document/read/vml_style.h"
 
 namespace standins::word {
 namespace {
@@ -278,19 +279,6 @@ bool VmlFalse(const pugi::xml_attribute& attribute) {
   return value == "f" || value == "false" || value == "0";
 }
 
-/// A VML length in points: "7.2pt", "0.1in", "2mm", a bare number in pixels.
-double VmlPoints(string_view text) {
-  static constexpr std::array<std::pair<string_view, double>, 5> kUnits = {
-      {{"pt", 1.0}, {"in", 72.0}, {"mm", 72.0 / 25.4}, {"cm", 72.0 / 2.54}, {"px", 0.75}}};
-  const std::string number(text);
-  char* end = nullptr;
-  const double value = std::strtod(number.c_str(), &end);
-  const string_view unit(end);
-  for (const auto& [name, factor] : kUnits)
-    if (unit == name) return value * factor;
-  return value * 0.75;
-}
-
 std::optional<uint32_t> VmlColor(string_view text) {
   static constexpr std::array<std::pair<string_view, uint32_t>, 9> kNames = {{{"black", 0x000000},
                                                                               {"white", 0xFFFFFF},
@@ -401,7 +389,7 @@ ShapeLine VmlLine(const pugi::xml_node& shape) {
   line.visible = !VmlFalse(shape.attribute("stroked")) && !VmlFalse(stroke.attribute("on"));
   line.color.rgb = VmlColor(shape.attribute("strokecolor").as_string("black"));
   if (const pugi::xml_attribute weight = shape.attribute("strokeweight"))
-    line.weight = VmlPoints(weight.as_string());
+    line.weight = document::VmlLengthPoints(weight.as_string());
   line.color.transparency = 1.0 - VmlFraction(stroke.attribute("opacity"), 1.0);
   line.begin = VmlArrowHead(stroke, "start");
   line.end = VmlArrowHead(stroke, "end");
@@ -415,7 +403,7 @@ TextInsets VmlInsets(const pugi::xml_node& shape) {
   for (double* side : sides) {
     if (inset.empty()) break;
     const size_t comma = std::min(inset.find(','), inset.size());
-    if (comma > 0) *side = VmlPoints(inset.substr(0, comma));
+    if (comma > 0) *side = document::VmlLengthPoints(inset.substr(0, comma));
     inset.remove_prefix(std::min(comma + 1, inset.size()));
   }
   return insets;
@@ -432,8 +420,8 @@ void ReadVmlOuterShadow(const pugi::xml_node& shadow, ShapeEffects& effects) {
   string_view offset = shadow.attribute("offset").as_string();
   if (offset.empty()) offset = kDefaultOffset;
   const size_t comma = std::min(offset.find(','), offset.size());
-  const double across = VmlPoints(offset.substr(0, comma));
-  const double down = comma < offset.size() ? VmlPoints(offset.substr(comma + 1)) : 0.0;
+  const double across = document::VmlLengthPoints(offset.substr(0, comma));
+  const double down = comma < offset.size() ? document::VmlLengthPoints(offset.substr(comma + 1)) : 0.0;
   effects.outerShadow = true;
   effects.shadowDistance = std::hypot(across, down);
   effects.shadowDirection = std::atan2(down, across) * kDegreesPerHalfTurn / std::numbers::pi;
