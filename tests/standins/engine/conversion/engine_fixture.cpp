@@ -37,6 +37,30 @@ using standins::engine::testing::OpenedDocument;
 
 using standins::engine::testing::LibraryTables;
 
+/// The folder of this test process's saved files, removed when the process ends.
+class SavedFiles {
+ public:
+  SavedFiles()
+      : path_(std::filesystem::temp_directory_path() / ("vlmx-engine-test-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  SavedFiles(const SavedFiles&) = delete;
+  SavedFiles& operator=(const SavedFiles&) = delete;
+  ~SavedFiles() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const std::filesystem::path& SavedFilesFolder() {
+  static const SavedFiles folder;
+  return folder.path();
+}
+
 template <typename Function>
 Function* Export(std::string_view name) {
   const win::HMODULE module = win::LoadLibraryW(engine::kEngineModuleName);
@@ -156,9 +180,7 @@ std::string ConvertTaggedToFile(const std::string& docx, const std::string& name
 
 std::string SaveAndClose(pdf::Document document, const std::string& name) {
   const auto& tables = standins::engine::Tables();
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("vlmx-engine-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path& folder = SavedFilesFolder();
   const std::string native = (folder / name).string();
   const std::u16string windows = win::FromNativePath(native);
   const pdf::FileSystem files = tables.Call(pdf::PendSupport::DefaultFileSystem);
