@@ -23,12 +23,15 @@ constexpr std::array<uint32_t, kAccentCount> kOfficeAccents = {0x4472C4, 0xED7D3
 constexpr std::array<std::string_view, kAccentCount> kAccentNames = {"accent1", "accent2", "accent3",
                                                                      "accent4", "accent5", "accent6"};
 
+/// A modifier's whole, in 100000ths: lumMod at it leaves the colour as it is.
+constexpr double kWhole = 100000;
+
 /// After each round of the six accents the next one changes them so (lumMod, lumOff in
 /// 100000ths), as Word's default colourful chart colours do; the rounds then start over.
 struct Variation {
-  double lumMod = 100000, lumOff = 0;
+  double lumMod = kWhole, lumOff = 0;
 };
-constexpr std::array<Variation, 9> kVariations = {{{100000, 0},
+constexpr std::array<Variation, 9> kVariations = {{{kWhole, 0},
                                                    {60000, 0},
                                                    {80000, 20000},
                                                    {80000, 0},
@@ -68,7 +71,7 @@ std::string AccentColour(const document::Theme& theme, size_t index) {
   const Variation& variation = kVariations[(index / kAccentCount) % kVariations.size()];
   word::StatedColor stated;
   stated.rgb = theme.ColorOf(kAccentNames[accent]).value_or(kOfficeAccents[accent]);
-  if (variation.lumMod != 100000) stated.modifiers.push_back({"a:lumMod", variation.lumMod});
+  if (variation.lumMod != kWhole) stated.modifiers.push_back({"a:lumMod", variation.lumMod});
   if (variation.lumOff != 0) stated.modifiers.push_back({"a:lumOff", variation.lumOff});
   return Resolved(stated, theme);
 }
