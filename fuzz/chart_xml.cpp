@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
+#include "standins/document/model/theme.h"
 #include "standins/engine/charts/chart_drawing.h"
 #include "standins/engine/charts/chart_reading.h"
 
@@ -18,7 +19,9 @@ constexpr size_t kMaxSeries = 64;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto chart = standins::engine::ReadChart(std::string_view(reinterpret_cast<const char*>(data), size));
+  const standins::document::Theme theme;
+  const auto chart =
+      standins::engine::ReadChart(std::string_view(reinterpret_cast<const char*>(data), size), theme);
   if (!chart) return 0;
   VLMX_FUZZ_CHECK(!chart->plots.empty() && !chart->Main().series.empty());
   size_t series = 0;

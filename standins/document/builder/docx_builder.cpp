@@ -247,6 +247,11 @@ DocxBuilder& DocxBuilder::ThemeColors(const std::string& xml) {
   return *this;
 }
 
+DocxBuilder& DocxBuilder::ThemeFormats(const std::string& xml) {
+  themeFormats_ += xml;
+  return *this;
+}
+
 DocxBuilder& DocxBuilder::Settings(const std::string& xml) {
   settings_ += xml;
   return *this;
@@ -363,11 +368,15 @@ std::string DocxBuilder::Bytes() const {
   }
   parts.emplace_back("word/settings.xml", Root("settings", settings_));
   if (!themeColors_.empty()) {
-    parts.emplace_back("word/theme/theme1.xml",
-                       std::string(kDeclaration) +
-                           "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-                           "name=\"Theme\"><a:themeElements><a:clrScheme name=\"Colours\">" +
-                           themeColors_ + "</a:clrScheme></a:themeElements></a:theme>");
+    parts.emplace_back(
+        "word/theme/theme1.xml",
+        std::string(kDeclaration) +
+            "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+            "name=\"Theme\"><a:themeElements><a:clrScheme name=\"Colours\">" +
+            themeColors_ + "</a:clrScheme>" +
+            (themeFormats_.empty() ? std::string()
+                                   : "<a:fmtScheme name=\"Formats\">" + themeFormats_ + "</a:fmtScheme>") +
+            "</a:themeElements></a:theme>");
   }
   parts.emplace_back("word/footnotes.xml", Notes("footnote", state_.footnotes));
   parts.emplace_back("word/endnotes.xml", Notes("endnote", state_.endnotes));

@@ -59,6 +59,8 @@ class DocxBuilder {
   DocxBuilder& Settings(const std::string& xml);
   /// A theme part whose colour scheme holds these entries (<a:accent1><a:srgbClr .../></a:accent1>, ...).
   DocxBuilder& ThemeColors(const std::string& xml);
+  /// The theme's format scheme: a:fillStyleLst, a:lnStyleLst, ... (written with the theme's colours).
+  DocxBuilder& ThemeFormats(const std::string& xml);
   DocxBuilder& Title(const std::string& title);
   /// A custom document property (docProps/custom.xml); `valueType` names the value's element
   /// without its "vt:" prefix ("lpwstr", "i4", "bool", "filetime", "r8", ...).
@@ -83,6 +85,7 @@ class DocxBuilder {
   std::string styles_;
   std::string settings_;
   std::string themeColors_;
+  std::string themeFormats_;
   std::string title_;
   std::string customProperties_;  ///< the <property> elements of docProps/custom.xml
   int customPropertyCount_ = 0;

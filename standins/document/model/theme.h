@@ -3,9 +3,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace pugi {
+class xml_document;
+}  // namespace pugi
 
 namespace standins::document {
 
@@ -17,6 +22,9 @@ struct Theme {
   std::map<std::string, uint32_t> colors;
   /// settings' w:clrSchemeMapping: "text1" to "dk1" and so on.
   std::map<std::string, std::string> colorMapping;
+  /// The theme's format scheme (a:fmtScheme) as the file gives it: the fill, line, effect and
+  /// background fill styles that shapes' style references index; none when the theme has none.
+  std::shared_ptr<const pugi::xml_document> formatScheme;
 
   /// The font a theme font reference ("minorHAnsi", "majorBidi", ...) names; empty when unknown.
   std::u16string Font(std::string_view reference) const;

@@ -1,6 +1,7 @@
 #include "standins/document/read/package_properties_reader.h"
 
 #include <charconv>
+#include <memory>
 #include <string_view>
 
 #include "standins/document/model/document_properties.h"
@@ -68,6 +69,11 @@ void ReadTheme(const pugi::xml_node& theme, Theme& into) {
   const pugi::xml_node fonts = elements.child("a:fontScheme");
   ReadFontScheme(fonts.child("a:majorFont"), into.majorLatin, into.majorEastAsia, into.majorComplex);
   ReadFontScheme(fonts.child("a:minorFont"), into.minorLatin, into.minorEastAsia, into.minorComplex);
+  if (const pugi::xml_node formats = elements.child("a:fmtScheme")) {
+    auto copy = std::make_shared<pugi::xml_document>();
+    copy->append_copy(formats);
+    into.formatScheme = std::move(copy);
+  }
 }
 
 /// The "compatibilityMode" entry of w:compat; the default when it is missing or not a number.

@@ -51,8 +51,10 @@ std::string CategoryName(const Chart& chart, size_t index) {
 std::optional<ValueScale> ValueScaleOf(const Chart& chart, bool secondary) {
   double low = 0, high = 0;
   bool any = false, percent = false;
+  std::string format;
   for (const ChartPlot& plot : chart.plots) {
     if (plot.secondaryAxis != secondary) continue;
+    if (!any) format = plot.axisFormat;
     any = true;
     percent = percent || plot.grouping == Grouping::PercentStacked;
     for (size_t s = 0; s < plot.series.size(); ++s) {
@@ -66,6 +68,7 @@ std::optional<ValueScale> ValueScaleOf(const Chart& chart, bool secondary) {
   if (!any) return std::nullopt;
   ValueScale scale = NiceScale(low, high);
   scale.percent = percent;
+  scale.format = std::move(format);
   return scale;
 }
 

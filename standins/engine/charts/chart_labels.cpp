@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+
+#include "standins/engine/charts/number_format.h"
 
 namespace standins::engine {
 namespace {
@@ -37,9 +40,19 @@ std::string ValueText(double value) {
   return std::string(text, written.ptr);
 }
 
-std::string ShareText(double value, double whole) {
+/// A value in the label's own number format, else its series' source format, else as it stands.
+std::string FormattedValue(double value, const LabelContent& content, const ChartSeries& series) {
+  const std::string& code = content.numberFormat.empty() ? series.valueFormat : content.numberFormat;
+  return FormatNumber(value, code).value_or(ValueText(value));
+}
+
+/// A share of the whole in whole percent, or in the label's own format where that is a percentage.
+std::string ShareText(double value, double whole, const LabelContent& content) {
+  const double share = whole > 0 ? value / whole : 0.0;
+  if (content.numberFormat.find('%') != std::string::npos)
+    if (std::optional<std::string> text = FormatNumber(share, content.numberFormat)) return *text;
   char text[32];
-  std::snprintf(text, sizeof text, "%.0f%%", whole > 0 ? value / whole * 100 : 0.0);
+  std::snprintf(text, sizeof text, "%.0f%%", share * 100);
   return text;
 }
 
@@ -61,9 +74,9 @@ std::string LabelText(const ChartPlot& plot, size_t s, size_t index) {
   std::string text;
   if (content.category && index < series.categories.size())
     Join(text, series.categories[index], content.separator);
-  if (content.value) Join(text, ValueText(ValueAt(series, index)), content.separator);
+  if (content.value) Join(text, FormattedValue(ValueAt(series, index), content, series), content.separator);
   if (content.percent)
-    Join(text, ShareText(ValueAt(series, index), WholeOf(plot, s, index)), content.separator);
+    Join(text, ShareText(ValueAt(series, index), WholeOf(plot, s, index), content), content.separator);
   return text;
 }
 

@@ -21,6 +21,9 @@ struct LabelContent {
   bool category = false;
   /// Put between the parts of a label that shows more than one.
   std::string separator = ", ";
+  /// The number format of the label's value (c:numFmt); empty where the label takes its
+  /// series' own, as one linked to the source does.
+  std::string numberFormat;
   bool Shown() const { return value || percent || category; }
 };
 
@@ -31,6 +34,8 @@ struct ChartSeries {
   std::vector<double> values;
   /// A scatter series' x values, one for each value.
   std::vector<double> xValues;
+  /// The number format of the values as the source data holds them (the cache's c:formatCode).
+  std::string valueFormat;
   /// "RRGGBB"; empty for the palette's colour.
   std::string colour;
   /// The colour of each point where set on it (a pie's slices), by point index; empty for none.
@@ -51,6 +56,8 @@ struct ChartPlot {
   Grouping grouping = Grouping::Standard;
   /// Whether the plot's values are measured on a second value axis.
   bool secondaryAxis = false;
+  /// The number format of the plot's value axis' labels; empty or "General" for the scale's own.
+  std::string axisFormat;
   /// A doughnut's hole, as a share of its radius.
   double holeShare = 0.5;
   std::vector<ChartSeries> series;

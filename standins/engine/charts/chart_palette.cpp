@@ -1,14 +1,13 @@
 #include "standins/engine/charts/chart_palette.h"
 
-#include <array>
+#include "standins/document/model/theme.h"
+#include "standins/engine/charts/chart_colour.h"
 
 namespace standins::engine {
 namespace {
 
-/// The accent colours a chart without colours of its own takes in turn.
-constexpr std::array<const char*, 6> kPalette = {"4472C4", "ED7D31", "A5A5A5", "FFC000", "5B9BD5", "70AD47"};
-
-std::string PaletteColour(size_t index) { return kPalette[index % kPalette.size()]; }
+/// The theme of a chart that was not read with its document's: Office's own colours.
+const document::Theme kNoTheme;
 
 }  // namespace
 
@@ -17,13 +16,13 @@ bool ColoursByPoint(const Chart& chart) {
 }
 
 std::string SeriesColour(const ChartSeries& series) {
-  return series.colour.size() == 6 ? series.colour : PaletteColour(series.order);
+  return series.colour.size() == 6 ? series.colour : AccentColour(kNoTheme, series.order);
 }
 
 std::string PointColour(const ChartSeries& series, size_t index) {
   if (index < series.pointColours.size() && series.pointColours[index].size() == 6)
     return series.pointColours[index];
-  return PaletteColour(index);
+  return AccentColour(kNoTheme, index);
 }
 
 std::vector<LegendEntry> LegendEntries(const Chart& chart) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "standins/engine/charts/chart_colour.h"
 #include "standins/engine/charts/chart_xml.h"
 #include "standins/engine/charts/label_reading.h"
 
@@ -68,15 +69,21 @@ std::vector<std::string> SourcePoints(const pugi::xml_node& source) {
   return {};
 }
 
+/// The number format of a data source's cache (c:numRef's c:numCache, or c:numLit).
+std::string SourceFormat(const pugi::xml_node& source) {
+  for (const pugi::xml_node& reference : source.children()) {
+    const std::string_view name = LocalName(reference);
+    const pugi::xml_node cache = name == "numLit" ? reference : Child(reference, "numCache");
+    if (cache) return Child(cache, "formatCode").text().get();
+  }
+  return {};
+}
+
 std::vector<double> Numbers(const std::vector<std::string>& points) {
   std::vector<double> numbers;
   numbers.reserve(points.size());
   for (const std::string& point : points) numbers.push_back(std::strtod(point.c_str(), nullptr));
   return numbers;
-}
-
-std::string SolidColourOf(const pugi::xml_node& shapeProperties) {
-  return Child(Child(shapeProperties, "solidFill"), "srgbClr").attribute("val").value();
 }
 
 std::string SeriesName(const pugi::xml_node& series) {
@@ -87,20 +94,22 @@ std::string SeriesName(const pugi::xml_node& series) {
 }
 
 ChartSeries ReadSeries(const pugi::xml_node& node, ChartKind kind,
-                       const std::optional<LabelContent>& plotLabels) {
+                       const std::optional<LabelContent>& plotLabels, const document::Theme& theme) {
   ChartSeries series;
   series.name = SeriesName(node);
   const bool scatter = kind == ChartKind::Scatter;
   series.categories = SourcePoints(Child(node, scatter ? "xVal" : "cat"));
-  series.values = Numbers(SourcePoints(Child(node, scatter ? "yVal" : "val")));
+  const pugi::xml_node values = Child(node, scatter ? "yVal" : "val");
+  series.values = Numbers(SourcePoints(values));
+  series.valueFormat = SourceFormat(values);
   if (scatter) series.xValues = Numbers(series.categories);
   if (scatter && series.xValues.empty())
     for (size_t i = 0; i < series.values.size(); ++i) series.xValues.push_back(static_cast<double>(i + 1));
   series.xValues.resize(scatter ? series.values.size() : 0);
   const pugi::xml_node properties = Child(node, "spPr");
-  series.colour = SolidColourOf(properties);
+  series.colour = SolidColourOf(properties, theme);
   if (kind == ChartKind::Line || kind == ChartKind::Scatter) {
-    const std::string line = SolidColourOf(Child(properties, "ln"));
+    const std::string line = SolidColourOf(Child(properties, "ln"), theme);
     if (!line.empty()) series.colour = line;
     series.lines = !Child(Child(properties, "ln"), "noFill");
   }
@@ -109,7 +118,7 @@ ChartSeries ReadSeries(const pugi::xml_node& node, ChartKind kind,
     const size_t index = std::strtoul(ValueOf(point, "idx").data(), nullptr, 10);
     if (index >= kMaxPoints) continue;
     if (index >= series.pointColours.size()) series.pointColours.resize(index + 1);
-    series.pointColours[index] = SolidColourOf(Child(point, "spPr"));
+    series.pointColours[index] = SolidColourOf(Child(point, "spPr"), theme);
   }
   ReadSeriesLabels(node, plotLabels, series);
   return series;
@@ -146,6 +155,17 @@ std::string_view ValueAxisOf(const pugi::xml_node& plot, const pugi::xml_node& p
   return {};
 }
 
+/// The number format of the value axis `id`: its own, else that of the plot's first series'
+/// values, to which it is linked.
+std::string AxisFormatOf(const pugi::xml_node& plotArea, std::string_view id, const ChartPlot& plot) {
+  for (const pugi::xml_node& axis : plotArea.children()) {
+    if (LocalName(axis) != "valAx" || ValueOf(axis, "axId") != id) continue;
+    const std::string_view own = chart_xml::OwnNumberFormat(axis);
+    if (!own.empty()) return std::string(own);
+  }
+  return plot.series.empty() ? std::string() : plot.series.front().valueFormat;
+}
+
 bool AxisDeleted(const pugi::xml_node& plotArea, std::string_view id) {
   for (const pugi::xml_node& axis : plotArea.children())
     if (LocalName(axis) == "valAx" && ValueOf(axis, "axId") == id) return FlagOf(axis, "delete");
@@ -160,7 +180,8 @@ double HoleShare(const pugi::xml_node& plot) {
 }
 
 /// The plot's kind, grouping and series; none when it is of a kind the engine does not draw.
-std::optional<ChartPlot> ReadPlot(const pugi::xml_node& plot, size_t& seriesSeen) {
+std::optional<ChartPlot> ReadPlot(const pugi::xml_node& plot, size_t& seriesSeen,
+                                  const document::Theme& theme) {
   const auto kind = kPlotKinds.find(LocalName(plot));
   if (kind == kPlotKinds.end()) return std::nullopt;
   ChartPlot read;
@@ -173,7 +194,7 @@ std::optional<ChartPlot> ReadPlot(const pugi::xml_node& plot, size_t& seriesSeen
   const std::optional<LabelContent> plotLabels = ReadLabelContent(Child(plot, "dLbls"));
   for (const pugi::xml_node& series : plot.children()) {
     if (LocalName(series) != "ser" || seriesSeen >= kMaxSeries) continue;
-    read.series.push_back(ReadSeries(series, read.kind, plotLabels));
+    read.series.push_back(ReadSeries(series, read.kind, plotLabels, theme));
     read.series.back().order = seriesSeen++;
   }
   if (ValueOf(plot, "scatterStyle") == "marker")
@@ -183,17 +204,19 @@ std::optional<ChartPlot> ReadPlot(const pugi::xml_node& plot, size_t& seriesSeen
 
 /// The plots of the plot area, the first one's value axis the primary one; none when a plot is of
 /// a kind the engine does not draw or does not draw over the first.
-std::optional<std::vector<ChartPlot>> ReadPlots(const pugi::xml_node& plotArea, bool& secondaryShown) {
+std::optional<std::vector<ChartPlot>> ReadPlots(const pugi::xml_node& plotArea, bool& secondaryShown,
+                                                const document::Theme& theme) {
   std::vector<ChartPlot> plots;
   size_t seriesSeen = 0;
   std::string_view primaryAxis;
   for (const pugi::xml_node& node : plotArea.children()) {
     if (!IsPlot(node)) continue;
-    std::optional<ChartPlot> plot = ReadPlot(node, seriesSeen);
+    std::optional<ChartPlot> plot = ReadPlot(node, seriesSeen, theme);
     if (!plot || (!plots.empty() && !Combines(plots.front().kind, plot->kind))) return std::nullopt;
     const std::string_view axis = ValueAxisOf(node, plotArea);
     if (plots.empty()) primaryAxis = axis;
     plot->secondaryAxis = !plots.empty() && axis != primaryAxis;
+    plot->axisFormat = AxisFormatOf(plotArea, axis, *plot);
     if (plot->secondaryAxis) secondaryShown = !AxisDeleted(plotArea, axis);
     plots.push_back(std::move(*plot));
   }
@@ -210,6 +233,18 @@ LegendSide LegendSideOf(const pugi::xml_node& legend) {
   return LegendSide::Right;
 }
 
+/// Gives each series, or each slice of a pie, that states no colour the one Word gives it.
+void ColourUnstated(ChartPlot& plot, const document::Theme& theme) {
+  const bool bySlice = plot.kind == ChartKind::Pie || plot.kind == ChartKind::Doughnut;
+  for (ChartSeries& series : plot.series) {
+    if (series.colour.empty()) series.colour = AccentColour(theme, series.order);
+    if (!bySlice) continue;
+    series.pointColours.resize(std::max(series.pointColours.size(), series.values.size()));
+    for (size_t i = 0; i < series.pointColours.size(); ++i)
+      if (series.pointColours[i].empty()) series.pointColours[i] = AccentColour(theme, i);
+  }
+}
+
 size_t SeriesCount(const Chart& chart) {
   size_t count = 0;
   for (const ChartPlot& plot : chart.plots) count += plot.series.size();
@@ -218,15 +253,16 @@ size_t SeriesCount(const Chart& chart) {
 
 }  // namespace
 
-std::optional<Chart> ReadChart(std::string_view partXml) {
+std::optional<Chart> ReadChart(std::string_view partXml, const document::Theme& theme) {
   pugi::xml_document document;
   if (!document.load_buffer(partXml.data(), partXml.size())) return std::nullopt;
   const pugi::xml_node chartNode = Child(document.document_element(), "chart");
   Chart chart;
   std::optional<std::vector<ChartPlot>> plots =
-      ReadPlots(Child(chartNode, "plotArea"), chart.secondaryAxisShown);
+      ReadPlots(Child(chartNode, "plotArea"), chart.secondaryAxisShown, theme);
   if (!plots) return std::nullopt;
   chart.plots = std::move(*plots);
+  for (ChartPlot& plot : chart.plots) ColourUnstated(plot, theme);
   const size_t seriesCount = SeriesCount(chart);
   if (chart.Main().series.empty()) return std::nullopt;
   const pugi::xml_node title = Child(chartNode, "title");

@@ -34,4 +34,13 @@ inline bool FlagOf(const pugi::xml_node& node, std::string_view local) {
   return value.empty() || value == "1" || value == "true";
 }
 
+/// The code of the c:numFmt child where it is the element's own; empty where there is none or it
+/// is linked to the source data, whose format then holds.
+inline std::string_view OwnNumberFormat(const pugi::xml_node& node) {
+  const pugi::xml_node format = Child(node, "numFmt");
+  const std::string_view linked = format.attribute("sourceLinked").value();
+  if (!format || linked == "1" || linked == "true") return {};
+  return format.attribute("formatCode").value();
+}
+
 }  // namespace standins::engine::chart_xml

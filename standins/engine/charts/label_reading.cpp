@@ -25,6 +25,7 @@ std::optional<LabelContent> ReadLabelContent(const pugi::xml_node& labels) {
   content.percent = FlagOf(labels, "showPercent");
   content.category = FlagOf(labels, "showCatName");
   if (const pugi::xml_node separator = Child(labels, "separator")) content.separator = separator.text().get();
+  content.numberFormat = chart_xml::OwnNumberFormat(labels);
   return content;
 }
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+
+#include "standins/engine/charts/number_format.h"
 
 namespace standins::engine {
 namespace {
@@ -42,15 +45,17 @@ ValueScale NiceScale(double low, double high) {
 }
 
 std::string TickLabel(double value, const ValueScale& scale) {
+  if (std::abs(value) < scale.step / 1e6) value = 0;
+  if (std::optional<std::string> formatted = FormatNumber(value, scale.format)) return *formatted;
   if (scale.percent) {
     ValueScale hundreds = scale;
     hundreds.percent = false;
+    hundreds.format.clear();
     hundreds.step = scale.step * 100;
     return TickLabel(value * 100, hundreds) + "%";
   }
   const double step = scale.step;
   const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step)));
-  if (std::abs(value) < step / 1e6) value = 0;
   char text[48];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;

@@ -12,6 +12,9 @@ struct ValueScale {
   double step = 1;
   /// Whether the values are shares of a whole (1 for all of it), shown as percentages.
   bool percent = false;
+  /// The number format of the axis' labels; empty or "General" for as many decimals as the step
+  /// needs.
+  std::string format;
 
   /// Where `value` lies between low (0) and high (1).
   double Fraction(double value) const { return (value - low) / (high - low); }

@@ -217,6 +217,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   OpacityStates opacities(objects);
   DrawContext context{*model, *layout, objects, fonts,      images,   structure,
                       links,  shapes,  pageMap, paragraphs, opacities};
+  context.softMasks = !IsPdfA1(options_);
   context.mode = mode_;
   const Destinations destinations(context, objects.GetDocument());
   // Only the dynamic view lets notes, figures and text boxes stand between the halves of a cut

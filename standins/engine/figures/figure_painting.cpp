@@ -131,6 +131,15 @@ void PagePainter::PaintWithOpacity(PaintSide side, double opacity, const std::fu
   drawing_.stream.RestoreState();
 }
 
+void PagePainter::PaintThroughState(pdf::Object state, const std::function<void()>& draw) {
+  const std::string name = "SM" + std::to_string(drawing_.graphicsStates.size() + 1);
+  drawing_.graphicsStates[name] = state;
+  drawing_.stream.SaveState();
+  drawing_.stream.SetGraphicsState(name);
+  draw();
+  drawing_.stream.RestoreState();
+}
+
 void PagePainter::PaintGroupMembers(const document::Shape& group, pdf::Element element,
                                     const layout::Rect& frame, const std::vector<layout::MemberText>& texts,
                                     int32_t& ordinal) {

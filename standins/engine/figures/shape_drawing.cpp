@@ -7,6 +7,7 @@
 #include "standins/document/model/document.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/figures/arrow_heads.h"
+#include "standins/engine/figures/gradient_mask.h"
 #include "standins/engine/figures/gradient_shading.h"
 #include "standins/engine/pages/page_painter.h"
 
@@ -80,11 +81,15 @@ void PagePainter::PaintShapeFill(const ShapePaint& paint, const PlacedPath& path
     return PaintWithOpacity(PaintSide::Fill, paint.fill->opacity,
                             [&] { stream.FillPath(path.operators, paint.fill->color); });
   }
+  const GradientPaint gradient = paint.gradient->EvenlyOpaque() || context_.softMasks
+                                     ? *paint.gradient
+                                     : OpaqueOverPaper(*paint.gradient);
   const PdfBox box{frame.x, PdfY(frame.Bottom()), frame.width, frame.height};
   const std::string name = "Sh" + std::to_string(drawing_.shadings.size() + 1);
-  drawing_.shadings[name] = GradientShading(context_.objects, *paint.gradient, box);
-  PaintWithOpacity(PaintSide::Fill, paint.gradient->opacity,
-                   [&] { stream.FillPathWithShading(path.operators, name); });
+  drawing_.shadings[name] = GradientShading(context_.objects, gradient, box);
+  const auto fill = [&] { stream.FillPathWithShading(path.operators, name); };
+  if (gradient.EvenlyOpaque()) return PaintWithOpacity(PaintSide::Fill, gradient.stops.front().opacity, fill);
+  PaintThroughState(GradientOpacityState(context_.objects, gradient, box), fill);
 }
 
 void PagePainter::PaintShapeShadow(const ShapePaint& paint, const ShapeGeometry& geometry,

@@ -13,6 +13,8 @@ namespace {
 /// MsoFillTypes of the fills the engine paints.
 constexpr int32_t kSolidFill = 1, kGradientFill = 3;
 constexpr double kDegreesPerHalfTurn = 180.0;
+/// Opacities closer than this paint alike.
+constexpr double kOpacityStep = 0.001;
 
 /// Shadows farther or more blurred than this, in points, are drawn as if this far.
 constexpr double kLargestShadowReach = 200.0;
@@ -46,18 +48,14 @@ void ReadShadows(const word::ShapeEffects& effects, const document::Theme& theme
 /// The gradient in resolved colours; none when it has no stops. A stop whose colour cannot be
 /// resolved is left out; a single stop left paints solid.
 void ReadGradient(const word::ShapeGradient& stated, const document::Theme& theme, ShapePaint& paint) {
-  GradientPaint gradient{{}, stated.angle, stated.radial, 0.0};
+  GradientPaint gradient{{}, stated.angle, stated.path, stated.focus};
   for (const word::GradientStop& stop : stated.stops) {
     const std::optional<ShapeColor> color = PaintColor(stop.color, theme);
-    if (!color) continue;
-    gradient.stops.push_back({stop.position, color->color});
-    gradient.opacity += color->opacity;
+    if (color) gradient.stops.push_back({stop.position, color->color, color->opacity});
   }
   if (gradient.stops.empty()) return;
-  // A shading has one opacity: the stops' mean.
-  gradient.opacity /= static_cast<double>(gradient.stops.size());
   if (gradient.stops.size() == 1) {
-    paint.fill = ShapeColor{gradient.stops.front().color, gradient.opacity};
+    paint.fill = ShapeColor{gradient.stops.front().color, gradient.stops.front().opacity};
     return;
   }
   paint.gradient = std::move(gradient);
@@ -65,8 +63,14 @@ void ReadGradient(const word::ShapeGradient& stated, const document::Theme& them
 
 }  // namespace
 
+bool GradientPaint::EvenlyOpaque() const {
+  return std::all_of(stops.begin(), stops.end(), [&](const Stop& stop) {
+    return std::abs(stop.opacity - stops.front().opacity) < kOpacityStep;
+  });
+}
+
 ShapePaint PaintOf(const document::Shape& shape, const document::Theme& theme) {
-  const word::ShapeAppearance appearance = word::AppearanceOf(shape);
+  const word::ShapeAppearance appearance = word::AppearanceOf(shape, theme);
   ShapePaint paint;
   if (appearance.fill.visible && appearance.fill.type == kSolidFill)
     paint.fill = PaintColor(appearance.fill.color, theme);

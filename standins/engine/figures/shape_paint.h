@@ -30,17 +30,21 @@ struct ShapeShadow {
   double blur = 0;
 };
 
-/// A gradient fill with its colours resolved: each stop's place from 0 to 1 and colour, the way
-/// the colours change and how opaque the whole fill is.
+/// A gradient fill with its colours resolved: each stop's place from 0 to 1, colour and opacity,
+/// and the way the colours change.
 struct GradientPaint {
   struct Stop {
     double position = 0;
     Rgb color;
+    double opacity = 1.0;
   };
   std::vector<Stop> stops;
   double angle = 0;  ///< degrees clockwise from the right
-  bool radial = false;
-  double opacity = 1.0;
+  word::GradientPath path = word::GradientPath::Linear;
+  word::GradientFocus focus;
+
+  /// Whether every stop is as opaque as the first, so that one opacity paints the whole fill.
+  bool EvenlyOpaque() const;
 };
 
 /// What the engine paints of a shape; neither fill nor line when the shape states no visible

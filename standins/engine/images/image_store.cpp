@@ -96,7 +96,7 @@ bool ImageStore::DrawsChart(const std::string& chartPart) { return ChartOf(chart
 std::optional<Chart> ImageStore::ChartOf(const std::string& chartPart) {
   const document::ImageData* data = chartPart.empty() ? nullptr : source_.Image(chartPart);
   if (data == nullptr) return std::nullopt;
-  return ReadChart(data->bytes);
+  return ReadChart(data->bytes, source_.GetTheme());
 }
 
 std::string ImageStore::Store(const std::string& imagePart) {

@@ -54,6 +54,9 @@ struct DrawContext {
   ParagraphChain& paragraphs;
   OpacityStates& opacities;
   DrawingMode mode = DrawingMode::Engine;
+  /// Whether fills may fade through soft masks. PDF/A-1 allows none, and the flattening of its
+  /// pages keeps only constant opacities.
+  bool softMasks = true;
 };
 
 }  // namespace standins::engine

@@ -173,6 +173,8 @@ class PagePainter {
   /// Draws with `opacity` on `side`: through a graphics state of the page when it is below 1,
   /// not at all when it is 0.
   void PaintWithOpacity(PaintSide side, double opacity, const std::function<void()>& draw);
+  /// Draws through the graphics state `state` (a soft mask), made a resource of the page.
+  void PaintThroughState(pdf::Object state, const std::function<void()>& draw);
   /// Draws each member of `group` as a figure of its own, or as a text box holding its text from
   /// `texts`; `ordinal` counts the members drawn so far, depth first, as the layout counts them.
   void PaintGroupMembers(const document::Shape& group, pdf::Element element, const layout::Rect& frame,

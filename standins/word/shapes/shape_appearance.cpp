@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "standins/document/model/shape.h"
+#include "standins/document/model/theme.h"
 #include "standins/document/read/vml_style.h"
 
 namespace standins::word {
@@ -28,6 +29,10 @@ constexpr double kFullTurn = 360.0;
 constexpr double kDownTheShape = 90.0;
 /// More colours than a gradient drawn by hand has; the rest are left out.
 constexpr size_t kMostGradientStops = 64;
+/// The scheme colour that a theme's styles paint with: the colour of the style reference.
+constexpr string_view kPlaceholderColor = "phClr";
+/// Fill references from here on index the theme's background fills.
+constexpr int32_t kBackgroundStyles = 1000;
 constexpr int32_t kFillSolid = 1, kFillPatterned = 2, kFillGradient = 3, kFillTextured = 4, kFillPicture = 6;
 
 bool Named(const pugi::xml_node& node, string_view name) { return string_view(node.name()) == name; }
@@ -62,42 +67,42 @@ std::optional<uint32_t> PresetColor(string_view name) {
   return std::nullopt;
 }
 
-/// The colour of a fill, line or style reference: an sRGB, system, preset or scheme colour with
-/// its alpha and its other modifiers.
-StatedColor DrawingColorIn(const pugi::xml_node& holder) {
-  StatedColor color;
-  for (const pugi::xml_node& child : holder.children()) {
-    if (Named(child, "a:srgbClr"))
-      color.rgb = HexColor(child.attribute("val").as_string());
-    else if (Named(child, "a:sysClr"))
-      color.rgb = HexColor(child.attribute("lastClr").as_string());
-    else if (Named(child, "a:prstClr"))
-      color.rgb = PresetColor(child.attribute("val").as_string());
-    else if (Named(child, "a:schemeClr"))
-      color.scheme = child.attribute("val").as_string();
-    else
-      continue;
-    for (const pugi::xml_node& modifier : child.children()) {
-      if (Named(modifier, "a:alpha"))
-        color.transparency = 1.0 - modifier.attribute("val").as_double(kPercentUnit) / kPercentUnit;
-      else
-        color.modifiers.push_back({modifier.name(), modifier.attribute("val").as_double()});
-    }
-    break;
-  }
-  return color;
-}
-
-/// The fill element among the children of `properties`, and its type.
-std::pair<pugi::xml_node, int32_t> DrawingFillIn(const pugi::xml_node& properties) {
+/// The MsoFillType of a fill element (0 for a:noFill); none for an element that is no fill.
+std::optional<int32_t> FillTypeOf(const pugi::xml_node& element) {
   static constexpr std::array<std::pair<string_view, int32_t>, 5> kFills = {{{"a:solidFill", kFillSolid},
                                                                              {"a:pattFill", kFillPatterned},
                                                                              {"a:gradFill", kFillGradient},
                                                                              {"a:blipFill", kFillPicture},
                                                                              {"a:noFill", 0}}};
+  for (const auto& [name, type] : kFills)
+    if (Named(element, name)) return type;
+  return std::nullopt;
+}
+
+/// The fill element among the children of `properties`, and its type.
+std::pair<pugi::xml_node, int32_t> DrawingFillIn(const pugi::xml_node& properties) {
   for (const pugi::xml_node& child : properties.children())
-    for (const auto& [name, type] : kFills)
-      if (Named(child, name)) return {child, type};
+    if (const std::optional<int32_t> type = FillTypeOf(child)) return {child, *type};
+  return {};
+}
+
+/// A colour of a theme style, whose placeholder (phClr) stands for the colour of the shape's
+/// style reference: that colour, changed by the reference's modifiers and then the style's.
+StatedColor WithPlaceholder(StatedColor styled, const StatedColor& placeholder) {
+  if (styled.scheme != kPlaceholderColor) return styled;
+  StatedColor color = placeholder;
+  color.modifiers.insert(color.modifiers.end(), styled.modifiers.begin(), styled.modifiers.end());
+  if (styled.transparency > 0) color.transparency = styled.transparency;
+  return color;
+}
+
+/// Entry `index` (from 1) of one of the theme's style lists (a:fillStyleLst, a:lnStyleLst, ...);
+/// null where the theme has none.
+pugi::xml_node ThemeStyle(const document::Theme& theme, string_view list, int32_t index) {
+  if (!theme.formatScheme || index < 1) return {};
+  int32_t at = 1;
+  for (const pugi::xml_node& style : theme.formatScheme->child("a:fmtScheme").child(list.data()).children())
+    if (at++ == index) return style;
   return {};
 }
 
@@ -107,38 +112,78 @@ pugi::xml_node StyleReference(const pugi::xml_node& shape, string_view name) {
   return reference && reference.attribute("idx").as_int() > 0 ? reference : pugi::xml_node();
 }
 
+/// A share of the shape, from 0 to 1; `fallback` for a value that is no number.
+double ShareOf(double value, double fallback) {
+  return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : fallback;
+}
+
+/// A focus whose sides lie in the shape and do not cross: where they would, they meet halfway.
+GradientFocus BoundedFocus(GradientFocus focus) {
+  focus.left = ShareOf(focus.left, 0.5);
+  focus.right = ShareOf(focus.right, 0.5);
+  focus.top = ShareOf(focus.top, 0.5);
+  focus.bottom = ShareOf(focus.bottom, 0.5);
+  if (focus.left + focus.right > 1) focus.right = 1 - (focus.left = (1 + focus.left - focus.right) / 2);
+  if (focus.top + focus.bottom > 1) focus.bottom = 1 - (focus.top = (1 + focus.top - focus.bottom) / 2);
+  return focus;
+}
+
+/// The rectangle a path gradient spreads from (a:fillToRect, insets in 100000ths of the shape).
+GradientFocus DrawingFocus(const pugi::xml_node& rectangle) {
+  const auto inset = [&](const char* side) { return rectangle.attribute(side).as_double() / kPercentUnit; };
+  return BoundedFocus({inset("l"), inset("t"), inset("r"), inset("b")});
+}
+
 /// The stops of a:gsLst in order of position, at most kMostGradientStops of them, and the way
 /// the colours change: along a:lin's angle, outwards for a:path, and down the shape for a fill
 /// that states neither, as Word's own VML copy of such a fill runs.
-ShapeGradient DrawingGradient(const pugi::xml_node& element) {
+ShapeGradient DrawingGradient(const pugi::xml_node& element, const StatedColor& placeholder) {
   ShapeGradient gradient;
   for (const pugi::xml_node& stop : element.child("a:gsLst").children("a:gs")) {
     if (gradient.stops.size() == kMostGradientStops) break;
     const double position = stop.attribute("pos").as_double() / kPercentUnit;
-    gradient.stops.push_back(
-        {std::isfinite(position) ? std::clamp(position, 0.0, 1.0) : 0.0, DrawingColorIn(stop)});
+    gradient.stops.push_back({std::isfinite(position) ? std::clamp(position, 0.0, 1.0) : 0.0,
+                              WithPlaceholder(DrawingColorIn(stop), placeholder)});
   }
   std::stable_sort(gradient.stops.begin(), gradient.stops.end(),
                    [](const GradientStop& a, const GradientStop& b) { return a.position < b.position; });
   const pugi::xml_node line = element.child("a:lin");
-  gradient.radial = element.child("a:path") && !line;
+  if (const pugi::xml_node path = element.child("a:path"); path && !line) {
+    gradient.path = string_view(path.attribute("path").as_string()) == "circle" ? GradientPath::Circle
+                                                                                : GradientPath::Rectangle;
+    if (const pugi::xml_node focus = path.child("a:fillToRect")) gradient.focus = DrawingFocus(focus);
+  }
   const double angle = line ? line.attribute("ang").as_double() / kAngleUnit : kDownTheShape;
   gradient.angle = std::isfinite(angle) ? std::fmod(angle, kFullTurn) : 0.0;
   return gradient;
 }
 
-ShapeFill DrawingFill(const pugi::xml_node& shape, const pugi::xml_node& properties) {
+/// The fill that `element` (a fill element of `type`) states.
+ShapeFill FillOf(const pugi::xml_node& element, int32_t type, const StatedColor& placeholder) {
   ShapeFill fill;
-  const auto [element, type] = DrawingFillIn(properties);
-  if (element) {
-    fill.visible = type != 0;
-    fill.type = type == 0 ? kFillSolid : type;
-    if (type == kFillSolid) fill.color = DrawingColorIn(element);
-    if (type == kFillGradient) fill.gradient = DrawingGradient(element);
-  } else if (const pugi::xml_node reference = StyleReference(shape, "a:fillRef")) {
-    fill.visible = true;
-    fill.color = DrawingColorIn(reference);
-  }
+  fill.visible = type != 0;
+  fill.type = type == 0 ? kFillSolid : type;
+  if (type == kFillSolid) fill.color = WithPlaceholder(DrawingColorIn(element), placeholder);
+  if (type == kFillGradient) fill.gradient = DrawingGradient(element, placeholder);
+  return fill;
+}
+
+/// The shape's own fill, else the theme's fill style that its a:fillRef names (a background
+/// fill style from 1001 on), in the reference's colour; else solid in that colour.
+ShapeFill DrawingFill(const pugi::xml_node& shape, const pugi::xml_node& properties,
+                      const document::Theme& theme) {
+  if (const auto [element, type] = DrawingFillIn(properties); element) return FillOf(element, type, {});
+  const pugi::xml_node reference = StyleReference(shape, "a:fillRef");
+  if (!reference) return {};
+  const StatedColor color = DrawingColorIn(reference);
+  const int32_t index = reference.attribute("idx").as_int();
+  const pugi::xml_node styled = index > kBackgroundStyles
+                                    ? ThemeStyle(theme, "a:bgFillStyleLst", index - kBackgroundStyles)
+                                    : ThemeStyle(theme, "a:fillStyleLst", index);
+  if (const std::optional<int32_t> type = FillTypeOf(styled)) return FillOf(styled, *type, color);
+  ShapeFill fill;
+  fill.visible = true;
+  fill.color = color;
   return fill;
 }
 
@@ -183,38 +228,52 @@ ArrowHead DrawingArrowHead(const pugi::xml_node& end) {
   return head;
 }
 
-ShapeLine DrawingLine(const pugi::xml_node& shape, const pugi::xml_node& properties) {
-  ShapeLine line;
-  const pugi::xml_node reference = StyleReference(shape, "a:lnRef");
-  const pugi::xml_node element = properties.child("a:ln");
-  line.visible = reference;
-  if (reference) line.color = DrawingColorIn(reference);
-  if (!element) return line;
+/// What an a:ln states, over what `line` already holds: its width, compound and dash, its heads
+/// and its fill.
+void ReadDrawingLine(const pugi::xml_node& element, const StatedColor& placeholder, ShapeLine& line) {
   if (const pugi::xml_attribute width = element.attribute("w"))
     line.weight = width.as_double() / kEmuPerPoint;
-  line.style = CompoundStyleOf(element.attribute("cmpd").as_string("sng"));
-  line.dashStyle = DashStyleOf(element.child("a:prstDash").attribute("val").as_string("solid"));
-  line.begin = DrawingArrowHead(element.child("a:headEnd"));
-  line.end = DrawingArrowHead(element.child("a:tailEnd"));
+  if (const pugi::xml_attribute compound = element.attribute("cmpd"))
+    line.style = CompoundStyleOf(compound.as_string());
+  if (const pugi::xml_node dash = element.child("a:prstDash"))
+    line.dashStyle = DashStyleOf(dash.attribute("val").as_string("solid"));
+  if (const pugi::xml_node head = element.child("a:headEnd")) line.begin = DrawingArrowHead(head);
+  if (const pugi::xml_node tail = element.child("a:tailEnd")) line.end = DrawingArrowHead(tail);
   const auto [fill, type] = DrawingFillIn(element);
-  if (!fill) return line;
+  if (!fill) return;
   line.visible = type != 0;
-  if (type == kFillSolid) line.color = DrawingColorIn(fill);
+  if (type == kFillSolid) line.color = WithPlaceholder(DrawingColorIn(fill), placeholder);
+}
+
+/// The theme's line style that the shape's a:lnRef names, in the reference's colour, and over it
+/// the shape's own a:ln.
+ShapeLine DrawingLine(const pugi::xml_node& shape, const pugi::xml_node& properties,
+                      const document::Theme& theme) {
+  ShapeLine line;
+  const pugi::xml_node reference = StyleReference(shape, "a:lnRef");
+  line.visible = reference;
+  if (reference) {
+    line.color = DrawingColorIn(reference);
+    if (const pugi::xml_node styled = ThemeStyle(theme, "a:lnStyleLst", reference.attribute("idx").as_int()))
+      ReadDrawingLine(styled, line.color, line);
+  }
+  if (const pugi::xml_node element = properties.child("a:ln")) ReadDrawingLine(element, {}, line);
   return line;
 }
 
-ShapeEffects DrawingEffects(const pugi::xml_node& properties) {
+/// The effects of `properties` (shape properties or a theme's a:effectStyle).
+ShapeEffects DrawingEffects(const pugi::xml_node& properties, const StatedColor& placeholder) {
   ShapeEffects effects;
   const pugi::xml_node list = properties.child("a:effectLst");
   effects.shadow = list.child("a:outerShdw") || list.child("a:innerShdw") || list.child("a:prstShdw");
   for (const char* kind : {"a:outerShdw", "a:innerShdw", "a:prstShdw"})
     if (const pugi::xml_node shadow = list.child(kind))
-      effects.shadowTransparency = DrawingColorIn(shadow).transparency;
+      effects.shadowTransparency = WithPlaceholder(DrawingColorIn(shadow), placeholder).transparency;
   if (const pugi::xml_node outer = list.child("a:outerShdw")) {
     effects.outerShadow = true;
     effects.shadowDistance = outer.attribute("dist").as_double() / kEmuPerPoint;
     effects.shadowDirection = outer.attribute("dir").as_double() / kAngleUnit;
-    effects.shadowColor = DrawingColorIn(outer);
+    effects.shadowColor = WithPlaceholder(DrawingColorIn(outer), placeholder);
     effects.shadowBlur = outer.attribute("blurRad").as_double() / kEmuPerPoint;
   }
   if (const pugi::xml_node inner = list.child("a:innerShdw")) {
@@ -222,7 +281,7 @@ ShapeEffects DrawingEffects(const pugi::xml_node& properties) {
     effects.innerShadowDistance = inner.attribute("dist").as_double() / kEmuPerPoint;
     effects.innerShadowDirection = inner.attribute("dir").as_double() / kAngleUnit;
     effects.innerShadowBlur = inner.attribute("blurRad").as_double() / kEmuPerPoint;
-    effects.innerShadowColor = DrawingColorIn(inner);
+    effects.innerShadowColor = WithPlaceholder(DrawingColorIn(inner), placeholder);
   }
   effects.reflection = list.child("a:reflection");
   effects.glowRadius = list.child("a:glow").attribute("rad").as_double() / kEmuPerPoint;
@@ -231,6 +290,15 @@ ShapeEffects DrawingEffects(const pugi::xml_node& properties) {
   effects.threeD = solid && (solid.attribute("extrusionH").as_double() > 0 || solid.child("a:bevelT") ||
                              solid.child("a:bevelB"));
   return effects;
+}
+
+/// The shape's own effects, else those of the theme's effect style that its a:effectRef names.
+ShapeEffects DrawingEffects(const pugi::xml_node& shape, const pugi::xml_node& properties,
+                            const document::Theme& theme) {
+  const pugi::xml_node reference = StyleReference(shape, "a:effectRef");
+  if (properties.child("a:effectLst") || !reference) return DrawingEffects(properties, {});
+  const pugi::xml_node styled = ThemeStyle(theme, "a:effectStyleLst", reference.attribute("idx").as_int());
+  return DrawingEffects(styled ? styled : properties, DrawingColorIn(reference));
 }
 
 TextInsets DrawingInsets(const pugi::xml_node& shape) {
@@ -260,12 +328,12 @@ std::optional<StatedColor> StyleTextColor(const pugi::xml_node& shape) {
   return color;
 }
 
-ShapeAppearance DrawingAppearance(const pugi::xml_node& shape) {
+ShapeAppearance DrawingAppearance(const pugi::xml_node& shape, const document::Theme& theme) {
   ShapeAppearance appearance;
   const pugi::xml_node properties = DrawingProperties(shape);
-  appearance.fill = DrawingFill(shape, properties);
-  appearance.line = DrawingLine(shape, properties);
-  appearance.effects = DrawingEffects(properties);
+  appearance.fill = DrawingFill(shape, properties, theme);
+  appearance.line = DrawingLine(shape, properties, theme);
+  appearance.effects = DrawingEffects(shape, properties, theme);
   appearance.rotation = properties.child("a:xfrm").attribute("rot").as_double() / kAngleUnit;
   appearance.insets = DrawingInsets(shape);
   appearance.textColor = StyleTextColor(shape);
@@ -310,11 +378,10 @@ std::optional<string_view> StyleValue(string_view style, string_view name) {
 
 /// A VML fraction such as an opacity: "0.5", "50%" or "32768f" (16.16 fixed point); `fallback`
 /// when the attribute is absent or no number.
-double VmlFraction(const pugi::xml_attribute& attribute, double fallback) {
+double VmlFraction(string_view given, double fallback) {
   constexpr double kFixedOne = 65536.0;
   constexpr double kPercent = 100.0;
-  if (!attribute) return fallback;
-  const std::string text = attribute.as_string();
+  const std::string text(given);
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   if (end == text.c_str()) return fallback;
@@ -322,6 +389,25 @@ double VmlFraction(const pugi::xml_attribute& attribute, double fallback) {
   if (unit == "f") return value / kFixedOne;
   if (unit == "%") return value / kPercent;
   return value;
+}
+
+double VmlFraction(const pugi::xml_attribute& attribute, double fallback) {
+  return attribute ? VmlFraction(attribute.as_string(), fallback) : fallback;
+}
+
+/// A pair of VML fractions ("0.5,.25"), each 0 where it is missing.
+std::pair<double, double> VmlFractionPair(string_view text) {
+  const size_t comma = std::min(text.find(','), text.size());
+  const double second = comma < text.size() ? VmlFraction(text.substr(comma + 1), 0.0) : 0.0;
+  return {VmlFraction(text.substr(0, comma), 0.0), second};
+}
+
+/// The rectangle a VML radial gradient spreads from: its top left corner and its size, as shares
+/// of the shape; the shape's top left corner unless stated.
+GradientFocus VmlFocus(const pugi::xml_node& fill) {
+  const auto [x, y] = VmlFractionPair(fill.attribute("focusposition").as_string());
+  const auto [width, height] = VmlFractionPair(fill.attribute("focussize").as_string());
+  return BoundedFocus({x, y, 1 - x - std::max(width, 0.0), 1 - y - std::max(height, 0.0)});
 }
 
 int32_t VmlFillType(string_view type) {
@@ -338,11 +424,18 @@ int32_t VmlFillType(string_view type) {
 ShapeGradient VmlGradient(const pugi::xml_node& fill, const StatedColor& first) {
   StatedColor second = first;
   second.rgb = VmlColor(fill.attribute("color2").as_string());
-  second.transparency = 1.0 - VmlFraction(fill.attribute("opacity2"), 1.0 - first.transparency);
+  // Word writes the second colour's opacity in the Office namespace; older files without it.
+  pugi::xml_attribute opacity2 = fill.attribute("o:opacity2");
+  if (!opacity2) opacity2 = fill.attribute("opacity2");
+  second.transparency = 1.0 - VmlFraction(opacity2, 1.0 - first.transparency);
   ShapeGradient gradient;
   const double angle = VmlFraction(fill.attribute("angle"), 0.0);
   gradient.angle = std::isfinite(angle) ? std::fmod(kDownTheShape - angle, kFullTurn) : kDownTheShape;
-  gradient.radial = string_view(fill.attribute("type").as_string()) == "gradientRadial";
+  // A radial VML gradient spreads in rectangles around its focus.
+  if (string_view(fill.attribute("type").as_string()) == "gradientRadial") {
+    gradient.path = GradientPath::Rectangle;
+    gradient.focus = VmlFocus(fill);
+  }
   const double focus = std::clamp(VmlFraction(fill.attribute("focus"), 0.0), -1.0, 1.0);
   const double share = std::abs(focus);
   if (share == 0 || share == 1) {
@@ -540,6 +633,30 @@ void WriteVmlLine(pugi::xml_node shape, const ShapeLine& line) {
 
 }  // namespace
 
+StatedColor DrawingColorIn(const pugi::xml_node& holder) {
+  StatedColor color;
+  for (const pugi::xml_node& child : holder.children()) {
+    if (Named(child, "a:srgbClr"))
+      color.rgb = HexColor(child.attribute("val").as_string());
+    else if (Named(child, "a:sysClr"))
+      color.rgb = HexColor(child.attribute("lastClr").as_string());
+    else if (Named(child, "a:prstClr"))
+      color.rgb = PresetColor(child.attribute("val").as_string());
+    else if (Named(child, "a:schemeClr"))
+      color.scheme = child.attribute("val").as_string();
+    else
+      continue;
+    for (const pugi::xml_node& modifier : child.children()) {
+      if (Named(modifier, "a:alpha"))
+        color.transparency = 1.0 - modifier.attribute("val").as_double(kPercentUnit) / kPercentUnit;
+      else
+        color.modifiers.push_back({modifier.name(), modifier.attribute("val").as_double()});
+    }
+    break;
+  }
+  return color;
+}
+
 pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
   const auto isShape = [](const pugi::xml_node& node) {
     const string_view name = node.name();
@@ -551,9 +668,14 @@ pugi::xml_node VmlShapeElement(const pugi::xml_node& source) {
 }
 
 ShapeAppearance AppearanceOf(const document::Shape& shape) {
+  static const document::Theme kNoStyles;
+  return AppearanceOf(shape, kNoStyles);
+}
+
+ShapeAppearance AppearanceOf(const document::Shape& shape, const document::Theme& theme) {
   const pugi::xml_node source(shape.source.Node());
   if (shape.markup == document::ShapeMarkup::Vml) return VmlAppearance(VmlShapeElement(source));
-  return DrawingAppearance(source);
+  return DrawingAppearance(source, theme);
 }
 
 void WriteFill(document::Shape& shape, const ShapeFill& fill) {

@@ -13,7 +13,8 @@
 
 namespace standins::document {
 class Shape;
-}
+struct Theme;
+}  // namespace standins::document
 
 namespace standins::word {
 
@@ -32,18 +33,33 @@ struct StatedColor {
   std::vector<ColorModifier> modifiers;
 };
 
+/// The colour of a fill, line or style reference (the element that holds a:srgbClr, a:sysClr,
+/// a:prstClr or a:schemeClr): its value or scheme name, its alpha and its other modifiers.
+StatedColor DrawingColorIn(const pugi::xml_node& holder);
+
 /// One colour of a gradient and where along the gradient it stands, from 0 to 1.
 struct GradientStop {
   double position = 0;
   StatedColor color;
 };
 
+/// How a gradient's colours spread: along a line, in circles or in rectangles around its focus.
+enum class GradientPath : uint8_t { Linear, Circle, Rectangle };
+
+/// Where a gradient that spreads outwards starts: a rectangle given by how far in from each edge
+/// of the shape it lies, as shares of the shape's width and height. The shape's centre unless
+/// the file says otherwise.
+struct GradientFocus {
+  double left = 0.5, top = 0.5, right = 0.5, bottom = 0.5;
+};
+
 /// A gradient's colours in order and the way they change: along a line at `angle` degrees
-/// clockwise from the right, or outwards from the centre.
+/// clockwise from the right, or outwards from its focus (the first stop) to the shape's edges.
 struct ShapeGradient {
   std::vector<GradientStop> stops;
   double angle = 0;
-  bool radial = false;
+  GradientPath path = GradientPath::Linear;
+  GradientFocus focus;
 };
 
 /// The inside of a shape. A shape the file gives no fill has none.
@@ -109,8 +125,11 @@ struct ShapeAppearance {
 /// first one with a style inside it (a free-standing shape's w:pict).
 pugi::xml_node VmlShapeElement(const pugi::xml_node& source);
 
-/// Reads the looks of a shape from its element.
+/// Reads the looks of a shape from its element; its style references give it a fill, line or
+/// effects only in the reference's colour.
 ShapeAppearance AppearanceOf(const document::Shape& shape);
+/// The same, with the fill, line and effect styles of `theme` that the style references name.
+ShapeAppearance AppearanceOf(const document::Shape& shape, const document::Theme& theme);
 
 /// Writes the shape's outline into its element (solid, in its colour and transparency).
 void WriteLine(document::Shape& shape, const ShapeLine& line);

@@ -176,6 +176,64 @@ TEST(EngineChartOptions, ALabelShowsItsValue) {
   EXPECT_GT(widths[1], 5 * widths[0]);
 }
 
+/// The series' values cached with the number format `code`.
+std::string WithSourceFormat(std::string series, const std::string& code) {
+  series.insert(series.find("<c:numCache>") + 12, "<c:formatCode>" + code + "</c:formatCode>");
+  return series;
+}
+
+TEST(EngineChartOptions, LabelsShowTheirValuesInTheNumberFormatTheyAsk) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const auto labels = [](const std::string& code, const char* linked) {
+    return "<c:dLbls><c:numFmt formatCode=\"" + code + "\" sourceLinked=\"" + linked +
+           "\"/><c:showVal val=\"1\"/></c:dLbls>";
+  };
+  const auto widthOf = [](const std::string& series) {
+    const std::string plot = BarPlot("col", "clustered", series);
+    return InkWidth(ChartPdf(ChartSpace(plot), "label-format"), AboveSecondColumn(2), 'w');
+  };
+  // The second column stands at 2: one figure, or five as "2.000", four as "200%".
+  const int plain = widthOf(WithSourceFormat(Series(0, kRed, {4, 2}, ValueLabels("1")), "General"));
+  ASSERT_GT(plain, 0);
+  const struct {
+    const char* name;
+    std::string series;
+    bool wide;
+  } cases[] = {
+      {"the labels' own", Series(0, kRed, {4, 2}, labels("0.000", "0")), true},
+      {"a percentage", Series(0, kRed, {4, 2}, labels("0%", "0")), true},
+      {"the source's, where the labels state none",
+       WithSourceFormat(Series(0, kRed, {4, 2}, ValueLabels("1")), "0.000"), true},
+      {"the source's, to which the labels are linked",
+       WithSourceFormat(Series(0, kRed, {4, 2}, labels("General", "1")), "0.000"), true},
+      {"linked to a source in General",
+       WithSourceFormat(Series(0, kRed, {4, 2}, labels("0.000", "1")), "General"), false},
+  };
+  for (const auto& chart : cases) {
+    SCOPED_TRACE(chart.name);
+    EXPECT_EQ(widthOf(chart.series) > 3 * plain, chart.wide);
+  }
+}
+
+TEST(EngineChartOptions, AValueAxisShowsItsScaleInTheNumberFormatItAsks) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // Wider labels on the left of the plot leave it less room: its columns move right.
+  const auto firstColumn = [](const std::string& axisFormat) {
+    const std::string axes =
+        "<c:catAx><c:axId val=\"1\"/><c:crossAx val=\"2\"/></c:catAx><c:valAx><c:axId "
+        "val=\"2\"/>" +
+        axisFormat + "<c:crossAx val=\"1\"/></c:valAx>";
+    const std::string path =
+        ChartPdf(ChartSpace(BarPlot("col", "clustered", Series(0, kRed, {4, 1})) + axes), "axis-format");
+    const std::vector<int> centres = RedColumnCentres(path);
+    return centres.empty() ? 0 : centres.front();
+  };
+  const int plain = firstColumn("");
+  ASSERT_GT(plain, 0);
+  EXPECT_GT(firstColumn("<c:numFmt formatCode=\"#,##0.000\" sourceLinked=\"0\"/>"), plain + 4);
+  EXPECT_NEAR(firstColumn("<c:numFmt formatCode=\"#,##0.000\" sourceLinked=\"1\"/>"), plain, 1);
+}
+
 TEST(EngineChartOptions, PercentLabelsStandInTheirSlices) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
   // Yellow slices of 3 and 1: the first slice's label lies down and right of the centre.

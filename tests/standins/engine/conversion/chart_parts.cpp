@@ -30,11 +30,14 @@ std::string Categories(size_t count) {
 
 std::string Series(int index, const std::string& colour, const std::vector<double>& values,
                    const std::string& extra) {
+  const std::string properties = colour.empty()
+                                     ? std::string()
+                                     : "<c:spPr><a:solidFill><a:srgbClr val=\"" + colour +
+                                           "\"/></a:solidFill><a:ln><a:solidFill><a:srgbClr val=\"" + colour +
+                                           "\"/></a:solidFill></a:ln></c:spPr>";
   return "<c:ser><c:idx val=\"" + std::to_string(index) + "\"/><c:order val=\"" + std::to_string(index) +
-         "\"/><c:tx><c:v>S" + std::to_string(index) + "</c:v></c:tx><c:spPr><a:solidFill><a:srgbClr val=\"" +
-         colour + "\"/></a:solidFill><a:ln><a:solidFill><a:srgbClr val=\"" + colour +
-         "\"/></a:solidFill></a:ln></c:spPr>" + extra + Categories(values.size()) + Values(values) +
-         "</c:ser>";
+         "\"/><c:tx><c:v>S" + std::to_string(index) + "</c:v></c:tx>" + properties + extra +
+         Categories(values.size()) + Values(values) + "</c:ser>";
 }
 
 std::string ChartSpace(const std::string& plot) {
@@ -57,11 +60,12 @@ std::string Plot(const char* element, const std::string& series, const char* gro
          "</c:" + element + ">";
 }
 
-std::string ChartPdf(const std::string& chartSpace, const std::string& name) {
+std::string ChartPdf(const std::string& chartSpace, const std::string& name,
+                     const std::string& themeColours) {
+  build::DocxBuilder builder;
+  if (!themeColours.empty()) builder.ThemeColors(themeColours);
   const std::string docx =
-      build::DocxBuilder()
-          .Paragraph(build::InlineChart(chartSpace, "Sales", kChartWidthEmu, kChartHeightEmu))
-          .Bytes();
+      builder.Paragraph(build::InlineChart(chartSpace, "Sales", kChartWidthEmu, kChartHeightEmu)).Bytes();
   return ConvertTaggedToFile(docx, name + ".pdf");
 }
 

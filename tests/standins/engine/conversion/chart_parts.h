@@ -13,8 +13,8 @@ namespace engine_test {
 inline constexpr int64_t kChartWidthEmu = 4 * 914400, kChartHeightEmu = 3 * 914400;
 inline constexpr int kPlotTop = 99, kPlotBottom = 284;
 
-/// A series named S<index> of categories A, B, ... in `colour`; `extra` (c:dPt, c:dLbls) goes
-/// where the schema puts it, before the categories.
+/// A series named S<index> of categories A, B, ... in `colour` (none stated where it is empty);
+/// `extra` (c:dPt, c:dLbls) goes where the schema puts it, before the categories.
 std::string Series(int index, const std::string& colour, const std::vector<double>& values,
                    const std::string& extra = "");
 /// The chart space of a plot area that holds `plot` (plot elements and axes).
@@ -25,7 +25,9 @@ std::string BarPlot(const char* direction, const char* grouping, const std::stri
 /// A plot of another kind (c:lineChart, c:areaChart, ...) in a grouping.
 std::string Plot(const char* element, const std::string& series, const char* grouping = "standard",
                  const std::string& extra = "");
-/// The tagged PDF of a document whose one paragraph holds the chart.
-std::string ChartPdf(const std::string& chartSpace, const std::string& name);
+/// The tagged PDF of a document whose one paragraph holds the chart; `themeColours` are the
+/// children of its theme's colour scheme (Office's where empty).
+std::string ChartPdf(const std::string& chartSpace, const std::string& name,
+                     const std::string& themeColours = "");
 
 }  // namespace engine_test

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine_fixture.h"
+#include "platform/engine/exports.h"
 #include "render_probe.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
@@ -56,10 +57,12 @@ constexpr char kThemeColours[] =
     "<a:dk1><a:srgbClr val=\"000000\"/></a:dk1><a:accent1><a:srgbClr val=\"0000FF\"/></a:accent1>"
     "<a:accent2><a:srgbClr val=\"00FF00\"/></a:accent2>";
 
-std::string RenderedPage(const std::string& shape, const char* name) {
+/// `themeFormats` are the theme's fill, line and effect styles; none where empty.
+std::string RenderedPage(const std::string& shape, const char* name, const std::string& themeFormats = "") {
   GapWatch watch;
   const std::string docx = build::DocxBuilder()
                                .ThemeColors(kThemeColours)
+                               .ThemeFormats(themeFormats)
                                .Paragraph(build::RawInline(shape), "Text beside a shape.")
                                .Bytes();
   const std::string path = ConvertTaggedToFile(docx, name);
@@ -441,6 +444,162 @@ TEST(EngineShapeGeometry, GradientFillsChangeColourAlongTheirStops) {
     SCOPED_TRACE(shape.name);
     EXPECT_EQ(ColourGrid(RenderedPage(shape.shape, "gradient.pdf"), shape.box), shape.seen);
   }
+}
+
+std::string StopWithAlpha(const char* position, const char* colour, const char* alpha) {
+  return std::string("<a:gs pos=\"") + position + "\"><a:srgbClr val=\"" + colour + "\"><a:alpha val=\"" +
+         alpha + "\"/></a:srgbClr></a:gs>";
+}
+
+TEST(EngineShapeGeometry, GradientFillsFadeAsTheirStopsOpacitiesAsk) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // Red throughout, opaque at the start and clear at the end: the page shows through more and
+  // more, where one opacity for the whole fill would leave every cell the same pink.
+  const std::string fading = StopWithAlpha("0", "FF0000", "100000") + StopWithAlpha("100000", "FF0000", "0");
+  const struct {
+    const char* name;
+    std::string shape;
+    GridBox box;
+    const char* seen;
+  } cases[] = {
+      {"DrawingML, left to right",
+       DrawingShape(Preset("rect"), DrawingGradient(fading)),
+       {kLeft, kTop + kHeight / 2, kWidth, 2, 8, 1},
+       "rrr????w\n"},
+      {"VML, down from the fill colour to a clear second colour",
+       VmlShape("<v:fill type=\"gradient\" color2=\"red\" o:opacity2=\"0\" focus=\"100%\"/>"),
+       {kLeft + kWidth / 2, kTop, 2, kHeight, 1, 5},
+       "r\nr\n?\n?\nw\n"},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    EXPECT_EQ(ColourGrid(RenderedPage(shape.shape, "fading.pdf"), shape.box), shape.seen);
+  }
+}
+
+TEST(EngineShapeGeometry, WhereNoSoftMaskMayBeDrawnAFadingGradientIsBlendedWithThePaper) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  // PDF/A-1b allows no soft mask; the fill still fades to the white of the page, opaque.
+  constexpr int32_t kPdfA1b = 2;
+  engine::EngineOptions options = TaggedOptions();
+  options.conformance = kPdfA1b;
+  options.pdfA = 1;
+  const std::string fading = StopWithAlpha("0", "FF0000", "100000") + StopWithAlpha("100000", "FF0000", "0");
+  const std::string docx =
+      build::DocxBuilder()
+          .Paragraph(build::RawInline(DrawingShape(Preset("rect"), DrawingGradient(fading))))
+          .Bytes();
+  const Conversion conversion = Convert(docx, options);
+  ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
+  const std::string path = SaveAndClose(conversion.document, "fading-pdfa1.pdf");
+  EXPECT_EQ(ColourGrid(path, {kLeft, kTop + kHeight / 2, kWidth, 2, 8, 1}), "rrr????w\n");
+  const CommandResult masks = Python(path,
+                                     "states = pdf.pages[0].Resources.get('/ExtGState', {})\n"
+                                     "print(sum('/SMask' in state for state in states.values()))");
+  EXPECT_EQ(masks.output, "0\n");
+}
+
+/// A DrawingML gradient from red at its focus to blue at the edges, spreading in `path`'s shape
+/// from the rectangle `focus` (a:fillToRect's attributes).
+std::string PathGradient(const std::string& path, const std::string& focus) {
+  return "<a:gradFill><a:gsLst>" + Stop("0", "FF0000") + Stop("100000", "0000FF") +
+         "</a:gsLst><a:path path=\"" + path + "\"><a:fillToRect " + focus +
+         "/></a:path></a:gradFill><a:ln><a:noFill/></a:ln>";
+}
+
+TEST(EngineShapeGeometry, GradientsThatSpreadOutwardsStartAtTheirFocus) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  constexpr char kCentre[] = "l=\"50000\" t=\"50000\" r=\"50000\" b=\"50000\"";
+  const GridBox downTheMiddle{kLeft + kWidth / 2, kTop, 2, kHeight, 1, 4};
+  const GridBox downTheLeft{kLeft + 8, kTop, 2, kHeight, 1, 5};
+  const GridBox acrossTheMiddle{kLeft, kTop + kHeight / 2, kWidth, 2, 8, 1};
+  const struct {
+    const char* name;
+    std::string shape;
+    GridBox box;
+    const char* seen;
+  } cases[] = {
+      // Rings as wide as the frame reach its top and bottom edges as soon as its sides.
+      {"rectangles from the centre, down", DrawingShape(Preset("rect"), PathGradient("rect", kCentre)),
+       downTheMiddle, "b\nr\nr\nb\n"},
+      {"rectangles from the centre, across", DrawingShape(Preset("rect"), PathGradient("rect", kCentre)),
+       acrossTheMiddle, "bbrrrrbb\n"},
+      // Circles reach the corners, so the top and bottom edges stay near the centre's colour.
+      {"circles from the centre", DrawingShape(Preset("rect"), PathGradient("circle", kCentre)),
+       downTheMiddle, "r\nr\nr\nr\n"},
+      {"circles from the top left corner",
+       DrawingShape(Preset("rect"), PathGradient("circle", "r=\"100000\" b=\"100000\"")),
+       {kLeft, kTop, kWidth, kHeight, 4, 2},
+       "rr?b\nr?bb\n"},
+      {"VML, rectangles from the focus in the middle",
+       VmlShape("<v:fill type=\"gradientRadial\" color2=\"blue\" focus=\"100%\" focusposition=\".5,.5\"/>"),
+       downTheMiddle, "b\nr\nr\nb\n"},
+      {"VML, rectangles from the top left corner where no focus is stated",
+       VmlShape("<v:fill type=\"gradientRadial\" color2=\"blue\" focus=\"100%\"/>"), downTheLeft,
+       "r\nr\n?\nb\nb\n"},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    EXPECT_EQ(ColourGrid(RenderedPage(shape.shape, "spreading.pdf"), shape.box), shape.seen);
+  }
+}
+
+/// Theme styles in the placeholder colour: the second fill a gradient from it to red, the second
+/// line 10 points wide, the second effect a shadow 10 points to the right.
+constexpr char kThemeStyles[] =
+    "<a:fillStyleLst><a:solidFill><a:schemeClr val=\"phClr\"/></a:solidFill><a:gradFill><a:gsLst>"
+    "<a:gs pos=\"0\"><a:schemeClr val=\"phClr\"/></a:gs><a:gs pos=\"100000\"><a:srgbClr "
+    "val=\"FF0000\"/></a:gs>"
+    "</a:gsLst><a:lin ang=\"0\"/></a:gradFill></a:fillStyleLst>"
+    "<a:lnStyleLst><a:ln w=\"6350\"/><a:ln w=\"127000\"><a:solidFill><a:schemeClr "
+    "val=\"phClr\"/></a:solidFill>"
+    "</a:ln></a:lnStyleLst>"
+    "<a:effectStyleLst><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst>"
+    "<a:outerShdw dist=\"127000\" dir=\"0\"><a:schemeClr val=\"phClr\"/></a:outerShdw></a:effectLst>"
+    "</a:effectStyle></a:effectStyleLst>";
+
+/// A shape's style: its line, fill and effect references, each an index and a colour.
+std::string ShapeStyle(const char* line, const char* fill, const char* effect) {
+  const auto reference = [](const char* name, const char* indexAndColour) {
+    return std::string("<a:") + name + " idx=\"" + indexAndColour + "</a:" + name + ">";
+  };
+  return "<wps:style>" + reference("lnRef", line) + reference("fillRef", fill) +
+         reference("effectRef", effect) + "<a:fontRef idx=\"minor\"/></wps:style>";
+}
+
+TEST(EngineShapeGeometry, StyleReferencesTakeTheThemesStylesInTheirColour) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  constexpr char kNone[] = "0\"><a:schemeClr val=\"accent1\"/>";
+  constexpr char kSecondInBlue[] = "2\"><a:schemeClr val=\"accent1\"/>";
+  constexpr char kSecondInGreen[] = "2\"><a:schemeClr val=\"accent2\"/>";
+  constexpr char kFirstInRed[] = "1\"><a:srgbClr val=\"FF0000\"/>";
+  const GridBox acrossAndBeyond{kLeft, kTop + kHeight / 2, kWidth + 16, 2, 10, 1};
+  const struct {
+    const char* name;
+    std::string style;
+    const char* seen;
+  } cases[] = {
+      {"a fill style: a gradient from the reference's blue", ShapeStyle(kNone, kSecondInBlue, kNone),
+       "bbbb?rrrrw\n"},
+      {"an effect style: a shadow to the right in the reference's blue",
+       ShapeStyle(kNone, kFirstInRed, kSecondInBlue), "rrrrrrrrrb\n"},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    const std::string path =
+        RenderedPage(DrawingShape(Preset("rect"), "", "", shape.style), "styled.pdf", kThemeStyles);
+    EXPECT_EQ(ColourGrid(path, acrossAndBeyond), shape.seen);
+  }
+  // The wide line: about 10 points of green across the frame's top edge.
+  const std::string path =
+      RenderedPage(DrawingShape(Preset("rect"), "", "", ShapeStyle(kSecondInGreen, kNone, kNone)),
+                   "styled.pdf", kThemeStyles);
+  const std::vector<ColourSpan> spans = ColourSpansDown(path, static_cast<int>(kLeft + kWidth / 2));
+  const auto green =
+      std::find_if(spans.begin(), spans.end(), [](const ColourSpan& s) { return s.colour == 'g'; });
+  ASSERT_NE(green, spans.end());
+  EXPECT_NEAR(green->start, kTop - 5, 1);
+  EXPECT_NEAR(green->length, 10, 1);
 }
 
 /// A red rectangle with the given effects.
