@@ -61,6 +61,28 @@ std::string DrawingGroupWithTextBox() {
          "w:r>";
 }
 
+/// A DrawingML group whose left half is a shape with its fill and line turned off and whose right
+/// half is a text box that states no line, as Word writes a text box drawn without one.
+std::string DrawingGroupWithoutLines() {
+  return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
+         "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
+         "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2743200</wp:posOffset></wp:positionV>"
+         "<wp:extent cx=\"1828800\" cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"72\" name=\"Group\"/>"
+         "<a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\">"
+         "<wpg:wgp><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1828800\" "
+         "cy=\"914400\"/><a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"200\" cy=\"100\"/></a:xfrm></wpg:grpSpPr>"
+         "<wps:wsp><wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"100\" cy=\"100\"/></a:xfrm>"
+         "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/><a:ln w=\"6350\"><a:noFill/></a:ln>"
+         "</wps:spPr><wps:style><a:lnRef idx=\"0\"><a:schemeClr val=\"accent1\"/></a:lnRef><a:fillRef "
+         "idx=\"0\"><a:schemeClr val=\"accent1\"/></a:fillRef></wps:style><wps:bodyPr/></wps:wsp>"
+         "<wps:wsp><wps:cNvSpPr txBox=\"1\"/><wps:spPr><a:xfrm><a:off x=\"100\" y=\"0\"/><a:ext cx=\"100\" "
+         "cy=\"100\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></wps:spPr><wps:txbx>" +
+         BoxParagraph() +
+         "</wps:txbx><wps:bodyPr/></wps:wsp></wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></"
+         "w:r>";
+}
+
 std::string Document(const std::string& group) {
   return build::DocxBuilder().Paragraph(build::RawInline(group), "Text above a group.").Bytes();
 }
@@ -75,6 +97,37 @@ TEST(EngineGroupMembers, VmlMembersStandWhereTheGroupsSpacePutsThem) {
   EXPECT_EQ(ColourGrid(path, {kLeft, kTop, kWidth, kHeight, 4, 2}),
             "rrww\n"
             "wwbb\n");
+}
+
+TEST(EngineGroupMembers, AMemberDrawsTheOutlineItsMarkupAsksAndNoOther) {
+  // Across the group's lower part, below any member's text: the left and right edges of an
+  // outlined member that fills the left half of the group, or nothing at all.
+  const int below = static_cast<int>(kTop + kHeight - 12);
+  const struct {
+    const char* name;
+    std::string group;
+    const char* across;
+  } cases[] = {
+      {"DrawingML, line turned off or never stated", DrawingGroupWithoutLines(), "w"},
+      {"VML, stroked off",
+       VmlGroup("<v:rect style=\"position:absolute;left:50;top:20;width:100;height:100\" filled=\"f\" "
+                "stroked=\"f\"/>"),
+       "w"},
+      {"VML, stroke unstated: black",
+       VmlGroup(
+           "<v:rect style=\"position:absolute;left:50;top:20;width:100;height:100\" fillcolor=\"red\"/>"),
+       "wkrkw"},
+  };
+  for (const auto& group : cases) {
+    SCOPED_TRACE(group.name);
+    GapWatch watch;
+    const std::string path = ConvertTaggedToFile(Document(group.group), "group-lines.pdf");
+    EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+    EXPECT_EQ(ColoursAcross(path, below), group.across);
+    if (std::string(group.across) == "w") {
+      EXPECT_EQ(GreyPixelsAcross(path, below), 0);
+    }
+  }
 }
 
 /// Where the member's text starts on the page, in whole points, and the document's tag tree.
