@@ -5,6 +5,7 @@
 #include "standins/document/model/shape.h"
 #include "standins/layout/adapter/group_layout.h"
 #include "standins/layout/adapter/story_reader.h"
+#include "standins/layout/adapter/text_box_body.h"
 
 namespace standins::layout {
 
@@ -35,6 +36,32 @@ FloatAlign AlignOf(const std::string& align) {
   if (align == "center") return FloatAlign::Center;
   if (align == "right" || align == "bottom" || align == "outside") return FloatAlign::End;
   return FloatAlign::Offset;
+}
+
+ExtentFrom ExtentFromOf(const std::string& from) {
+  if (from == "page") return ExtentFrom::Page;
+  if (from == "leftMargin" || from == "left-margin-area" || from == "insideMargin" ||
+      from == "inner-margin-area")
+    return ExtentFrom::LeftMargin;
+  if (from == "rightMargin" || from == "right-margin-area" || from == "outsideMargin" ||
+      from == "outer-margin-area")
+    return ExtentFrom::RightMargin;
+  if (from == "topMargin" || from == "top-margin-area") return ExtentFrom::TopMargin;
+  if (from == "bottomMargin" || from == "bottom-margin-area") return ExtentFrom::BottomMargin;
+  return ExtentFrom::Margin;
+}
+
+std::optional<ExtentShare> ShareOf(const std::optional<document::RelativeExtent>& extent) {
+  if (!extent) return std::nullopt;
+  return ExtentShare{ExtentFromOf(extent->from), extent->fraction};
+}
+
+/// A text box that grows to its text takes the height of its text, whatever share it states.
+bool GrowsToText(const document::Shape& shape) {
+  if (shape.kind != document::ShapeKind::TextBox) return false;
+  TextBoxInput body;
+  ReadTextBoxBody(shape, body);
+  return body.growsToText;
 }
 
 WrapMode WrapOf(const document::Shape& shape) {
@@ -91,6 +118,10 @@ FloatObject FloatOf(ReadingState& state, const document::Shape& shape, Position 
   object.verticalFrom = VerticalFromOf(shape.position.verticalFrom);
   object.verticalAlign = AlignOf(shape.position.verticalAlign);
   object.verticalOffset = PointsOfEmu(shape.position.verticalOffsetEmu.value_or(0));
+  object.horizontalShare = shape.position.horizontalPercent;
+  object.verticalShare = shape.position.verticalPercent;
+  object.widthShare = ShareOf(shape.relativeWidth);
+  if (!GrowsToText(shape)) object.heightShare = ShareOf(shape.relativeHeight);
   object.wrap = WrapOf(shape);
   object.distance = PointsOfEmu(std::max(shape.wrap.distanceLeftEmu, shape.wrap.distanceRightEmu));
   object.drawable = Drawable(shape);

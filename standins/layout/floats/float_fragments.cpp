@@ -62,7 +62,7 @@ std::vector<PageItem> TextBoxContent(const FloatObject& object, const TextBoxInp
                                      FlowContext& context) {
   if (box.chain.size() < 2) {
     const ContentStack content =
-        ContentStack::Build(box.blocks, InnerWidth(box, object.width), box.story, context, Region::TextBox);
+        ContentStack::Build(box.blocks, InnerWidth(box, frame.width), box.story, context, Region::TextBox);
     return EmitInBox(content, 0, content.Units().size(), box, frame);
   }
   const ContentStack& text = ChainText(object.textBox, box, context);
