@@ -171,6 +171,7 @@ void PagePainter::PaintMemberTextBox(const document::Shape& member, pdf::Element
   NoteShapeLink(&member, figure, frame);
   Close();
   const BoxTextColorScope color(boxTextColor_, StyleTextColorOf(member, context_.model.GetTheme()));
+  const ClipScope clip(drawing_.stream, TextClipOf(text.textClip), [this] { Close(); });
   PaintItems(text.content, box, false);
 }
 
@@ -239,11 +240,11 @@ void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element p
   Close();
 }
 
-std::optional<layout::Rect> PagePainter::TextClipOf(const layout::FloatFragment& placed) const {
+std::optional<layout::Rect> PagePainter::TextClipOf(const std::optional<layout::Rect>& clip) const {
   // The print route builds its structure from the print's text objects, which a clip would part
   // from their neighbours; a print keeps the box's whole text.
   if (context_.mode != DrawingMode::Engine) return std::nullopt;
-  return PdfRect(placed.textClip);
+  return PdfRect(clip);
 }
 
 bool PagePainter::DrawnUnderText(const layout::FloatFragment& placed) const {
@@ -280,7 +281,7 @@ void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::El
   if (!textBox) return;
   const BoxTextColorScope color(
       boxTextColor_, shape != nullptr ? StyleTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
-  const ClipScope clip(drawing_.stream, TextClipOf(placed), [this] { Close(); });
+  const ClipScope clip(drawing_.stream, TextClipOf(placed.textClip), [this] { Close(); });
   PaintItems(placed.content, element, false);
 }
 

@@ -151,7 +151,7 @@ class PagePainter {
   /// Whether a floating shape goes into the behind-text layer: one wrapped behind the text, in the
   /// engine's own output.
   /// Where a text box's text is cut in PDF points; none where its box grows or on a print.
-  std::optional<layout::Rect> TextClipOf(const layout::FloatFragment& placed) const;
+  std::optional<layout::Rect> TextClipOf(const std::optional<layout::Rect>& clip) const;
   bool DrawnUnderText(const layout::FloatFragment& placed) const;
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
   /// The shape's text path, picture or outline in its frame, before any turn.

@@ -89,6 +89,7 @@ MemberText MemberTextAt(const MemberTextBox& member, const TextBoxInput& box, co
   const ContentStack content =
       ContentStack::Build(box.blocks, InnerWidth(box, text.frame.width), box.story, context, Region::TextBox);
   text.content = EmitInBox(content, 0, content.Units().size(), box, text.frame);
+  text.textClip = TextClipOf(box, text.frame);
   return text;
 }
 
