@@ -10,6 +10,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/content/opacity_states.h"
+#include "standins/engine/figures/member_texts.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/figures/shape_rotation.h"
@@ -46,13 +47,6 @@ const char* FigureTypeOf(const document::Shape* shape) {
 /// Whether an alternative text carries a media key, "{id}:...".
 bool HasKey(const std::u16string& text) {
   return !text.empty() && text.front() == u'{' && text.find(u"}:") != std::u16string::npos;
-}
-
-/// The laid-out text of the group member at `ordinal`, if it holds any.
-const layout::MemberText* MemberTextOf(const std::vector<layout::MemberText>& texts, int32_t ordinal) {
-  const auto found = std::find_if(texts.begin(), texts.end(),
-                                  [&](const layout::MemberText& text) { return text.member == ordinal; });
-  return found != texts.end() ? &*found : nullptr;
 }
 
 /// The shape of an inline object item at a story position.

@@ -130,6 +130,23 @@ TEST(EngineGroupMembers, AMemberDrawsTheOutlineItsMarkupAsksAndNoOther) {
   }
 }
 
+TEST(EngineGroupMembers, AGroupInAHeaderDrawsItsMembersAndTheirText) {
+  constexpr char kSlot[] = "HEADERSLOT";
+  std::string docx = build::DocxBuilder().Header(kSlot).Paragraph("Body.").Bytes();
+  docx = PatchPart(docx, "word/header1.xml",
+                   std::string("<w:r><w:t xml:space=\"preserve\">") + kSlot + "</w:t></w:r>",
+                   VmlGroup(VmlRect("left:50;top:20;width:100;height:50", "red") +
+                            VmlRect("left:150;top:70;width:100;height:50", "#0000FF") + VmlTextBoxMember()));
+  GapWatch watch;
+  const std::string path = ConvertTaggedToFile(docx, "header-group.pdf");
+  EXPECT_TRUE(watch.gaps.empty()) << watch.gaps.front();
+  EXPECT_EQ(ColourGrid(path, {kLeft, kTop, kWidth / 2, kHeight, 2, 2}),
+            "rr\n"
+            "ww\n");
+  // The member's text wraps in its half of the group.
+  EXPECT_NE(engine_test::Run("pdftotext " + path + " -").output.find("Inside the\ngroup"), std::string::npos);
+}
+
 /// Where the member's text starts on the page, in whole points, and the document's tag tree.
 struct MemberTextSeen {
   int left = -1, top = -1;
