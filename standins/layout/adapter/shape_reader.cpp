@@ -83,8 +83,13 @@ void CollectMemberTexts(const ReadingState& state, const document::Shape& group,
       CollectMemberTexts(state, member, at, ordinal, out);
       continue;
     }
-    const auto box = state.textBoxes.find(&member);
-    if (box != state.textBoxes.end()) out.push_back({place, at.x, at.y, at.width, at.height, box->second});
+    // A linked box shows its part of the text of its chain's first box.
+    int32_t link = 0;
+    const document::Shape* first = &member;
+    for (; first->previousLinked != nullptr; first = first->previousLinked) ++link;
+    const auto box = state.textBoxes.find(first);
+    if (box != state.textBoxes.end())
+      out.push_back({place, at.x, at.y, at.width, at.height, box->second, link});
   }
 }
 

@@ -40,7 +40,8 @@ struct MemberTextBox {
   int32_t member = 0;   ///< The member's place among all of the group's members, counted depth first.
   double x = 0, y = 0;  ///< Points from the group's top left corner, at the group's stated size.
   double width = 0, height = 0;
-  int32_t textBox = -1;  ///< Index into the document's text boxes.
+  int32_t textBox = -1;   ///< Index into the document's text boxes.
+  int32_t linkIndex = 0;  ///< The member's place in the chain of its text box, from 0.
 
   bool operator==(const MemberTextBox&) const = default;
 };
