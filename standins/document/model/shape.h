@@ -22,6 +22,16 @@ struct ShapePosition {
   std::string horizontalFrom = "column", verticalFrom = "paragraph";  ///< the file's relativeFrom
   std::optional<int64_t> horizontalOffsetEmu, verticalOffsetEmu;
   std::string horizontalAlign, verticalAlign;  ///< "left", "center", ... when aligned instead
+  /// A share of the reference area (0.059 for 5.9 %) that places the object in place of the
+  /// offset, as wp14:pctPosHOffset and VML's mso-left-percent give it.
+  std::optional<double> horizontalPercent, verticalPercent;
+};
+
+/// A width or height given as a share of an area of the page (wp14:sizeRelH, mso-width-percent)
+/// rather than as a length.
+struct RelativeExtent {
+  double fraction = 0;          ///< 1 for the whole area
+  std::string from = "margin";  ///< "margin", "page", "leftMargin", "topMargin", ...
 };
 
 /// How text flows around a floating object.
@@ -56,6 +66,8 @@ class Shape : public InlineObject {
   /// The drawing's click link; none when the file gives it none.
   std::optional<ShapeLink> link;
   int64_t widthEmu = 0, heightEmu = 0;
+  /// Where the file sizes the object as a share of the page, that share holds over the lengths.
+  std::optional<RelativeExtent> relativeWidth, relativeHeight;
   ShapePosition position;
   ShapeWrap wrap;
   bool behindText = false, allowOverlap = true, layoutInCell = true;

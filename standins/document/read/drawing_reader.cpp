@@ -9,6 +9,7 @@
 #include "standins/document/package/part_store.h"
 #include "standins/document/read/alternate_content.h"
 #include "standins/document/read/read_context.h"
+#include "standins/document/read/relative_placement.h"
 #include "standins/document/read/vml_points.h"
 #include "standins/document/read/vml_style.h"
 #include "standins/document/read/xml_values.h"
@@ -166,13 +167,14 @@ struct Reader {
     shape.wrap.distanceBottomEmu = xml::Emu(Attr(anchor, "distB")).value_or(0);
     shape.wrap.distanceLeftEmu = xml::Emu(Attr(anchor, "distL")).value_or(0);
     shape.wrap.distanceRightEmu = xml::Emu(Attr(anchor, "distR")).value_or(0);
-    const pugi::xml_node h = anchor.child("wp:positionH"), v = anchor.child("wp:positionV");
+    const pugi::xml_node h = AnchorChild(anchor, "wp:positionH"), v = AnchorChild(anchor, "wp:positionV");
     shape.position.horizontalFrom = Attr(h, "relativeFrom");
     shape.position.verticalFrom = Attr(v, "relativeFrom");
     shape.position.horizontalOffsetEmu = xml::Emu(h.child("wp:posOffset").text().get());
     shape.position.verticalOffsetEmu = xml::Emu(v.child("wp:posOffset").text().get());
     shape.position.horizontalAlign = h.child("wp:align").text().get();
     shape.position.verticalAlign = v.child("wp:align").text().get();
+    ReadDrawingRelativePlacement(anchor, shape);
     for (const pugi::xml_node& child : anchor.children()) {
       const std::string_view name = child.name();
       if (name.substr(0, 7) != "wp:wrap") continue;
@@ -227,6 +229,7 @@ struct Reader {
     shape.name = xml::Text(element, "id");
     shape.alternativeText = xml::Text(element, "alt");
     ApplyVmlStyle(Attr(element, "style"), shape);
+    if (shape.group == nullptr) ReadVmlRelativePlacement(Attr(element, "style"), shape);
     if (shape.group == nullptr) ApplyVmlPointFrame(element, shape);
     SetClickLink(xml::Text(element, "href"), xml::Text(element, "title"), shape);
     if (const pugi::xml_node image = element.child("v:imagedata")) {

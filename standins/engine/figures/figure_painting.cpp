@@ -10,6 +10,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/content/opacity_states.h"
+#include "standins/engine/figures/member_texts.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/figures/shape_rotation.h"
@@ -46,13 +47,6 @@ const char* FigureTypeOf(const document::Shape* shape) {
 /// Whether an alternative text carries a media key, "{id}:...".
 bool HasKey(const std::u16string& text) {
   return !text.empty() && text.front() == u'{' && text.find(u"}:") != std::u16string::npos;
-}
-
-/// The laid-out text of the group member at `ordinal`, if it holds any.
-const layout::MemberText* MemberTextOf(const std::vector<layout::MemberText>& texts, int32_t ordinal) {
-  const auto found = std::find_if(texts.begin(), texts.end(),
-                                  [&](const layout::MemberText& text) { return text.member == ordinal; });
-  return found != texts.end() ? &*found : nullptr;
 }
 
 /// The shape of an inline object item at a story position.
@@ -180,6 +174,7 @@ void PagePainter::PaintMemberTextBox(const document::Shape& member, pdf::Element
   NoteShapeLink(&member, figure, frame);
   Close();
   const BoxTextColorScope color(boxTextColor_, StyleTextColorOf(member, context_.model.GetTheme()));
+  const ClipScope clip(drawing_.stream, TextClipOf(text.textClip), [this] { Close(); });
   PaintItems(text.content, box, false);
 }
 
@@ -248,11 +243,11 @@ void PagePainter::PaintFloat(const layout::FloatFragment& placed, pdf::Element p
   Close();
 }
 
-std::optional<layout::Rect> PagePainter::TextClipOf(const layout::FloatFragment& placed) const {
+std::optional<layout::Rect> PagePainter::TextClipOf(const std::optional<layout::Rect>& clip) const {
   // The print route builds its structure from the print's text objects, which a clip would part
   // from their neighbours; a print keeps the box's whole text.
   if (context_.mode != DrawingMode::Engine) return std::nullopt;
-  return PdfRect(placed.textClip);
+  return PdfRect(clip);
 }
 
 bool PagePainter::DrawnUnderText(const layout::FloatFragment& placed) const {
@@ -289,7 +284,7 @@ void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::El
   if (!textBox) return;
   const BoxTextColorScope color(
       boxTextColor_, shape != nullptr ? StyleTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
-  const ClipScope clip(drawing_.stream, TextClipOf(placed), [this] { Close(); });
+  const ClipScope clip(drawing_.stream, TextClipOf(placed.textClip), [this] { Close(); });
   PaintItems(placed.content, element, false);
 }
 

@@ -49,9 +49,12 @@ void PagePainter::PaintShapeFrame(const document::Shape* shape, const layout::Re
   const double x = frame.x, y = PdfY(frame.Bottom());
   ContentStream& stream = drawing_.stream;
   const ShapePaint paint = shape != nullptr ? PaintOf(*shape, context_.model.GetTheme()) : ShapePaint{};
-  // A shape that states nothing the engine can paint still shows where it stands.
-  if (paint.Empty())
+  // A shape whose paint the engine cannot draw still shows where it stands; one that asks for
+  // none shows nothing.
+  if (paint.Empty()) {
+    if (shape != nullptr && StatesNoPaint(*shape)) return;
     return stream.StrokeRectangle(x, y, frame.width, frame.height, kFrameColor, kFrameLineWidth);
+  }
   const ShapeGeometry geometry = GeometryOf(*shape, frame.width, frame.height);
   PaintShapeShadow(paint, geometry, frame);
   const std::vector<PlacedPath> paths = PlaceGeometry(geometry, x, y, frame.width, frame.height);

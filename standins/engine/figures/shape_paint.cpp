@@ -85,6 +85,13 @@ ShapePaint PaintOf(const document::Shape& shape, const document::Theme& theme) {
   return paint;
 }
 
+bool StatesNoPaint(const document::Shape& shape) {
+  if (!shape.source) return false;
+  if (shape.kind != document::ShapeKind::Shape && shape.kind != document::ShapeKind::TextBox) return false;
+  const word::ShapeAppearance appearance = word::AppearanceOf(shape);
+  return !appearance.fill.visible && !appearance.line.visible;
+}
+
 std::optional<Rgb> StyleTextColorOf(const document::Shape& shape, const document::Theme& theme) {
   if (!shape.source) return std::nullopt;
   const std::optional<word::StatedColor> stated = word::AppearanceOf(shape).textColor;

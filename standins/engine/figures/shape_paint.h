@@ -63,6 +63,10 @@ struct ShapePaint {
 /// The fill, outline and shadow of a shape, from its element, with theme colours from `theme`.
 ShapePaint PaintOf(const document::Shape& shape, const document::Theme& theme);
 
+/// Whether the shape's element asks for neither a fill nor an outline (`a:noFill` in `a:ln`, a
+/// VML stroked="f" filled="f", a text box that states no line): Word draws nothing of it.
+bool StatesNoPaint(const document::Shape& shape);
+
 /// The colour of the shape's text where its runs state none, from the shape's style; none when
 /// the style gives no colour the theme can resolve.
 std::optional<Rgb> StyleTextColorOf(const document::Shape& shape, const document::Theme& theme);

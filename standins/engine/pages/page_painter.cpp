@@ -85,7 +85,7 @@ void PagePainter::PaintPagination(const std::vector<layout::PageItem>& items, co
     for (size_t i : watermarks) {
       if ((page_.floats[i].wrap == layout::WrapMode::BehindText) != behindText) continue;
       floatDrawn_[i] = true;
-      PaintShapeContent(context_.shapes.Find(page_.floats[i].id), page_.floats[i].rect);
+      PaintArtifactFloat(page_.floats[i]);
     }
   };
   paintShapes(true);

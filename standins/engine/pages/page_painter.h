@@ -151,7 +151,7 @@ class PagePainter {
   /// Whether a floating shape goes into the behind-text layer: one wrapped behind the text, in the
   /// engine's own output.
   /// Where a text box's text is cut in PDF points; none where its box grows or on a print.
-  std::optional<layout::Rect> TextClipOf(const layout::FloatFragment& placed) const;
+  std::optional<layout::Rect> TextClipOf(const std::optional<layout::Rect>& clip) const;
   bool DrawnUnderText(const layout::FloatFragment& placed) const;
   void PaintShapeContent(const document::Shape* shape, const layout::Rect& frame);
   /// The shape's text path, picture or outline in its frame, before any turn.
@@ -182,6 +182,14 @@ class PagePainter {
   /// Draws a group member that holds text: its frame as a figure, then its paragraphs.
   void PaintMemberTextBox(const document::Shape& member, pdf::Element parent, const layout::Rect& frame,
                           const layout::MemberText& text);
+  // Floating shapes of headers and footers (artifact_floats.cpp), inside their pagination artifact.
+  /// Draws a shape with its text box's text, or a group's members with theirs, untagged.
+  void PaintArtifactFloat(const layout::FloatFragment& placed);
+  void PaintArtifactMembers(const document::Shape& group, const layout::Rect& frame,
+                            const std::vector<layout::MemberText>& texts, int32_t& ordinal);
+  /// A text box's text, in its shape's text colour and cut to `clip` where the box does not grow.
+  void PaintArtifactText(const document::Shape* shape, const std::vector<layout::PageItem>& items,
+                         const std::optional<layout::Rect>& clip);
   /// Records a shape's key for the listener, or its hyperlink as a link of its own.
   void NoteShapeLink(const document::Shape* shape, pdf::Element element, const layout::Rect& frame);
 

@@ -2,6 +2,7 @@
 
 #include "standins/document/model/document.h"
 #include "standins/layout/adapter/document_grid.h"
+#include "standins/layout/adapter/group_layout.h"
 #include "standins/layout/adapter/line_numbering_input.h"
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
@@ -171,8 +172,11 @@ class DocumentReader {
 
   static std::vector<TextBoxFrame> ChainFrames(const document::Shape& first) {
     std::vector<TextBoxFrame> frames;
-    for (const document::Shape* box = &first; box != nullptr; box = box->nextLinked)
-      frames.push_back(TextBoxFrame{PointsOfEmu(box->widthEmu), PointsOfEmu(box->heightEmu)});
+    // A box inside a group has no size of its own: its group's space gives it one.
+    for (const document::Shape* box = &first; box != nullptr; box = box->nextLinked) {
+      const Rect frame = StatedFrameOf(*box);
+      frames.push_back(TextBoxFrame{frame.width, frame.height});
+    }
     return frames;
   }
 

@@ -142,4 +142,16 @@ std::vector<Rect> MemberFrames(const document::Shape& group, const Rect& frame) 
   return frames;
 }
 
+Rect StatedFrameOf(const document::Shape& shape) {
+  if (shape.group == nullptr) {
+    return {0, 0, static_cast<double>(shape.widthEmu) / document::kEmuPerPoint,
+            static_cast<double>(shape.heightEmu) / document::kEmuPerPoint};
+  }
+  const document::Shape& group = *shape.group;
+  const std::vector<Rect> frames = MemberFrames(group, StatedFrameOf(group));
+  for (size_t i = 0; i < group.members.size() && i < frames.size(); ++i)
+    if (group.members[i].get() == &shape) return frames[i];
+  return StatedFrameOf(group);
+}
+
 }  // namespace standins::layout

@@ -17,4 +17,8 @@ namespace standins::layout {
 /// fills the group's frame.
 std::vector<Rect> MemberFrames(const document::Shape& group, const Rect& frame);
 
+/// The frame of `shape` at its stated size, in points from the top left corner of its outermost
+/// group (or of itself, where it stands alone).
+Rect StatedFrameOf(const document::Shape& shape);
+
 }  // namespace standins::layout

@@ -5,6 +5,7 @@
 #include "standins/document/model/shape.h"
 #include "standins/layout/adapter/group_layout.h"
 #include "standins/layout/adapter/story_reader.h"
+#include "standins/layout/adapter/text_box_body.h"
 
 namespace standins::layout {
 
@@ -37,6 +38,32 @@ FloatAlign AlignOf(const std::string& align) {
   return FloatAlign::Offset;
 }
 
+ExtentFrom ExtentFromOf(const std::string& from) {
+  if (from == "page") return ExtentFrom::Page;
+  if (from == "leftMargin" || from == "left-margin-area" || from == "insideMargin" ||
+      from == "inner-margin-area")
+    return ExtentFrom::LeftMargin;
+  if (from == "rightMargin" || from == "right-margin-area" || from == "outsideMargin" ||
+      from == "outer-margin-area")
+    return ExtentFrom::RightMargin;
+  if (from == "topMargin" || from == "top-margin-area") return ExtentFrom::TopMargin;
+  if (from == "bottomMargin" || from == "bottom-margin-area") return ExtentFrom::BottomMargin;
+  return ExtentFrom::Margin;
+}
+
+std::optional<ExtentShare> ShareOf(const std::optional<document::RelativeExtent>& extent) {
+  if (!extent) return std::nullopt;
+  return ExtentShare{ExtentFromOf(extent->from), extent->fraction};
+}
+
+/// A text box that grows to its text takes the height of its text, whatever share it states.
+bool GrowsToText(const document::Shape& shape) {
+  if (shape.kind != document::ShapeKind::TextBox) return false;
+  TextBoxInput body;
+  ReadTextBoxBody(shape, body);
+  return body.growsToText;
+}
+
 WrapMode WrapOf(const document::Shape& shape) {
   const std::string& type = shape.wrap.type;
   if (type == "square" || type == "tight" || type == "through") return WrapMode::Square;
@@ -56,8 +83,13 @@ void CollectMemberTexts(const ReadingState& state, const document::Shape& group,
       CollectMemberTexts(state, member, at, ordinal, out);
       continue;
     }
-    const auto box = state.textBoxes.find(&member);
-    if (box != state.textBoxes.end()) out.push_back({place, at.x, at.y, at.width, at.height, box->second});
+    // A linked box shows its part of the text of its chain's first box.
+    int32_t link = 0;
+    const document::Shape* first = &member;
+    for (; first->previousLinked != nullptr; first = first->previousLinked) ++link;
+    const auto box = state.textBoxes.find(first);
+    if (box != state.textBoxes.end())
+      out.push_back({place, at.x, at.y, at.width, at.height, box->second, link});
   }
 }
 
@@ -91,6 +123,10 @@ FloatObject FloatOf(ReadingState& state, const document::Shape& shape, Position 
   object.verticalFrom = VerticalFromOf(shape.position.verticalFrom);
   object.verticalAlign = AlignOf(shape.position.verticalAlign);
   object.verticalOffset = PointsOfEmu(shape.position.verticalOffsetEmu.value_or(0));
+  object.horizontalShare = shape.position.horizontalPercent;
+  object.verticalShare = shape.position.verticalPercent;
+  object.widthShare = ShareOf(shape.relativeWidth);
+  if (!GrowsToText(shape)) object.heightShare = ShareOf(shape.relativeHeight);
   object.wrap = WrapOf(shape);
   object.distance = PointsOfEmu(std::max(shape.wrap.distanceLeftEmu, shape.wrap.distanceRightEmu));
   object.drawable = Drawable(shape);

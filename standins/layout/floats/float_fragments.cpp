@@ -58,15 +58,17 @@ std::vector<PageItem> EmitInBox(const ContentStack& text, size_t from, size_t to
   return text.Emit(from, to, x, y);
 }
 
-std::vector<PageItem> TextBoxContent(const FloatObject& object, const TextBoxInput& box, const Rect& frame,
+/// The text that box `link` of the chain of text box `index` shows in `frame`: all of a box of
+/// its own, laid out at the frame's width.
+std::vector<PageItem> TextBoxContent(int32_t index, int32_t link, const TextBoxInput& box, const Rect& frame,
                                      FlowContext& context) {
   if (box.chain.size() < 2) {
     const ContentStack content =
-        ContentStack::Build(box.blocks, InnerWidth(box, object.width), box.story, context, Region::TextBox);
+        ContentStack::Build(box.blocks, InnerWidth(box, frame.width), box.story, context, Region::TextBox);
     return EmitInBox(content, 0, content.Units().size(), box, frame);
   }
-  const ContentStack& text = ChainText(object.textBox, box, context);
-  const auto [from, to] = ChainUnits(text, box, static_cast<size_t>(std::max(0, object.linkIndex)));
+  const ContentStack& text = ChainText(index, box, context);
+  const auto [from, to] = ChainUnits(text, box, static_cast<size_t>(std::max(0, link)));
   return EmitInBox(text, from, std::max(from, to), box, frame);
 }
 
@@ -86,9 +88,8 @@ MemberText MemberTextAt(const MemberTextBox& member, const TextBoxInput& box, co
   text.member = member.member;
   text.frame = {placed.x + member.x * scaleX, placed.y + member.y * scaleY, member.width * scaleX,
                 member.height * scaleY};
-  const ContentStack content =
-      ContentStack::Build(box.blocks, InnerWidth(box, text.frame.width), box.story, context, Region::TextBox);
-  text.content = EmitInBox(content, 0, content.Units().size(), box, text.frame);
+  text.content = TextBoxContent(member.textBox, member.linkIndex, box, text.frame, context);
+  text.textClip = TextClipOf(box, text.frame);
   return text;
 }
 
@@ -107,7 +108,7 @@ FloatFragment MakeFloatFragment(const FloatObject& object, StoryId story, Region
   const auto& boxes = context.input.textBoxes;
   if (object.textBox >= 0 && static_cast<size_t>(object.textBox) < boxes.size()) {
     const TextBoxInput& box = boxes[static_cast<size_t>(object.textBox)];
-    fragment.content = TextBoxContent(object, box, fragment.rect, context);
+    fragment.content = TextBoxContent(object.textBox, object.linkIndex, box, fragment.rect, context);
     fragment.textClip = TextClipOf(box, fragment.rect);
   }
   for (const MemberTextBox& member : object.memberTexts) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "standins/layout/position.h"
@@ -14,6 +15,17 @@ enum class HorizontalFrom : uint8_t { Page, Margin, Column };
 enum class VerticalFrom : uint8_t { Page, Margin, Paragraph, Line };
 /// Alignment of a floating object in its reference area; `Offset` uses the offset instead.
 enum class FloatAlign : uint8_t { Offset, Start, Center, End };
+
+/// The area of the page that a floating object's width or height is a share of.
+enum class ExtentFrom : uint8_t { Page, Margin, LeftMargin, RightMargin, TopMargin, BottomMargin };
+
+/// A width or height that is a share of an area of the page rather than a length.
+struct ExtentShare {
+  ExtentFrom from = ExtentFrom::Margin;
+  double fraction = 1;
+
+  bool operator==(const ExtentShare&) const = default;
+};
 
 /// How text flows around a floating object.
 enum class WrapMode : uint8_t {
@@ -28,7 +40,8 @@ struct MemberTextBox {
   int32_t member = 0;   ///< The member's place among all of the group's members, counted depth first.
   double x = 0, y = 0;  ///< Points from the group's top left corner, at the group's stated size.
   double width = 0, height = 0;
-  int32_t textBox = -1;  ///< Index into the document's text boxes.
+  int32_t textBox = -1;   ///< Index into the document's text boxes.
+  int32_t linkIndex = 0;  ///< The member's place in the chain of its text box, from 0.
 
   bool operator==(const MemberTextBox&) const = default;
 };
@@ -45,6 +58,10 @@ struct FloatObject {
   VerticalFrom verticalFrom = VerticalFrom::Paragraph;
   FloatAlign verticalAlign = FloatAlign::Offset;
   double verticalOffset = 0;
+  /// Shares of the reference area that place the object in place of the offsets.
+  std::optional<double> horizontalShare, verticalShare;
+  /// Shares of the page that size the object in place of `width` and `height`.
+  std::optional<ExtentShare> widthShare, heightShare;
   WrapMode wrap = WrapMode::Square;
   double distance = 9;                     ///< Points kept free around the frame, where text wraps.
   bool drawable = true;                    ///< False for charts, diagrams and metafiles: the frame is kept.

@@ -1,6 +1,7 @@
 #include "standins/layout/floats/float_placement.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace standins::layout {
 namespace {
@@ -24,34 +25,82 @@ double Aligned(FloatAlign align, double offset, double start, double extent, dou
   return start + offset;
 }
 
-double HorizontalPosition(const FloatObject& object, const FloatReference& reference) {
+/// A stretch of the page along one axis, from `start` for `extent` points.
+struct Span {
+  double start = 0, extent = 0;
+};
+
+double TextHeight(const PageGeometry& page) { return page.height - page.marginTop - page.marginBottom; }
+
+Span HorizontalReference(HorizontalFrom from, const FloatReference& reference) {
   const PageGeometry& page = *reference.page;
-  switch (object.horizontalFrom) {
+  switch (from) {
     case HorizontalFrom::Page:
-      return Aligned(object.horizontalAlign, object.horizontalOffset, 0, page.width, object.width);
+      return {0, page.width};
     case HorizontalFrom::Margin:
-      return Aligned(object.horizontalAlign, object.horizontalOffset, page.marginLeft, page.TextWidth(),
-                     object.width);
+      return {page.marginLeft, page.TextWidth()};
     case HorizontalFrom::Column:
       break;
   }
-  return Aligned(object.horizontalAlign, object.horizontalOffset, reference.columnX, reference.columnWidth,
-                 object.width);
+  return {reference.columnX, reference.columnWidth};
 }
 
-double VerticalPosition(const FloatObject& object, const FloatReference& reference) {
+Span VerticalReference(VerticalFrom from, const FloatReference& reference) {
   const PageGeometry& page = *reference.page;
-  switch (object.verticalFrom) {
+  switch (from) {
     case VerticalFrom::Page:
-      return Aligned(object.verticalAlign, object.verticalOffset, 0, page.height, object.height);
+      return {0, page.height};
     case VerticalFrom::Margin:
-      return Aligned(object.verticalAlign, object.verticalOffset, page.marginTop,
-                     page.height - page.marginTop - page.marginBottom, object.height);
+      return {page.marginTop, TextHeight(page)};
     case VerticalFrom::Paragraph:
     case VerticalFrom::Line:
       break;
   }
-  return reference.paragraphTop + object.verticalOffset;
+  // From a paragraph, a share is one of the page's height.
+  return {reference.paragraphTop, page.height};
+}
+
+/// The length of the area that a size share refers to, across the page or, with `vertical`, down it.
+double ShareArea(ExtentFrom from, bool vertical, const PageGeometry& page) {
+  switch (from) {
+    case ExtentFrom::Page:
+      return vertical ? page.height : page.width;
+    case ExtentFrom::LeftMargin:
+      return page.marginLeft;
+    case ExtentFrom::RightMargin:
+      return page.marginRight;
+    case ExtentFrom::TopMargin:
+      return page.marginTop;
+    case ExtentFrom::BottomMargin:
+      return page.marginBottom;
+    case ExtentFrom::Margin:
+      break;
+  }
+  return vertical ? TextHeight(page) : page.TextWidth();
+}
+
+/// The object's width, or its height with `vertical`: its share of the page where it has one.
+double ExtentOf(const std::optional<ExtentShare>& share, double stated, bool vertical,
+                const PageGeometry& page) {
+  return share ? share->fraction * ShareArea(share->from, vertical, page) : stated;
+}
+
+double Positioned(FloatAlign align, double offset, std::optional<double> share, const Span& area,
+                  double size) {
+  return Aligned(align, share ? *share * area.extent : offset, area.start, area.extent, size);
+}
+
+double HorizontalPosition(const FloatObject& object, const FloatReference& reference, double width) {
+  return Positioned(object.horizontalAlign, object.horizontalOffset, object.horizontalShare,
+                    HorizontalReference(object.horizontalFrom, reference), width);
+}
+
+double VerticalPosition(const FloatObject& object, const FloatReference& reference, double height) {
+  // Against a paragraph or a line only the offset counts.
+  const bool aligned =
+      object.verticalFrom == VerticalFrom::Page || object.verticalFrom == VerticalFrom::Margin;
+  return Positioned(aligned ? object.verticalAlign : FloatAlign::Offset, object.verticalOffset,
+                    object.verticalShare, VerticalReference(object.verticalFrom, reference), height);
 }
 
 // The free stretch of [start, end) beside `area`, the wider side.
@@ -67,9 +116,11 @@ std::pair<double, double> WiderSide(double start, double end, const Rect& area) 
 }  // namespace
 
 Rect PlaceFloat(const FloatObject& object, const FloatReference& reference) {
-  Rect frame{HorizontalPosition(object, reference), VerticalPosition(object, reference), object.width,
-             object.height};
   const PageGeometry& page = *reference.page;
+  const double width = ExtentOf(object.widthShare, object.width, false, page);
+  const double height = ExtentOf(object.heightShare, object.height, true, page);
+  Rect frame{HorizontalPosition(object, reference, width), VerticalPosition(object, reference, height), width,
+             height};
   frame.x = std::clamp(frame.x, 0.0, std::max(0.0, page.width - frame.width));
   frame.y = std::clamp(frame.y, 0.0, std::max(0.0, page.height - frame.height));
   return frame;

@@ -112,6 +112,8 @@ struct MemberText {
   int32_t member = 0;  ///< The member's place among all of the group's members, counted depth first.
   Rect frame;
   std::vector<PageItem> content;
+  /// Where the text shows in a box that does not grow to its text; none for one that grows.
+  std::optional<Rect> textClip;
 };
 
 /// A floating object on a page.

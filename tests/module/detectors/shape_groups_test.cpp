@@ -45,7 +45,8 @@ std::string Emu(int hundredths) { return std::to_string(hundredths * kEmuPerInch
 /// What a floating drawing shows.
 enum class Drawn { Rectangle, Connector, TextBox };
 
-/// A floating drawing at a place of the page; a text box holds `text`.
+/// A floating drawing at a place of the page: a rectangle or connector outlined in black, or a
+/// text box that holds `text`.
 Fragment FloatingShape(const Place& at, Drawn drawn, const std::string& text = "") {
   return Fragment([=](BuildState& state) {
     const std::string id = std::to_string(state.nextId++);
@@ -55,7 +56,8 @@ Fragment FloatingShape(const Place& at, Drawn drawn, const std::string& text = "
              "</w:t></w:r></w:p></w:txbxContent></wps:txbx>";
     else
       body = std::string("<wps:spPr><a:prstGeom prst=\"") +
-             (drawn == Drawn::Rectangle ? "rect" : "straightConnector1") + "\"/></wps:spPr>";
+             (drawn == Drawn::Rectangle ? "rect" : "straightConnector1") +
+             "\"/><a:ln><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill></a:ln></wps:spPr>";
     return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"3\"><wp:positionH "
            "relativeFrom=\"page\">"
            "<wp:posOffset>" +

@@ -93,11 +93,12 @@ TEST(EngineDecorations, CellFramesAndNoteSeparatorsAreArtifactsWithNothingLooseO
   EXPECT_NE(operators.find("/Artifact f"), std::string::npos) << operators;
 }
 
-/// A member shape of a group at an offset in the group's child coordinates.
+/// A member shape of a group at an offset in the group's child coordinates, outlined in black.
 std::string GroupMember(int id, const std::string& description, int x) {
   return "<wps:wsp><wps:cNvPr id=\"" + std::to_string(id) + "\" name=\"Shape " + std::to_string(id) +
          "\" descr=\"" + description + "\"/><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x=\"" + std::to_string(x) +
-         "\" y=\"0\"/><a:ext cx=\"1000\" cy=\"1000\"/></a:xfrm></wps:spPr><wps:bodyPr/></wps:wsp>";
+         "\" y=\"0\"/><a:ext cx=\"1000\" cy=\"1000\"/></a:xfrm><a:ln><a:solidFill><a:srgbClr "
+         "val=\"000000\"/></a:solidFill></a:ln></wps:spPr><wps:bodyPr/></wps:wsp>";
 }
 
 TEST(EngineFigures, TheMembersOfAGroupAreFiguresThatHoldWhatTheyShowAtTheirPlace) {

@@ -165,6 +165,10 @@ TEST(EngineBehindText, ATextBoxBehindTheTextTakesItsOwnTextUnderTheBody) {
   std::string docx =
       build::DocxBuilder().Paragraph("Body first.").Paragraph(build::TextBox("Boxed"), "Anchor.").Bytes();
   docx = PatchPart(docx, "word/document.xml", "behindDoc=\"0\"", "behindDoc=\"1\"");
+  // An outline gives the box's figure something to draw.
+  docx = PatchPart(docx, "word/document.xml", "<wps:wsp><wps:txbx>",
+                   "<wps:wsp><wps:spPr><a:ln><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill></a:ln>"
+                   "</wps:spPr><wps:txbx>");
   const Conversion conversion = Convert(docx, TaggedOptions());
   ASSERT_EQ(conversion.status, engine::kConvertSucceeded);
   EXPECT_EQ(TagTree(conversion.document),

@@ -75,9 +75,9 @@ TEST(EngineCheckBox, ACheckedBoxWithoutAWidgetOverItShowsACross) {
        "squares 1 cross lines 0\n"},
       {"a checked box of the main text, one page", true, false, true, "squares 1 cross lines 2\n"},
       {"an unchecked box of the main text, one page", false, false, true, "squares 1 cross lines 0\n"},
-      // The text box's frame is the other square.
-      {"a checked box in a text box, every page", true, true, false, "squares 2 cross lines 2\n"},
-      {"an unchecked box in a text box, every page", false, true, false, "squares 2 cross lines 0\n"},
+      // The text box states no line, so it draws no square of its own.
+      {"a checked box in a text box, every page", true, true, false, "squares 1 cross lines 2\n"},
+      {"an unchecked box in a text box, every page", false, true, false, "squares 1 cross lines 0\n"},
   };
   for (const auto& box : cases) {
     SCOPED_TRACE(box.conversion);

@@ -58,6 +58,34 @@ std::string VmlBox(const std::string& shapeStyle, const std::string& boxStyle, i
          "</w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
 }
 
+/// A DrawingML group that stands where the box does, its one member the same box filling it.
+std::string DrawingGroupBox(const std::string& body, int paragraphs) {
+  return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
+         "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
+         "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2743200</wp:posOffset></wp:positionV>"
+         "<wp:extent cx=\"1828800\" cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"72\" name=\"Group\"/>"
+         "<a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\">"
+         "<wpg:wgp><wpg:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1828800\" cy=\"914400\"/>"
+         "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"200\" cy=\"100\"/></a:xfrm></wpg:grpSpPr><wps:wsp>"
+         "<wps:cNvSpPr txBox=\"1\"/><wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"200\" "
+         "cy=\"100\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/><a:ln><a:noFill/>"
+         "</a:ln></wps:spPr><wps:txbx><w:txbxContent>" +
+         BlockParagraphs(paragraphs) + "</w:txbxContent></wps:txbx>" + body +
+         "</wps:wsp></wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+/// The same group in VML, `boxStyle` the member's v:textbox style.
+std::string VmlGroupBox(const std::string& boxStyle, int paragraphs) {
+  return "<w:r><w:pict><v:group id=\"group\" coordsize=\"200,100\" "
+         "style=\"position:absolute;margin-left:72pt;margin-top:216pt;mso-position-horizontal-relative:page;"
+         "mso-position-vertical-relative:page;width:144pt;height:72pt;z-index:2\"><v:rect "
+         "style=\"position:absolute;left:0;top:0;width:200;height:100\" filled=\"f\" stroked=\"f\">"
+         "<v:textbox style=\"" +
+         boxStyle + "\" inset=\"7.2pt,3.6pt,7.2pt,3.6pt\"><w:txbxContent>" + BlockParagraphs(paragraphs) +
+         "</w:txbxContent></v:textbox></v:rect></v:group></w:pict></w:r>";
+}
+
 /// Where a walk down the page starts looking for the box's ink, below the paragraph that anchors it.
 constexpr int kAboveTheBox = kBoxTop - 40;
 
@@ -97,6 +125,10 @@ TEST(EngineTextBoxClip, OverflowingTextIsCutAtAFixedBoxsInsets) {
        false},
       {"VML, fixed", VmlBox("", "", kParagraphs), true},
       {"VML, grows to its text", VmlBox("", "mso-fit-shape-to-text:t", kParagraphs), false},
+      {"DrawingML group member, fixed", DrawingGroupBox("<wps:bodyPr/>", kParagraphs), true},
+      {"DrawingML group member, grows to its text",
+       DrawingGroupBox("<wps:bodyPr><a:spAutoFit/></wps:bodyPr>", kParagraphs), false},
+      {"VML group member, fixed", VmlGroupBox("", kParagraphs), true},
   };
   for (const auto& box : cases) {
     SCOPED_TRACE(box.name);
