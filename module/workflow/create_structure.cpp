@@ -71,6 +71,9 @@ void CreateStructureBody(CConversionContext& context, const std::u16string& outp
     return Fail();
   }
   BuildStructureFromTree(docPrep, tagger);
+  // Only the page-by-page comparison reads the second print; its parsed pages need not wait for
+  // the save, which wants the room.
+  ClosePrintedPdf(context.secondPdfDocument);
   if (g_nLastError != last_error::Success) return CloseBoth(context);
   FinishTaggedPdf(context);
   CloseBoth(context);

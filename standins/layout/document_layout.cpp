@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "standins/layout/pages/glyph_release.h"
 #include "standins/layout/pages/paginator.h"
 #include "standins/layout/paragraphs/marker_edits.h"
 
@@ -54,6 +53,7 @@ void DocumentLayout::Refresh() {
   // The old pages (and the index, which shares their lines) go before the new ones are made:
   // what the new layout can reuse, the cache holds.
   index_ = StoryIndex{};
+  drawnPages_.reset();
   result_ = LayoutResult{};
   result_ = Paginate(input, fonts_, cache_);
   index_.Build(result_);
@@ -67,7 +67,17 @@ void DocumentLayout::ReleaseGlyphs() {
   // The cache shares these very lines: a later layout must shape its paragraphs afresh.
   cache_.Clear();
   layout::ReleaseGlyphs(result_);
+  drawnPages_.reset();
   glyphsReleased_ = true;
+}
+
+void DocumentLayout::ReleaseGlyphsDrawnUpTo(int32_t page) {
+  if (glyphsReleased_) return;
+  if (!drawnPages_) {
+    cache_.Clear();  // it shares these lines, as in `ReleaseGlyphs`
+    drawnPages_.emplace(result_);
+  }
+  drawnPages_->ReleaseAfter(page);
 }
 
 std::optional<int32_t> DocumentLayout::PageOf(StoryId story, Position position) {

@@ -13,6 +13,7 @@
 #include "standins/layout/cache/paragraph_cache.h"
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/input/document_input.h"
+#include "standins/layout/pages/glyph_release.h"
 #include "standins/layout/pages/layout_result.h"
 #include "standins/layout/query/story_index.h"
 
@@ -77,6 +78,10 @@ class DocumentLayout {
   /// them) once every page is drawn. Places and positions keep their answers; the next `Result`
   /// lays the document out again, so a later drawing draws what this one drew.
   void ReleaseGlyphs();
+  /// Lets go, while a drawing goes page by page, of the glyphs that no page after `page` shows.
+  /// Pages up to `page` can no longer be drawn from these lines, so the drawing must end with
+  /// `ReleaseGlyphs`, which alone makes the next `Result` lay the document out again.
+  void ReleaseGlyphsDrawnUpTo(int32_t page);
   /// Whether the lines still hold glyphs to draw; false after `ReleaseGlyphs` until the next
   /// layout.
   bool HoldsGlyphs() const { return !glyphsReleased_; }
@@ -93,6 +98,8 @@ class DocumentLayout {
   ParagraphCache cache_;
   LayoutResult result_;
   StoryIndex index_;
+  /// The layouts that page-by-page releases have yet to let go of; set by the first of them.
+  std::optional<GlyphsByLastPage> drawnPages_;
   bool stale_ = true;
   bool repainted_ = false;
   bool glyphsReleased_ = false;

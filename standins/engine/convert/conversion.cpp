@@ -20,6 +20,7 @@
 #include "standins/engine/comments/comment_writer.h"
 #include "standins/engine/content/opacity_states.h"
 #include "standins/engine/convert/conversion_notices.h"
+#include "standins/engine/convert/drawn_glyphs.h"
 #include "standins/engine/convert/font_recording.h"
 #include "standins/engine/convert/page_output.h"
 #include "standins/engine/convert/page_selection.h"
@@ -227,6 +228,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   if (listener != nullptr) listener->SetScale(bodySize);
 
   std::vector<OutlineEntry> headings;
+  DrawnGlyphs drawn(*layout, ReleasesGlyphs());
   for (int32_t index = span.first; index <= span.last; ++index) {
     PageOutput page(context, destinations, resources, laidOut.pages[static_cast<size_t>(index)],
                     pageMap.PdfPageOf(index));
@@ -236,6 +238,7 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
       order.AttachAtEnd(page.Drawing().tags.Trailing());
     }
     page.Publish(listener);
+    drawn.PageDrawn(index);
     for (const OutlineHeading& heading : page.Drawing().headings) {
       headings.push_back({heading.level, heading.title, index, heading.x, heading.y});
     }
@@ -251,7 +254,6 @@ int32_t Conversion::Run(pdf::Document* out, EngineResult* result) {
   WriteOutputIntent(objects, options_.conformance);
   FillResult(options_, view, *result);
   result->printerRoute = NeedsPrintedCopy(*model, span, static_cast<int32_t>(laidOut.pages.size())) ? 1 : 0;
-  if (ReleasesGlyphs()) layout->ReleaseGlyphs();
   *out = closer.Release();
   return ::engine::kConvertSucceeded;
 }

@@ -34,10 +34,7 @@ std::string PageContentBytes(ObjectStore& objects, NodeId page) {
 
 }  // namespace
 
-ContentCache::ContentCache(Document& document) : document_(document) {
-  objects_.emplace_back();   // number 0 is no object
-  contents_.emplace_back();  // number 0 is no content
-}
+ContentCache::ContentCache(Document& document) : document_(document) {}
 
 ContentId ContentCache::PageContent(NodeId page) {
   if (auto found = pages_.find(page); found != pages_.end()) return found->second;
@@ -66,25 +63,22 @@ void ContentCache::RegisterContainers(ContentId content, NodeId page) {
   }
 }
 
-PageObjectId ContentCache::NewObject(PageObject object) {
-  objects_.push_back(std::move(object));
-  return static_cast<PageObjectId>(objects_.size() - 1);
-}
+PageObjectId ContentCache::NewObject(PageObject object) { return objects_.Add(std::move(object)); }
 
 ContentId ContentCache::NewContent(NodeId page) {
-  contents_.emplace_back();
-  contents_.back().page = page;
-  return static_cast<ContentId>(contents_.size() - 1);
+  Content content;
+  content.page = page;
+  return contents_.Add(std::move(content));
 }
 
 PageObject& ContentCache::Object(PageObjectId id) {
-  if (id == kNoPageObject || id >= objects_.size()) Raise(ErrorCode::kBadArgument, "unknown page object");
-  return objects_[id];
+  if (!objects_.Holds(id)) Raise(ErrorCode::kBadArgument, "unknown page object");
+  return objects_.At(id);
 }
 
 Content& ContentCache::ContentOf(ContentId id) {
-  if (id == kNoContent || id >= contents_.size()) Raise(ErrorCode::kBadArgument, "unknown content");
-  return contents_[id];
+  if (!contents_.Holds(id)) Raise(ErrorCode::kBadArgument, "unknown content");
+  return contents_.At(id);
 }
 
 ContainerBody& ContentCache::Container(PageObjectId id) {
@@ -93,24 +87,18 @@ ContainerBody& ContentCache::Container(PageObjectId id) {
   return *container;
 }
 
-uint32_t ContentCache::KeepRun(TextRun run) {
-  keptRuns_.push_back(std::move(run));
-  return static_cast<uint32_t>(keptRuns_.size());
-}
+uint32_t ContentCache::KeepRun(TextRun run) { return keptRuns_.Add(std::move(run)); }
 
 const TextRun& ContentCache::KeptRun(uint32_t id) {
-  if (id == 0 || id > keptRuns_.size()) Raise(ErrorCode::kBadArgument, "unknown text run");
-  return keptRuns_[id - 1];
+  if (!keptRuns_.Holds(id)) Raise(ErrorCode::kBadArgument, "unknown text run");
+  return keptRuns_.At(id);
 }
 
-uint32_t ContentCache::KeepClips(std::vector<Clip> clips) {
-  keptClips_.push_back(std::move(clips));
-  return static_cast<uint32_t>(keptClips_.size());
-}
+uint32_t ContentCache::KeepClips(std::vector<Clip> clips) { return keptClips_.Add(std::move(clips)); }
 
 const std::vector<Clip>& ContentCache::KeptClips(uint32_t id) {
-  if (id == 0 || id > keptClips_.size()) Raise(ErrorCode::kBadArgument, "unknown clip");
-  return keptClips_[id - 1];
+  if (!keptClips_.Holds(id)) Raise(ErrorCode::kBadArgument, "unknown clip");
+  return keptClips_.At(id);
 }
 
 PageObjectId ContentCache::FindContainer(NodeId page, int32_t mcid) {
@@ -154,14 +142,11 @@ void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
 
 void ContentCache::ReleasePageObjects() {
   const FormParts kept = PartsOfForms();
-  for (PageObjectId id = 1; id < objects_.size(); ++id) {
-    if (kept.objects.count(id) == 0) objects_[id] = PageObject{};
-  }
-  for (ContentId id = 1; id < contents_.size(); ++id) {
-    if (kept.contents.count(id) == 0) contents_[id] = Content{};
-  }
-  for (TextRun& run : keptRuns_) run = TextRun{};
-  for (std::vector<Clip>& clips : keptClips_) std::vector<Clip>().swap(clips);
+  objects_.ReleaseExcept([&kept](PageObjectId id) { return kept.objects.count(id) != 0; });
+  contents_.ReleaseExcept([&kept](ContentId id) { return kept.contents.count(id) != 0; });
+  const auto none = [](uint32_t) { return false; };
+  keptRuns_.ReleaseExcept(none);
+  keptClips_.ReleaseExcept(none);
   pages_.clear();
   // Only pages register containers by MCID; a page parsed again registers its own anew.
   containersByMcid_.clear();

@@ -3,13 +3,13 @@
 // the page's content.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "standins/pdflib/content/content_digest.h"
+#include "standins/pdflib/content/numbered_slots.h"
 #include "standins/pdflib/content/page_object.h"
 #include "standins/pdflib/fonts/font_metrics.h"
 
@@ -93,10 +93,10 @@ class ContentCache {
   void WritePage(NodeId page, const OwnedMarkedContent* owned);
 
   Document& document_;
-  std::deque<PageObject> objects_;
-  std::deque<Content> contents_;
-  std::deque<TextRun> keptRuns_;
-  std::deque<std::vector<Clip>> keptClips_;
+  NumberedSlots<PageObject> objects_{1};  // number 0 is no object
+  NumberedSlots<Content> contents_{1};    // number 0 is no content
+  NumberedSlots<TextRun> keptRuns_{1};
+  NumberedSlots<std::vector<Clip>> keptClips_{1};
   std::map<NodeId, ContentId> pages_;
   std::map<NodeId, ContentId> forms_;
   /// What the content streams of pages and forms hold, as the writer renders it; a write-back

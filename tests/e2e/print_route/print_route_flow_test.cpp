@@ -39,6 +39,8 @@
 #include "standins/addin/settings_store.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/engine/install.h"
+#include "standins/pdflib/documents/document_registry.h"
+#include "standins/pdflib/documents/save_events.h"
 #include "standins/pdflib/install.h"
 #include "standins/printer/install.h"
 #include "standins/printer/printed_copy.h"
@@ -233,6 +235,36 @@ TEST_F(PrintRouteFlowTest, TheStructureStepSavesTheTaggedFirstPrintAndEndsTheReq
   EXPECT_TRUE(catalog.oneColumn);
   EXPECT_TRUE(catalog.structTree);
   EXPECT_TRUE(catalog.marked);
+}
+
+/// Counts the library's open documents whenever a save starts, for as long as it lives.
+class OpenDocumentsAtSave {
+ public:
+  OpenDocumentsAtSave() {
+    standins::pdflib::SetSaveObserver([this](bool saving) {
+      if (saving) counts.push_back(standins::pdflib::OpenDocumentCount());
+    });
+  }
+  ~OpenDocumentsAtSave() { standins::pdflib::SetSaveObserver({}); }
+  OpenDocumentsAtSave(const OpenDocumentsAtSave&) = delete;
+  OpenDocumentsAtSave& operator=(const OpenDocumentsAtSave&) = delete;
+
+  std::vector<size_t> counts;
+};
+
+// The second print serves only the comparison of pages: it is closed before the first is saved,
+// so that the save has its room.
+TEST_F(PrintRouteFlowTest, TheSecondPrintIsClosedBeforeTheFirstIsSaved) {
+  Start(build::DocxBuilder().Paragraph("Field notes"), true);
+  PrintFirst();
+  Print(second_);
+  const size_t before = standins::pdflib::OpenDocumentCount();
+  IdlePageTagger tagger;
+  const OpenDocumentsAtSave atSave;
+  CreateStructure(Windows(first_), Windows(second_), tagger);
+  EXPECT_EQ(g_nLastError, last_error::Success);
+  EXPECT_EQ(atSave.counts, std::vector<size_t>{before});  // the first print alone
+  EXPECT_EQ(standins::pdflib::OpenDocumentCount(), before - 1);
 }
 
 TEST_F(PrintRouteFlowTest, ACancelDuringTheStructurePassSavesNothing) {

@@ -111,6 +111,31 @@ TEST(EngineGlyphRelease, ASecondConversionOfTheOpenDocumentDrawsWhatTheFirstDrew
   EXPECT_EQ(layout.LayoutCount(), layouts + 3);
 }
 
+// Pages drawn before a cancel have lost their glyphs: the next conversion must lay the document
+// out again rather than draw them from what is left.
+TEST(EngineGlyphRelease, AConversionCancelledAfterTheFirstPageLeavesNothingHalfReleased) {
+  if (engine_test::Run("command -v pdftotext").status != 0) GTEST_SKIP() << "pdftotext is missing";
+  StartEngine();
+  auto* opened = new OpenedDocument(SmallReport());
+  const com::Ptr<com::IDispatch> document(static_cast<com::IDispatch*>(opened));
+  standins::layout::DocumentLayout& layout = *opened->Layout();
+  const Drawn whole = ConvertTagged(document.Get(), "glyphs-whole.pdf");
+  const int32_t layouts = layout.LayoutCount();
+
+  const engine::ProgressCallback cancel = [](void*, float, const char16_t*) {
+    return engine::kProgressCancel;
+  };
+  const Conversion cancelled = ConvertOpened(document.Get(), TaggedOptions(), nullptr, cancel);
+  EXPECT_EQ(cancelled.status, engine::kConvertCancelled);
+  EXPECT_FALSE(layout.HoldsGlyphs());
+  EXPECT_EQ(layout.LayoutCount(), layouts + 1);
+
+  const Drawn again = ConvertTagged(document.Get(), "glyphs-again.pdf");
+  EXPECT_EQ(layout.LayoutCount(), layouts + 2);
+  EXPECT_EQ(again.text, whole.text);
+  EXPECT_EQ(again.tree, whole.tree);
+}
+
 TEST(EngineGlyphRelease, AnUntaggedConversionKeepsTheGlyphs) {
   StartEngine();
   auto* opened = new OpenedDocument(build::DocxBuilder().Paragraph("Plain").Bytes());

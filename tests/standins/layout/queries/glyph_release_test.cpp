@@ -2,6 +2,8 @@
 // drawing lays the document out again and gets the very glyphs it had.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "standins/layout/document_layout.h"
 #include "tests/standins/layout/support/paragraph_builder.h"
 
@@ -26,6 +28,13 @@ std::vector<std::pair<uint32_t, double>> BodyGlyphs(const LayoutResult& result) 
     }
   }
   return glyphs;
+}
+
+// Glyph ids and advances of the body of one page.
+std::vector<std::pair<uint32_t, double>> PageGlyphs(const LayoutResult& result, size_t page) {
+  LayoutResult one;
+  one.pages.push_back(result.pages[page]);
+  return BodyGlyphs(one);
 }
 
 // Page, x and y of the caret before every position of the main story up to `end`.
@@ -71,6 +80,34 @@ TEST(GlyphRelease, PlacesKeepTheirAnswersAndTheNextDrawingGetsTheSameGlyphs) {
   EXPECT_TRUE(layout.HoldsGlyphs());
   EXPECT_EQ(layout.LayoutCount(), 2);
   ExpectSamePoints(points, Points(layout, end));
+}
+
+// A drawing that goes page by page lets go of a paragraph's glyphs only once no later page shows
+// it: every page still to be drawn has all of its glyphs, a paragraph cut by a page break too.
+TEST(GlyphRelease, PageByPageOnlyWhatNoLaterPageShowsIsLetGo) {
+  const DocumentInput input = Report(8, 300);
+  DocumentLayout layout([&] { return input; });
+  const LayoutResult& result = layout.Result();
+  ASSERT_GE(result.pages.size(), 3u);
+  const bool anyCut = std::any_of(result.pages.begin() + 1, result.pages.end(), [](const Page& page) {
+    return !page.body.empty() && page.body.front().Paragraph() != nullptr &&
+           page.body.front().Paragraph()->continued;
+  });
+  ASSERT_TRUE(anyCut);
+  const auto drawn = BodyGlyphs(result);
+  std::vector<std::vector<std::pair<uint32_t, double>>> pages;
+  for (size_t page = 0; page < result.pages.size(); ++page) pages.push_back(PageGlyphs(result, page));
+
+  for (size_t page = 0; page < result.pages.size(); ++page) {
+    EXPECT_EQ(PageGlyphs(result, page), pages[page]) << page;
+    layout.ReleaseGlyphsDrawnUpTo(static_cast<int32_t>(page));
+  }
+  EXPECT_FALSE(HoldsGlyphs(result));
+  EXPECT_EQ(layout.LayoutCount(), 1);
+
+  layout.ReleaseGlyphs();
+  EXPECT_EQ(BodyGlyphs(layout.Result()), drawn);
+  EXPECT_EQ(layout.LayoutCount(), 2);
 }
 
 // Markers are typed into glyph-less lines as into drawn ones: a run cut in two for a marker

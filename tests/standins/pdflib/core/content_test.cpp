@@ -15,6 +15,7 @@
 #include "standins/pdflib/documents/document_registry.h"
 #include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/documents/page_tree.h"
+#include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/stream_decoding.h"
 #include "standins/pdflib/structure/structure_tree.h"
 #include "tests/support/pdf_test_files/test_files.h"
@@ -326,8 +327,15 @@ TEST_F(ContentTest, APageUsedAfterASaveIsReadFromWhatTheSaveWrote) {
   InsertMarkedContentKid(document_, span, page_, Mcid(1), 0x7FFFFFFE);
   const ContentId before = Cache().PageContent(page_);
   const PageObjectId spanBefore = Mcid(1);
+  const PageObjectId textBefore = ObjectAtIndex(Cache(), Cache().Container(Mcid(0)).content, 0);
+  const uint32_t keptRun = Cache().KeepRun(RunAtIndex(Cache(), textBefore, 0));
   SaveDocument(document_, folder_.File("first.pdf"), {});
   const std::string saved = PageStream();
+  // What was let go of is named still, by empty values; numbers never given out stay unknown.
+  EXPECT_TRUE(Cache().ContentOf(before).objects.empty());
+  EXPECT_EQ(std::get_if<ContainerBody>(&Cache().Object(spanBefore).body), nullptr);
+  EXPECT_TRUE(Cache().KeptRun(keptRun).pieces.empty());
+  EXPECT_THROW(Cache().KeptRun(keptRun + 1), HostError);
 
   const ContentId after = Cache().PageContent(page_);
   EXPECT_NE(after, before);
