@@ -11,7 +11,7 @@ namespace standins::layout {
 
 double PointsOfEmu(int64_t emu) { return static_cast<double>(emu) / document::kEmuPerPoint; }
 
-int32_t IdOf(const document::Shape& shape) { return static_cast<int32_t>(shape.id & 0x7FFFFFFF); }
+int32_t IdOf(const document::Shape& shape) { return shape.identity; }
 
 namespace {
 
