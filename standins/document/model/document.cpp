@@ -129,7 +129,11 @@ Comment& Document::NewComment() { return *comments_list_.emplace_back(std::make_
 ContentControl& Document::NewContentControl() {
   return *controls_.emplace_back(std::make_unique<ContentControl>());
 }
-Shape& Document::NewShape() { return *shapes_.emplace_back(std::make_unique<Shape>()); }
+Shape& Document::NewShape() {
+  Shape& shape = *shapes_.emplace_back(std::make_unique<Shape>());
+  shape.identity = NewShapeIdentity();
+  return shape;
+}
 
 Bookmark* Document::FindBookmark(std::u16string_view name) const {
   for (const auto& bookmark : bookmarks_) {

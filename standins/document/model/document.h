@@ -85,7 +85,10 @@ class Document {
   Bookmark& NewBookmark();
   Comment& NewComment();
   ContentControl& NewContentControl();
+  /// A shape of the document's list, with an identity of its own.
   Shape& NewShape();
+  /// An identity for a group's member, which its group owns.
+  int32_t NewShapeIdentity() { return ++lastShapeIdentity_; }
   /// Bookmarks by name, ignoring case; hidden ones ("_Toc...") included.
   Bookmark* FindBookmark(std::u16string_view name) const;
   const std::vector<std::unique_ptr<Bookmark>>& Bookmarks() const { return bookmarks_; }
@@ -136,6 +139,7 @@ class Document {
   std::vector<std::unique_ptr<Comment>> comments_list_;
   std::vector<std::unique_ptr<ContentControl>> controls_;
   std::vector<std::unique_ptr<Shape>> shapes_;
+  int32_t lastShapeIdentity_ = 0;
   std::map<std::string, std::unique_ptr<ImageData>> images_;
   std::vector<ChangeObserver*> observers_;
   uint64_t edits_ = 0, layoutEdits_ = 0;

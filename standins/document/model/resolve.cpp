@@ -108,12 +108,25 @@ CharacterProperties ResolvedStyleRunProperties(const Document& document, const S
   return resolved;
 }
 
-std::u16string FontNameOf(const Document& document, const CharacterProperties& properties) {
-  if (properties.ascii.theme) {
-    std::u16string themed = document.GetTheme().Font(*properties.ascii.theme);
+namespace {
+
+std::u16string SlotFontName(const Document& document, const FontSlot& slot) {
+  if (slot.theme) {
+    std::u16string themed = document.GetTheme().Font(*slot.theme);
     if (!themed.empty()) return themed;
   }
-  return properties.ascii.name.value_or(u"");
+  return slot.name.value_or(u"");
+}
+
+}  // namespace
+
+std::u16string FontNameOf(const Document& document, const CharacterProperties& properties) {
+  return SlotFontName(document, properties.ascii);
+}
+
+std::u16string ComplexFontNameOf(const Document& document, const CharacterProperties& properties) {
+  std::u16string complex = SlotFontName(document, properties.complex);
+  return complex.empty() ? FontNameOf(document, properties) : complex;
 }
 
 std::optional<uint32_t> ColorValueOf(const Document& document, const Color& color) {

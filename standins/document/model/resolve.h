@@ -28,6 +28,8 @@ CharacterProperties ResolvedRunProperties(const Document& document, const Paragr
 CharacterProperties ResolvedStyleRunProperties(const Document& document, const Style* characterStyle);
 /// The font of the ASCII slot, with a theme reference replaced by the theme's font.
 std::u16string FontNameOf(const Document& document, const CharacterProperties& properties);
+/// The font of the complex-script slot likewise, or the ASCII slot's where it names none.
+std::u16string ComplexFontNameOf(const Document& document, const CharacterProperties& properties);
 /// The colour as 0xRRGGBB with theme colours, tints and shades applied; nullopt for automatic.
 std::optional<uint32_t> ColorValueOf(const Document& document, const Color& color);
 

@@ -60,6 +60,9 @@ class Shape : public InlineObject {
   /// The file's id and name; for VML the name is the shape's id ("PowerPlusWaterMarkObject...").
   std::u16string name;
   int64_t id = 0;
+  /// The document's own identity for the shape, one that no other shape or member shares: files
+  /// repeat their ids (a header's and the body's, pasted copies) and VML shapes carry none.
+  int32_t identity = 0;
   std::u16string alternativeText;  ///< descr
   std::u16string title;
   bool hidden = false;

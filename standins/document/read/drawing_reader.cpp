@@ -149,6 +149,7 @@ struct Reader {
       const std::string_view name = child.name();
       if (name != "pic:pic" && name != "wps:wsp" && name != "wpg:grpSp" && name != "wpg:wgp") continue;
       auto member = std::make_unique<Shape>();
+      member->identity = context.document.NewShapeIdentity();
       member->group = &shape;
       member->isInline = false;
       // A member's own element holds its geometry, fill and outline.
@@ -253,6 +254,7 @@ struct Reader {
         const std::string_view childName = child.name();
         if (childName.substr(0, 2) != "v:" || childName == "v:shapetype") continue;
         auto member = std::make_unique<Shape>();
+        member->identity = context.document.NewShapeIdentity();
         member->markup = ShapeMarkup::Vml;
         member->group = &shape;
         member->isInline = false;

@@ -2,17 +2,17 @@
 
 #include "standins/document/model/document.h"
 #include "standins/document/model/shape.h"
+#include "standins/layout/adapter/shape_reader.h"
 
 namespace standins::engine {
 
-int32_t LayoutIdOf(const document::Shape& shape) { return static_cast<int32_t>(shape.id & 0x7FFFFFFF); }
+int32_t LayoutIdOf(const document::Shape& shape) { return layout::IdOf(shape); }
 
 ShapeIndex::ShapeIndex(const document::Document& document) {
   for (const auto& shape : document.ShapeList()) Add(*shape);
 }
 
 void ShapeIndex::Add(const document::Shape& shape) {
-  // Files may repeat an identity; the first shape in document order keeps it.
   shapes_.emplace(LayoutIdOf(shape), &shape);
   for (const auto& member : shape.members) Add(*member);
 }

@@ -43,15 +43,33 @@ Color HighlightOf(const document::HeapOptional<std::string>& name) {
   return found == kHighlights.end() ? kAutomaticColor : found->second;
 }
 
+/// Whether the run is formatted by its complex-script properties: a right-to-left run is complex
+/// script text as well as one marked so.
+bool FormattedAsComplexScript(const document::CharacterProperties& properties) {
+  return properties.rightToLeft.value_or(false) || properties.complexScript.value_or(false);
+}
+
+/// The face, size, weight and slant of the run, from the slot of its kind of script. A complex
+/// size that no style states leaves the run at its other size.
+void ApplyScriptFormatting(const document::Document& document,
+                           const document::CharacterProperties& properties, TextStyle& style) {
+  const bool complex = FormattedAsComplexScript(properties);
+  const FaceName face = SplitFaceName(complex ? document::ComplexFontNameOf(document, properties)
+                                              : document::FontNameOf(document, properties));
+  style.family = face.family;
+  const std::optional<int32_t> size = complex && properties.complexSizeHalfPoints
+                                          ? properties.complexSizeHalfPoints
+                                          : properties.sizeHalfPoints;
+  style.size = size ? *size * kPointsPerHalfPoint : kDefaultSize;
+  style.bold = (complex ? properties.complexBold : properties.bold).value_or(false) || face.bold;
+  style.italic = (complex ? properties.complexItalic : properties.italic).value_or(false) || face.italic;
+}
+
 }  // namespace
 
 TextStyle TextStyleOf(const document::Document& document, const document::CharacterProperties& properties) {
   TextStyle style;
-  const FaceName face = SplitFaceName(document::FontNameOf(document, properties));
-  style.family = face.family;
-  style.size = properties.sizeHalfPoints ? *properties.sizeHalfPoints * kPointsPerHalfPoint : kDefaultSize;
-  style.bold = properties.bold.value_or(false) || face.bold;
-  style.italic = properties.italic.value_or(false) || face.italic;
+  ApplyScriptFormatting(document, properties, style);
   style.allCaps = properties.caps.value_or(false);
   // All capitals take precedence: no letter is left lowercase to be made small.
   style.smallCaps = !style.allCaps && properties.smallCaps.value_or(false);

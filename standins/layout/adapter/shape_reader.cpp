@@ -11,22 +11,32 @@ namespace standins::layout {
 
 double PointsOfEmu(int64_t emu) { return static_cast<double>(emu) / document::kEmuPerPoint; }
 
-int32_t IdOf(const document::Shape& shape) { return static_cast<int32_t>(shape.id & 0x7FFFFFFF); }
+int32_t IdOf(const document::Shape& shape) { return shape.identity; }
 
 namespace {
 
+// DrawingML's names and VML's. Inside and outside margins are taken as on a right-hand page.
 HorizontalFrom HorizontalFromOf(const std::string& from) {
   if (from == "page") return HorizontalFrom::Page;
-  if (from == "margin" || from == "leftMargin" || from == "rightMargin" || from == "insideMargin" ||
-      from == "outsideMargin") {
-    return HorizontalFrom::Margin;
-  }
+  if (from == "margin") return HorizontalFrom::Margin;
+  if (from == "leftMargin" || from == "insideMargin" || from == "left-margin-area" ||
+      from == "inner-margin-area")
+    return HorizontalFrom::LeftMargin;
+  if (from == "rightMargin" || from == "outsideMargin" || from == "right-margin-area" ||
+      from == "outer-margin-area")
+    return HorizontalFrom::RightMargin;
   return HorizontalFrom::Column;
 }
 
 VerticalFrom VerticalFromOf(const std::string& from) {
   if (from == "page") return VerticalFrom::Page;
-  if (from == "margin" || from == "topMargin" || from == "bottomMargin") return VerticalFrom::Margin;
+  if (from == "margin") return VerticalFrom::Margin;
+  if (from == "topMargin" || from == "insideMargin" || from == "top-margin-area" ||
+      from == "inner-margin-area")
+    return VerticalFrom::TopMargin;
+  if (from == "bottomMargin" || from == "outsideMargin" || from == "bottom-margin-area" ||
+      from == "outer-margin-area")
+    return VerticalFrom::BottomMargin;
   if (from == "line") return VerticalFrom::Line;
   return VerticalFrom::Paragraph;
 }

@@ -9,10 +9,12 @@
 
 namespace standins::layout {
 
-/// What a floating object's horizontal position is measured from.
-enum class HorizontalFrom : uint8_t { Page, Margin, Column };
-/// What a floating object's vertical position is measured from.
-enum class VerticalFrom : uint8_t { Page, Margin, Paragraph, Line };
+/// What a floating object's horizontal position is measured from: the page, the text between the
+/// margins, the column, or the strip of the left or the right margin.
+enum class HorizontalFrom : uint8_t { Page, Margin, Column, LeftMargin, RightMargin };
+/// What a floating object's vertical position is measured from; the margin strips are those above
+/// and below the text.
+enum class VerticalFrom : uint8_t { Page, Margin, Paragraph, Line, TopMargin, BottomMargin };
 /// Alignment of a floating object in its reference area; `Offset` uses the offset instead.
 enum class FloatAlign : uint8_t { Offset, Start, Center, End };
 

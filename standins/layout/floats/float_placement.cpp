@@ -39,6 +39,10 @@ Span HorizontalReference(HorizontalFrom from, const FloatReference& reference) {
       return {0, page.width};
     case HorizontalFrom::Margin:
       return {page.marginLeft, page.TextWidth()};
+    case HorizontalFrom::LeftMargin:
+      return {0, page.marginLeft};
+    case HorizontalFrom::RightMargin:
+      return {page.width - page.marginRight, page.marginRight};
     case HorizontalFrom::Column:
       break;
   }
@@ -52,6 +56,10 @@ Span VerticalReference(VerticalFrom from, const FloatReference& reference) {
       return {0, page.height};
     case VerticalFrom::Margin:
       return {page.marginTop, TextHeight(page)};
+    case VerticalFrom::TopMargin:
+      return {0, page.marginTop};
+    case VerticalFrom::BottomMargin:
+      return {page.height - page.marginBottom, page.marginBottom};
     case VerticalFrom::Paragraph:
     case VerticalFrom::Line:
       break;
