@@ -59,6 +59,8 @@ class DocxBuilder {
   DocxBuilder& Settings(const std::string& xml);
   /// A theme part whose colour scheme holds these entries (<a:accent1><a:srgbClr .../></a:accent1>, ...).
   DocxBuilder& ThemeColors(const std::string& xml);
+  /// A font table part holding these w:font entries.
+  DocxBuilder& FontTable(const std::string& xml);
   DocxBuilder& Title(const std::string& title);
   /// A custom document property (docProps/custom.xml); `valueType` names the value's element
   /// without its "vt:" prefix ("lpwstr", "i4", "bool", "filetime", "r8", ...).
@@ -83,6 +85,7 @@ class DocxBuilder {
   std::string styles_;
   std::string settings_;
   std::string themeColors_;
+  std::string fontTable_;
   std::string title_;
   std::string customProperties_;  ///< the <property> elements of docProps/custom.xml
   int customPropertyCount_ = 0;

@@ -4,6 +4,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/resolve.h"
 #include "standins/document/model/table.h"
+#include "standins/layout/adapter/declared_font_kind.h"
 #include "standins/layout/fonts/face_name.h"
 
 namespace standins::layout {
@@ -47,8 +48,10 @@ Color HighlightOf(const document::HeapOptional<std::string>& name) {
 
 TextStyle TextStyleOf(const document::Document& document, const document::CharacterProperties& properties) {
   TextStyle style;
-  const FaceName face = SplitFaceName(document::FontNameOf(document, properties));
+  const std::u16string name = document::FontNameOf(document, properties);
+  const FaceName face = SplitFaceName(name);
   style.family = face.family;
+  style.familyKind = DeclaredKindOf(document, name);
   style.size = properties.sizeHalfPoints ? *properties.sizeHalfPoints * kPointsPerHalfPoint : kDefaultSize;
   style.bold = properties.bold.value_or(false) || face.bold;
   style.italic = properties.italic.value_or(false) || face.italic;

@@ -82,14 +82,24 @@ bool KindOfScript(std::u16string_view family, FontKind& kind) {
   return false;
 }
 
-}  // namespace
+bool IsEastAsian(FontKind kind) {
+  return kind == FontKind::Chinese || kind == FontKind::Japanese || kind == FontKind::Korean;
+}
 
-FontKind KindOfFamily(std::u16string_view family) {
-  if (FontKind kind; KindOfScript(family, kind)) return kind;
-  const std::u16string lower = Lowercase(family);
+std::optional<FontKind> KindOfName(const std::u16string& lower) {
   for (const KindHint& hint : kHints)
     if (lower.find(hint.part) != std::u16string::npos) return hint.kind;
-  return FontKind::Sans;
+  return std::nullopt;
+}
+
+}  // namespace
+
+FontKind KindOfFamily(std::u16string_view family, std::optional<FontKind> declared) {
+  if (FontKind kind; KindOfScript(family, kind)) return kind;
+  const std::u16string lower = Lowercase(family);
+  const std::optional<FontKind> named = KindOfName(lower);
+  if (named && IsEastAsian(*named)) return *named;
+  return declared.value_or(named.value_or(FontKind::Sans));
 }
 
 const char* GenericFamily(FontKind kind) {
