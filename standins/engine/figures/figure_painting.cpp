@@ -10,6 +10,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/content/opacity_states.h"
+#include "standins/engine/figures/box_text_colour.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/figures/shape_paint.h"
 #include "standins/engine/figures/shape_rotation.h"
@@ -170,7 +171,7 @@ void PagePainter::PaintMemberTextBox(const document::Shape& member, pdf::Element
   PaintShapeContent(&member, frame);
   NoteShapeLink(&member, figure, frame);
   Close();
-  const BoxTextColorScope color(boxTextColor_, StyleTextColorOf(member, context_.model.GetTheme()));
+  const BoxTextColorScope color(boxTextColor_, BoxTextColorOf(member, context_.model.GetTheme()));
   PaintItems(text.content, box, false);
 }
 
@@ -279,7 +280,7 @@ void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::El
   }
   if (!textBox) return;
   const BoxTextColorScope color(
-      boxTextColor_, shape != nullptr ? StyleTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
+      boxTextColor_, shape != nullptr ? BoxTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
   const ClipScope clip(drawing_.stream, TextClipOf(placed), [this] { Close(); });
   PaintItems(placed.content, element, false);
 }
