@@ -243,7 +243,9 @@ class ItemReader {
     if (!reading) return;
     item.style.raise += ruby.raise;
     if (ruby.size) item.style.size = *ruby.size;
-    if (!ruby.font.empty()) item.style.family = ruby.font;
+    if (ruby.font.empty()) return;
+    item.style.family = ruby.font;
+    item.style.familyKind.reset();  // the base's declaration is not the reading font's
   }
 
   void Hide(int32_t length) {
