@@ -51,15 +51,12 @@ std::optional<FontKind> KindOfClass(const document::FontDeclaration& declaration
 
 }  // namespace
 
-std::optional<FontKind> KindOfDeclaration(const document::FontDeclaration& declaration) {
-  if (const auto kind = KindOfPanose(declaration.panose)) return kind;
-  return KindOfClass(declaration);
-}
-
 std::optional<FontKind> DeclaredKindOf(const document::Document& document, std::u16string_view family) {
   const std::optional<document::FontDeclaration> declaration = document.Fonts().Find(family);
   if (!declaration) return std::nullopt;
-  return KindOfDeclaration(*declaration);
+  if (const auto kind = KindOfPanose(declaration->panose)) return kind;
+  if (KindOfName(family)) return std::nullopt;
+  return KindOfClass(*declaration);
 }
 
 }  // namespace standins::layout

@@ -86,7 +86,7 @@ bool IsEastAsian(FontKind kind) {
   return kind == FontKind::Chinese || kind == FontKind::Japanese || kind == FontKind::Korean;
 }
 
-std::optional<FontKind> KindOfName(const std::u16string& lower) {
+std::optional<FontKind> KindOfHint(const std::u16string& lower) {
   for (const KindHint& hint : kHints)
     if (lower.find(hint.part) != std::u16string::npos) return hint.kind;
   return std::nullopt;
@@ -94,10 +94,13 @@ std::optional<FontKind> KindOfName(const std::u16string& lower) {
 
 }  // namespace
 
-FontKind KindOfFamily(std::u16string_view family, std::optional<FontKind> declared) {
+std::optional<FontKind> KindOfName(std::u16string_view family) {
   if (FontKind kind; KindOfScript(family, kind)) return kind;
-  const std::u16string lower = Lowercase(family);
-  const std::optional<FontKind> named = KindOfName(lower);
+  return KindOfHint(Lowercase(family));
+}
+
+FontKind KindOfFamily(std::u16string_view family, std::optional<FontKind> declared) {
+  const std::optional<FontKind> named = KindOfName(family);
   if (named && IsEastAsian(*named)) return *named;
   return declared.value_or(named.value_or(FontKind::Sans));
 }

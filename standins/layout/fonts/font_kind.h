@@ -16,6 +16,10 @@ enum class FontKind : uint8_t { Sans, Serif, Monospace, Chinese, Japanese, Korea
 /// for it (`declared`), else the kind its name tells; a sans serif when nothing tells.
 FontKind KindOfFamily(std::u16string_view family, std::optional<FontKind> declared = std::nullopt);
 
+/// The kind that a family's name alone tells, in its own script or by a known name or word; none
+/// when it tells nothing.
+std::optional<FontKind> KindOfName(std::u16string_view family);
+
 /// The generic family that fontconfig matches for the kind: "sans-serif", "serif" or "monospace".
 const char* GenericFamily(FontKind kind);
 
