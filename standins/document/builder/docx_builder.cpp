@@ -252,6 +252,11 @@ DocxBuilder& DocxBuilder::ThemeFormats(const std::string& xml) {
   return *this;
 }
 
+DocxBuilder& DocxBuilder::FontTable(const std::string& xml) {
+  fontTable_ += xml;
+  return *this;
+}
+
 DocxBuilder& DocxBuilder::Settings(const std::string& xml) {
   settings_ += xml;
   return *this;
@@ -310,6 +315,7 @@ std::string DocxBuilder::Bytes() const {
                                  : Override("docProps/custom.xml", kCustomPropertiesContentType));
   if (!themeColors_.empty())
     types += Override("word/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
+  if (!fontTable_.empty()) types += Override("word/fontTable.xml", wordType + "fontTable+xml");
   for (const auto& [name, xml] : headerFooterParts_) {
     types +=
         Override(name, wordType + (name.find("header") != std::string::npos ? "header+xml" : "footer+xml"));
@@ -352,6 +358,9 @@ std::string DocxBuilder::Bytes() const {
   if (!themeColors_.empty())
     relationships += "<Relationship Id=\"rIdPtheme\" Type=\"" + std::string(kRelationshipBase) +
                      "theme\" Target=\"theme/theme1.xml\"/>";
+  if (!fontTable_.empty())
+    relationships += "<Relationship Id=\"rIdPfontTable\" Type=\"" + std::string(kRelationshipBase) +
+                     "fontTable\" Target=\"fontTable.xml\"/>";
   for (const auto& [id, rest] : state_.relationships)
     relationships += "<Relationship Id=\"" + id + "\" " + rest + "/>";
   parts.emplace_back("word/_rels/document.xml.rels", relationships + "</Relationships>");
@@ -367,6 +376,7 @@ std::string DocxBuilder::Bytes() const {
             kPictureBulletImage + "\"/></Relationships>");
   }
   parts.emplace_back("word/settings.xml", Root("settings", settings_));
+  if (!fontTable_.empty()) parts.emplace_back("word/fontTable.xml", Root("fonts", fontTable_));
   if (!themeColors_.empty()) {
     parts.emplace_back(
         "word/theme/theme1.xml",

@@ -61,6 +61,8 @@ class DocxBuilder {
   DocxBuilder& ThemeColors(const std::string& xml);
   /// The theme's format scheme: a:fillStyleLst, a:lnStyleLst, ... (written with the theme's colours).
   DocxBuilder& ThemeFormats(const std::string& xml);
+  /// A font table part holding these w:font entries.
+  DocxBuilder& FontTable(const std::string& xml);
   DocxBuilder& Title(const std::string& title);
   /// A custom document property (docProps/custom.xml); `valueType` names the value's element
   /// without its "vt:" prefix ("lpwstr", "i4", "bool", "filetime", "r8", ...).
@@ -86,6 +88,7 @@ class DocxBuilder {
   std::string settings_;
   std::string themeColors_;
   std::string themeFormats_;
+  std::string fontTable_;
   std::string title_;
   std::string customProperties_;  ///< the <property> elements of docProps/custom.xml
   int customPropertyCount_ = 0;

@@ -11,6 +11,7 @@
 
 #include "standins/document/edit/change.h"
 #include "standins/document/model/document_properties.h"
+#include "standins/document/model/font_table.h"
 #include "standins/document/model/numbering.h"
 #include "standins/document/model/objects.h"
 #include "standins/document/model/package_additions.h"
@@ -74,6 +75,8 @@ class Document {
   const Numbering& Lists() const { return numbering_; }
   Theme& GetTheme() { return theme_; }
   const Theme& GetTheme() const { return theme_; }
+  FontTable& Fonts() { return fonts_; }
+  const FontTable& Fonts() const { return fonts_; }
   CoreProperties& Core() { return core_; }
   AppProperties& App() { return app_; }
   Settings& GetSettings() { return settings_; }
@@ -130,6 +133,7 @@ class Document {
   StyleSheet styles_;
   Numbering numbering_;
   Theme theme_;
+  FontTable fonts_;
   CoreProperties core_;
   AppProperties app_;
   Settings settings_;

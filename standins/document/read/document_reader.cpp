@@ -9,6 +9,7 @@
 #include "standins/document/package/part_store.h"
 #include "standins/document/read/body_reader.h"
 #include "standins/document/read/conversion_budget.h"
+#include "standins/document/read/font_table_reader.h"
 #include "standins/document/read/linked_text_boxes.h"
 #include "standins/document/read/notes_reader.h"
 #include "standins/document/read/numbering_reader.h"
@@ -50,6 +51,7 @@ void ReadSharedParts(ReadContext& context, const std::string& main) {
   ReadTheme(RelatedRoot(parts, main, "theme"), document.GetTheme());
   ReadSettings(RelatedRoot(parts, main, "settings"), document.GetSettings(), document.GetTheme());
   ReadStyles(RelatedRoot(parts, main, "styles"), document.Styles());
+  ReadFontTable(RelatedRoot(parts, main, "fonttable"), document.Fonts());
   ReadNumbering(context, RelatedPart(parts, main, "numbering"), RelatedRoot(parts, main, "numbering"),
                 document.Styles(), document.Lists());
   ReadCoreProperties(RelatedRoot(parts, "", "coreproperties"), document.Core());

@@ -10,6 +10,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/content/opacity_states.h"
+#include "standins/engine/figures/box_text_colour.h"
 #include "standins/engine/figures/member_texts.h"
 #include "standins/engine/figures/shape_index.h"
 #include "standins/engine/figures/shape_paint.h"
@@ -173,7 +174,7 @@ void PagePainter::PaintMemberTextBox(const document::Shape& member, pdf::Element
   PaintShapeContent(&member, frame);
   NoteShapeLink(&member, figure, frame);
   Close();
-  const BoxTextColorScope color(boxTextColor_, StyleTextColorOf(member, context_.model.GetTheme()));
+  const BoxTextColorScope color(boxTextColor_, BoxTextColorOf(member, context_.model.GetTheme()));
   const ClipScope clip(drawing_.stream, TextClipOf(text.textClip), [this] { Close(); });
   PaintItems(text.content, box, false);
 }
@@ -283,7 +284,7 @@ void PagePainter::PaintFloatElement(const layout::FloatFragment& placed, pdf::El
   }
   if (!textBox) return;
   const BoxTextColorScope color(
-      boxTextColor_, shape != nullptr ? StyleTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
+      boxTextColor_, shape != nullptr ? BoxTextColorOf(*shape, context_.model.GetTheme()) : std::nullopt);
   const ClipScope clip(drawing_.stream, TextClipOf(placed.textClip), [this] { Close(); });
   PaintItems(placed.content, element, false);
 }

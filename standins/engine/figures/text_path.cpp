@@ -8,6 +8,7 @@
 #include "platform/win/text.h"
 #include "standins/document/model/shape.h"
 #include "standins/engine/figures/glyph_outline.h"
+#include "standins/engine/figures/vml_path.h"
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/pages/page.h"
 #include "standins/word/shapes/shape_appearance.h"
@@ -48,13 +49,27 @@ Rgb FillOf(const std::string& stated, const word::StatedColor& color) {
 /// The placement of the outlines: font units to page points, level; the painter turns them with
 /// the rest of the shape.
 struct Placement {
-  double scale = 1;  ///< Points per font unit.
+  double scaleX = 1, scaleY = 1;  ///< Points per font unit, across and up.
   double originX = 0, baseline = 0;
 
   void Point(double fontX, double fontY, double penX, std::string& out) const {
-    out += NumberText(originX + (penX + fontX) * scale) + " " + NumberText(baseline + fontY * scale);
+    out += NumberText(originX + (penX + fontX) * scaleX) + " " + NumberText(baseline + fontY * scaleY);
   }
 };
+
+/// The text's size in points across and up: stretched to fill the frame where the text path
+/// fits the shape, else the largest that fits it whole.
+struct TextSize {
+  double across = 0, up = 0;
+};
+
+TextSize SizeIn(const layout::Rect& frame, double widthEm, double lineHeightEm, bool fitShape) {
+  const double across = frame.width / widthEm;
+  const double up = frame.height / lineHeightEm;
+  if (fitShape) return {across, up};
+  const double size = std::min(across, up);
+  return {size, size};
+}
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
@@ -70,11 +85,22 @@ std::u32string CodePoints(std::u16string_view text) {
   return points;
 }
 
-/// What the shape element and its text path state: the family and the fill colour. The shape
-/// type a shape names has a text path too, one that states neither.
+/// What the shape element and its text path state: the family, the fill colour and whether the
+/// text is stretched to the shape's frame. The shape type a shape names has a text path too, one
+/// that states neither family nor fill but may state the fit.
 struct TextPathSource {
   std::string family, fill;
+  bool fitShape = false;
 };
+
+bool IsTrue(std::string_view value) { return value == "t" || value == "true" || value == "1"; }
+
+// The text path's own fitshape, else its shape type's; off when neither states it.
+bool FitsShape(const pugi::xml_node& element, const pugi::xml_node& textPath) {
+  if (const pugi::xml_attribute own = textPath.attribute("fitshape")) return IsTrue(own.value());
+  const pugi::xml_node type = ShapeTypeOf(element, element);
+  return IsTrue(type.child("v:textpath").attribute("fitshape").value());
+}
 
 TextPathSource ReadSource(const document::Shape& shape) {
   TextPathSource source;
@@ -84,6 +110,7 @@ TextPathSource ReadSource(const document::Shape& shape) {
   if (!textPath) return source;
   source.family = StyleValue(textPath.attribute("style").value(), "font-family");
   source.fill = element.attribute("fillcolor").value();
+  source.fitShape = FitsShape(element, textPath);
   return source;
 }
 
@@ -104,13 +131,14 @@ TextPathOutlines OutlineTextPath(const document::Shape& shape, const layout::Rec
   for (char32_t c : text) width += face->AdvanceOf(face->GlyphOf(c));
   const layout::FaceMetrics& metrics = face->Metrics();
   if (width <= 0 || metrics.LineHeight() <= 0) return outlines;
-  const double size = std::min(frame.width / width, frame.height / metrics.LineHeight());
+  const TextSize size = SizeIn(frame, width, metrics.LineHeight(), source.fitShape);
   Placement placement;
-  placement.scale = size / face->UnitsPerEm();
+  placement.scaleX = size.across / face->UnitsPerEm();
+  placement.scaleY = size.up / face->UnitsPerEm();
   const double centreX = frame.x + frame.width / 2;
   const double centreY = pageHeight - (frame.y + frame.height / 2);
-  placement.originX = centreX - width * size / 2;
-  placement.baseline = centreY - (metrics.ascent - metrics.descent) * size / 2;
+  placement.originX = centreX - width * size.across / 2;
+  placement.baseline = centreY - (metrics.ascent - metrics.descent) * size.up / 2;
   double penX = 0;
   const OutlinePlacement place = [&](double x, double y, std::string& out) {
     placement.Point(x, y, penX, out);

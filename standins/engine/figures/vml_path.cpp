@@ -243,21 +243,6 @@ std::pair<double, double> PairOf(const pugi::xml_attribute& attribute, std::pair
   return {values->at(0), values->size() > 1 ? values->at(1) : 0};
 }
 
-/// The drawing that holds a VML element: its w:pict, above any groups it is a member of.
-pugi::xml_node DrawingOf(pugi::xml_node node) {
-  while (node.parent() && string_view(node.name()).starts_with("v:")) node = node.parent();
-  return node;
-}
-
-/// The v:shapetype that the element's type ("#_x0000_t202") names, among the drawing's elements.
-pugi::xml_node ShapeTypeOf(const pugi::xml_node& root, const pugi::xml_node& element) {
-  const string_view type = element.attribute("type").as_string();
-  if (!type.starts_with('#')) return {};
-  return DrawingOf(root).find_node([&](const pugi::xml_node& node) {
-    return string_view(node.name()) == "v:shapetype" && type.substr(1) == node.attribute("id").as_string();
-  });
-}
-
 /// The first of the element's and its shape type's attributes that is present.
 pugi::xml_attribute Inherited(const pugi::xml_node& element, const pugi::xml_node& type, const char* name) {
   if (const pugi::xml_attribute own = element.attribute(name)) return own;
@@ -284,6 +269,24 @@ std::optional<GeometryPath> PointGeometry(const pugi::xml_node& element, double 
 }
 
 }  // namespace
+
+/// The drawing that holds a VML element: its w:pict, above any groups it is a member of.
+namespace {
+
+pugi::xml_node DrawingOf(pugi::xml_node node) {
+  while (node.parent() && string_view(node.name()).starts_with("v:")) node = node.parent();
+  return node;
+}
+
+}  // namespace
+
+pugi::xml_node ShapeTypeOf(const pugi::xml_node& root, const pugi::xml_node& element) {
+  const string_view type = element.attribute("type").as_string();
+  if (!type.starts_with('#')) return {};
+  return DrawingOf(root).find_node([&](const pugi::xml_node& node) {
+    return string_view(node.name()) == "v:shapetype" && type.substr(1) == node.attribute("id").as_string();
+  });
+}
 
 std::optional<GeometryPath> VmlPathGeometry(string_view path, const VmlSpace& space, double width,
                                             double height) {

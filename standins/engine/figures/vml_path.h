@@ -24,6 +24,10 @@ struct VmlSpace {
 std::optional<GeometryPath> VmlPathGeometry(std::string_view path, const VmlSpace& space, double width,
                                             double height);
 
+/// The v:shapetype that the element's type ("#_x0000_t202") names, among the elements of the
+/// drawing that holds `root`; null when it names none.
+pugi::xml_node ShapeTypeOf(const pugi::xml_node& root, const pugi::xml_node& element);
+
 /// The outline of a VML element inside `root` (the w:pict): its path, a line's, curve's or
 /// polyline's points, or none when it has neither.
 std::optional<GeometryPath> VmlOwnGeometry(const pugi::xml_node& root, const pugi::xml_node& element,

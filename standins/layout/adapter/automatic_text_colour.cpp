@@ -7,12 +7,6 @@ constexpr Color kWhite = 0xFFFFFF;
 // Fills whose luma (ITU-R BT.601 weights, 0 to 255) is below this take white text.
 constexpr double kDarkLuma = 128;
 
-bool Dark(Color fill) {
-  if (fill == kAutomaticColor) return false;
-  const double red = fill & 0xFF, green = (fill >> 8) & 0xFF, blue = (fill >> 16) & 0xFF;
-  return 0.299 * red + 0.587 * green + 0.114 * blue < kDarkLuma;
-}
-
 Color Over(Color own, Color behind) { return own != kAutomaticColor ? own : behind; }
 
 void Contrast(TableBlock& table, Color fill) {
@@ -23,10 +17,16 @@ void Contrast(TableBlock& table, Color fill) {
 
 }  // namespace
 
+bool IsDarkFill(Color fill) {
+  if (fill == kAutomaticColor) return false;
+  const double red = fill & 0xFF, green = (fill >> 8) & 0xFF, blue = (fill >> 16) & 0xFF;
+  return 0.299 * red + 0.587 * green + 0.114 * blue < kDarkLuma;
+}
+
 void ContrastAutomaticText(ParagraphBlock& paragraph, Color fill) {
   const Color behindParagraph = Over(paragraph.properties.shading, fill);
   for (InlineItem& item : paragraph.items) {
-    if (item.style.color == kAutomaticColor && Dark(Over(item.style.highlight, behindParagraph)))
+    if (item.style.color == kAutomaticColor && IsDarkFill(Over(item.style.highlight, behindParagraph)))
       item.style.color = kWhite;
   }
 }

@@ -7,6 +7,9 @@
 
 namespace standins::layout {
 
+/// Whether automatic text on `fill` is drawn white: the fill's luma is below the middle.
+bool IsDarkFill(Color fill);
+
 /// Turns the automatic-colour text of `blocks` white where it lies on a dark fill: the run's own
 /// highlight, else its paragraph's shading, else `fill` (a cell's shading; automatic for none).
 void ContrastAutomaticText(std::vector<Block>& blocks, Color fill);

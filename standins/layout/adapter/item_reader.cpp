@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -182,13 +183,15 @@ class ItemReader {
     at_ += item.Length();
   }
 
-  // An EQ field shows the texts of its code; a raised one (a ruby's reading) is set raised.
+  // An EQ field shows the texts of its code; a raised one is set raised, and a ruby's reading
+  // stands over its base at its own size.
   void ShowEquation(size_t firstItem) {
     std::u16string code;
     for (size_t i = firstItem; i < out_.items.size(); ++i) {
       if (out_.items[i].kind == InlineKind::Hidden) code += out_.items[i].text;
     }
-    const std::vector<CodeUnitRole> roles = RolesOfEquationCode(code);
+    const CodeParts parts{RolesOfEquationCode(code), RubyOfEquationCode(code), rubies_};
+    if (parts.ruby) ++rubies_;
     std::vector<InlineItem> shown(out_.items.begin(),
                                   out_.items.begin() + static_cast<std::ptrdiff_t>(firstItem));
     size_t unit = 0;
@@ -198,29 +201,51 @@ class ItemReader {
         shown.push_back(item);
         continue;
       }
-      SplitCode(item, roles, unit, shown);
+      SplitCode(item, parts, unit, shown);
       unit += item.text.size();
     }
     out_.items = std::move(shown);
   }
 
-  static void SplitCode(const InlineItem& item, const std::vector<CodeUnitRole>& roles, size_t first,
+  /// What an EQ field's code shows and how.
+  struct CodeParts {
+    std::vector<CodeUnitRole> roles;
+    std::optional<EquationRuby> ruby;
+    int32_t rubyGroup = -1;
+  };
+
+  static void SplitCode(const InlineItem& item, const CodeParts& parts, size_t first,
                         std::vector<InlineItem>& out) {
     for (size_t at = 0; at < item.text.size();) {
-      const CodeUnitRole role = roles[first + at];
+      const CodeUnitRole role = parts.roles[first + at];
       size_t end = at;
-      while (end < item.text.size() && roles[first + end] == role) ++end;
+      while (end < item.text.size() && parts.roles[first + end] == role) ++end;
       const Position start = item.start + static_cast<Position>(at);
       const int32_t length = static_cast<int32_t>(end - at);
       if (role == CodeUnitRole::Hidden) {
         out.push_back(InlineItem{InlineKind::Hidden, start, length, u"", item.style});
       } else {
-        TextStyle style = item.style;
-        if (role == CodeUnitRole::Raised) style.verticalAlign = VerticalAlign::Superscript;
-        out.push_back(InlineItem{InlineKind::Text, start, length, item.text.substr(at, end - at), style});
+        InlineItem shown{InlineKind::Text, start, length, item.text.substr(at, end - at), item.style};
+        if (parts.ruby) {
+          SetAsRubyPart(shown, role, *parts.ruby, parts.rubyGroup);
+        } else if (role == CodeUnitRole::Raised) {
+          shown.style.verticalAlign = VerticalAlign::Superscript;
+        }
+        out.push_back(std::move(shown));
       }
       at = end;
     }
+  }
+
+  static void SetAsRubyPart(InlineItem& item, CodeUnitRole role, const EquationRuby& ruby, int32_t group) {
+    const bool reading = role == CodeUnitRole::Raised;
+    item.ruby = RubyMember{group, reading ? RubyPart::Reading : RubyPart::Base, ruby.align};
+    if (!reading) return;
+    item.style.raise += ruby.raise;
+    if (ruby.size) item.style.size = *ruby.size;
+    if (ruby.font.empty()) return;
+    item.style.family = ruby.font;
+    item.style.familyKind.reset();  // the base's declaration is not the reading font's
   }
 
   void Hide(int32_t length) {
@@ -286,6 +311,7 @@ class ItemReader {
   Position at_;
   ParagraphBlock& out_;
   std::vector<OpenField> fields_;
+  int32_t rubies_ = 0;  ///< Rubies met so far, which number the next.
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "standins/document/model/resolve.h"
 #include "standins/document/model/style.h"
 #include "standins/layout/adapter/border_line.h"
+#include "standins/layout/adapter/declared_font_kind.h"
 #include "standins/layout/adapter/run_styles.h"
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/text_frame.h"
@@ -121,9 +122,11 @@ TextStyle LabelStyleOf(const document::Document& document, const document::Parag
   const document::NumberingLevel* level =
       document.Lists().Level(*properties.numbering->numId, properties.numbering->level.value_or(0));
   if (level == nullptr) return style;
-  const FaceName face = SplitFaceName(document::FontNameOf(document, level->character));
+  const std::u16string name = document::FontNameOf(document, level->character);
+  const FaceName face = SplitFaceName(name);
   if (face.family.empty()) return style;
   style.family = face.family;
+  style.familyKind = DeclaredKindOf(document, name);
   style.bold = style.bold || face.bold;
   style.italic = style.italic || face.italic;
   return style;

@@ -4,6 +4,7 @@
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/resolve.h"
 #include "standins/document/model/table.h"
+#include "standins/layout/adapter/declared_font_kind.h"
 #include "standins/layout/fonts/face_name.h"
 
 namespace standins::layout {
@@ -54,9 +55,11 @@ bool FormattedAsComplexScript(const document::CharacterProperties& properties) {
 void ApplyScriptFormatting(const document::Document& document,
                            const document::CharacterProperties& properties, TextStyle& style) {
   const bool complex = FormattedAsComplexScript(properties);
-  const FaceName face = SplitFaceName(complex ? document::ComplexFontNameOf(document, properties)
-                                              : document::FontNameOf(document, properties));
+  const std::u16string name = complex ? document::ComplexFontNameOf(document, properties)
+                                      : document::FontNameOf(document, properties);
+  const FaceName face = SplitFaceName(name);
   style.family = face.family;
+  style.familyKind = DeclaredKindOf(document, name);
   const std::optional<int32_t> size = complex && properties.complexSizeHalfPoints
                                           ? properties.complexSizeHalfPoints
                                           : properties.sizeHalfPoints;

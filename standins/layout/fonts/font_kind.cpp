@@ -82,14 +82,27 @@ bool KindOfScript(std::u16string_view family, FontKind& kind) {
   return false;
 }
 
-}  // namespace
+bool IsEastAsian(FontKind kind) {
+  return kind == FontKind::Chinese || kind == FontKind::Japanese || kind == FontKind::Korean;
+}
 
-FontKind KindOfFamily(std::u16string_view family) {
-  if (FontKind kind; KindOfScript(family, kind)) return kind;
-  const std::u16string lower = Lowercase(family);
+std::optional<FontKind> KindOfHint(const std::u16string& lower) {
   for (const KindHint& hint : kHints)
     if (lower.find(hint.part) != std::u16string::npos) return hint.kind;
-  return FontKind::Sans;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FontKind> KindOfName(std::u16string_view family) {
+  if (FontKind kind; KindOfScript(family, kind)) return kind;
+  return KindOfHint(Lowercase(family));
+}
+
+FontKind KindOfFamily(std::u16string_view family, std::optional<FontKind> declared) {
+  const std::optional<FontKind> named = KindOfName(family);
+  if (named && IsEastAsian(*named)) return *named;
+  return declared.value_or(named.value_or(FontKind::Sans));
 }
 
 const char* GenericFamily(FontKind kind) {

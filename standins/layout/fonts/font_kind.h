@@ -2,16 +2,23 @@
 // one of its own kind: a sans serif for a sans serif, a Chinese face for a Chinese one.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace standins::layout {
 
 /// What a family is drawn like.
-enum class FontKind { Sans, Serif, Monospace, Chinese, Japanese, Korean };
+enum class FontKind : uint8_t { Sans, Serif, Monospace, Chinese, Japanese, Korean };
 
-/// The kind that a family's name tells; a sans serif when it tells nothing.
-FontKind KindOfFamily(std::u16string_view family);
+/// The kind of a family: East Asian when its name says so, else the kind the document declares
+/// for it (`declared`), else the kind its name tells; a sans serif when nothing tells.
+FontKind KindOfFamily(std::u16string_view family, std::optional<FontKind> declared = std::nullopt);
+
+/// The kind that a family's name alone tells, in its own script or by a known name or word; none
+/// when it tells nothing.
+std::optional<FontKind> KindOfName(std::u16string_view family);
 
 /// The generic family that fontconfig matches for the kind: "sans-serif", "serif" or "monospace".
 const char* GenericFamily(FontKind kind);

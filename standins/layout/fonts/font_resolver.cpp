@@ -54,7 +54,7 @@ PatternPtr PatternFor(FcConfig* config, const FontRequest& request) {
 
 /// What stands in for a family that is not installed: the nearest face of the family's kind.
 PatternPtr KindPatternFor(FcConfig* config, const FontRequest& request) {
-  const FontKind kind = KindOfFamily(request.family);
+  const FontKind kind = KindOfFamily(request.family, request.declaredKind);
   return StyledPattern(config, GenericFamily(kind), request, LanguageOf(kind));
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "standins/layout/lines/ruby.h"
 #include "standins/layout/position.h"
 #include "standins/layout/shaping/text_style.h"
 
@@ -51,6 +52,7 @@ struct InlineItem {
   PageField field = PageField::None;  ///< Text items that show a page number.
   int32_t noteId = -1;                ///< The note whose reference mark this item shows, or -1.
   bool listLabel = false;             ///< Part of a list label, which is shown but is not in the text.
+  RubyMember ruby;                    ///< Text items of a ruby's reading or base.
 
   bool operator==(const InlineItem&) const = default;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "standins/layout/lines/ruby_placement.h"
 #include "standins/layout/text/bidi_levels.h"
 
 namespace standins::layout {
@@ -264,6 +265,7 @@ Line AssembleLine(const LineContext& context, LineSlice slice) {
     run.x = x;
     x += run.width;
   }
+  PlaceRubyReadings(line, context.items);
   for (const GlyphRun& run : line.runs) {
     if (run.noteId >= 0) line.noteIds.push_back(run.noteId);
   }

@@ -2,6 +2,7 @@
 
 #include "standins/layout/lines/line_assembler.h"
 #include "standins/layout/shaping/font_itemizer.h"
+#include "standins/layout/shaping/ruby_advances.h"
 #include "standins/layout/shaping/shaper.h"
 #include "standins/layout/text/bidi_levels.h"
 
@@ -60,6 +61,7 @@ ShapedParagraph ShapeParagraph(const std::vector<InlineItem>& items, bool rightT
     shaped.clusters.push_back(UnitCluster(shaped.text, items, at, fonts));
     ++at;
   }
+  FitRubyAdvances(items, shaped);
   return shaped;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "standins/layout/fonts/font_request.h"
@@ -35,7 +36,8 @@ inline constexpr double kSmallCapitalRatio = 0.8;
 /// Resolved character properties of a run.
 struct TextStyle {
   std::u16string family = u"Calibri";
-  double size = 11;  ///< Nominal size in points.
+  std::optional<FontKind> familyKind;  ///< The family's kind as the document declares it.
+  double size = 11;                    ///< Nominal size in points.
   bool bold = false;
   bool italic = false;
   bool allCaps = false;        ///< Shown in capitals; the text itself keeps its case.
@@ -58,7 +60,7 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 
   /// The font that this style asks for.
-  FontRequest Request() const { return {family, bold, italic}; }
+  FontRequest Request() const { return {family, bold, italic, familyKind}; }
   /// The size at which glyphs are set.
   double EffectiveSize() const {
     return verticalAlign == VerticalAlign::Baseline ? size : size * kScriptSizeRatio;

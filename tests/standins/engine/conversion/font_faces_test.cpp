@@ -45,6 +45,45 @@ TEST(EngineFontFaces, AStyleInTheFaceNameIsTheFacesStyle) {
   }
 }
 
+// A family that is not installed is drawn by a face of the kind the font table declares for it:
+// by its PANOSE number, which is the more precise, else by what its name tells, else by its class
+// and pitch.
+TEST(EngineFontFaces, AMissingFamilyIsDrawnByOneOfTheKindItsFontTableDeclares) {
+  const struct {
+    const char* name;
+    std::string declaration;
+    const char* kind;  // a word of the drawn face's name
+    const char* family = "Ledgerline Text";
+  } cases[] = {
+      {"a serif by its PANOSE number, whatever its class",
+       "<w:panose1 w:val=\"02040502050405020303\"/><w:family w:val=\"swiss\"/>", "Serif"},
+      {"a sans by its PANOSE number, whatever its class",
+       "<w:panose1 w:val=\"020B0604020202020204\"/><w:family w:val=\"roman\"/>", "Sans"},
+      {"a serif by its class", "<w:family w:val=\"roman\"/>", "Serif"},
+      {"a fixed-pitch face by its class and pitch", "<w:family w:val=\"modern\"/><w:pitch w:val=\"fixed\"/>",
+       "Mono"},
+      {"a monospaced face by its PANOSE proportion", "<w:panose1 w:val=\"02070309020205020404\"/>", "Mono"},
+      {"a name that tells its kind, whatever its class", "<w:family w:val=\"swiss\"/>", "Serif",
+       "Ledgerline Roman"},
+  };
+  for (const auto& font : cases) {
+    SCOPED_TRACE(font.name);
+    const std::string family = font.family;
+    const std::string run = "<w:r><w:rPr><w:rFonts w:ascii=\"" + family + "\" w:hAnsi=\"" + family +
+                            "\"/></w:rPr><w:t>Declared kind</w:t></w:r>";
+    const std::string docx =
+        build::DocxBuilder()
+            .FontTable("<w:font w:name=\"" + family + "\">" + font.declaration + "</w:font>")
+            .Paragraph(build::RawInline(run))
+            .Bytes();
+    const std::string drawn = FontsOf(ConvertTaggedToFile(docx, "declared-kind.pdf"));
+    EXPECT_NE(drawn.find(font.kind), std::string::npos) << drawn;
+    if (std::string(font.kind) == "Sans") {
+      EXPECT_EQ(drawn.find("Mono"), std::string::npos) << drawn;
+    }
+  }
+}
+
 TEST(EngineFontFaces, CjkTextIsDrawnInTheWeightAsked) {
   const std::string regular = FontsOf(Drawn("SimSun", "", "<w:t>\xE4\xB8\xAD\xE6\x96\x87</w:t>"));
   const std::string bold = FontsOf(Drawn("SimSun", "<w:b/>", "<w:t>\xE4\xB8\xAD\xE6\x96\x87</w:t>"));

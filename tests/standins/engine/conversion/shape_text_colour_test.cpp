@@ -20,8 +20,9 @@ constexpr int kBoxTop = 216;
 /// Full blocks fill their line, so that the text's colour shows in a walk across it.
 constexpr char kBlocks[] = "\u2588\u2588\u2588\u2588";
 
-/// A blue text box whose style gives `fontReference`, holding one run with properties `run`.
-std::string BlueTextBox(const std::string& fontReference, const std::string& run) {
+/// A text box filled `fill` ("RRGGBB") whose style gives `fontReference`, holding one run with
+/// properties `run`.
+std::string FilledTextBox(const std::string& fill, const std::string& fontReference, const std::string& run) {
   return "<w:r><w:drawing><wp:anchor behindDoc=\"0\" relativeHeight=\"4\" allowOverlap=\"1\">"
          "<wp:positionH relativeFrom=\"page\"><wp:posOffset>914400</wp:posOffset></wp:positionH>"
          "<wp:positionV relativeFrom=\"page\"><wp:posOffset>2743200</wp:posOffset></wp:positionV>"
@@ -29,7 +30,9 @@ std::string BlueTextBox(const std::string& fontReference, const std::string& run
          "<a:graphic><a:graphicData "
          "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
          "<wps:wsp><wps:spPr><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr "
-         "val=\"0000FF\"/></a:solidFill><a:ln><a:noFill/></a:ln></wps:spPr><wps:style><a:lnRef idx=\"0\">"
+         "val=\"" +
+         fill +
+         "\"/></a:solidFill><a:ln><a:noFill/></a:ln></wps:spPr><wps:style><a:lnRef idx=\"0\">"
          "<a:schemeClr val=\"accent1\"/></a:lnRef><a:fillRef idx=\"0\"><a:schemeClr val=\"accent1\"/>"
          "</a:fillRef><a:effectRef idx=\"0\"><a:schemeClr val=\"accent1\"/></a:effectRef>" +
          fontReference +
@@ -40,8 +43,13 @@ std::string BlueTextBox(const std::string& fontReference, const std::string& run
          "</wp:anchor></w:drawing></w:r>";
 }
 
-/// The colours met across the box, at the height of its text's blocks.
-std::string AcrossTheText(const std::string& box) {
+std::string BlueTextBox(const std::string& fontReference, const std::string& run) {
+  return FilledTextBox("0000FF", fontReference, run);
+}
+
+/// The colours met across the box, at the height of its text's blocks, from the box's left
+/// edge (the first `boxColour` met) on.
+std::string AcrossTheText(const std::string& box, char boxColour = 'b') {
   GapWatch watch;
   const std::string docx = build::DocxBuilder()
                                .ThemeColors(
@@ -55,7 +63,7 @@ std::string AcrossTheText(const std::string& box) {
   constexpr int kIntoTheText = 16;
   const std::string seen = ColoursAcross(path, kBoxTop + kIntoTheText);
   // From the box's left edge on: the walk's part before it is the page's margin.
-  const size_t box = seen.find('b');
+  const size_t box = seen.find(boxColour);
   return box == std::string::npos ? seen : seen.substr(box);
 }
 
@@ -69,11 +77,32 @@ TEST(EngineShapeTextColour, TextWithoutAColourTakesTheStylesFontColour) {
   } cases[] = {
       {"the style's colour", BlueTextBox(lightText, ""), "bwbw"},
       {"a colour of the run's own", BlueTextBox(lightText, "<w:color w:val=\"FF0000\"/>"), "brbw"},
-      {"no colour in the style", BlueTextBox("<a:fontRef idx=\"minor\"/>", ""), "bkbw"},
+      // Automatic text, as on dark shading.
+      {"no colour in the style", BlueTextBox("<a:fontRef idx=\"minor\"/>", ""), "bwbw"},
   };
   for (const auto& box : cases) {
     SCOPED_TRACE(box.name);
     EXPECT_EQ(AcrossTheText(box.box), box.seen);
+  }
+}
+
+TEST(EngineShapeTextColour, AutomaticTextTurnsWhiteOnADarkBox) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  const std::string noStyleColour = "<a:fontRef idx=\"minor\"/>";
+  const struct {
+    const char* name;
+    std::string box;
+    char boxColour;
+    const char* seen;
+  } cases[] = {
+      {"automatic on a dark box", FilledTextBox("0000FF", noStyleColour, ""), 'b', "bwbw"},
+      {"automatic on a light box", FilledTextBox("FFFF00", noStyleColour, ""), 'y', "ykyw"},
+      {"black asked for on a dark box", FilledTextBox("0000FF", noStyleColour, "<w:color w:val=\"000000\"/>"),
+       'b', "bkbw"},
+  };
+  for (const auto& box : cases) {
+    SCOPED_TRACE(box.name);
+    EXPECT_EQ(AcrossTheText(box.box, box.boxColour), box.seen);
   }
 }
 

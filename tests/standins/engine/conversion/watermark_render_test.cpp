@@ -93,20 +93,50 @@ std::string HeaderWatermarkSeen(const std::string& rotation) {
 
 TEST(EngineWatermark, AHeaderWatermarkRunsAlongItsTurnedFrame) {
   if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
-  // The band of blocks is 41 points thick and 190 long: level it fills the middle row; turned
+  // The shape type fits the text to the shape: the band of blocks is 41 points thick and runs the
+  // frame's 288 points, corner cells included once turned. Level it fills the middle row; turned
   // by 315 degrees clockwise it rises from lower left to upper right, by 45 it falls.
   const struct {
     const char* rotation;
     const char* seen;
   } cases[] = {
       {"0", "wwwww\nwwwww\nrrrrr\nwwwww\nwwwww\n"},
-      {"315", "wwwww\nwwwrw\nwwrww\nwrwww\nwwwww\n"},
-      {"45", "wwwww\nwrwww\nwwrww\nwwwrw\nwwwww\n"},
+      {"315", "wwwwr\nwwwrw\nwwrww\nwrwww\nrwwww\n"},
+      {"45", "rwwww\nwrwww\nwwrww\nwwwrw\nwwwwr\n"},
   };
   for (const auto& watermark : cases) {
     SCOPED_TRACE(watermark.rotation);
     EXPECT_EQ(HeaderWatermarkSeen(watermark.rotation), watermark.seen);
   }
+}
+
+/// Two red full blocks on a text path that states `fitShape`, in a frame of 216 by 72 points
+/// whose middle is 252 points down the page.
+std::string FittedTextPath(const std::string& fitShape) {
+  return "<w:r><w:pict><v:shape id=\"WordArt1\" fillcolor=\"red\" stroked=\"f\" "
+         "style=\"position:absolute;margin-left:72pt;margin-top:216pt;mso-position-horizontal-relative:page;"
+         "mso-position-vertical-relative:page;width:216pt;height:72pt;z-index:-1\">"
+         "<v:textpath style=\"font-family:&quot;DejaVu Sans&quot;\" fitshape=\"" +
+         fitShape + "\" string=\"\u2588\u2588\"/></v:shape></w:pict></w:r>";
+}
+
+TEST(EngineWatermark, ATextPathThatFitsItsShapeIsStretchedToTheFrame) {
+  if (!HasPikepdf()) GTEST_SKIP() << "pikepdf is not installed";
+  constexpr int kFrameMiddle = 252;
+  constexpr int kFrameWidth = 216;
+  // The red seen across the frame's middle: the stretched text fills it, the other keeps its
+  // proportions and fills its height only.
+  const auto redAcross = [&](const std::string& fitShape) {
+    const std::string docx =
+        build::DocxBuilder().Paragraph(build::RawInline(FittedTextPath(fitShape)), "Body text.").Bytes();
+    int red = 0;
+    for (const ColourSpan& span :
+         ColourSpansAcross(ConvertTaggedToFile(docx, "fitted-path.pdf"), kFrameMiddle))
+      red += span.colour == 'r' ? span.length : 0;
+    return red;
+  };
+  EXPECT_NEAR(redAcross("t"), kFrameWidth, 3);
+  EXPECT_LT(redAcross("f"), kFrameWidth * 2 / 3);
 }
 
 }  // namespace

@@ -39,6 +39,19 @@ TEST(EquationFields, CodeShowsItsTextsAndRaisesTheReading) {
   EXPECT_FALSE(layout::IsEquationCode(u" PAGE "));
 }
 
+TEST(EquationFields, ARubysCodeGivesItsReadingsPlaceSizeAndFont) {
+  const auto ruby = layout::RubyOfEquationCode(
+      u" EQ \\* jc2 \\* \"Font:MS Mincho\" \\* hps11 \\o\\ad(\\s\\up 10(\u3068\u3046),\u6771) ");
+  ASSERT_TRUE(ruby);
+  EXPECT_EQ(ruby->align, layout::RubyAlign::DistributeSpace);
+  EXPECT_DOUBLE_EQ(ruby->raise, 10);
+  EXPECT_EQ(ruby->size, 5.5);
+  EXPECT_EQ(ruby->font, u"MS Mincho");
+  // An overstrike without raised text, or raised text without an overstrike, is no ruby.
+  EXPECT_FALSE(layout::RubyOfEquationCode(u" EQ \\o(a,b) "));
+  EXPECT_FALSE(layout::RubyOfEquationCode(u" EQ \\s\\up 4(a) "));
+}
+
 TEST(EquationFields, RubyIsDrawnFromItsCode) {
   document::build::DocxBuilder builder;
   builder.Paragraph("Before ", document::build::Ruby("base", "reading"), " after");
