@@ -32,10 +32,14 @@ class TidyRun {
   TidyRun(const TidyRun&) = delete;
   TidyRun& operator=(const TidyRun&) = delete;
 
+  /// XHTML without a doctype or comments. The messages are never read, so libtidy is told not to
+  /// report warnings and notes: Word's export leaves most attribute values unquoted, and a note
+  /// for each of them costs a twentieth of the cleaning. Errors still decide the outcome.
   bool SetOptions() {
     return tidyOptSetBool(document_, TidyXhtmlOut, yes) &&
            tidyOptSetInt(document_, TidyDoctypeMode, TidyDoctypeOmit) &&
-           tidyOptSetBool(document_, TidyHideComments, yes);
+           tidyOptSetBool(document_, TidyHideComments, yes) &&
+           tidyOptSetBool(document_, TidyShowWarnings, no) && tidyOptSetBool(document_, TidyShowInfo, no);
   }
 
   /// Cleans the HTML; false when libtidy gives up.

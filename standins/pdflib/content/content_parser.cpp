@@ -1,8 +1,10 @@
 #include "standins/pdflib/content/content_parser.h"
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
@@ -23,6 +25,39 @@ constexpr double kLastRenderMode = 7;
 std::optional<int32_t> RenderMode(double operand) {
   if (!(operand >= 0 && operand <= kLastRenderMode)) return std::nullopt;
   return static_cast<int32_t>(operand);
+}
+
+/// The handler that reads an operator; each operator belongs to one family.
+enum class OperatorFamily : uint8_t { kGraphics, kColour, kPath, kText, kMarkedContent, kXObject, kShading };
+
+using OperatorFamilies = std::unordered_map<std::string_view, OperatorFamily>;
+
+OperatorFamilies MakeOperatorFamilies() {
+  using enum OperatorFamily;
+  OperatorFamilies families;
+  auto add = [&families](OperatorFamily family, std::initializer_list<std::string_view> operators) {
+    for (std::string_view op : operators) families.emplace(op, family);
+  };
+  add(kGraphics, {"q", "Q", "cm", "w", "J", "j", "M", "d", "ri", "i", "gs"});
+  add(kColour, {"g", "rg", "k", "cs", "sc", "scn", "G", "RG", "K", "CS", "SC", "SCN"});
+  add(kPath,
+      {"m", "l", "c", "v", "y", "h", "re", "W", "W*", "S", "s", "f", "F", "f*", "B", "B*", "b", "b*", "n"});
+  add(kText,
+      {"BT", "ET", "Tf", "Tc", "Tw", "Tz", "TL", "Ts", "Tr", "Td", "TD", "Tm", "T*", "Tj", "'", "\"", "TJ"});
+  add(kMarkedContent, {"BMC", "BDC", "EMC", "BI", "ID", "EI"});
+  add(kXObject, {"Do"});
+  add(kShading, {"sh"});
+  return families;
+}
+
+/// The family of an operator; none for an operator that draws nothing here (marked points,
+/// compatibility sections, Type 3 glyph metrics, unknown ones). One lookup in place of trying
+/// each handler in turn, which compared most operators with some fifty names.
+std::optional<OperatorFamily> FamilyOf(std::string_view op) {
+  static const OperatorFamilies kFamilies = MakeOperatorFamilies();
+  const auto found = kFamilies.find(op);
+  if (found == kFamilies.end()) return std::nullopt;
+  return found->second;
 }
 
 /// The part of the graphics state that q and Q save and restore.
@@ -125,14 +160,33 @@ class ContentBuilder : public ContentOperatorSink {
 };
 
 void ContentBuilder::Dispatch(const std::string& op) {
-  if (GraphicsOperator(op) || ColourOperator(op) || PathOperator(op) || TextOperator(op) ||
-      MarkedContentOperator(op)) {
-    return;
-  }
-  if (op == "Do") return DrawXObject();
-  if (op == "sh" && NamesFirst()) {
-    AddObject(
-        {PageObjectKind::kShading, state_.ctm, state_.paint, ShadingBody{AtomOf(Operands()[0].NameBytes())}});
+  const std::optional<OperatorFamily> family = FamilyOf(op);
+  if (!family) return;
+  switch (*family) {
+    case OperatorFamily::kGraphics:
+      GraphicsOperator(op);
+      break;
+    case OperatorFamily::kColour:
+      ColourOperator(op);
+      break;
+    case OperatorFamily::kPath:
+      PathOperator(op);
+      break;
+    case OperatorFamily::kText:
+      TextOperator(op);
+      break;
+    case OperatorFamily::kMarkedContent:
+      MarkedContentOperator(op);
+      break;
+    case OperatorFamily::kXObject:
+      DrawXObject();
+      break;
+    case OperatorFamily::kShading:
+      if (NamesFirst()) {
+        AddObject({PageObjectKind::kShading, state_.ctm, state_.paint,
+                   ShadingBody{AtomOf(Operands()[0].NameBytes())}});
+      }
+      break;
   }
 }
 
