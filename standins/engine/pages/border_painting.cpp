@@ -1,5 +1,6 @@
 #include "standins/engine/pages/border_painting.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,32 +36,32 @@ BandRect BandIn(const BorderSide& side, const BorderBand& band) {
   return {side.x + side.width - from - width, side.y, width, side.height, false};
 }
 
-/// The side's outline with its ends cut on the diagonals from the box's outer corners.
-std::string MitreOutline(const BorderSide& side) {
+struct Point {
+  double x = 0, y = 0;
+};
+
+/// The side's outline, outer edge first, with its ends cut on the diagonals from the box's outer
+/// corners to its inner ones.
+std::array<Point, 4> MitreOutline(const BorderSide& side) {
   const double x0 = side.x, y0 = side.y, x1 = side.x + side.width, y1 = side.y + side.height;
   const double start = side.join.start, end = side.join.end;
-  double points[4][2] = {};
   switch (side.join.edge) {
     case BoxEdge::Top:
-      points[0][0] = x0, points[0][1] = y1, points[1][0] = x1, points[1][1] = y1;
-      points[2][0] = x1 - end, points[2][1] = y0, points[3][0] = x0 + start, points[3][1] = y0;
-      break;
+      return {{{x0, y1}, {x1, y1}, {x1 - end, y0}, {x0 + start, y0}}};
     case BoxEdge::Bottom:
-      points[0][0] = x0, points[0][1] = y0, points[1][0] = x1, points[1][1] = y0;
-      points[2][0] = x1 - end, points[2][1] = y1, points[3][0] = x0 + start, points[3][1] = y1;
-      break;
+      return {{{x0, y0}, {x1, y0}, {x1 - end, y1}, {x0 + start, y1}}};
     case BoxEdge::Left:
-      points[0][0] = x0, points[0][1] = y1, points[1][0] = x0, points[1][1] = y0;
-      points[2][0] = x1, points[2][1] = y0 + end, points[3][0] = x1, points[3][1] = y1 - start;
-      break;
+      return {{{x0, y1}, {x0, y0}, {x1, y0 + end}, {x1, y1 - start}}};
     case BoxEdge::Right:
-      points[0][0] = x1, points[0][1] = y1, points[1][0] = x1, points[1][1] = y0;
-      points[2][0] = x0, points[2][1] = y0 + end, points[3][0] = x0, points[3][1] = y1 - start;
       break;
   }
+  return {{{x1, y1}, {x1, y0}, {x0, y0 + end}, {x0, y1 - start}}};
+}
+
+std::string PathOf(const std::array<Point, 4>& outline) {
   std::string path;
-  for (int i = 0; i < 4; ++i)
-    path += NumberText(points[i][0]) + " " + NumberText(points[i][1]) + (i ? " l " : " m ");
+  for (size_t i = 0; i < outline.size(); ++i)
+    path += NumberText(outline[i].x) + " " + NumberText(outline[i].y) + (i == 0 ? " m " : " l ");
   return path + "h ";
 }
 
@@ -100,6 +101,12 @@ class SavedState {
   ContentStream& stream_;
 };
 
+bool IsOnePlainLine(layout::BorderPattern pattern) {
+  const std::vector<BorderBand> bands = layout::BandsOf(pattern);
+  return bands.size() == 1 && bands.front().shade == BandShade::Plain &&
+         bands.front().stroke == layout::BandStroke::Solid;
+}
+
 void PaintBands(ContentStream& stream, const BorderSide& side, layout::BorderPattern pattern,
                 const Rgb& color) {
   for (const BorderBand& band : layout::BandsOf(pattern)) {
@@ -115,11 +122,12 @@ void PaintBorderSide(ContentStream& stream, const BorderSide& side, layout::Bord
                      const Rgb& color) {
   if (side.width <= 0 || side.height <= 0) return;
   if (side.shadow) PaintShadow(stream, side, color);
-  if (pattern == layout::BorderPattern::Solid && side.join.start <= 0 && side.join.end <= 0)
-    return stream.FillRectangle(side.x, side.y, side.width, side.height, color);
-  if (side.join.start <= 0 && side.join.end <= 0) return PaintBands(stream, side, pattern, color);
+  // One plain line looks the same mitred or overlapping its neighbours, and a clip would only
+  // blur it on coarse renderings.
+  const bool butted = side.join.start <= 0 && side.join.end <= 0;
+  if (butted || IsOnePlainLine(pattern)) return PaintBands(stream, side, pattern, color);
   const SavedState saved(stream);
-  stream.ClipPath(MitreOutline(side));
+  stream.ClipPath(PathOf(MitreOutline(side)));
   PaintBands(stream, side, pattern, color);
 }
 
