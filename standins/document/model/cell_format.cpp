@@ -89,6 +89,12 @@ TableFormat ResolvedTableFormat(const Document& document, const Table& table) {
   return format;
 }
 
+TableFormat ResolvedRowFormat(const TableFormat& table, const Row& row) {
+  TableFormat format = table;
+  if (row.tableExceptions) OverlayTable(format, *row.tableExceptions);
+  return format;
+}
+
 CellFormat ResolvedCellFormat(const Document& document, const Cell& cell, const TableFormat& table) {
   const CellPlace place = PlaceOf(cell);
   const RegionEdges tableEdges = EdgesWithin(TableRegion::WholeTable, place);

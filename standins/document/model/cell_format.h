@@ -30,7 +30,10 @@ struct CellFormat {
 };
 
 TableFormat ResolvedTableFormat(const Document& document, const Table& table);
-/// `table` is ResolvedTableFormat of the cell's table, computed once per table.
+/// `table` with the table property exceptions of `row` laid over it: the format of that row's
+/// cells at table level, under the style's cell formats and the cells' own.
+TableFormat ResolvedRowFormat(const TableFormat& table, const Row& row);
+/// `table` is ResolvedRowFormat of the cell's row, computed once per row.
 CellFormat ResolvedCellFormat(const Document& document, const Cell& cell, const TableFormat& table);
 
 }  // namespace standins::document

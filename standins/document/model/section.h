@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "standins/document/model/border.h"
 #include "standins/document/model/raw_xml.h"
 #include "standins/document/model/story.h"
 
@@ -57,6 +58,18 @@ struct LineNumbering {
 
 inline constexpr size_t kHeaderFooterTypes = 3;
 
+/// Which pages of a section show its page borders (w:display).
+enum class PageBorderPages : uint8_t { All, First, AllButFirst };
+
+/// The borders around a section's pages (w:pgBorders).
+struct PageBorders {
+  BorderSet borders;  ///< top, left, bottom and right
+  bool fromPageEdge =
+      false;  ///< w:offsetFrom="page": each side's space is from the page's edge, not the text
+  PageBorderPages pages = PageBorderPages::All;
+  bool behindText = false;  ///< w:zOrder="back": text and objects are drawn over the borders
+};
+
 /// A section; its text runs to `lastParagraph` (the one with the section mark), or to the end of the
 /// main story for the last section.
 struct Section {
@@ -70,6 +83,7 @@ struct Section {
   std::string pageNumberFormat;
   DocumentGrid grid;
   std::optional<LineNumbering> lineNumbering;
+  std::optional<PageBorders> pageBorders;
   /// Headers and footers this section defines itself, by HeaderFooterType; null links to the previous.
   std::array<Story*, kHeaderFooterTypes> headers{}, footers{};
   /// Properties as read, for what the model does not keep.

@@ -119,6 +119,9 @@ class Row {
   /// A content control that wrapped the row, and the row's table property exceptions, kept for saving.
   RawXml wrapper;
   RawXml exceptions;
+  /// The table property exceptions as read: what they set stands for the table's own properties
+  /// in this row's cells.
+  HeapOptional<TableProperties> tableExceptions;
   Table* GetTable() const { return table_; }
 
  private:

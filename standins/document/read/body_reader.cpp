@@ -185,7 +185,9 @@ void BodyReader::ReadRow(const pugi::xml_node& tr, Table& table, int32_t depth, 
   auto row = std::make_unique<Row>(&table);
   row->properties = ReadRowProperties(trPr);
   row->wrapper = RawXml(wrapper.internal_object());
-  row->exceptions = RawXml(tr.child("w:tblPrEx").internal_object());
+  const pugi::xml_node exceptions = tr.child("w:tblPrEx");
+  row->exceptions = RawXml(exceptions.internal_object());
+  if (exceptions) row->tableExceptions = ReadTableProperties(exceptions);
   int32_t column = row->properties.gridBefore.value_or(0);
   ReadCells(tr, *row, depth, column, {});
   if (row->cells.empty()) return;

@@ -392,7 +392,7 @@ Border ReadBorder(const pugi::xml_node& element) {
   border.widthEighthPoints = std::clamp(xml::Int32(Attr(element, "w:sz")).value_or(0), 0, 96);
   border.spacePoints = std::clamp(xml::Int32(Attr(element, "w:space")).value_or(0), 0, 31);
   border.color = xml::ColorOf(element, "w:color").value_or(Color{.automatic = true});
-  border.shadow = element.attribute("w:shadow") && xml::Int32(Attr(element, "w:shadow")).value_or(1) != 0;
+  border.shadow = xml::OnOffAttribute(element, "w:shadow");
   return border;
 }
 

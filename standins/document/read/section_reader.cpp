@@ -7,6 +7,7 @@
 #include "standins/document/package/limits.h"
 #include "standins/document/package/part_store.h"
 #include "standins/document/read/body_reader.h"
+#include "standins/document/read/properties_reader.h"
 #include "standins/document/read/read_context.h"
 #include "standins/document/read/xml_values.h"
 
@@ -135,6 +136,22 @@ std::optional<LineNumbering> ReadLineNumbering(const pugi::xml_node& lnNumType) 
   return numbering;
 }
 
+PageBorderPages ReadBorderPages(std::string_view display) {
+  if (display == "firstPage") return PageBorderPages::First;
+  if (display == "notFirstPage") return PageBorderPages::AllButFirst;
+  return PageBorderPages::All;
+}
+
+std::optional<PageBorders> ReadPageBorders(const pugi::xml_node& pgBorders) {
+  if (!pgBorders) return std::nullopt;
+  PageBorders borders;
+  borders.borders = ReadBorderSet(pgBorders);
+  borders.fromPageEdge = Attr(pgBorders, "w:offsetFrom") == "page";
+  borders.pages = ReadBorderPages(Attr(pgBorders, "w:display"));
+  borders.behindText = Attr(pgBorders, "w:zOrder") == "back";
+  return borders;
+}
+
 }  // namespace
 
 Section ReadSection(ReadContext& context, const std::string& partName, const pugi::xml_node& sectPr) {
@@ -152,6 +169,7 @@ Section ReadSection(ReadContext& context, const std::string& partName, const pug
   }
   section.grid = ReadGrid(sectPr.child("w:docGrid"));
   section.lineNumbering = ReadLineNumbering(sectPr.child("w:lnNumType"));
+  section.pageBorders = ReadPageBorders(sectPr.child("w:pgBorders"));
   ReadReferences(context, partName, sectPr, section);
   return section;
 }

@@ -60,6 +60,8 @@ std::optional<uint8_t> HexByte(std::string_view text) {
   return static_cast<uint8_t>(value);
 }
 
+bool IsOffText(std::string_view text) { return text == "0" || text == "false" || text == "off"; }
+
 }  // namespace
 
 std::string_view Attr(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
@@ -70,9 +72,12 @@ std::u16string Text(const pugi::xml_node& node, const char* name) { return Utf16
 
 bool OnOff(const pugi::xml_node& element) {
   const pugi::xml_attribute value = element.attribute("w:val");
-  if (!value) return true;
-  const std::string_view text = value.value();
-  return !(text == "0" || text == "false" || text == "off");
+  return !value || !IsOffText(value.value());
+}
+
+bool OnOffAttribute(const pugi::xml_node& node, const char* name) {
+  const pugi::xml_attribute value = node.attribute(name);
+  return value && !IsOffText(value.value());
 }
 
 std::optional<bool> OptionalOnOff(const pugi::xml_node& element) {

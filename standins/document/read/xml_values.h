@@ -22,6 +22,8 @@ std::u16string Utf16(std::string_view utf8);
 bool OnOff(const pugi::xml_node& element);
 /// An on/off element that may be absent.
 std::optional<bool> OptionalOnOff(const pugi::xml_node& element);
+/// An on/off attribute: absent is off, and so are "0", "false" and "off".
+bool OnOffAttribute(const pugi::xml_node& node, const char* name);
 /// A whole number; nullopt for absent, malformed or out-of-range values.
 std::optional<int64_t> Integer(std::string_view text);
 /// A 32-bit whole number, clamped to ±2^31.

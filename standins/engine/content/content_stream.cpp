@@ -156,6 +156,11 @@ void ContentStream::StrokeRectangle(double x, double y, double width, double hei
   RestoreState();
 }
 
+void ContentStream::ClipPath(std::string_view construction) {
+  text_ += construction;
+  Operator("W n");
+}
+
 void ContentStream::FillPath(std::string_view construction, const Rgb& color) {
   SaveState();
   SetFill(color);

@@ -54,6 +54,8 @@ class ContentStream {
   /// Narrows the clip to a rectangle: nothing drawn after it shows outside, until the state that
   /// was saved before it is restored.
   void ClipRectangle(double x, double y, double width, double height);
+  /// Clips to the path `construction` (its operators without the painting one), nonzero rule.
+  void ClipPath(std::string_view construction);
   void StrokeRectangle(double x, double y, double width, double height, const Rgb& color, double lineWidth);
   /// Fills a path given as its construction operators ("x y m ... h").
   void FillPath(std::string_view construction, const Rgb& color);

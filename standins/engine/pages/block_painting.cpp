@@ -261,16 +261,28 @@ void PagePainter::PaintCellFrame(const layout::CellFragment& cell) {
   }
   const layout::Rect& r = cell.rect;
   if (shaded) drawing_.stream.FillRectangle(r.x, PdfY(r.Bottom()), r.width, r.height, RgbOf(cell.shading));
-  const auto edge = [&](const layout::BorderLine& line, double x, double y, double width, double height) {
-    if (line.Present())
-      PaintBorderSide(drawing_.stream, BorderSide{x, PdfY(y + height), width, height}, line.pattern,
-                      RgbOf(line.color));
-  };
-  edge(cell.borders.top, r.x, r.y, r.width, cell.borders.top.width);
-  edge(cell.borders.bottom, r.x, r.Bottom() - cell.borders.bottom.width, r.width, cell.borders.bottom.width);
-  edge(cell.borders.start, r.x, r.y, cell.borders.start.width, r.height);
-  edge(cell.borders.end, r.Right() - cell.borders.end.width, r.y, cell.borders.end.width, r.height);
+  PaintCellBorders(cell);
   if (!artifact_) Close();
+}
+
+void PagePainter::PaintCellBorders(const layout::CellFragment& cell) {
+  // Each side runs the cell's whole length and meets the sides beside it in a mitre.
+  const layout::Rect& r = cell.rect;
+  const layout::BoxBorders& borders = cell.borders;
+  const auto width = [](const layout::BorderLine& line) { return line.Present() ? line.width : 0.0; };
+  const double top = width(borders.top), bottom = width(borders.bottom);
+  const double left = width(borders.start), right = width(borders.end);
+  const auto side = [&](const layout::BorderLine& line, layout::Rect at, layout::BorderJoin join) {
+    if (!line.Present()) return;
+    PaintBorderSide(drawing_.stream,
+                    BorderSide{at.x, PdfY(at.Bottom()), at.width, at.height, join, line.shadow}, line.pattern,
+                    RgbOf(line.color));
+  };
+  using layout::BoxEdge;
+  side(borders.top, {r.x, r.y, r.width, top}, {BoxEdge::Top, left, right});
+  side(borders.bottom, {r.x, r.Bottom() - bottom, r.width, bottom}, {BoxEdge::Bottom, left, right});
+  side(borders.start, {r.x, r.y, left, r.height}, {BoxEdge::Left, top, bottom});
+  side(borders.end, {r.Right() - right, r.y, right, r.height}, {BoxEdge::Right, top, bottom});
 }
 
 void PagePainter::PaintCell(const layout::CellFragment& cell, pdf::Element element) {

@@ -1,81 +1,134 @@
 #include "standins/engine/pages/border_painting.h"
 
-#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
+
+#include "standins/engine/pages/border_strokes.h"
 
 namespace standins::engine {
 namespace {
 
-using layout::BorderPattern;
+using layout::BandShade;
+using layout::BorderBand;
+using layout::BoxEdge;
 
-// Dashes and dots keep visible gaps on the thinnest lines.
-constexpr double kShortestDash = 3;
-constexpr double kDashesPerThickness = 3;
-constexpr double kNarrowestGap = 1;
+// A lit line is half way from its colour to white, a shaded one half way to black.
+constexpr double kShadeMix = 0.5;
 
-void AddRectangle(std::string& path, double x, double y, double width, double height) {
-  for (double value : {x, y, width, height}) path += NumberText(value) + " ";
-  path += "re ";
-}
+bool Horizontal(BoxEdge edge) { return edge == BoxEdge::Top || edge == BoxEdge::Bottom; }
 
-/// The lines of a double or triple side: every other one of its equal bands across the width.
-std::string BandsAcross(const BorderSide& side, int bands) {
-  const bool horizontal = side.width >= side.height;
-  const double band = (horizontal ? side.height : side.width) / bands;
-  std::string path;
-  for (int i = 0; i < bands; i += 2) {
-    if (horizontal) {
-      AddRectangle(path, side.x, side.y + i * band, side.width, band);
-    } else {
-      AddRectangle(path, side.x + i * band, side.y, band, side.height);
-    }
-  }
-  return path;
-}
-
-/// The dashes of a dashed or dotted side along its length, from its start.
-std::string DashesAlong(const BorderSide& side, double dash, double gap) {
-  const bool horizontal = side.width >= side.height;
-  const double length = horizontal ? side.width : side.height;
-  std::string path;
-  for (double at = 0; at < length; at += dash + gap) {
-    const double piece = std::min(dash, length - at);
-    if (horizontal) {
-      AddRectangle(path, side.x + at, side.y, piece, side.height);
-    } else {
-      AddRectangle(path, side.x, side.y + side.height - at - piece, side.width, piece);
-    }
-  }
-  return path;
-}
-
-std::string PathOf(const BorderSide& side, BorderPattern pattern) {
-  const double thickness = std::min(side.width, side.height);
-  switch (pattern) {
-    case BorderPattern::Double:
-      return BandsAcross(side, 3);
-    case BorderPattern::Triple:
-      return BandsAcross(side, 5);
-    case BorderPattern::Dashed:
-      return DashesAlong(side, std::max(kShortestDash, kDashesPerThickness * thickness),
-                         std::max(kNarrowestGap, thickness));
-    case BorderPattern::Dotted:
-      return DashesAlong(side, thickness, std::max(kNarrowestGap, thickness));
-    case BorderPattern::Solid:
+/// The rectangle of `band` in `side`, measured across from the side's outer edge.
+BandRect BandIn(const BorderSide& side, const BorderBand& band) {
+  const BoxEdge edge = side.join.edge;
+  const double across = Horizontal(edge) ? side.height : side.width;
+  const double from = band.from * across, width = (band.to - band.from) * across;
+  switch (edge) {
+    case BoxEdge::Top:
+      return {side.x, side.y + side.height - from - width, side.width, width, true};
+    case BoxEdge::Bottom:
+      return {side.x, side.y + from, side.width, width, true};
+    case BoxEdge::Left:
+      return {side.x + from, side.y, width, side.height, false};
+    case BoxEdge::Right:
       break;
   }
+  return {side.x + side.width - from - width, side.y, width, side.height, false};
+}
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+/// The side's outline, outer edge first, with its ends cut on the diagonals from the box's outer
+/// corners to its inner ones.
+std::array<Point, 4> MitreOutline(const BorderSide& side) {
+  const double x0 = side.x, y0 = side.y, x1 = side.x + side.width, y1 = side.y + side.height;
+  const double start = side.join.start, end = side.join.end;
+  switch (side.join.edge) {
+    case BoxEdge::Top:
+      return {{{x0, y1}, {x1, y1}, {x1 - end, y0}, {x0 + start, y0}}};
+    case BoxEdge::Bottom:
+      return {{{x0, y0}, {x1, y0}, {x1 - end, y1}, {x0 + start, y1}}};
+    case BoxEdge::Left:
+      return {{{x0, y1}, {x0, y0}, {x1, y0 + end}, {x1, y1 - start}}};
+    case BoxEdge::Right:
+      break;
+  }
+  return {{{x1, y1}, {x1, y0}, {x0, y0 + end}, {x0, y1 - start}}};
+}
+
+std::string PathOf(const std::array<Point, 4>& outline) {
   std::string path;
-  AddRectangle(path, side.x, side.y, side.width, side.height);
-  return path;
+  for (size_t i = 0; i < outline.size(); ++i)
+    path += NumberText(outline[i].x) + " " + NumberText(outline[i].y) + (i == 0 ? " m " : " l ");
+  return path + "h ";
+}
+
+Rgb Mix(const Rgb& color, double toward) {
+  const auto mix = [&](double value) { return value + (toward - value) * kShadeMix; };
+  return {mix(color.red), mix(color.green), mix(color.blue)};
+}
+
+/// The colour of a band: a raised band is lit on the top and left sides of its box and shaded on
+/// the others, a sunken one the other way round.
+Rgb ShadeOf(const Rgb& color, BandShade shade, BoxEdge edge) {
+  if (shade == BandShade::Plain) return color;
+  const bool litSide = edge == BoxEdge::Top || edge == BoxEdge::Left;
+  const bool lit = (shade == BandShade::Raised) == litSide;
+  return Mix(color, lit ? 1.0 : 0.0);
+}
+
+/// A bottom or right side's shadow: the side again, moved out of the box by its width and along
+/// it by as much, so that the shadows of the two sides meet beyond the corner.
+void PaintShadow(ContentStream& stream, const BorderSide& side, const Rgb& color) {
+  if (side.join.edge == BoxEdge::Bottom) {
+    stream.FillRectangle(side.x + side.height, side.y - side.height, side.width, side.height, color);
+  } else if (side.join.edge == BoxEdge::Right) {
+    stream.FillRectangle(side.x + side.width, side.y - side.width, side.width, side.height, color);
+  }
+}
+
+/// Save and restore around a mitre's clip.
+class SavedState {
+ public:
+  explicit SavedState(ContentStream& stream) : stream_(stream) { stream_.SaveState(); }
+  ~SavedState() { stream_.RestoreState(); }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+
+ private:
+  ContentStream& stream_;
+};
+
+bool IsOnePlainLine(layout::BorderPattern pattern) {
+  const std::vector<BorderBand> bands = layout::BandsOf(pattern);
+  return bands.size() == 1 && bands.front().shade == BandShade::Plain &&
+         bands.front().stroke == layout::BandStroke::Solid;
+}
+
+void PaintBands(ContentStream& stream, const BorderSide& side, layout::BorderPattern pattern,
+                const Rgb& color) {
+  for (const BorderBand& band : layout::BandsOf(pattern)) {
+    std::string path;
+    AddStrokePath(path, BandIn(side, band), band.stroke);
+    stream.FillPath(path, ShadeOf(color, band.shade, side.join.edge));
+  }
 }
 
 }  // namespace
 
-void PaintBorderSide(ContentStream& stream, const BorderSide& side, BorderPattern pattern, const Rgb& color) {
+void PaintBorderSide(ContentStream& stream, const BorderSide& side, layout::BorderPattern pattern,
+                     const Rgb& color) {
   if (side.width <= 0 || side.height <= 0) return;
-  if (pattern == BorderPattern::Solid)
-    return stream.FillRectangle(side.x, side.y, side.width, side.height, color);
-  stream.FillPath(PathOf(side, pattern), color);
+  if (side.shadow) PaintShadow(stream, side, color);
+  // One plain line looks the same mitred or overlapping its neighbours, and a clip would only
+  // blur it on coarse renderings.
+  const bool butted = side.join.start <= 0 && side.join.end <= 0;
+  if (butted || IsOnePlainLine(pattern)) return PaintBands(stream, side, pattern, color);
+  const SavedState saved(stream);
+  stream.ClipPath(PathOf(MitreOutline(side)));
+  PaintBands(stream, side, pattern, color);
 }
 
 }  // namespace standins::engine

@@ -49,6 +49,7 @@ PagePainter::PagePainter(DrawContext& context, const layout::Page& page)
 
 PageDrawing PagePainter::Paint() {
   const bool printing = context_.mode == DrawingMode::Printer;
+  if (page_.pageBordersBehind) PaintPageBorders();
   PaintPagination(page_.header, "Header", true);
   if (printing) PaintPagination(page_.footer, "Footer", false);
   behindText_.MarkSlot(drawing_);
@@ -58,6 +59,7 @@ PageDrawing PagePainter::Paint() {
   PaintRules();
   PaintLineNumbers();
   if (!printing) PaintPagination(page_.footer, "Footer", false);
+  if (!page_.pageBordersBehind) PaintPageBorders();
   Close();
   behindText_.Stack(drawing_);
   return std::move(drawing_);
@@ -139,6 +141,13 @@ void PagePainter::PaintRules() {
   if (page_.rules.empty()) return;
   OpenArtifact("<</Type /Layout>>");
   PaintDecorations(page_.rules);
+  Close();
+}
+
+void PagePainter::PaintPageBorders() {
+  if (page_.pageBorders.empty()) return;
+  OpenArtifact("<</Type /Layout>>");
+  PaintDecorations(page_.pageBorders);
   Close();
 }
 

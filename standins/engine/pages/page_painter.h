@@ -93,6 +93,9 @@ class PagePainter {
   void Place(pdf::Element element, pdf::Element parent, bool topLevel, bool continues, bool interposed);
   const document::Row* ModelRow(const layout::RowFragment& row) const;
   void PaintCellFrame(const layout::CellFragment& cell);
+  void PaintCellBorders(const layout::CellFragment& cell);
+  /// The section's page borders, as a layout artifact before or after all else on the page.
+  void PaintPageBorders();
 
   // Paragraph content (paragraph_painting.cpp).
   void PaintParagraph(const layout::ParagraphFragment& fragment, const ParagraphOwner& owner);

@@ -304,8 +304,9 @@ void PagePainter::PaintDecorations(const std::vector<layout::Decoration>& decora
   EndText();
   for (const layout::Decoration& decoration : decorations) {
     const layout::Rect& r = decoration.rect;
-    PaintBorderSide(drawing_.stream, BorderSide{r.x, PdfY(r.Bottom()), r.width, r.height}, decoration.pattern,
-                    RgbOf(decoration.color));
+    PaintBorderSide(drawing_.stream,
+                    BorderSide{r.x, PdfY(r.Bottom()), r.width, r.height, decoration.join, decoration.shadow},
+                    decoration.pattern, RgbOf(decoration.color));
   }
 }
 

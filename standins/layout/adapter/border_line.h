@@ -15,4 +15,9 @@ namespace standins::layout {
 BorderLine BorderLineOf(const document::Document& document, const std::optional<document::Border>& border,
                         double spacePoints);
 
+/// The line of one side of a page border. An art border, drawn with pictures this system does not
+/// have, is a solid line as wide as the art would be: the file gives its width in points.
+BorderLine PageBorderLineOf(const document::Document& document,
+                            const std::optional<document::Border>& border);
+
 }  // namespace standins::layout

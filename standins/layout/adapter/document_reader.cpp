@@ -4,6 +4,7 @@
 #include "standins/layout/adapter/document_grid.h"
 #include "standins/layout/adapter/group_layout.h"
 #include "standins/layout/adapter/line_numbering_input.h"
+#include "standins/layout/adapter/page_border_input.h"
 #include "standins/layout/adapter/shape_reader.h"
 #include "standins/layout/adapter/story_reader.h"
 #include "standins/layout/adapter/text_box_body.h"
@@ -106,6 +107,7 @@ class DocumentReader {
     if (section.pageNumberStart) out.restartNumbering = *section.pageNumberStart;
     out.numberFormat = PageNumberFormatOf(section.pageNumberFormat);
     if (section.lineNumbering) out.lineNumbering = LineNumberingOf(*section.lineNumbering);
+    if (section.pageBorders) out.pageBorders = PageBordersOf(document_, *section.pageBorders);
     FillHeaders(out.headers, section.headers);
     FillHeaders(out.footers, section.footers);
     (void)index;

@@ -125,12 +125,13 @@ TableBlock StoryReader::ReadTable(const document::Table& table) {
     outRow.heading = row->properties.header;
     outRow.cantSplit = row->properties.cantSplit;
     outRow.gridBefore = row->properties.gridBefore.value_or(0);
+    const document::TableFormat rowFormat = document::ResolvedRowFormat(format, *row);
     for (const auto& cell : row->cells) {
       TableCell outCell;
       outCell.gridSpan = std::max(1, cell->properties.gridSpan);
       outCell.verticalMerge = MergeOf(cell->properties.verticalMerge);
       outCell.align = CellAlignOf(cell->properties.verticalAlign);
-      const document::CellFormat cellFormat = document::ResolvedCellFormat(state_.document, *cell, format);
+      const document::CellFormat cellFormat = document::ResolvedCellFormat(state_.document, *cell, rowFormat);
       outCell.margins = MarginsOf(cellFormat.margins);
       outCell.borders = CellBordersOf(state_.document, cellFormat);
       if (cellFormat.shading) outCell.shading = LayoutColor(state_.document, cellFormat.shading->fill);

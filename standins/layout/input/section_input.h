@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "standins/layout/input/block.h"
+#include "standins/layout/paragraphs/paragraph_properties.h"
 #include "standins/layout/position.h"
 
 namespace standins::layout {
@@ -68,6 +69,20 @@ struct HeaderFooterSet {
 };
 
 /// A section.
+/// Which pages of a section show its page borders.
+enum class PageBorderPages : uint8_t { All, First, AllButFirst };
+
+/// The borders around a section's pages; start is the left side and end the right. Each side's
+/// space is from the page's edge to the line, or from the line to the text.
+struct PageBorderInput {
+  BoxBorders borders;
+  bool fromPageEdge = false;
+  PageBorderPages pages = PageBorderPages::All;
+  bool behindText = false;
+
+  bool operator==(const PageBorderInput&) const = default;
+};
+
 struct SectionInput {
   PageGeometry page;
   ColumnLayout columns;
@@ -76,6 +91,7 @@ struct SectionInput {
   std::optional<int32_t> restartNumbering;  ///< The number of the section's first page.
   NumberFormat numberFormat = NumberFormat::Decimal;
   std::optional<LineNumbering> lineNumbering;
+  std::optional<PageBorderInput> pageBorders;
   HeaderFooterSet headers;
   HeaderFooterSet footers;
   std::vector<Block> blocks;

@@ -29,6 +29,18 @@ struct Rect {
   }
 };
 
+/// The side of a box that a border line runs along.
+enum class BoxEdge : uint8_t { Top, Bottom, Left, Right };
+
+/// How a border side meets the sides next to it. Its rectangle runs over the corners, and the
+/// widths of the meeting sides there (0 where none meets it) cut it on the diagonal from the
+/// box's outer corner, so that the lines of two sides join in a mitre. `start` is the left end
+/// of a top or bottom side and the top end of a left or right one.
+struct BorderJoin {
+  BoxEdge edge = BoxEdge::Top;
+  double start = 0, end = 0;
+};
+
 /// A filled rectangle: shading, or a border or rule line drawn as a thin fill.
 struct Decoration {
   enum class Kind : uint8_t { Shading, Border, Rule };
@@ -36,6 +48,8 @@ struct Decoration {
   Rect rect;
   Color color = kAutomaticColor;
   BorderPattern pattern = BorderPattern::Solid;  ///< How a border is drawn in its rectangle.
+  BorderJoin join;                               ///< Where a border meets its neighbours.
+  bool shadow = false;                           ///< A border casts a shadow beyond its box.
 };
 
 /// Where on the page a piece of content stands.
@@ -144,6 +158,9 @@ struct Page {
   std::vector<PageItem> footer;
   std::vector<FloatFragment> floats;
   std::vector<Decoration> rules;  ///< Note separators and column lines.
+  /// The section's page borders where this page shows them, and whether they lie behind the text.
+  std::vector<Decoration> pageBorders;
+  bool pageBordersBehind = false;
   /// The numbers beside counted lines of the body, in the left margin; not document text.
   std::vector<PageItem> lineNumbers;
 };

@@ -9,6 +9,7 @@
 #include "standins/layout/pages/body_flow.h"
 #include "standins/layout/pages/header_footer.h"
 #include "standins/layout/pages/line_numbering.h"
+#include "standins/layout/pages/page_borders.h"
 #include "standins/layout/shaping/shapes_ahead.h"
 
 namespace standins::layout {
@@ -37,6 +38,7 @@ class Paginator {
     flow_.Finish();
     LineNumberer(context_).Number(result_.pages);
     PlaceHeadersAndFooters();
+    PlacePageBorders();
     CollectUndrawnObjects();
     return std::move(result_);
   }
@@ -88,6 +90,15 @@ class Paginator {
     std::vector<int32_t> counts(input_.sections.size(), 0);
     for (const Page& page : result_.pages) ++counts[static_cast<size_t>(page.section)];
     return counts;
+  }
+
+  void PlacePageBorders() {
+    for (Page& page : result_.pages) {
+      const std::optional<PageBorderInput>& borders = SectionOf(page.section).pageBorders;
+      if (!borders || !ShowsPageBorders(*borders, page.firstOfSection)) continue;
+      page.pageBorders = PageBorderDecorations(*borders, page.geometry);
+      page.pageBordersBehind = borders->behindText;
+    }
   }
 
   void PlaceHeadersAndFooters() {

@@ -25,10 +25,13 @@ void Translate(TableFragment& table, double dx, double dy) {
   }
 }
 
-void AddBorder(std::vector<Decoration>& out, const BorderLine& border, Rect rect) {
+void AddBorder(std::vector<Decoration>& out, const BorderLine& border, Rect rect, BorderJoin join) {
   if (border.Present())
-    out.push_back(Decoration{Decoration::Kind::Border, rect, border.color, border.pattern});
+    out.push_back(
+        Decoration{Decoration::Kind::Border, rect, border.color, border.pattern, join, border.shadow});
 }
+
+double WidthOf(const BorderLine& line) { return line.Present() ? line.width : 0; }
 
 }  // namespace
 
@@ -56,10 +59,28 @@ std::vector<Decoration> DecorationsOf(const ParagraphFragment& fragment) {
   std::vector<Decoration> out;
   if (properties.shading != kAutomaticColor)
     out.push_back(Decoration{Decoration::Kind::Shading, box, properties.shading});
-  if (top) AddBorder(out, borders.top, Rect{box.x, box.y, box.width, borders.top.width});
-  if (bottom) AddBorder(out, below, Rect{box.x, box.Bottom() - below.width, box.width, below.width});
-  AddBorder(out, left, Rect{box.x - left.width, box.y, left.width, box.height});
-  AddBorder(out, right, Rect{box.Right(), box.y, right.width, box.height});
+  // The top and bottom run over the corners of the sides, which meet them in a mitre; the line
+  // between paragraphs of a group stops at the sides, which run on past it.
+  const double leftWidth = WidthOf(left), rightWidth = WidthOf(right);
+  const double topCorner = top ? borders.top.width : 0;
+  const double bottomCorner = bottom && !properties.bordersJoinNext ? below.width : 0;
+  if (top)
+    AddBorder(out, borders.top,
+              Rect{box.x - leftWidth, box.y, box.width + leftWidth + rightWidth, borders.top.width},
+              BorderJoin{BoxEdge::Top, leftWidth, rightWidth});
+  if (bottom && properties.bordersJoinNext) {
+    AddBorder(out, below, Rect{box.x, box.Bottom() - below.width, box.width, below.width},
+              BorderJoin{BoxEdge::Bottom});
+  } else if (bottom) {
+    AddBorder(
+        out, below,
+        Rect{box.x - leftWidth, box.Bottom() - below.width, box.width + leftWidth + rightWidth, below.width},
+        BorderJoin{BoxEdge::Bottom, leftWidth, rightWidth});
+  }
+  AddBorder(out, left, Rect{box.x - left.width, box.y, left.width, box.height},
+            BorderJoin{BoxEdge::Left, topCorner, bottomCorner});
+  AddBorder(out, right, Rect{box.Right(), box.y, right.width, box.height},
+            BorderJoin{BoxEdge::Right, topCorner, bottomCorner});
   return out;
 }
 

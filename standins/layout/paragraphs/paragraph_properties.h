@@ -27,21 +27,41 @@ struct LineSpacing {
   bool operator==(const LineSpacing&) const = default;
 };
 
-/// How a border line is drawn across its width and along its length.
+/// How a border line is drawn across its width and along its length: the file's border styles
+/// that draw differently. BandsOf (border_profile.h) gives the lines each is made of.
 enum class BorderPattern : uint8_t {
   Solid,
   Double,  ///< Two lines with a gap as wide as each between them.
   Triple,  ///< Three lines with two such gaps.
+  ThinThickSmallGap,
+  ThickThinSmallGap,
+  ThinThickThinSmallGap,
+  ThinThickMediumGap,
+  ThickThinMediumGap,
+  ThinThickThinMediumGap,
+  ThinThickLargeGap,
+  ThickThinLargeGap,
+  ThinThickThinLargeGap,
+  Emboss,   ///< A ridge: a lit half outside a shaded half.
+  Engrave,  ///< A groove: a shaded half outside a lit half.
+  Inset,    ///< The box looks sunk: its top and start sides shaded, the others lit.
+  Outset,   ///< The box looks raised: its top and start sides lit, the others shaded.
   Dashed,
   Dotted,
+  DotDash,
+  DotDotDash,
+  DashDotStroked,  ///< Slanted strokes along the line.
+  Wave,
+  DoubleWave,
 };
 
 /// One border line.
 struct BorderLine {
-  double width = 0;  ///< Points across the whole line, gaps of a double or triple one included; 0 for none.
+  double width = 0;  ///< Points across the whole line, gaps of a compound one included; 0 for none.
   double space = 0;  ///< Points between the line and the text.
   Color color = kAutomaticColor;
   BorderPattern pattern = BorderPattern::Solid;
+  bool shadow = false;  ///< A bottom or end side casts a shadow of its own width beyond the box.
 
   bool operator==(const BorderLine&) const = default;
   /// Whether the border is drawn.

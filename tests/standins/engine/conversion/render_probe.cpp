@@ -50,6 +50,14 @@ constexpr char kGreyName[] =
     "  return 'a' if 110 < min(r, g, b) and max(r, g, b) < 200 and max(r, g, b) - min(r, g, b) < 16 else "
     "'.'\n";
 
+// Names a neutral mid grey 'a' and black 'k', every other pixel a shade between.
+constexpr char kGreyOrBlackName[] =
+    "import subprocess\n"
+    "def name(r, g, b):\n"
+    "  if max(r, g, b) < 70: return 'k'\n"
+    "  return 'a' if 110 < min(r, g, b) and max(r, g, b) < 200 and max(r, g, b) - min(r, g, b) < 16 else "
+    "'.'\n";
+
 // A pixel between named colours, as anti-aliasing leaves them.
 constexpr char kShade = '.';
 
@@ -101,6 +109,10 @@ std::vector<ColourSpan> ColourSpansDown(const std::string& pdfPath, int x) {
 
 std::vector<ColourSpan> ColourSpansAcross(const std::string& pdfPath, int y) {
   return Spans(Walk(pdfPath, y, false));
+}
+
+std::vector<ColourSpan> GreySpansDown(const std::string& pdfPath, int x) {
+  return Spans(Walk(pdfPath, x, true, kGreyOrBlackName));
 }
 
 std::string ColourGrid(const std::string& pdfPath, const GridBox& box) {

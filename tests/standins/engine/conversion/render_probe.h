@@ -29,6 +29,9 @@ struct ColourSpan {
 std::vector<ColourSpan> ColourSpansDown(const std::string& pdfPath, int x);
 /// The same walking across the first page at `y`.
 std::vector<ColourSpan> ColourSpansAcross(const std::string& pdfPath, int y);
+/// The runs of neutral mid grey ('a') and of black ('k') met walking down the first page at `x`,
+/// other colours and shades left out.
+std::vector<ColourSpan> GreySpansDown(const std::string& pdfPath, int x);
 /// A box on the first page in points from its top left corner, cut into a grid of cells.
 struct GridBox {
   double left = 0, top = 0, width = 0, height = 0;
