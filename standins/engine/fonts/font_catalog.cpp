@@ -43,6 +43,7 @@ FontCatalog::Face& FontCatalog::FaceFor(const std::shared_ptr<const layout::Font
     slot = std::make_unique<Face>();
     slot->face = shown;
     slot->resource = "F" + std::to_string(faces_.size());
+    recorded_.push_back(slot.get());
   }
   return *slot;
 }
@@ -166,7 +167,7 @@ double FontCatalog::WidthOf(const layout::FontFace* face, uint32_t glyph, bool s
 
 pdf::Object FontCatalog::Write(const PdfObjects& objects) {
   const pdf::Object resources = objects.Dictionary(true);
-  for (const auto& [key, face] : faces_)
+  for (const Face* face : recorded_)
     objects.Put(resources, face->resource.c_str(), WriteFace(objects, *face));
   objects.Put(resources, kMarkerResource, WriteMarkerFont(objects));
   return resources;

@@ -68,6 +68,9 @@ class FontCatalog {
   pdf::Object WriteMarkerFont(const PdfObjects& objects) const;
 
   std::map<FaceKey, std::unique_ptr<Face>> faces_;
+  /// The faces in the order they were first recorded, which is the order they are written in: the
+  /// map's order is that of addresses, which differ from run to run.
+  std::vector<const Face*> recorded_;
   std::map<uint32_t, std::u16string> markerCodes_;
   Space space_;
   bool listGlyphSets_ = false;
