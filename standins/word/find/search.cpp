@@ -150,6 +150,9 @@ std::vector<SearchHit> HitsInParagraph(const FindCriteria& criteria, const TextP
     return hits;
   }
   for (int32_t at = from; at < to;) {
+    const size_t candidate = pattern.NextCandidate(text, static_cast<size_t>(at));
+    if (candidate >= text.size() || candidate >= static_cast<size_t>(to)) break;
+    at = static_cast<int32_t>(candidate);
     const std::optional<int32_t> length = pattern.MatchAt(text, static_cast<size_t>(at));
     if (length && at + *length <= to && AllMatch(stretches, at, at + *length) &&
         (!criteria.matchWholeWord || WholeWord(text, at, at + *length))) {

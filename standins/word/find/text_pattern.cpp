@@ -2,6 +2,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 #include "standins/document/model/inline.h"
 
 namespace standins::word {
@@ -9,7 +11,13 @@ namespace {
 
 using Kind = PatternToken::Kind;
 
-PatternToken Literal(char16_t c) { return {Kind::Literal, std::u16string(1, c)}; }
+char16_t Folded(char16_t c) {
+  // ASCII folds by letter case alone; the rest asks ICU.
+  if (c < 0x80) return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+  return static_cast<char16_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT));
+}
+
+PatternToken Literal(char16_t c) { return {Kind::Literal, std::u16string(1, c), Folded(c)}; }
 PatternToken AnyOf(std::u16string characters) { return {Kind::AnyOf, std::move(characters)}; }
 
 /// The token of "^x"; none for a code Word does not know.
@@ -63,8 +71,6 @@ std::optional<PatternToken> SpecialToken(char16_t code) {
   }
 }
 
-char16_t Folded(char16_t c) { return static_cast<char16_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT)); }
-
 bool IsWhiteSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0'; }
 
 }  // namespace
@@ -97,7 +103,7 @@ TextPattern::TextPattern(std::u16string_view text, bool matchCase) : matchCase_(
 bool TextPattern::Matches(const PatternToken& token, char16_t c) const {
   switch (token.kind) {
     case Kind::Literal:
-      return matchCase_ ? token.characters[0] == c : Folded(token.characters[0]) == Folded(c);
+      return matchCase_ ? token.characters[0] == c : token.folded == Folded(c);
     case Kind::AnyCharacter:
       return c != document::kParagraphMarkChar;
     case Kind::Digit:
@@ -122,6 +128,15 @@ std::optional<int32_t> TextPattern::MatchAt(std::u16string_view text, size_t at)
     }
   }
   return static_cast<int32_t>(position - at);
+}
+
+size_t TextPattern::NextCandidate(std::u16string_view text, size_t at) const {
+  if (at >= text.size()) return text.size();
+  if (tokens_.empty() || tokens_.front().kind != Kind::Literal) return at;
+  const PatternToken& first = tokens_.front();
+  if (matchCase_) return std::min(text.find(first.characters[0], at), text.size());
+  while (at < text.size() && !Matches(first, text[at])) ++at;
+  return at;
 }
 
 }  // namespace standins::word

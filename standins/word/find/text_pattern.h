@@ -16,6 +16,8 @@ struct PatternToken {
   Kind kind = Kind::Literal;
   /// Literal: the character; AnyOf: the characters that match.
   std::u16string characters;
+  /// Literal: the character's case fold.
+  char16_t folded = 0;
 };
 
 /// A search text read into tokens.
@@ -26,6 +28,9 @@ class TextPattern {
   bool Empty() const { return tokens_.empty(); }
   /// The length of a match of the pattern at `at` of `text`, or none.
   std::optional<int32_t> MatchAt(std::u16string_view text, size_t at) const;
+  /// The first offset from `at` where a match can begin (its first character fits); the
+  /// text's size when there is none.
+  size_t NextCandidate(std::u16string_view text, size_t at) const;
 
  private:
   bool Matches(const PatternToken& token, char16_t c) const;

@@ -78,6 +78,33 @@ TEST_F(FindTest, SpecialCharactersMatchMarksTabsAndDigits) {
   }
 }
 
+TEST_F(FindTest, LiteralTextMatchesWithOrWithoutCase) {
+  DocxBuilder builder;
+  builder
+      .Paragraph(
+          "x abd \xC3\x84"
+          "BC Abc abc")
+      .Paragraph("ABC");
+  word::Document document = Open(builder);
+  struct Case {
+    std::u16string text;
+    bool matchCase;
+    int32_t start, end;
+  };
+  for (const Case& c :
+       {Case{u"abc", false, 10, 13}, Case{u"abc", true, 14, 17}, Case{u"\u00E4bc", false, 6, 9},
+        Case{u"\u00C4BC", true, 6, 9}, Case{u"ABC", true, 18, 21}, Case{u"bc a", false, 7, 11}}) {
+    word::Range range = document.Range();
+    range.Find().ClearFormatting();
+    ASSERT_TRUE(range.Find().Execute(word::FindArguments{.findText = c.text, .matchCase = c.matchCase}))
+        << std::string(c.text.begin(), c.text.end()) << " " << c.matchCase;
+    EXPECT_EQ(range.Start(), c.start);
+    EXPECT_EQ(range.End(), c.end);
+  }
+  word::Range range = document.Range();
+  EXPECT_FALSE(range.Find().Execute(word::FindArguments{.findText = u"\u00E4BC", .matchCase = true}));
+}
+
 TEST_F(FindTest, ReplaceAllByFontDeletesTheMarkersOfTheMainStoryOnly) {
   DocxBuilder builder;
   builder.Paragraph("A", InFont("DOVovadA", "1B"), "B")
