@@ -26,11 +26,22 @@ std::vector<char> RunBytes(pdf::ContentObject textObject, int32_t flags, int32_t
   return bytes;
 }
 
+/// Room for two UTF-16 units per text byte: a ligature's code may stand for several characters.
+constexpr std::size_t kTranslationBytesPerTextByte = 4;
+/// Room beyond that for the short runs whose one code stands for a longer ligature.
+constexpr std::size_t kTranslationSpareBytes = 16;
+
+/// The translation into a buffer sized for the usual run, so that one call mostly suffices; a
+/// translation that does not fit is asked again into a buffer of its own size.
 std::vector<char> BigEndianTranslation(pdf::DocFont font, const std::vector<char>& bytes) {
   const auto count = static_cast<int32_t>(bytes.size());
-  const int32_t size = CallHost(pdf::DocModel::DecodeText, font, bytes.data(), count, nullptr, 0);
-  std::vector<char> unicode(static_cast<std::size_t>(size) + 2, '\0');
-  CallHost(pdf::DocModel::DecodeText, font, bytes.data(), count, unicode.data(), size);
+  std::vector<char> unicode(bytes.size() * kTranslationBytesPerTextByte + kTranslationSpareBytes, '\0');
+  const int32_t size = CallHost(pdf::DocModel::DecodeText, font, bytes.data(), count, unicode.data(),
+                                static_cast<int32_t>(unicode.size()));
+  if (static_cast<std::size_t>(size) > unicode.size()) {
+    unicode.assign(static_cast<std::size_t>(size) + 2, '\0');
+    CallHost(pdf::DocModel::DecodeText, font, bytes.data(), count, unicode.data(), size);
+  }
   unicode.resize(static_cast<std::size_t>(size));
   return unicode;
 }

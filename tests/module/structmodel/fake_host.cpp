@@ -245,7 +245,9 @@ void FakeHost::BindContent() {
   tables.Bind(pdf::DocModel::DecodeText,
               [](pdf::DocFont, const char* bytes, int32_t n, char* out, int32_t size) {
                 std::string unicode = F().translationHasMark ? std::string("\xFE\xFF") : std::string();
-                for (int32_t i = 0; i < n; ++i) unicode += {'\0', bytes[i]};
+                for (int32_t i = 0; i < n; ++i) {
+                  for (int32_t unit = 0; unit < F().unitsPerByte; ++unit) unicode += {'\0', bytes[i]};
+                }
                 if (out != nullptr)
                   std::memcpy(out, unicode.data(), std::min<std::size_t>(unicode.size(), size));
                 return static_cast<int32_t>(unicode.size());

@@ -71,6 +71,8 @@ class FakeHost {
 
   /// Whether the translation of text bytes starts with FE FF.
   bool translationHasMark = true;
+  /// How many UTF-16 units the translation gives each text byte (a ligature gives several).
+  int32_t unitsPerByte = 1;
   /// Blocks that the host handed out and that were not freed yet.
   int liveBlocks = 0;
 
