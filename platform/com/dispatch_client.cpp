@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/com/dispid_cache.h"
+#include "platform/com/dispid_memo.h"
 #include "platform/win/text.h"
 
 namespace com::client {
@@ -59,6 +60,18 @@ class ArgumentBlock {
   uint32_t size_ = 0;
 };
 
+// The id from the cache that all threads share, asking the object on a miss.
+DISPID SharedIdOf(IDispatch* object, const std::type_info& type, std::u16string_view name) {
+  if (const auto cached = DispIdCache::Instance().Find(type, name)) return *cached;
+  const std::u16string text(name);
+  const char16_t* names[] = {text.c_str()};
+  DISPID id = DISPID_UNKNOWN;
+  const HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  if (FAILED(hr)) throw Error(hr, MemberText(name, DISPID_UNKNOWN) + ": no such member");
+  DispIdCache::Instance().Store(type, name, id);
+  return id;
+}
+
 }  // namespace
 
 Variant InvokeChecked(IDispatch* object, DISPID id, std::u16string_view name, uint16_t flags,
@@ -79,13 +92,10 @@ Variant InvokeChecked(IDispatch* object, DISPID id, std::u16string_view name, ui
 DISPID CachedIdOf(IDispatch* object, std::u16string_view name) {
   Required(object, name, DISPID_UNKNOWN);
   const std::type_info& type = typeid(*object);
-  if (const auto cached = DispIdCache::Instance().Find(type, name)) return *cached;
-  const std::u16string text(name);
-  const char16_t* names[] = {text.c_str()};
-  DISPID id = DISPID_UNKNOWN;
-  const HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-  if (FAILED(hr)) throw Error(hr, MemberText(name, DISPID_UNKNOWN) + ": no such member");
-  DispIdCache::Instance().Store(type, name, id);
+  DispIdMemo& memo = DispIdMemo::OfThisThread();
+  if (const auto remembered = memo.Find(type, name)) return *remembered;
+  const DISPID id = SharedIdOf(object, type, name);
+  memo.Store(type, name, id);
   return id;
 }
 

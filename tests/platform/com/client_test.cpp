@@ -142,6 +142,17 @@ TEST(Client, IdsOfOneNameStayApartByClass) {
   EXPECT_EQ(sample.Get<int32_t>(u"COUNT"), 3);
 }
 
+TEST(Client, ANameBufferReusedForAnotherNameGetsThatNamesId) {
+  const Sample sample = Wrap(com::Make<sample::SampleObject>());
+  std::u16string name = u"Count";
+  const char16_t* const text = name.data();
+  EXPECT_EQ(sample.IdOf(name), sample::kCountId);
+  name = u"Twice";  // same length: the text stays where it was
+  ASSERT_EQ(name.data(), text);
+  EXPECT_EQ(sample.IdOf(name), sample::SampleObject::Members().Find(u"Twice")->id);
+  EXPECT_NE(sample.IdOf(name), sample::kCountId);
+}
+
 TEST(Client, LookUpsFromManyThreadsAgreeWithTheTable) {
   constexpr int kThreads = 8;
   const std::u16string_view names[] = {u"Twice", u"SQUARES", u"sum", u"Crash", u"ReadAsMethod"};
