@@ -165,6 +165,33 @@ std::vector<SearchHit> HitsInParagraph(const FindCriteria& criteria, const TextP
   return hits;
 }
 
+/// Whether a search text can match in [low, high) of a paragraph's text: where its first
+/// character occurs nowhere there, the paragraph's formats need not be read.
+bool MayHoldHit(const TextPattern& pattern, const std::u16string& text, int32_t low, int32_t high) {
+  if (pattern.Empty()) return true;
+  if (low >= high) return false;
+  const size_t candidate = pattern.NextCandidate(text, static_cast<size_t>(low));
+  return candidate < text.size() && candidate < static_cast<size_t>(high);
+}
+
+/// What every paragraph of one search is matched against.
+struct SearchPlan {
+  const FindCriteria& criteria;
+  const TextPattern& pattern;
+  FormatMatcher* formats;
+};
+
+/// The hits of the paragraph that starts at `start` of the story, within [from, limit), as
+/// offsets in the paragraph.
+std::vector<SearchHit> ParagraphHits(const SearchPlan& plan, const document::Story& story,
+                                     const document::Paragraph& paragraph, int32_t start, int32_t from,
+                                     int32_t limit) {
+  const std::u16string text = plan.pattern.Empty() ? std::u16string() : PositionText(story, paragraph, start);
+  const int32_t low = std::max(0, from - start), high = std::min(paragraph.Length(), limit - start);
+  if (!MayHoldHit(plan.pattern, text, low, high)) return {};
+  return HitsInParagraph(plan.criteria, plan.pattern, text, StretchesOf(paragraph, plan.formats), low, high);
+}
+
 }  // namespace
 
 bool HasCriteria(const FindCriteria& criteria) {
@@ -176,16 +203,13 @@ std::optional<SearchHit> Search(DocumentState& document, const FindCriteria& cri
   if (!HasCriteria(criteria) || from >= limit) return std::nullopt;
   const TextPattern pattern(criteria.text, criteria.matchCase);
   FormatMatcher matcher(document.Model(), criteria);
-  FormatMatcher* formats = HasFormatCriteria(criteria) ? &matcher : nullptr;
+  const SearchPlan plan{criteria, pattern, HasFormatCriteria(criteria) ? &matcher : nullptr};
   std::optional<SearchHit> last;
   const document::Location at = story.Locate(from);
   int32_t start = from - at.offset;
   for (const document::Paragraph* paragraph = at.paragraph; paragraph != nullptr && start < limit;
        paragraph = story.Next(*paragraph)) {
-    const std::u16string text = pattern.Empty() ? std::u16string() : PositionText(story, *paragraph, start);
-    const std::vector<RunStretch> stretches = StretchesOf(*paragraph, formats);
-    const int32_t low = std::max(0, from - start), high = std::min(paragraph->Length(), limit - start);
-    for (const SearchHit& hit : HitsInParagraph(criteria, pattern, text, stretches, low, high)) {
+    for (const SearchHit& hit : ParagraphHits(plan, story, *paragraph, start, from, limit)) {
       const SearchHit placed{start + hit.start, start + hit.end};
       if (criteria.forward) return placed;
       last = placed;

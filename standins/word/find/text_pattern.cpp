@@ -71,6 +71,9 @@ std::optional<PatternToken> SpecialToken(char16_t code) {
   }
 }
 
+/// Whether a character takes part in case mappings, as the source or the target of one.
+bool IsCased(char16_t c) { return u_hasBinaryProperty(c, UCHAR_CASE_SENSITIVE) != 0; }
+
 bool IsWhiteSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0'; }
 
 }  // namespace
@@ -134,7 +137,9 @@ size_t TextPattern::NextCandidate(std::u16string_view text, size_t at) const {
   if (at >= text.size()) return text.size();
   if (tokens_.empty() || tokens_.front().kind != Kind::Literal) return at;
   const PatternToken& first = tokens_.front();
-  if (matchCase_) return std::min(text.find(first.characters[0], at), text.size());
+  // A character without case is only ever matched by itself.
+  if (matchCase_ || !IsCased(first.characters[0]))
+    return std::min(text.find(first.characters[0], at), text.size());
   while (at < text.size() && !Matches(first, text[at])) ++at;
   return at;
 }
