@@ -1,4 +1,4 @@
-// Reading the exported HTML back: libtidy makes well-formed XHTML of it, tinyxml2 parses that.
+// Reading the exported HTML back: libtidy cleans it, and its tree becomes a tinyxml2 document.
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
@@ -8,6 +8,7 @@
 
 #include "module/include/errors/swallow.h"
 #include "module/styling/table_style_provider.h"
+#include "module/styling/tidy_tree_copy.h"
 #include "platform/win/files.h"
 
 namespace vlmx {
@@ -42,20 +43,35 @@ class TidyRun {
            tidyOptSetBool(document_, TidyShowWarnings, no) && tidyOptSetBool(document_, TidyShowInfo, no);
   }
 
-  /// Cleans the HTML; false when libtidy gives up.
-  bool Clean(const std::string& html) {
-    int rc = tidySetErrorBuffer(document_, &errors_);
-    if (rc >= 0) rc = tidyParseString(document_, html.c_str());
-    if (rc >= 0) rc = tidyCleanAndRepair(document_);
-    if (rc >= 0) rc = tidyRunDiagnostics(document_);
-    if (rc > kTidyWarnings && !tidyOptSetBool(document_, TidyForceOutput, yes)) rc = -1;
-    return rc >= 0 && tidySaveBuffer(document_, &output_) >= 0;
+  /// Parses the HTML; false when libtidy gives up. The text may go once this returns.
+  bool Parse(const std::string& html) {
+    const int rc = tidySetErrorBuffer(document_, &errors_);
+    return rc >= 0 && tidyParseString(document_, html.c_str()) >= 0;
   }
 
-  const char* Output() const { return reinterpret_cast<const char*>(output_.bp); }
-  size_t OutputSize() const { return output_.size; }
+  /// Cleans the parsed tree; false when libtidy gives up.
+  bool Clean() {
+    int rc = tidyCleanAndRepair(document_);
+    if (rc >= 0) rc = tidyRunDiagnostics(document_);
+    if (rc > kTidyWarnings && !tidyOptSetBool(document_, TidyForceOutput, yes)) rc = -1;
+    return rc >= 0;
+  }
+
+  /// The cleaned tree in the XML document: copied when it reads back the same, else printed and
+  /// parsed. The tree is freed before the printed text is parsed.
+  bool ReadInto(tinyxml2::XMLDocument& xml) {
+    if (CopyTidyElements(document_, xml)) return true;
+    if (tidySaveBuffer(document_, &output_) < 0 || output_.bp == nullptr) return false;
+    ReleaseTree();
+    return xml.Parse(reinterpret_cast<const char*>(output_.bp), output_.size) == tinyxml2::XML_SUCCESS;
+  }
 
  private:
+  void ReleaseTree() {
+    tidyRelease(document_);
+    document_ = nullptr;
+  }
+
   TidyDoc document_;
   TidyBuffer output_{};
   TidyBuffer errors_{};
@@ -70,16 +86,20 @@ bool ReadWholeFile(const std::u16string& path, std::string* content) {
   return std::ferror(file.get()) == 0;
 }
 
+/// Reads the file and hands it to libtidy; the text is freed as soon as libtidy has its tree.
+bool ParseFile(const std::u16string& path, TidyRun& tidy) {
+  std::string content;
+  return ReadWholeFile(path, &content) && tidy.Parse(content);
+}
+
 }  // namespace
 
 int32_t CTableStyleProvider::LoadCleanTablesHtml(const std::u16string& path, tinyxml2::XMLDocument& xml) {
   if (path.empty()) return com::E_FAIL;
   return SwallowOr(ErrorKinds::Any, "LoadCleanTablesHtml", com::E_FAIL, [&]() -> int32_t {
-    std::string content;
-    if (!ReadWholeFile(path, &content)) return com::E_FAIL;
     TidyRun tidy;
-    if (!tidy.SetOptions() || !tidy.Clean(content) || tidy.Output() == nullptr) return com::E_FAIL;
-    return xml.Parse(tidy.Output(), tidy.OutputSize()) == tinyxml2::XML_SUCCESS ? 0 : com::E_FAIL;
+    if (!tidy.SetOptions() || !ParseFile(path, tidy) || !tidy.Clean()) return com::E_FAIL;
+    return tidy.ReadInto(xml) ? 0 : com::E_FAIL;
   });
 }
 

@@ -1,0 +1,18 @@
+// The elements of libtidy's cleaned tree copied straight into a tinyxml2 document, in place of
+// printing the tree as XHTML and parsing that text again.
+#pragma once
+
+#include <tidy/tidy.h>
+#include <tinyxml2.h>
+
+namespace vlmx {
+
+/// Copies the elements and attributes under the tree's root into the empty document; text,
+/// which the table walk never reads, is left out. False, with the document emptied again, when the
+/// tree holds something whose printed form might read back differently (markup sections and
+/// instructions, a name that is not an XML name, a repeated or value-less attribute, a value with
+/// a carriage return or a no-break space, a script or style that holds a CDATA delimiter): the
+/// caller then takes the printed way.
+bool CopyTidyElements(TidyDoc tidy, tinyxml2::XMLDocument& xml);
+
+}  // namespace vlmx
