@@ -61,6 +61,20 @@ LineFrame NormalFrame(const ParagraphProperties& properties, double boxWidth, bo
 /// The room a border line takes beside the text.
 double RoomOf(const BorderLine& border) { return border.Present() ? border.width + border.space : 0; }
 
+// A layout lives as long as the pages that show it, so its vectors keep no room to grow.
+void ReleaseSpareRoom(ParagraphLayout& layout) {
+  layout.lines.shrink_to_fit();
+  layout.styles.shrink_to_fit();
+  for (Line& line : layout.lines) {
+    line.runs.shrink_to_fit();
+    for (GlyphRun& run : line.runs) {
+      run.text.shrink_to_fit();
+      run.glyphs.shrink_to_fit();
+      run.clusters.shrink_to_fit();
+    }
+  }
+}
+
 class ParagraphBuilder {
  public:
   ParagraphBuilder(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
@@ -80,7 +94,7 @@ class ParagraphBuilder {
     if (!shaped.drawnFaces.empty()) fonts_.NoteDrawn(shaped.drawnFaces);
     BreakLines(shaped);
     SetPositions(shaped);
-    ReleaseSpareRoom();
+    ReleaseSpareRoom(layout_);
     return std::move(layout_);
   }
 
@@ -142,20 +156,6 @@ class ParagraphBuilder {
       line.start = i == 0 ? 0 : FirstPositionOf(shaped, slices_[i].first);
       line.end = layout_.length;
       if (i > 0) layout_.lines[i - 1].end = line.start;
-    }
-  }
-
-  // A layout lives as long as the pages that show it, so its vectors keep no room to grow.
-  void ReleaseSpareRoom() {
-    layout_.lines.shrink_to_fit();
-    layout_.styles.shrink_to_fit();
-    for (Line& line : layout_.lines) {
-      line.runs.shrink_to_fit();
-      for (GlyphRun& run : line.runs) {
-        run.text.shrink_to_fit();
-        run.glyphs.shrink_to_fit();
-        run.clusters.shrink_to_fit();
-      }
     }
   }
 
@@ -249,7 +249,10 @@ std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block
   const LayoutServices services{fonts, frames, cache, shapesAhead};
   auto layout = LinesFor(block, stripped.block, boxWidth, services);
   layout->start = block.start;
-  TypeMarkers(*layout, stripped.markers);
+  if (!stripped.markers.empty()) {
+    TypeMarkers(*layout, stripped.markers);
+    ReleaseSpareRoom(*layout);  // the runs that markers cut and the vectors they grew
+  }
   if (cache != nullptr)
     cache->Store(std::move(stripped.block), boxWidth,
                  CachedLayout{layout, story, std::move(stripped.markers)});
