@@ -56,7 +56,7 @@ const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphBlock& block, 
   auto found = entries_.find(HashOfParagraph(block, boxWidth));
   if (found == entries_.end()) return nullptr;
   for (const Entry& entry : found->second) {
-    if (entry.boxWidth == boxWidth && !entry.cached.layout->markersTyped &&
+    if (entry.boxWidth == boxWidth && !entry.cached.layout->markersTyped && entry.cached.markers.empty() &&
         SameButTextColour(entry.block, block))
       return &entry.cached;
   }

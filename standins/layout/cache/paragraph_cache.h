@@ -15,24 +15,27 @@
 namespace standins::layout {
 
 /// A layout kept in the cache, with the story of the paragraph it was made for: together with
-/// the layout's start, they tell whether a request is for that very paragraph again.
+/// the layout's start, they tell whether a request is for that very paragraph again. Its lines
+/// hold the paragraph's marker runs, which were typed into them as they were made.
 struct CachedLayout {
   std::shared_ptr<ParagraphLayout> layout;
   StoryId story;
+  std::vector<InlineItem> markers;  ///< Positions counted from the paragraph's start, in story order.
 
   /// Whether this is the layout of the paragraph of `owner` that starts at `start`.
   bool IsLayoutOf(StoryId owner, Position start) const { return story == owner && layout->start == start; }
 };
 
-/// Layouts of marker-free paragraphs, keyed by content and width. The cache shares the layouts
-/// that the pages show rather than keeping copies of their lines; one that a marker was typed
-/// into is passed over. It keeps what the last layout of the document used and nothing more.
+/// Layouts of paragraphs, keyed by their content without marker runs and by width. The cache
+/// shares the layouts that the pages show, marker runs and all, rather than keeping copies of
+/// their lines; one that a marker was typed into or deleted from since is passed over. It keeps
+/// what the last layout of the document used and nothing more.
 class ParagraphCache {
  public:
   /// The layout stored for an equal paragraph at the same width, or null.
   const CachedLayout* Find(const ParagraphBlock& block, double boxWidth);
-  /// The layout stored for a paragraph that differs from `block` only in the colour of its text
-  /// (which moves nothing), at the same width, or null.
+  /// The layout stored without marker runs for a paragraph that differs from `block` only in the
+  /// colour of its text (which moves nothing), at the same width, or null.
   const CachedLayout* FindRecoloured(const ParagraphBlock& block, double boxWidth) const;
   /// Keeps `layout` for `block` at `boxWidth`, in place of a layout kept for it before.
   void Store(ParagraphBlock block, double boxWidth, CachedLayout layout);

@@ -77,6 +77,13 @@ void AppendJoined(std::vector<InlineItem>& items, InlineItem item) {
   items.push_back(std::move(item));
 }
 
+void PlaceMarkerRun(ParagraphLayout& layout, const InlineItem& marker) {
+  ShiftLayout(layout, InsertionShift{marker.start, marker.length}, marker.length);
+  layout.styles.push_back(marker.style);
+  Line& line = layout.lines[layout.LineAtOffset(marker.start)];
+  PlaceMarker(line, marker, static_cast<int32_t>(layout.styles.size() - 1));
+}
+
 }  // namespace
 
 bool IsMarkerRun(const InlineItem& item) {
@@ -105,16 +112,18 @@ StrippedParagraph StripMarkers(const ParagraphBlock& block) {
   return stripped;
 }
 
+void TypeMarkers(ParagraphLayout& layout, const std::vector<InlineItem>& markers) {
+  for (const InlineItem& marker : markers) PlaceMarkerRun(layout, marker);
+}
+
 void InsertMarker(ParagraphLayout& layout, const InlineItem& marker) {
   layout.markersTyped = true;
-  ShiftLayout(layout, InsertionShift{marker.start, marker.length}, marker.length);
-  layout.styles.push_back(marker.style);
-  Line& line = layout.lines[layout.LineAtOffset(marker.start)];
-  PlaceMarker(line, marker, static_cast<int32_t>(layout.styles.size() - 1));
+  PlaceMarkerRun(layout, marker);
 }
 
 bool DeleteMarkers(ParagraphLayout& layout, Position offset, int32_t length) {
   if (length <= 0 || !OnlyMarkersIn(layout, offset, length)) return false;
+  layout.markersTyped = true;
   for (Line& line : layout.lines) RemoveMarkers(line, offset, offset + length);
   ShiftLayout(layout, DeletionShift{offset, length}, -length);
   for (Line& line : layout.lines) JoinCutRuns(line);

@@ -61,6 +61,20 @@ LineFrame NormalFrame(const ParagraphProperties& properties, double boxWidth, bo
 /// The room a border line takes beside the text.
 double RoomOf(const BorderLine& border) { return border.Present() ? border.width + border.space : 0; }
 
+// A layout lives as long as the pages that show it, so its vectors keep no room to grow.
+void ReleaseSpareRoom(ParagraphLayout& layout) {
+  layout.lines.shrink_to_fit();
+  layout.styles.shrink_to_fit();
+  for (Line& line : layout.lines) {
+    line.runs.shrink_to_fit();
+    for (GlyphRun& run : line.runs) {
+      run.text.shrink_to_fit();
+      run.glyphs.shrink_to_fit();
+      run.clusters.shrink_to_fit();
+    }
+  }
+}
+
 class ParagraphBuilder {
  public:
   ParagraphBuilder(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
@@ -80,7 +94,7 @@ class ParagraphBuilder {
     if (!shaped.drawnFaces.empty()) fonts_.NoteDrawn(shaped.drawnFaces);
     BreakLines(shaped);
     SetPositions(shaped);
-    ReleaseSpareRoom();
+    ReleaseSpareRoom(layout_);
     return std::move(layout_);
   }
 
@@ -145,20 +159,6 @@ class ParagraphBuilder {
     }
   }
 
-  // A layout lives as long as the pages that show it, so its vectors keep no room to grow.
-  void ReleaseSpareRoom() {
-    layout_.lines.shrink_to_fit();
-    layout_.styles.shrink_to_fit();
-    for (Line& line : layout_.lines) {
-      line.runs.shrink_to_fit();
-      for (GlyphRun& run : line.runs) {
-        run.text.shrink_to_fit();
-        run.glyphs.shrink_to_fit();
-        run.clusters.shrink_to_fit();
-      }
-    }
-  }
-
   // Past the last cluster only the paragraph mark is left, on the line a closing break gave it.
   Position FirstPositionOf(const ShapedParagraph& shaped, int32_t cluster) const {
     if (cluster >= static_cast<int32_t>(shaped.clusters.size()))
@@ -208,12 +208,10 @@ std::shared_ptr<ParagraphLayout> Recoloured(const ParagraphLayout& layout, const
   return recoloured;
 }
 
-// The lines of `stripped`, input paragraph `block` without its markers: copied from an equal
-// paragraph's or a recoloured one's, else laid out from its shape made ahead, or its own.
+// The lines of `stripped`, input paragraph `block` without its markers: those of a recoloured
+// paragraph, else laid out from its shape made ahead, or its own.
 std::shared_ptr<ParagraphLayout> LinesFor(const ParagraphBlock& block, const ParagraphBlock& stripped,
-                                          double boxWidth, const LayoutServices& services,
-                                          const CachedLayout* cached) {
-  if (cached != nullptr) return std::make_shared<ParagraphLayout>(*cached->layout);
+                                          double boxWidth, const LayoutServices& services) {
   ParagraphCache* cache = services.cache;
   const CachedLayout* recoloured = cache != nullptr ? cache->FindRecoloured(stripped, boxWidth) : nullptr;
   if (recoloured != nullptr) return Recoloured(*recoloured->layout, stripped);
@@ -222,30 +220,42 @@ std::shared_ptr<ParagraphLayout> LinesFor(const ParagraphBlock& block, const Par
   return BuildLayout(stripped, boxWidth, services.fonts, services.frames, shaped);
 }
 
+// The layout kept for an equal paragraph, when its lines hold the same markers: markers typed
+// into lines cannot be taken out again without a trace, so lines with other markers serve nobody.
+const CachedLayout* FindWithMarkers(ParagraphCache* cache, const StrippedParagraph& stripped,
+                                    double boxWidth) {
+  const CachedLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
+  return cached != nullptr && cached->markers == stripped.markers ? cached : nullptr;
+}
+
 }  // namespace
 
 // Markers are typed into the lines of the paragraph without them, exactly as they are when typed
 // later, so a marker never moves anything whichever way it arrives. The same paragraph asked for
-// again (to see whether it keeps with the next, say) gets the very layout it got before.
+// again (to see whether it keeps with the next, say) gets the very layout it got before; the cache
+// shares it rather than keeping a copy of its lines without the markers.
 std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, StoryId story,
                                                      double boxWidth, FontResolver& fonts,
                                                      const LineFrameSource* frames, ParagraphCache* cache,
                                                      ShapesAhead* shapesAhead) {
   StrippedParagraph stripped = StripMarkers(block);
   if (frames != nullptr) cache = nullptr;
-  const CachedLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
-  if (cached != nullptr && stripped.markers.empty() && cached->IsLayoutOf(story, block.start))
-    return cached->layout;
-  const LayoutServices services{fonts, frames, cache, shapesAhead};
-  auto layout = LinesFor(block, stripped.block, boxWidth, services, cached);
-  layout->start = block.start;
-  // A paragraph without markers shares its lines with the cache; one with markers leaves a copy
-  // of them without.
-  if (cache != nullptr && cached == nullptr) {
-    auto plain = stripped.markers.empty() ? layout : std::make_shared<ParagraphLayout>(*layout);
-    cache->Store(std::move(stripped.block), boxWidth, CachedLayout{std::move(plain), story});
+  if (const CachedLayout* cached = FindWithMarkers(cache, stripped, boxWidth)) {
+    if (cached->IsLayoutOf(story, block.start)) return cached->layout;
+    auto copy = std::make_shared<ParagraphLayout>(*cached->layout);
+    copy->start = block.start;
+    return copy;
   }
-  for (const InlineItem& marker : stripped.markers) InsertMarker(*layout, marker);
+  const LayoutServices services{fonts, frames, cache, shapesAhead};
+  auto layout = LinesFor(block, stripped.block, boxWidth, services);
+  layout->start = block.start;
+  if (!stripped.markers.empty()) {
+    TypeMarkers(*layout, stripped.markers);
+    ReleaseSpareRoom(*layout);  // the runs that markers cut and the vectors they grew
+  }
+  if (cache != nullptr)
+    cache->Store(std::move(stripped.block), boxWidth,
+                 CachedLayout{layout, story, std::move(stripped.markers)});
   return layout;
 }
 

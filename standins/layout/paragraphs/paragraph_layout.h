@@ -23,8 +23,8 @@ struct ParagraphLayout {
   double boxWidth = 0;            ///< Width of the column or cell it was laid out in.
   double insetTop = 0;            ///< Top border and its space, above the first line.
   double insetBottom = 0;         ///< Bottom border and its space, below the last line.
-  /// Set once a marker was typed into the lines: they no longer stand for the paragraph
-  /// without markers, so the paragraph cache passes over them.
+  /// Set once a marker was typed into the lines or deleted from them after they were made: they
+  /// no longer are the lines the paragraph cache keeps them as, so it passes over them.
   bool markersTyped = false;
 
   /// Story position just after the paragraph mark.

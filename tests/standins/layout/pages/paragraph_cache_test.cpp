@@ -27,14 +27,23 @@ std::shared_ptr<ParagraphLayout> Make(const ParagraphBlock& block, StoryId story
   return MakeParagraphLayout(block, story, kWidth, FontResolver::Shared(), nullptr, &cache);
 }
 
-// The places of every line and glyph of `layout`, with the colour of each run.
+ParagraphBlock MarkedSentence(Position start, std::u16string_view marker) {
+  ParagraphBuilder paragraph(start);
+  paragraph.Text(u"The same words").Marker(std::u16string(marker)).Text(u" in every paragraph");
+  return paragraph.Build();
+}
+
+std::string Ascii(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+
+// The places of every line and glyph of `layout`, with the text and colour of each run.
 std::string LinesOf(const ParagraphLayout& layout) {
   std::ostringstream out;
   for (const Line& line : layout.lines) {
     out << "line " << line.start << "-" << line.end << " at " << line.top << " " << line.left << "+"
         << line.width << "\n";
     for (const GlyphRun& run : line.runs) {
-      out << "  run " << run.start << " x " << run.x << " colour " << layout.styles[run.style].color << ":";
+      out << "  run " << run.start << " '" << Ascii(run.text) << "' x " << run.x << " colour "
+          << layout.styles[run.style].color << ":";
       for (const ShapedGlyph& glyph : run.glyphs) out << " " << glyph.id << "/" << glyph.advance;
       out << "\n";
     }
@@ -92,6 +101,50 @@ TEST(ParagraphCache, PassesOverALayoutAMarkerWasTypedInto) {
   EXPECT_NE(first, again);
   EXPECT_EQ(again->length, Sentence(0).end);
   EXPECT_FALSE(again->markersTyped);
+}
+
+// A paragraph with markers shares its lines with the cache, markers and all: asked for again it
+// gets them back, an equal one with the same markers a copy, one with other markers lines of its
+// own; each gets the lines it would get laid out alone.
+TEST(ParagraphCache, KeepsTheLinesOfAMarkedParagraphWithItsMarkers) {
+  struct Case {
+    const char* name;
+    Position start;
+    std::u16string marker;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"the same paragraph", 0, u"3U", true},
+      {"an equal paragraph with the same markers", 40, u"3U", false},
+      {"an equal paragraph with other markers", 40, u"7H", false},
+  };
+  for (const Case& test : cases) {
+    ParagraphCache cache;
+    const auto first = Make(MarkedSentence(0, u"3U"), kMainStory, cache);
+    const auto again = Make(MarkedSentence(test.start, test.marker), kMainStory, cache);
+    const ParagraphLayout alone =
+        LayOutParagraph(MarkedSentence(test.start, test.marker), kWidth, FontResolver::Shared());
+    EXPECT_EQ(first == again, test.shared) << test.name;
+    EXPECT_EQ(LinesOf(*again), LinesOf(alone)) << test.name;
+    EXPECT_EQ(again->length, alone.length) << test.name;
+    EXPECT_EQ(again->start, test.start) << test.name;
+    EXPECT_EQ(LinesOf(*first),
+              LinesOf(LayOutParagraph(MarkedSentence(0, u"3U"), kWidth, FontResolver::Shared())))
+        << test.name;
+    EXPECT_EQ(cache.Size(), 1u) << test.name;
+  }
+}
+
+// Lines that a marker was deleted from since they were made no longer hold the paragraph's
+// markers.
+TEST(ParagraphCache, PassesOverALayoutAMarkerWasDeletedFrom) {
+  ParagraphCache cache;
+  const ParagraphBlock marked = MarkedSentence(0, u"3U");
+  const auto first = Make(marked, kMainStory, cache);
+  ASSERT_TRUE(DeleteMarkers(*first, 14, 2));
+  const auto again = Make(marked, kMainStory, cache);
+  EXPECT_NE(first, again);
+  EXPECT_EQ(LinesOf(*again), LinesOf(LayOutParagraph(marked, kWidth, FontResolver::Shared())));
 }
 
 // The colour of text moves nothing: a recoloured paragraph takes the lines it had, in its new
