@@ -151,11 +151,7 @@ class ParagraphBuilder {
     layout_.styles.shrink_to_fit();
     for (Line& line : layout_.lines) {
       line.runs.shrink_to_fit();
-      for (GlyphRun& run : line.runs) {
-        run.text.shrink_to_fit();
-        run.glyphs.shrink_to_fit();
-        run.clusters.shrink_to_fit();
-      }
+      for (GlyphRun& run : line.runs) run.content.ShrinkToFit();
     }
   }
 

@@ -35,7 +35,8 @@ std::string LinesOf(const ParagraphLayout& layout) {
         << line.width << "\n";
     for (const GlyphRun& run : line.runs) {
       out << "  run " << run.start << " x " << run.x << " colour " << layout.styles[run.style].color << ":";
-      for (const ShapedGlyph& glyph : run.glyphs) out << " " << glyph.id << "/" << glyph.advance;
+      for (const ShapedGlyph& glyph : layout_test::GlyphsOf(run))
+        out << " " << glyph.id << "/" << glyph.advance;
       out << "\n";
     }
   }
