@@ -8,11 +8,6 @@ namespace {
 
 constexpr float kNotHeld = std::numeric_limits<float>::quiet_NaN();
 
-bool FloatHolds(double advance) {
-  if (!(std::fabs(advance) <= std::numeric_limits<float>::max())) return false;
-  return static_cast<double>(static_cast<float>(advance)) == advance;
-}
-
 // The first of `exact` (ordered by index) at or after `index`.
 template <typename Exacts>
 auto SlotOf(Exacts& exact, size_t index) {
@@ -22,11 +17,7 @@ auto SlotOf(Exacts& exact, size_t index) {
 
 }  // namespace
 
-void AdvanceList::PushBack(double advance) {
-  if (FloatHolds(advance)) {
-    values_.push_back(static_cast<float>(advance));
-    return;
-  }
+void AdvanceList::PushExact(double advance) {
   exact_.push_back({static_cast<uint32_t>(values_.size()), advance});
   values_.push_back(kNotHeld);
 }

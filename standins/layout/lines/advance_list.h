@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace standins::layout {
@@ -19,7 +20,13 @@ class AdvanceList {
     return std::isnan(value) ? ExactAt(index) : value;
   }
 
-  void PushBack(double advance);
+  void PushBack(double advance) {
+    if (FloatHolds(advance)) {
+      values_.push_back(static_cast<float>(advance));
+    } else {
+      PushExact(advance);
+    }
+  }
   void Set(size_t index, double advance);
   void Reserve(size_t count) { values_.reserve(count); }
   /// Empties the list and frees its room.
@@ -27,6 +34,11 @@ class AdvanceList {
   void ShrinkToFit();
 
  private:
+  static bool FloatHolds(double advance) {
+    if (!(std::fabs(advance) <= std::numeric_limits<float>::max())) return false;
+    return static_cast<double>(static_cast<float>(advance)) == advance;
+  }
+
   /// An advance that no float holds; its slot in `values_` holds NaN.
   struct Exact {
     uint32_t index = 0;
@@ -34,6 +46,7 @@ class AdvanceList {
   };
 
   double ExactAt(size_t index) const;
+  void PushExact(double advance);
 
   std::vector<float> values_;
   std::vector<Exact> exact_;  ///< By index.

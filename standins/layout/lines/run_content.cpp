@@ -19,32 +19,15 @@ RunContent& RunContent::operator=(const RunContent& other) {
 
 RunContent::~RunContent() = default;
 
-RunCluster RunContent::Cluster(size_t index) const {
-  if (Listed()) return details_->clusters[index];
-  const int32_t at = static_cast<int32_t>(index);
-  return RunCluster{firstStart_ + at, 1, at, 1, static_cast<uint32_t>(index), 1, advances_.At(index)};
-}
-
-std::u16string_view RunContent::ClusterText(size_t index) const {
-  if (!Listed()) return std::u16string_view(text_).substr(index, 1);
-  const RunCluster& cluster = details_->clusters[index];
-  return std::u16string_view(text_).substr(cluster.textOffset, cluster.textLength);
-}
-
-ShapedGlyph RunContent::Glyph(size_t index) const {
-  ShapedGlyph glyph;
-  glyph.id = glyphIds_[index];
-  glyph.advance = advances_.At(index);
-  if (details_ == nullptr) return glyph;
+void RunContent::AddDetails(ShapedGlyph& glyph, size_t index) const {
   if (!details_->offsets.empty()) {
     glyph.xOffset = details_->offsets[index].x;
     glyph.yOffset = details_->offsets[index].y;
   }
   if (!details_->smallCapitals.empty()) glyph.smallCapital = details_->smallCapitals[index];
-  return glyph;
 }
 
-void RunContent::Append(const NewCluster& cluster) {
+void RunContent::AppendAny(const NewCluster& cluster) {
   const uint32_t count = static_cast<uint32_t>(cluster.glyphs.size());
   const double lastAdvance = count > 0 ? cluster.glyphs.back().advance + cluster.lastGlyphExtra : 0;
   AddShape(cluster.start, cluster.length, cluster.text, count, cluster.advance,

@@ -51,24 +51,38 @@ class RunContent {
 
   size_t ClusterCount() const { return Listed() ? details_->clusters.size() : advances_.Size(); }
   bool Empty() const { return ClusterCount() == 0; }
-  RunCluster Cluster(size_t index) const;
+  RunCluster Cluster(size_t index) const {
+    if (Listed()) return details_->clusters[index];
+    const int32_t at = static_cast<int32_t>(index);
+    return RunCluster{firstStart_ + at, 1, at, 1, static_cast<uint32_t>(index), 1, advances_.At(index)};
+  }
   Position ClusterStart(size_t index) const {
     return Listed() ? details_->clusters[index].start : firstStart_ + static_cast<Position>(index);
   }
   double ClusterAdvance(size_t index) const {
     return Listed() ? details_->clusters[index].advance : advances_.At(index);
   }
-  std::u16string_view ClusterText(size_t index) const;
+  std::u16string_view ClusterText(size_t index) const {
+    if (!Listed()) return std::u16string_view(text_).substr(index, 1);
+    const RunCluster& cluster = details_->clusters[index];
+    return std::u16string_view(text_).substr(cluster.textOffset, cluster.textLength);
+  }
   /// The text of the clusters, in logical order.
   const std::u16string& Text() const { return text_; }
 
   /// Glyphs held: none once they were let go.
   size_t GlyphCount() const { return glyphIds_.size(); }
-  ShapedGlyph Glyph(size_t index) const;
+  ShapedGlyph Glyph(size_t index) const {
+    ShapedGlyph glyph{.id = glyphIds_[index], .advance = advances_.At(index)};
+    if (details_ != nullptr) AddDetails(glyph, index);
+    return glyph;
+  }
 
   /// Adds a cluster after the last one in logical order; a right-to-left run is put left to
   /// right by `PutRightToLeft` once it is whole.
-  void Append(const NewCluster& cluster);
+  void Append(const NewCluster& cluster) {
+    if (!AppendPlain(cluster)) AppendAny(cluster);
+  }
   /// Reverses the order of the clusters, each keeping its glyphs in their order.
   void PutRightToLeft();
   /// Widens glyph `index` by `extra` points; its cluster keeps its advance.
@@ -99,6 +113,9 @@ class RunContent {
   };
 
   bool Listed() const { return details_ != nullptr && details_->listed; }
+  bool AppendPlain(const NewCluster& cluster);
+  void AppendAny(const NewCluster& cluster);
+  void AddDetails(ShapedGlyph& glyph, size_t index) const;
   bool FitsPlainText(Position start, int32_t length, size_t textLength, uint32_t glyphCount) const;
   void AddShape(Position start, int32_t length, std::u16string_view text, uint32_t glyphCount, double advance,
                 bool glyphFitsCluster);
@@ -119,6 +136,22 @@ class RunContent {
   Position firstStart_ = 0;  ///< Plain text: the story position of the first cluster.
   bool glyphsReleased_ = false;
 };
+
+// The common case, kept short: a character of plain text with its one plain glyph.
+inline bool RunContent::AppendPlain(const NewCluster& cluster) {
+  if (details_ != nullptr || glyphsReleased_ || cluster.glyphs.size() != 1 || cluster.length != 1 ||
+      cluster.text.size() != 1)
+    return false;
+  const ShapedGlyph& glyph = cluster.glyphs.front();
+  const bool plainGlyph = !glyph.smallCapital && glyph.xOffset == 0 && glyph.yOffset == 0;
+  const bool next = Empty() || cluster.start == firstStart_ + static_cast<Position>(ClusterCount());
+  if (!plainGlyph || !next || glyph.advance + cluster.lastGlyphExtra != cluster.advance) return false;
+  if (Empty()) firstStart_ = cluster.start;
+  text_.push_back(cluster.text.front());
+  advances_.PushBack(cluster.advance);
+  glyphIds_.push_back(static_cast<uint16_t>(glyph.id));
+  return true;
+}
 
 template <typename Shift>
 void RunContent::ShiftStarts(const Shift& shift) {
