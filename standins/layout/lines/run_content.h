@@ -100,11 +100,12 @@ class RunContent {
   static RunContent Joined(const RunContent& left, const RunContent& right, bool rightToLeft);
 
  private:
-  /// What a run beyond plain text keeps.
+  /// A glyph's shift from its place, in points, positive upwards.
   struct GlyphOffset {
     float x = 0;
     float y = 0;
   };
+  /// What a run beyond plain text keeps.
   struct Details {
     bool listed = false;               ///< The clusters are listed, the advances are per glyph.
     std::vector<RunCluster> clusters;  ///< When listed.

@@ -120,26 +120,28 @@ TEST(RunContent, RightToLeftReversesClustersAndKeepsEachOnesGlyphs) {
 // Cutting content anywhere and joining the parts gives it back, in either direction, with or
 // without its glyphs.
 TEST(RunContent, SlicesJoinBackToTheWhole) {
-  for (const bool rightToLeft : {false, true}) {
-    for (const bool released : {false, true}) {
-      SCOPED_TRACE(testing::Message() << rightToLeft << released);
-      RunContent whole = Build(kRuns[1]);
-      if (rightToLeft) whole.PutRightToLeft();
-      if (released) whole.ReleaseGlyphs();
-      for (size_t cut = 1; cut < whole.ClusterCount(); ++cut) {
-        const RunContent left = whole.Slice(0, cut, rightToLeft);
-        const RunContent right = whole.Slice(cut, whole.ClusterCount(), rightToLeft);
-        EXPECT_EQ(left.ClusterCount(), cut);
-        const RunContent joined = RunContent::Joined(left, right, rightToLeft);
-        ASSERT_EQ(joined.ClusterCount(), whole.ClusterCount());
-        EXPECT_EQ(joined.Text(), whole.Text());
-        EXPECT_EQ(joined.GlyphCount(), whole.GlyphCount());
-        for (size_t c = 0; c < whole.ClusterCount(); ++c) {
-          EXPECT_EQ(joined.ClusterStart(c), whole.ClusterStart(c));
-          EXPECT_EQ(joined.ClusterAdvance(c), whole.ClusterAdvance(c));
-          EXPECT_EQ(joined.ClusterText(c), whole.ClusterText(c));
+  for (const std::vector<Spec>& specs : {kRuns[0], kRuns[1]}) {
+    for (const bool rightToLeft : {false, true}) {
+      for (const bool released : {false, true}) {
+        SCOPED_TRACE(testing::Message() << specs.size() << rightToLeft << released);
+        RunContent whole = Build(specs);
+        if (rightToLeft) whole.PutRightToLeft();
+        if (released) whole.ReleaseGlyphs();
+        for (size_t cut = 1; cut < whole.ClusterCount(); ++cut) {
+          const RunContent left = whole.Slice(0, cut, rightToLeft);
+          const RunContent right = whole.Slice(cut, whole.ClusterCount(), rightToLeft);
+          EXPECT_EQ(left.ClusterCount(), cut);
+          const RunContent joined = RunContent::Joined(left, right, rightToLeft);
+          ASSERT_EQ(joined.ClusterCount(), whole.ClusterCount());
+          EXPECT_EQ(joined.Text(), whole.Text());
+          EXPECT_EQ(joined.GlyphCount(), whole.GlyphCount());
+          for (size_t c = 0; c < whole.ClusterCount(); ++c) {
+            EXPECT_EQ(joined.ClusterStart(c), whole.ClusterStart(c));
+            EXPECT_EQ(joined.ClusterAdvance(c), whole.ClusterAdvance(c));
+            EXPECT_EQ(joined.ClusterText(c), whole.ClusterText(c));
+          }
+          for (size_t g = 0; g < whole.GlyphCount(); ++g) EXPECT_EQ(joined.Glyph(g).id, whole.Glyph(g).id);
         }
-        for (size_t g = 0; g < whole.GlyphCount(); ++g) EXPECT_EQ(joined.Glyph(g).id, whole.Glyph(g).id);
       }
     }
   }
