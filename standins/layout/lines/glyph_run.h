@@ -20,26 +20,27 @@ enum class RunKind : uint8_t {
   Break,   ///< A manual break, with no width.
 };
 
-/// A run of one kind, one style, one face and one direction.
+/// A run of one kind, one style, one face and one direction. Lines keep many of these: the
+/// one-byte members come first, so that they share a word.
 struct GlyphRun {
   RunKind kind = RunKind::Text;
-  Position start = 0;      ///< First story position covered.
-  Position end = 0;        ///< Just after the last.
-  int32_t style = 0;       ///< Index into the paragraph layout's styles.
   bool listLabel = false;  ///< Part of the list label, which is not in the text.
-  FaceRef face;            ///< Null for objects, markers and breaks.
   bool syntheticBold = false;
   bool syntheticItalic = false;
-  double fontSize = 0;       ///< Points, after superscript or subscript.
-  double baselineShift = 0;  ///< Points, positive upwards.
   uint8_t bidiLevel = 0;
-  double x = 0;  ///< Left edge, points from the paragraph box's left edge.
-  double width = 0;
-  RunContent content;                  ///< Clusters left to right, their text and glyphs.
-  InlineObject object;                 ///< Object runs.
   TabLeader leader = TabLeader::None;  ///< Tab runs.
   PageField field = PageField::None;   ///< A page-number field shown by this run.
+  Position start = 0;                  ///< First story position covered.
+  Position end = 0;                    ///< Just after the last.
+  int32_t style = 0;                   ///< Index into the paragraph layout's styles.
   int32_t noteId = -1;                 ///< The note whose reference mark this run shows.
+  FaceRef face;                        ///< Null for objects, markers and breaks.
+  double fontSize = 0;                 ///< Points, after superscript or subscript.
+  double baselineShift = 0;            ///< Points, positive upwards.
+  double x = 0;                        ///< Left edge, points from the paragraph box's left edge.
+  double width = 0;
+  RunContent content;   ///< Clusters left to right, their text and glyphs.
+  InlineObject object;  ///< Object runs.
 
   /// Whether the run is drawn right to left.
   bool RightToLeft() const { return bidiLevel % 2 == 1; }
