@@ -62,11 +62,11 @@ class FontRecorder {
     for (uint32_t line = 0; line < fragment.lineCount; ++line) {
       for (const layout::GlyphRun& run : fragment.LineAt(line).runs) {
         if (run.kind == layout::RunKind::Marker) {
-          fonts_.RecordMarker(run.text);
+          fonts_.RecordMarker(run.content.Text());
         } else if (run.face && (run.kind == layout::RunKind::Text || run.kind == layout::RunKind::Tab)) {
           fonts_.Record(run);
           if (run.kind == layout::RunKind::Text && run.baselineShift == 0)
-            glyphsBySize_[run.fontSize] += run.glyphs.size();
+            glyphsBySize_[run.fontSize] += run.content.GlyphCount();
         }
       }
     }

@@ -134,16 +134,18 @@ void FontCatalog::Record(const layout::GlyphRun& run) {
   if (!run.face) return;
   FaceFor(run.face);
   RecordWhiteSpace(run.face);
-  for (size_t c = 0; c < run.clusters.size(); ++c) {
-    const layout::RunCluster& cluster = run.clusters[c];
+  const layout::RunContent& content = run.content;
+  for (size_t c = 0; c < content.ClusterCount(); ++c) {
+    const layout::RunCluster cluster = content.Cluster(c);
     if (cluster.glyphCount == 0) continue;
-    Face& face = FaceFor(run.face, run.glyphs[cluster.firstGlyph].smallCapital);
-    if (cluster.glyphCount == 1 &&
-        HoldsAlready(face.texts, face.widths, run.glyphs[cluster.firstGlyph].id, run.ClusterText(c)))
+    const layout::ShapedGlyph first = content.Glyph(cluster.firstGlyph);
+    Face& face = FaceFor(run.face, first.smallCapital);
+    if (cluster.glyphCount == 1 && HoldsAlready(face.texts, face.widths, first.id, content.ClusterText(c)))
       continue;
     std::vector<uint32_t> glyphs;
-    for (uint32_t g = 0; g < cluster.glyphCount; ++g) glyphs.push_back(run.glyphs[cluster.firstGlyph + g].id);
-    const std::vector<std::u16string> texts = ClusterGlyphTexts(*run.face, run.ClusterText(c), glyphs);
+    for (uint32_t g = 0; g < cluster.glyphCount; ++g)
+      glyphs.push_back(content.Glyph(cluster.firstGlyph + g).id);
+    const std::vector<std::u16string> texts = ClusterGlyphTexts(*run.face, content.ClusterText(c), glyphs);
     for (size_t g = 0; g < glyphs.size(); ++g) {
       face.widths.emplace(glyphs[g], run.face->AdvanceOf(glyphs[g]) * 1000.0);
       RecordText(face.texts, *run.face, glyphs[g], texts[g]);

@@ -29,7 +29,7 @@ std::u16string HeadingTitle(const layout::ParagraphFragment& fragment) {
   std::u16string title;
   for (uint32_t i = 0; i < fragment.lineCount; ++i) {
     for (const layout::GlyphRun& run : fragment.LineAt(i).runs) {
-      if (run.kind == layout::RunKind::Text) title += run.text;
+      if (run.kind == layout::RunKind::Text) title += run.content.Text();
       if (run.kind == layout::RunKind::Tab && !title.empty()) title += u' ';
     }
   }

@@ -86,7 +86,7 @@ bool HasShownRuns(const layout::ParagraphFragment& fragment) {
   for (uint32_t i = 0; i < fragment.lineCount; ++i) {
     for (const layout::GlyphRun& run : fragment.LineAt(i).runs) {
       if (run.kind == layout::RunKind::Object && !run.object.placeholder) return true;
-      if (run.face && !run.glyphs.empty()) return true;
+      if (run.face && run.content.GlyphCount() > 0) return true;
     }
   }
   return false;
@@ -143,8 +143,8 @@ pdf::Element PagePainter::DecorationHolder(const layout::ParagraphFragment& frag
       if (run.kind == layout::RunKind::Marker)
         return TextElement(LinkAt(fragment, run.start), -1, false, owner);
       if (run.kind == layout::RunKind::Object) return owner.text;
-      if (run.kind == layout::RunKind::Break || !run.face || run.clusters.empty()) continue;
-      const layout::Position start = run.clusters.front().start;
+      if (run.kind == layout::RunKind::Break || !run.face || run.content.Empty()) continue;
+      const layout::Position start = run.content.ClusterStart(0);
       const bool linkable = run.noteId < 0 && !run.listLabel;
       return TextElement(linkable ? LinkAt(fragment, start) : -1, run.listLabel ? -1 : StretchAt(start),
                          run.listLabel, owner);
@@ -193,7 +193,7 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
     case layout::RunKind::Tab:
       break;
   }
-  if (!run.face || run.clusters.empty()) {
+  if (!run.face || run.content.Empty()) {
     // Nothing is shown, but the run's room keeps its highlight.
     if (IsHighlighted(fragment, run)) {
       EnsureOpen(owner.text, TypeName(owner.text));
@@ -203,19 +203,21 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
   }
   double x = fragment.x + run.x;
   size_t first = 0;
-  while (first < run.clusters.size()) {
+  const layout::RunContent& content = run.content;
+  while (first < content.ClusterCount()) {
     // A note's reference mark never joins a link; other text follows the link it lies in.
     const bool linkable = run.noteId < 0 && !run.listLabel;
-    const int32_t link = linkable ? LinkAt(fragment, run.clusters[first].start) : -1;
-    const int32_t stretch = run.listLabel ? -1 : StretchAt(run.clusters[first].start);
+    const int32_t link = linkable ? LinkAt(fragment, content.ClusterStart(first)) : -1;
+    const int32_t stretch = run.listLabel ? -1 : StretchAt(content.ClusterStart(first));
     size_t end = first + 1;
-    while (end < run.clusters.size() && (linkable ? LinkAt(fragment, run.clusters[end].start) : -1) == link &&
-           (run.listLabel ? -1 : StretchAt(run.clusters[end].start)) == stretch) {
+    while (end < content.ClusterCount() &&
+           (linkable ? LinkAt(fragment, content.ClusterStart(end)) : -1) == link &&
+           (run.listLabel ? -1 : StretchAt(content.ClusterStart(end))) == stretch) {
       ++end;
     }
     const pdf::Element element = TextElement(link, stretch, run.listLabel, owner);
     double width = 0;
-    for (size_t c = first; c < end; ++c) width += run.clusters[c].advance;
+    for (size_t c = first; c < end; ++c) width += content.ClusterAdvance(c);
     EnsureOpen(element, TypeName(element));
     PaintHighlight(fragment, line, run, x, width);
     PaintClusters(fragment, line, run, first, end, x, link >= 0 || run.listLabel);
@@ -243,7 +245,7 @@ void PagePainter::PaintClusters(const layout::ParagraphFragment& fragment, size_
   const double baseline = PdfY(BaselineOf(fragment, line)) + run.baselineShift;
   const double slant = run.syntheticItalic ? kSyntheticSlant : 0;
   double width = 0;
-  for (size_t c = first; c < end; ++c) width += run.clusters[c].advance;
+  for (size_t c = first; c < end; ++c) width += run.content.ClusterAdvance(c);
   if (style.shadow) PaintShadow(run, first, end, {x, baseline, size, scale, slant});
   std::vector<ShownSpan> spans = ShownSpansOf(context_.fonts, run, first, end, x, size, scale);
   if (spans.empty()) spans.push_back({false, size, x, {}});
@@ -291,7 +293,7 @@ void PagePainter::PaintMarker(const layout::ParagraphFragment& fragment, size_t 
                printing ? RgbOf(style.color) : Rgb{});
   drawing_.stream.SetTextMatrix(1, 0, fragment.x + run.x, PdfY(BaselineOf(fragment, line)));
   std::vector<ShownCode> codes;
-  for (char16_t character : run.text) {
+  for (char16_t character : run.content.Text()) {
     codes.push_back({MarkerCode(character), 0});
     if (!printing) continue;
     drawing_.stream.Show(codes, 1);

@@ -22,9 +22,9 @@ std::vector<ShownSpan> ShownSpansOf(const FontCatalog& fonts, const layout::Glyp
   std::vector<ShownSpan> spans;
   double at = x;
   for (size_t c = first; c < end; ++c) {
-    const layout::RunCluster& cluster = run.clusters[c];
+    const layout::RunCluster cluster = run.content.Cluster(c);
     for (uint32_t g = 0; g < cluster.glyphCount; ++g) {
-      const layout::ShapedGlyph& glyph = run.glyphs[cluster.firstGlyph + g];
+      const layout::ShapedGlyph glyph = run.content.Glyph(cluster.firstGlyph + g);
       if (spans.empty() || spans.back().smallCapitals != glyph.smallCapital)
         spans.push_back({glyph.smallCapital, SizeOf(glyph.smallCapital, size), at, {}});
       ShownSpan& span = spans.back();

@@ -25,9 +25,9 @@ std::string ShadowOutline(const layout::GlyphRun& run, size_t first, size_t end,
            NumberText(baseline + y * pointsPerUnit);
   };
   for (size_t c = first; c < end; ++c) {
-    const layout::RunCluster& cluster = run.clusters[c];
+    const layout::RunCluster cluster = run.content.Cluster(c);
     for (uint32_t g = 0; g < cluster.glyphCount; ++g) {
-      const layout::ShapedGlyph& glyph = run.glyphs[cluster.firstGlyph + g];
+      const layout::ShapedGlyph glyph = run.content.Glyph(cluster.firstGlyph + g);
       const double size = glyph.smallCapital ? setting.size * layout::kSmallCapitalRatio : setting.size;
       pointsPerUnit = size / run.face->UnitsPerEm();
       if (glyph.id != kNotdefGlyph) path += GlyphOutline(run.face->ShapingFont(), glyph.id, place);

@@ -4,7 +4,8 @@ namespace standins::layout {
 
 double GlyphRun::CaretX(Position position) const {
   double x = this->x;
-  for (const RunCluster& cluster : clusters) {
+  for (size_t c = 0; c < content.ClusterCount(); ++c) {
+    const RunCluster cluster = content.Cluster(c);
     const bool holds = position >= cluster.start && position < cluster.start + std::max(1, cluster.length);
     if (holds) return RightToLeft() ? x + cluster.advance : x;
     if (!RightToLeft() && position < cluster.start) return x;

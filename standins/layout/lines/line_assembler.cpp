@@ -102,18 +102,10 @@ class RunBuilder {
   void AppendCluster(GlyphRun& run, const ShapedCluster& cluster, double advance) {
     const ShapedSegment& segment = context_.shaped.segments[cluster.segment];
     const auto [start, length] = SourceOf(context_, cluster);
-    RunCluster placed{start,
-                      length,
-                      static_cast<int32_t>(run.text.size()),
-                      cluster.textLength,
-                      static_cast<uint32_t>(run.glyphs.size()),
-                      cluster.glyphCount,
-                      advance};
-    run.text.append(context_.shaped.text.written, cluster.textStart, cluster.textLength);
-    run.glyphs.insert(run.glyphs.end(), segment.glyphs.begin() + cluster.firstGlyph,
-                      segment.glyphs.begin() + cluster.firstGlyph + cluster.glyphCount);
-    if (cluster.glyphCount > 0) run.glyphs.back().advance += advance - cluster.advance;
-    run.clusters.push_back(placed);
+    const std::u16string_view text =
+        std::u16string_view(context_.shaped.text.written).substr(cluster.textStart, cluster.textLength);
+    const std::span<const ShapedGlyph> glyphs(segment.glyphs.data() + cluster.firstGlyph, cluster.glyphCount);
+    run.content.Append(NewCluster{start, length, text, glyphs, advance, advance - cluster.advance});
     run.start = std::min(run.start, start);
     run.end = std::max(run.end, start + length);
     run.width += advance;
@@ -125,7 +117,7 @@ class RunBuilder {
     run.object = item.object;
     run.end = item.End();
     run.width = advance;
-    run.clusters.push_back(RunCluster{item.start, item.length, 0, 0, 0, 0, advance});
+    run.content.Append(NewCluster{item.start, item.length, {}, {}, advance, 0});
     runs_.push_back(std::move(run));
     segmentOfLast_ = -1;
   }
@@ -142,9 +134,9 @@ class RunBuilder {
     run.leader = LeaderOf(index);
     run.end = item.End();
     run.width = advance;
-    if (run.face != nullptr) FillTab(run, advance);
-    run.clusters.push_back(RunCluster{item.start, item.length, 0, static_cast<int32_t>(run.text.size()), 0,
-                                      static_cast<uint32_t>(run.glyphs.size()), advance});
+    TabFill fill;
+    if (run.face != nullptr) fill = FillTab(run, advance);
+    run.content.Append(NewCluster{item.start, item.length, fill.text, fill.glyphs, advance, 0});
     runs_.push_back(std::move(run));
     segmentOfLast_ = -1;
   }
@@ -156,35 +148,32 @@ class RunBuilder {
     return TabLeader::None;
   }
 
-  static void FillTab(GlyphRun& run, double advance) {
+  struct TabFill {
+    std::u16string text;
+    std::vector<ShapedGlyph> glyphs;
+  };
+
+  static TabFill FillTab(const GlyphRun& run, double advance) {
+    TabFill fill;
     const char16_t leader = LeaderCharacter(run.leader);
     const uint32_t leaderGlyph = leader != 0 ? run.face->GlyphOf(leader) : 0;
     const double leaderAdvance = leaderGlyph != 0 ? run.face->AdvanceOf(leaderGlyph) * run.fontSize : 0;
     const int count = leaderAdvance > 0 ? static_cast<int>(std::floor(advance / leaderAdvance)) : 0;
     const double rest = advance - count * leaderAdvance;
     if (rest > 0 || count == 0) {
-      run.glyphs.push_back(ShapedGlyph{.id = run.face->GlyphOf(u' '), .advance = rest});
-      run.text.push_back(u' ');
+      fill.glyphs.push_back(ShapedGlyph{.id = run.face->GlyphOf(u' '), .advance = rest});
+      fill.text.push_back(u' ');
     }
     for (int i = 0; i < count; ++i) {
-      run.glyphs.push_back(ShapedGlyph{.id = leaderGlyph, .advance = leaderAdvance});
-      run.text.push_back(leader);
+      fill.glyphs.push_back(ShapedGlyph{.id = leaderGlyph, .advance = leaderAdvance});
+      fill.text.push_back(leader);
     }
+    return fill;
   }
 
   // Right-to-left runs are shown with their last cluster leftmost.
   static void FinishRun(GlyphRun& run) {
-    if (!run.RightToLeft() || run.kind != RunKind::Text) return;
-    std::vector<ShapedGlyph> glyphs;
-    glyphs.reserve(run.glyphs.size());
-    std::reverse(run.clusters.begin(), run.clusters.end());
-    for (RunCluster& cluster : run.clusters) {
-      const uint32_t first = static_cast<uint32_t>(glyphs.size());
-      glyphs.insert(glyphs.end(), run.glyphs.begin() + cluster.firstGlyph,
-                    run.glyphs.begin() + cluster.firstGlyph + cluster.glyphCount);
-      cluster.firstGlyph = first;
-    }
-    run.glyphs = std::move(glyphs);
+    if (run.RightToLeft() && run.kind == RunKind::Text) run.content.PutRightToLeft();
   }
 
   const LineContext& context_;

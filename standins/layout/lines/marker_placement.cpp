@@ -5,51 +5,32 @@
 namespace standins::layout {
 namespace {
 
-// The clusters [from, to) of `run` (left to right) as a run of their own.
+// The clusters [from, to) of `run` (left to right) as a run of their own. A run whose glyphs
+// were let go after drawing keeps its clusters; its parts hold no glyphs.
 GlyphRun SubRun(const GlyphRun& run, size_t from, size_t to) {
   GlyphRun part = run;
-  part.glyphs.clear();
-  part.clusters.clear();
-  part.text.clear();
-  part.width = 0;
+  part.content = run.content.Slice(from, to, run.RightToLeft());
   double x = run.x;
-  for (size_t i = 0; i < from; ++i) x += run.clusters[i].advance;
+  for (size_t i = 0; i < from; ++i) x += run.content.ClusterAdvance(i);
   part.x = x;
-  part.start = part.end = run.clusters[from].start;
-  // A run whose glyphs were let go after drawing keeps its clusters; its parts hold no glyphs.
-  const bool withGlyphs = !run.glyphs.empty();
-  uint32_t nextGlyph = 0;
-  for (size_t i = from; i < to; ++i) {
-    RunCluster cluster = run.clusters[i];
-    if (withGlyphs) {
-      part.glyphs.insert(part.glyphs.end(), run.glyphs.begin() + cluster.firstGlyph,
-                         run.glyphs.begin() + cluster.firstGlyph + cluster.glyphCount);
-    }
-    cluster.firstGlyph = nextGlyph;
-    nextGlyph += cluster.glyphCount;
-    part.clusters.push_back(cluster);
+  part.width = 0;
+  part.start = part.end = run.content.ClusterStart(from);
+  for (size_t i = 0; i < part.content.ClusterCount(); ++i) {
+    const RunCluster cluster = part.content.Cluster(i);
     part.width += cluster.advance;
     part.start = std::min(part.start, cluster.start);
     part.end = std::max(part.end, cluster.start + cluster.length);
   }
-  // The text stays in logical order: left to right, or right to left for such runs.
-  if (part.RightToLeft()) std::reverse(part.clusters.begin(), part.clusters.end());
-  for (RunCluster& cluster : part.clusters) {
-    const int32_t offset = static_cast<int32_t>(part.text.size());
-    part.text.append(run.text, cluster.textOffset, cluster.textLength);
-    cluster.textOffset = offset;
-  }
-  if (part.RightToLeft()) std::reverse(part.clusters.begin(), part.clusters.end());
   return part;
 }
 
 // The index of the first cluster (left to right) that lies on the far side of `position`.
 size_t CutIndex(const GlyphRun& run, Position position) {
-  for (size_t i = 0; i < run.clusters.size(); ++i) {
-    const bool after = run.clusters[i].start >= position;
+  for (size_t i = 0; i < run.content.ClusterCount(); ++i) {
+    const bool after = run.content.ClusterStart(i) >= position;
     if (after != run.RightToLeft()) return i;
   }
-  return run.clusters.size();
+  return run.content.ClusterCount();
 }
 
 // Cuts the text run that holds `position` in two, so a marker can stand between the halves.
@@ -58,8 +39,8 @@ void CutRunAt(Line& line, Position position) {
     GlyphRun& run = line.runs[r];
     if (run.kind != RunKind::Text || run.listLabel || position <= run.start || position >= run.end) continue;
     const size_t cut = CutIndex(run, position);
-    if (cut == 0 || cut >= run.clusters.size()) return;
-    GlyphRun right = SubRun(run, cut, run.clusters.size());
+    if (cut == 0 || cut >= run.content.ClusterCount()) return;
+    GlyphRun right = SubRun(run, cut, run.content.ClusterCount());
     GlyphRun left = SubRun(run, 0, cut);
     line.runs[r] = std::move(left);
     line.runs.insert(line.runs.begin() + static_cast<std::ptrdiff_t>(r) + 1, std::move(right));
@@ -83,11 +64,9 @@ GlyphRun MarkerRun(const InlineItem& marker, int32_t style, double x) {
   run.start = marker.start;
   run.end = marker.End();
   run.style = style;
-  run.text = marker.text;
   run.fontSize = marker.style.size;
   run.x = x;
-  run.clusters.push_back(
-      RunCluster{marker.start, marker.length, 0, static_cast<int32_t>(marker.text.size()), 0, 0, 0});
+  run.content.Append(NewCluster{marker.start, marker.length, marker.text, {}, 0, 0});
   return run;
 }
 
@@ -100,23 +79,7 @@ bool Joinable(const GlyphRun& left, const GlyphRun& right) {
 
 GlyphRun Join(const GlyphRun& left, const GlyphRun& right) {
   GlyphRun joined = left;
-  const uint32_t glyphBase = static_cast<uint32_t>(left.glyphs.size());
-  joined.glyphs.insert(joined.glyphs.end(), right.glyphs.begin(), right.glyphs.end());
-  // Logical text: the left run's text comes first unless the runs read right to left.
-  const GlyphRun& first = left.RightToLeft() ? right : left;
-  const GlyphRun& second = left.RightToLeft() ? left : right;
-  joined.text = first.text + second.text;
-  joined.clusters.clear();
-  const int32_t secondBase = static_cast<int32_t>(first.text.size());
-  for (RunCluster cluster : left.clusters) {
-    if (&left == &second) cluster.textOffset += secondBase;
-    joined.clusters.push_back(cluster);
-  }
-  for (RunCluster cluster : right.clusters) {
-    cluster.firstGlyph += glyphBase;
-    if (&right == &second) cluster.textOffset += secondBase;
-    joined.clusters.push_back(cluster);
-  }
+  joined.content = RunContent::Joined(left.content, right.content, left.RightToLeft());
   joined.start = std::min(left.start, right.start);
   joined.end = std::max(left.end, right.end);
   joined.width = left.width + right.width;

@@ -14,13 +14,13 @@ struct RubyRuns {
 
 size_t ClusterCount(const std::vector<GlyphRun*>& runs) {
   size_t count = 0;
-  for (const GlyphRun* run : runs) count += run->clusters.size();
+  for (const GlyphRun* run : runs) count += run->content.ClusterCount();
   return count;
 }
 
 double DrawnWidth(const GlyphRun& run) {
   double width = 0;
-  for (const ShapedGlyph& glyph : run.glyphs) width += glyph.advance;
+  for (size_t g = 0; g < run.content.GlyphCount(); ++g) width += run.content.Glyph(g).advance;
   return width;
 }
 
@@ -35,10 +35,11 @@ void SpreadClusters(std::vector<GlyphRun*>& runs, double gap, bool trailing) {
   const size_t last = ClusterCount(runs);
   size_t index = 0;
   for (GlyphRun* run : runs) {
-    for (const RunCluster& cluster : run->clusters) {
+    for (size_t c = 0; c < run->content.ClusterCount(); ++c) {
+      const RunCluster cluster = run->content.Cluster(c);
       ++index;
       if (cluster.glyphCount == 0 || (index == last && !trailing)) continue;
-      run->glyphs[cluster.firstGlyph + cluster.glyphCount - 1].advance += gap;
+      run->content.WidenGlyph(cluster.firstGlyph + cluster.glyphCount - 1, gap);
     }
   }
 }

@@ -41,14 +41,14 @@ void VisitLayouts(const LayoutResult& result, const LayoutVisitor& visit) {
 
 void ReleaseGlyphsOf(ParagraphLayout& layout) {
   for (Line& line : layout.lines) {
-    for (GlyphRun& run : line.runs) std::vector<ShapedGlyph>().swap(run.glyphs);
+    for (GlyphRun& run : line.runs) run.content.ReleaseGlyphs();
   }
 }
 
 bool HoldsGlyphsOf(const ParagraphLayout& layout) {
   for (const Line& line : layout.lines) {
     for (const GlyphRun& run : line.runs) {
-      if (!run.glyphs.empty()) return true;
+      if (run.content.GlyphCount() > 0) return true;
     }
   }
   return false;

@@ -34,7 +34,7 @@ void ShiftRun(GlyphRun& run, const Shift& shift) {
   if (run.listLabel) return;
   run.start = shift.Start(run.start);
   run.end = std::max(run.start, shift.End(run.end));
-  for (RunCluster& cluster : run.clusters) cluster.start = shift.Start(cluster.start);
+  run.content.ShiftStarts([&shift](Position position) { return shift.Start(position); });
 }
 
 template <typename Shift>

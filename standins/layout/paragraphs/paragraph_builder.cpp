@@ -67,11 +67,7 @@ void ReleaseSpareRoom(ParagraphLayout& layout) {
   layout.styles.shrink_to_fit();
   for (Line& line : layout.lines) {
     line.runs.shrink_to_fit();
-    for (GlyphRun& run : line.runs) {
-      run.text.shrink_to_fit();
-      run.glyphs.shrink_to_fit();
-      run.clusters.shrink_to_fit();
-    }
+    for (GlyphRun& run : line.runs) run.content.ShrinkToFit();
   }
 }
 

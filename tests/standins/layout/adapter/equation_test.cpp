@@ -63,8 +63,8 @@ TEST(EquationFields, RubyIsDrawnFromItsCode) {
   std::u16string text;
   bool readingRaised = false;
   for (const layout::GlyphRun& run : fragment->LineAt(0).runs) {
-    text += run.text;
-    if (run.text == u"reading") readingRaised = run.baselineShift > 0;
+    text += run.content.Text();
+    if (run.content.Text() == u"reading") readingRaised = run.baselineShift > 0;
   }
   EXPECT_EQ(text, u"Before readingbase after");
   EXPECT_TRUE(readingRaised);

@@ -42,9 +42,10 @@ std::string LinesOf(const ParagraphLayout& layout) {
     out << "line " << line.start << "-" << line.end << " at " << line.top << " " << line.left << "+"
         << line.width << "\n";
     for (const GlyphRun& run : line.runs) {
-      out << "  run " << run.start << " '" << Ascii(run.text) << "' x " << run.x << " colour "
+      out << "  run " << run.start << " '" << Ascii(run.content.Text()) << "' x " << run.x << " colour "
           << layout.styles[run.style].color << ":";
-      for (const ShapedGlyph& glyph : run.glyphs) out << " " << glyph.id << "/" << glyph.advance;
+      for (const ShapedGlyph& glyph : layout_test::GlyphsOf(run))
+        out << " " << glyph.id << "/" << glyph.advance;
       out << "\n";
     }
   }

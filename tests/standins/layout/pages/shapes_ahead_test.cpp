@@ -24,7 +24,8 @@ std::string LinesOf(const ParagraphLayout& layout) {
     out << "line " << line.start << "-" << line.end << " " << line.left << "+" << line.width << "\n";
     for (const GlyphRun& run : line.runs) {
       out << "  run " << run.start << "-" << run.end << " x " << run.x << ":";
-      for (const ShapedGlyph& glyph : run.glyphs) out << " " << glyph.id << "/" << glyph.advance;
+      for (const ShapedGlyph& glyph : layout_test::GlyphsOf(run))
+        out << " " << glyph.id << "/" << glyph.advance;
       out << "\n";
     }
   }

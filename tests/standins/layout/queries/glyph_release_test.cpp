@@ -22,7 +22,8 @@ std::vector<std::pair<uint32_t, double>> BodyGlyphs(const LayoutResult& result) 
       if (fragment == nullptr) continue;
       for (uint32_t i = 0; i < fragment->lineCount; ++i) {
         for (const GlyphRun& run : fragment->LineAt(i).runs) {
-          for (const ShapedGlyph& glyph : run.glyphs) glyphs.emplace_back(glyph.id, glyph.advance);
+          for (const ShapedGlyph& glyph : layout_test::GlyphsOf(run))
+            glyphs.emplace_back(glyph.id, glyph.advance);
         }
       }
     }

@@ -150,10 +150,17 @@ inline std::u16string TextOf(const ParagraphFragment& fragment) {
   std::u16string text;
   for (size_t i = 0; i < fragment.lineCount; ++i) {
     for (const GlyphRun& run : fragment.LineAt(i).runs) {
-      if (run.kind == RunKind::Text && !run.listLabel) text += run.text;
+      if (run.kind == RunKind::Text && !run.listLabel) text += run.content.Text();
     }
   }
   return text;
+}
+
+/// The glyphs a run holds, left to right.
+inline std::vector<ShapedGlyph> GlyphsOf(const GlyphRun& run) {
+  std::vector<ShapedGlyph> glyphs;
+  for (size_t g = 0; g < run.content.GlyphCount(); ++g) glyphs.push_back(run.content.Glyph(g));
+  return glyphs;
 }
 
 }  // namespace layout_test

@@ -77,9 +77,9 @@ TEST(Fonts, ParagraphSplitsRunsWhereTheFontChangesAndKeepsAllText) {
   std::u16string text;
   std::vector<std::string> files;
   for (const GlyphRun& run : layout.lines[0].runs) {
-    text += run.text;
+    text += run.content.Text();
     files.push_back(run.face->Path());
-    EXPECT_EQ(run.glyphs.size(), run.clusters.size());
+    EXPECT_EQ(run.content.GlyphCount(), run.content.ClusterCount());
   }
   // No installed face has the CJK character: it stays, as the primary face's missing glyph.
   EXPECT_EQ(text, u"Ab \u0531\u0532 cd \u4E2D");

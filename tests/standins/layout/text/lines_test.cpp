@@ -15,7 +15,7 @@ ParagraphLayout Lay(const ParagraphBuilder& paragraph, double width) {
 std::u16string TextOfLine(const Line& line) {
   std::u16string text;
   for (const GlyphRun& run : line.runs) {
-    if (run.kind == RunKind::Text) text += run.text;
+    if (run.kind == RunKind::Text) text += run.content.Text();
   }
   return text;
 }
@@ -95,7 +95,7 @@ TEST(Lines, TabsAlignTheFollowingTextOnTheirStop) {
     const ParagraphLayout layout = Lay(paragraph, 400);
     const Line& line = layout.lines.front();
     const GlyphRun& text = line.runs.back();
-    ASSERT_EQ(text.text, c.after);
+    ASSERT_EQ(text.content.Text(), c.after);
     EXPECT_NEAR(text.x + c.anchor * text.width, c.stop, 0.05) << static_cast<int>(c.alignment);
   }
 }
@@ -107,7 +107,7 @@ TEST(Lines, DecimalTabAlignsTheDecimalPoint) {
   const ParagraphLayout layout = Lay(paragraph, 400);
   const Line& line = layout.lines.front();
   const GlyphRun& number = line.runs.back();
-  EXPECT_NEAR(number.x + number.clusters[0].advance + number.clusters[1].advance, 200, 0.05);
+  EXPECT_NEAR(number.x + number.content.ClusterAdvance(0) + number.content.ClusterAdvance(1), 200, 0.05);
 }
 
 TEST(Lines, LeaderFillsTheTabWithRealTextEndingAtTheStop) {
@@ -119,13 +119,13 @@ TEST(Lines, LeaderFillsTheTabWithRealTextEndingAtTheStop) {
   const GlyphRun* tab = RunOfKind(line, RunKind::Tab);
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(tab->leader, TabLeader::Dot);
-  EXPECT_GT(tab->text.size(), 10u);
-  EXPECT_EQ(tab->text.find_first_not_of(u" ."), std::u16string::npos);
-  EXPECT_EQ(tab->text.back(), u'.');
+  EXPECT_GT(tab->content.Text().size(), 10u);
+  EXPECT_EQ(tab->content.Text().find_first_not_of(u" ."), std::u16string::npos);
+  EXPECT_EQ(tab->content.Text().back(), u'.');
   double advances = 0;
-  for (const ShapedGlyph& glyph : tab->glyphs) advances += glyph.advance;
+  for (const ShapedGlyph& glyph : layout_test::GlyphsOf(*tab)) advances += glyph.advance;
   EXPECT_NEAR(advances, tab->width, 1e-6);
-  EXPECT_EQ(tab->glyphs.size(), tab->text.size());
+  EXPECT_EQ(tab->content.GlyphCount(), tab->content.Text().size());
   EXPECT_NEAR(line.runs.back().x + line.runs.back().width, 300, 0.05);
 }
 
@@ -139,7 +139,7 @@ TEST(Lines, JustifiedLinesFillTheWidthExceptTheLast) {
     const Line& line = layout.lines[i];
     const GlyphRun& last = line.runs.back();
     // The last character before the trailing space ends at the right edge.
-    const double end = last.x + last.width - last.clusters.back().advance;
+    const double end = last.x + last.width - last.content.ClusterAdvance(last.content.ClusterCount() - 1);
     EXPECT_NEAR(end, 200, 0.05) << i;
   }
   EXPECT_LT(layout.lines.back().width, 199);
@@ -172,9 +172,9 @@ TEST(Lines, ListLabelHangsBeforeTheTextAtTheIndent) {
   const Line& line = layout.lines.front();
   ASSERT_GE(line.runs.size(), 3u);
   EXPECT_TRUE(line.runs[0].listLabel);
-  EXPECT_EQ(line.runs[0].text, u"1.");
+  EXPECT_EQ(line.runs[0].content.Text(), u"1.");
   EXPECT_NEAR(line.runs[0].x, 18, 0.01);
-  EXPECT_EQ(line.runs.back().text, u"Item");
+  EXPECT_EQ(line.runs.back().content.Text(), u"Item");
   EXPECT_NEAR(line.runs.back().x, 36, 0.01);
   // The label is not in the text: the paragraph's first position is the start of "Item".
   EXPECT_NEAR(line.CaretX(0), 36, 0.01);
@@ -190,8 +190,8 @@ TEST(Lines, RightToLeftTextIsShownInVisualOrder) {
   const GlyphRun* latin = nullptr;
   const GlyphRun* hebrew = nullptr;
   for (const GlyphRun& run : line.runs) {
-    if (run.text.find(u"abc") != std::u16string::npos) latin = &run;
-    if (run.text.find(u'\u05D0') != std::u16string::npos) hebrew = &run;
+    if (run.content.Text().find(u"abc") != std::u16string::npos) latin = &run;
+    if (run.content.Text().find(u'\u05D0') != std::u16string::npos) hebrew = &run;
   }
   ASSERT_NE(latin, nullptr);
   ASSERT_NE(hebrew, nullptr);

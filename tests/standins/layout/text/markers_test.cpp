@@ -20,7 +20,7 @@ std::vector<std::pair<double, double>> GlyphPlaces(const ParagraphLayout& layout
     for (const GlyphRun& run : line.runs) {
       if (run.kind == RunKind::Marker) continue;
       double x = run.x;
-      for (const ShapedGlyph& glyph : run.glyphs) {
+      for (const ShapedGlyph& glyph : layout_test::GlyphsOf(run)) {
         places.emplace_back(x + glyph.xOffset, line.top);
         x += glyph.advance;
       }
@@ -63,9 +63,9 @@ TEST(Markers, TakeNoRoomAndBreakNothingWhereverTheyStand) {
   ASSERT_EQ(markers.size(), 4u);
   for (const GlyphRun* marker : markers) {
     EXPECT_EQ(marker->width, 0);
-    EXPECT_TRUE(marker->glyphs.empty());
+    EXPECT_EQ(marker->content.GlyphCount(), 0u);
   }
-  EXPECT_EQ(markers[1]->text, u"12F");
+  EXPECT_EQ(markers[1]->content.Text(), u"12F");
   EXPECT_EQ(markers[1]->start, 3);
 }
 
@@ -75,7 +75,7 @@ TEST(Markers, StandAtTheCaretOfTheirPositionAndCutTheRunThere) {
   const ParagraphLayout layout = Lay(marked, 400);
   const Line& line = layout.lines.front();
   ASSERT_EQ(line.runs.size(), 3u);
-  EXPECT_EQ(line.runs[0].text, u"Hello");
+  EXPECT_EQ(line.runs[0].content.Text(), u"Hello");
   EXPECT_EQ(line.runs[1].kind, RunKind::Marker);
   EXPECT_NEAR(line.runs[1].x, line.runs[0].x + line.runs[0].width, 1e-9);
   EXPECT_EQ(line.runs[2].start, 7);
@@ -96,7 +96,7 @@ TEST(Markers, TypedLaterGiveTheSameLinesAsLaidOutWithThem) {
     ASSERT_EQ(typed.lines[i].runs.size(), direct.lines[i].runs.size());
     for (size_t r = 0; r < typed.lines[i].runs.size(); ++r) {
       EXPECT_EQ(typed.lines[i].runs[r].start, direct.lines[i].runs[r].start);
-      EXPECT_EQ(typed.lines[i].runs[r].text, direct.lines[i].runs[r].text);
+      EXPECT_EQ(typed.lines[i].runs[r].content.Text(), direct.lines[i].runs[r].content.Text());
       EXPECT_DOUBLE_EQ(typed.lines[i].runs[r].x, direct.lines[i].runs[r].x);
     }
   }
@@ -112,7 +112,7 @@ TEST(Markers, DeletedLeaveTheLinesAsBefore) {
   EXPECT_FALSE(DeleteMarkers(edited, 0, 3));  // not only markers
   ASSERT_TRUE(DeleteMarkers(edited, 5, 2));
   ASSERT_EQ(edited.lines[0].runs.size(), before.lines[0].runs.size());
-  EXPECT_EQ(edited.lines[0].runs[0].text, before.lines[0].runs[0].text);
+  EXPECT_EQ(edited.lines[0].runs[0].content.Text(), before.lines[0].runs[0].content.Text());
   EXPECT_EQ(edited.lines[0].runs[0].end, before.lines[0].runs[0].end);
   EXPECT_EQ(edited.length, before.length);
 }
