@@ -131,7 +131,7 @@ class ItemReader {
     if ((item.fieldCode || InFieldCode()) && !item.IsMarker()) return AddCode(item);
     if (state_.styles.Hidden(paragraph_, item.properties.get())) return Hide(item.Length());
     const TextStyle& style = state_.styles.Of(paragraph_, item.properties.get());
-    const std::u16string symbolFamily = SymbolFamilyOf(item, style.family);
+    const SymbolFont symbolFont(SymbolFamilyOf(item, style.family));
     std::u16string text;
     Position textStart = at_;
     const auto flush = [&] {
@@ -145,9 +145,8 @@ class ItemReader {
       const InlineKind special = SpecialKind(unit);
       if (special == InlineKind::Text) {
         if (text.empty()) textStart = at_;
-        text.push_back(unit == document::kNonBreakingHyphenChar
-                           ? kNonBreakingHyphen
-                           : UnicodeOfSymbolCharacter(symbolFamily, unit));
+        text.push_back(unit == document::kNonBreakingHyphenChar ? kNonBreakingHyphen
+                                                                : symbolFont.Unicode(unit));
         ++at_;
         continue;
       }

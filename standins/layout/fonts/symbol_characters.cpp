@@ -84,17 +84,22 @@ char16_t WingdingsUnicode(char16_t code) {
 
 }  // namespace
 
-char16_t UnicodeOfSymbolCharacter(std::u16string_view family, char16_t unit) {
+SymbolFont::SymbolFont(std::u16string_view family) {
+  if (SameFamily(family, u"symbol")) kind_ = Kind::Symbol;
+  if (SameFamily(family, u"wingdings")) kind_ = Kind::Wingdings;
+}
+
+char16_t SymbolFont::Unicode(char16_t unit) const {
+  if (kind_ == Kind::Other) return unit;
   const char16_t code = CodeOf(unit);
   if (code == 0) return unit;
-  char16_t unicode = 0;
-  if (SameFamily(family, u"symbol")) unicode = SymbolUnicode(code);
-  if (SameFamily(family, u"wingdings")) unicode = WingdingsUnicode(code);
+  const char16_t unicode = kind_ == Kind::Symbol ? SymbolUnicode(code) : WingdingsUnicode(code);
   return unicode != 0 ? unicode : unit;
 }
 
 std::u16string UnicodeOfSymbolText(std::u16string_view family, std::u16string text) {
-  for (char16_t& unit : text) unit = UnicodeOfSymbolCharacter(family, unit);
+  const SymbolFont font(family);
+  for (char16_t& unit : text) unit = font.Unicode(unit);
   return text;
 }
 

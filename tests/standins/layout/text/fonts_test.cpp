@@ -107,6 +107,7 @@ TEST(Fonts, SymbolFontBulletsBecomeTheirUnicodeCharacters) {
   const std::vector<Case> cases = {
       {u"Symbol", u"\uF0B7", u"\u2022"},
       {u"Wingdings", u"\uF0A7\uF0D8\uF0FC", u"\u25AA\u27A2\u2713"},
+      {u"SYMBOL", u"\uF0B7a", u"\u2022\u03B1"},
       // Another family keeps its private-use characters, and plain text stays as it is.
       {u"Calibri", u"\uF0B7", u"\uF0B7"},
       {u"Symbol", u"1.", u"1."},
