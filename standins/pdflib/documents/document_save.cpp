@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
+#include "standins/pdflib/documents/background_release.h"
 #include "standins/pdflib/documents/checked_output_file.h"
 #include "standins/pdflib/documents/deflate_level.h"
 #include "standins/pdflib/documents/document.h"
@@ -62,26 +65,41 @@ class TemporaryFile {
   std::string path_;
 };
 
+/// The qpdf document that a save writes, with the export and the writer that refer to it. They
+/// go together, the writer first; none of them reads the store once the file is written.
+struct QpdfCopy {
+  explicit QpdfCopy(ObjectStore& store) : exporter(store, target) {
+    target.setSuppressWarnings(true);
+    target.emptyPDF();
+  }
+
+  QPDF target;
+  QpdfExport exporter;
+  std::unique_ptr<QPDFWriter> writer;
+};
+
 void WriteFile(Document& document, const std::string& path, const std::string& shownPath,
                const SaveOptions& options) {
-  QPDF target;
-  target.setSuppressWarnings(true);
-  target.emptyPDF();
-  QpdfExport exporter(document.Objects(), target);
-  exporter.ExportTrailer(document.Trailer());
-  PrecompressStreams(document.Objects(), target, exporter.UnencodedStreams());
+  auto copy = std::make_shared<QpdfCopy>(document.Objects());
+  copy->exporter.ExportTrailer(document.Trailer());
+  PrecompressStreams(document.Objects(), copy->target, copy->exporter.UnencodedStreams());
   CheckedOutputFile file(path, shownPath);
   UseLibraryDeflateLevel();
-  QPDFWriter writer(target);
+  copy->writer = std::make_unique<QPDFWriter>(copy->target);
+  QPDFWriter& writer = *copy->writer;
   writer.setOutputPipeline(file.Sink());
   SetUpWriter(writer, document, options);
   writer.write();
   file.Finish();
+  // The writer keeps a pointer to the file's sink; it never uses it again once written.
+  ReleaseInBackground(std::move(copy));
 }
 
 }  // namespace
 
 void SaveDocument(Document& document, const std::string& path, const SaveOptions& options) {
+  // One qpdf copy at a time: the last save's is gone before this one makes its own.
+  FinishBackgroundRelease();
   const SavingScope saving;
   TrimInsertedFonts(document);
   FinishEmbeddedFonts(document);
