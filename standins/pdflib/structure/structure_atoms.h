@@ -21,6 +21,14 @@ inline constinit NamedAtom kObject{"Obj"};
 inline constinit NamedAtom kAttributes{"A"};
 inline constinit NamedAtom kClasses{"C"};
 
+// The parent tree: the root's keys, the page's key and those of a number tree.
+inline constinit NamedAtom kParentTree{"ParentTree"};
+inline constinit NamedAtom kParentTreeNextKey{"ParentTreeNextKey"};
+inline constinit NamedAtom kStructParents{"StructParents"};
+inline constinit NamedAtom kNums{"Nums"};
+inline constinit NamedAtom kNumberTreeKids{"Kids"};
+inline constinit NamedAtom kLimits{"Limits"};
+
 // Values of Type.
 inline constinit NamedAtom kStructElem{"StructElem"};
 inline constinit NamedAtom kMarkedContentReference{"MCR"};
