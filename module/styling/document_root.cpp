@@ -1,5 +1,6 @@
 #include "module/styling/document_root.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -65,21 +66,21 @@ class Sectionizer {
     documentElement_ = NewElement(document_, GetDocumentAtom());
     CopyElementAttributes(view_, nullptr, oldTop_, documentElement_);
     stack_.push_back({documentElement_, 0});
-    TryHostStep("SectionizeByHeadings", [&] { MoveKids(); });
+    TryHostStep("SectionizeByHeadings", [&] {
+      DetachLeadingElements();
+      MoveKids();
+    });
     return documentElement_;
   }
 
-  /// What a failed regrouping left under the old top goes to the Document element, in order.
+  /// What a failed regrouping left under the old top, and then what it had taken out and not
+  /// placed yet, goes to the Document element, in order.
   void KeepTheRest() {
     TryHostStep("SectionizeByHeadings rest", [&] {
-      for (int32_t left = KidCountOf(oldTop_); left > 0;) {
-        const StructKid kid = ReadStructKid(oldTop_, 0);
-        if (!kid.IsElement()) break;
-        MoveElementToParent(kid.element, documentElement_, pdf::kInsertLast);
-        const int32_t now = KidCountOf(oldTop_);
-        if (now >= left) break;
-        left = now;
-      }
+      MoveLeftUnderOldTop();
+      for (size_t i = std::max(next_, detachedFrom_); i < kids_.size(); ++i)
+        AttachLast(kids_[i], documentElement_);
+      next_ = kids_.size();
     });
   }
 
@@ -89,16 +90,46 @@ class Sectionizer {
     int32_t level = 0;
   };
 
+  /// The element kids before the old top's first other kid.
+  std::vector<pdf::Element> LeadingElementKids() const {
+    std::vector<pdf::Element> elements;
+    const int32_t count = KidCountOf(oldTop_);
+    for (int32_t index = 0; index < count; ++index) {
+      const StructKid kid = ReadStructKid(oldTop_, index);
+      if (!kid.IsElement()) break;
+      elements.push_back(kid.element);
+    }
+    return elements;
+  }
+
+  /// Takes the old top's leading element kids out, last first: the kid array then never shifts,
+  /// so taking n kids out costs n steps, not n * n. `kids_` keeps them in their order.
+  void DetachLeadingElements() {
+    kids_ = LeadingElementKids();
+    for (detachedFrom_ = kids_.size(); detachedFrom_ > 0; --detachedFrom_)
+      CallHost(pdf::StructWrite::RemoveKid, oldTop_, kids_[detachedFrom_ - 1]);
+  }
+
+  /// The old way of emptying the old top, one front kid at a time, for what a failed detaching
+  /// left there.
+  void MoveLeftUnderOldTop() {
+    for (int32_t left = KidCountOf(oldTop_); left > 0;) {
+      const StructKid kid = ReadStructKid(oldTop_, 0);
+      if (!kid.IsElement()) break;
+      MoveElementToParent(kid.element, documentElement_, pdf::kInsertLast);
+      const int32_t now = KidCountOf(oldTop_);
+      if (now >= left) break;
+      left = now;
+    }
+  }
+
   void MoveKids() {
     const PagePagination pages{&g_mapHeaderElements, &g_mapFooterElements};
-    const int32_t count = KidCountOf(oldTop_);
-    for (int32_t pass = 0; pass < count; ++pass) {
-      const StructKid read = ReadStructKid(oldTop_, 0);
-      if (!read.IsElement()) break;
-      const pdf::Element kid = read.element;
+    for (; next_ < kids_.size(); ++next_) {
+      const pdf::Element kid = kids_[next_];
       int level = 0;
       const bool heading = IsHeading(kid, &level);
-      if (pass == 0 && (!heading || IsEmptyHeading(kid)))
+      if (next_ == 0 && (!heading || IsEmptyHeading(kid)))
         OpenSectionUnder(documentElement_, kLeadingSectionLevel);
       WeavePagination(pages, kid);
       PlaceKid(kid, heading, level);
@@ -107,14 +138,20 @@ class Sectionizer {
   }
 
   void PlaceKid(pdf::Element kid, bool heading, int level) {
-    if (!heading) return MoveElementToParent(kid, stack_.back().element, pdf::kInsertLast);
+    if (!heading) return AttachLast(kid, stack_.back().element);
     if (IsEmptyHeading(kid)) {
       CallHost(pdf::FTDocCreationPrivate::SetElementType, document_, kid, GetPAtom());
-      return MoveElementToParent(kid, stack_.back().element, pdf::kInsertLast);
+      return AttachLast(kid, stack_.back().element);
     }
     while (stack_.back().level > 0 && stack_.back().level >= level) stack_.pop_back();
     const pdf::Element section = OpenSectionUnder(stack_.back().element, level);
-    MoveElementToParent(kid, section, pdf::kInsertLast);
+    AttachLast(kid, section);
+  }
+
+  /// Appends a kid that was taken out of the old top; an error is left to the caller, so that a
+  /// kid that was not placed is still among those that KeepTheRest places.
+  static void AttachLast(pdf::Element kid, pdf::Element parent) {
+    CallHost(pdf::StructWrite::InsertKid, parent, kid, pdf::kInsertLast);
   }
 
   pdf::Element OpenSectionUnder(pdf::Element parent, int32_t level) {
@@ -141,6 +178,11 @@ class Sectionizer {
   pdf::Element oldTop_;
   pdf::Element documentElement_;
   std::vector<OpenSection> stack_;
+  /// The old top's leading element kids, in order; those from `detachedFrom_` on are out of it.
+  std::vector<pdf::Element> kids_;
+  size_t detachedFrom_ = 0;
+  /// The first of `kids_` not placed yet.
+  size_t next_ = 0;
   int32_t lastPage_ = -1;
   pdf::Object previousPage_;
 };

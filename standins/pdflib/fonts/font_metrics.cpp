@@ -116,20 +116,30 @@ double FontMetrics::Advance(uint32_t code) const {
 
 std::u16string FontMetrics::Unicode(const std::string& bytes) const {
   std::u16string text;
-  for (uint32_t code : Codes(bytes)) {
+  AppendUnicode(bytes, text);
+  return text;
+}
+
+void FontMetrics::AppendUnicode(std::string_view bytes, std::u16string& text) const {
+  const auto append = [&](uint32_t code) {
     if (auto found = toUnicode.find(code); found != toUnicode.end()) {
       text += found->second;
-      continue;
+      return;
     }
     if (glyphText != nullptr) {
       if (auto shown = glyphText->find(code); shown != glyphText->end()) {
         text += shown->second;
-        continue;
+        return;
       }
     }
     if (bytesPerCode == 1) text += Windows1252ToUnicode(static_cast<uint8_t>(code));
+  };
+  if (bytesPerCode == 2) {
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+      append((static_cast<uint8_t>(bytes[i]) << 8) | static_cast<uint8_t>(bytes[i + 1]));
+    return;
   }
-  return text;
+  for (char byte : bytes) append(static_cast<uint8_t>(byte));
 }
 
 FontMetrics ReadFontMetrics(ObjectStore& objects, NodeId font) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct FontMetrics {
   double Advance(uint32_t code) const;
   /// The Unicode text of shown bytes; codes without a mapping are read as Windows-1252.
   std::u16string Unicode(const std::string& bytes) const;
+  /// The same text, appended to `text`, so that a caller can reuse one buffer.
+  void AppendUnicode(std::string_view bytes, std::u16string& text) const;
 };
 
 /// Reads the metrics of a font dictionary.

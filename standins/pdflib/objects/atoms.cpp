@@ -92,4 +92,10 @@ const std::string& AtomText(Atom atom) {
   return *recent.text;
 }
 
+Atom NamedAtom::LookUp() const {
+  const Atom atom = AtomOf(text_);
+  atom_.store(atom, std::memory_order_relaxed);
+  return atom;
+}
+
 }  // namespace standins::pdflib

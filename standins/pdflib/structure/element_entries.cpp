@@ -2,16 +2,19 @@
 
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/structure/structure_atoms.h"
 
 namespace standins::pdflib {
 namespace {
+
+namespace atoms = structure_atoms;
 
 void RequireElement(ObjectStore& objects, NodeId element, const char* where) {
   RequireKind(objects.KindOf(element) == Kind::kDictionary, where);
 }
 
 /// Adds a value to an entry that holds one value or an array of them.
-void AppendToEntry(ObjectStore& objects, NodeId element, const char* key, NodeId value) {
+void AppendToEntry(ObjectStore& objects, NodeId element, Atom key, NodeId value) {
   const NodeId current = objects.Get(element, key);
   if (current == kNullNode) return objects.Put(element, key, value);
   if (objects.KindOf(current) == Kind::kArray) return objects.Append(current, value);
@@ -23,7 +26,7 @@ void AppendToEntry(ObjectStore& objects, NodeId element, const char* key, NodeId
 
 /// The values of an entry that holds one value or an array of them; revision numbers that may
 /// follow attribute objects and classes are passed over.
-std::vector<NodeId> EntryValues(ObjectStore& objects, NodeId element, const char* key) {
+std::vector<NodeId> EntryValues(ObjectStore& objects, NodeId element, Atom key) {
   const NodeId current = objects.Get(element, key);
   if (current == kNullNode) return {};
   if (objects.KindOf(current) != Kind::kArray) return {current};
@@ -68,16 +71,16 @@ void AddAttributeObject(Document& document, NodeId element, NodeId attributes) {
   }
   RequireKind(objects.KindOf(attributes) == Kind::kDictionary || objects.KindOf(attributes) == Kind::kStream,
               "add attribute object: dictionary expected");
-  AppendToEntry(objects, element, "A", attributes);
+  AppendToEntry(objects, element, atoms::kAttributes, attributes);
 }
 
 int32_t AttributeObjectCount(Document& document, NodeId element) {
   RequireElement(document.Objects(), element, "attribute count");
-  return static_cast<int32_t>(EntryValues(document.Objects(), element, "A").size());
+  return static_cast<int32_t>(EntryValues(document.Objects(), element, atoms::kAttributes).size());
 }
 
 NodeId AttributeObjectAt(Document& document, NodeId element, int32_t index) {
-  const auto values = EntryValues(document.Objects(), element, "A");
+  const auto values = EntryValues(document.Objects(), element, atoms::kAttributes);
   if (index < 0 || static_cast<size_t>(index) >= values.size())
     Raise(ErrorCode::kBadIndex, "attribute object");
   return values[static_cast<size_t>(index)];
@@ -87,38 +90,38 @@ void RemoveAttributeObjects(Document& document, NodeId element, Atom owner) {
   ObjectStore& objects = document.Objects();
   RequireElement(objects, element, "remove attribute objects");
   std::vector<NodeId> kept;
-  for (NodeId value : EntryValues(objects, element, "A")) {
+  for (NodeId value : EntryValues(objects, element, atoms::kAttributes)) {
     if (objects.NameAt(value, "O") != owner) kept.push_back(value);
   }
-  objects.Remove(element, AtomOf("A"));
-  for (NodeId value : kept) AppendToEntry(objects, element, "A", value);
+  objects.Remove(element, atoms::kAttributes);
+  for (NodeId value : kept) AppendToEntry(objects, element, atoms::kAttributes, value);
 }
 
 void AddClass(Document& document, NodeId element, Atom className) {
   ObjectStore& objects = document.Objects();
   RequireElement(objects, element, "add class");
-  AppendToEntry(objects, element, "C", objects.NewNameAtom(className));
+  AppendToEntry(objects, element, atoms::kClasses, objects.NewNameAtom(className));
 }
 
 void RemoveClass(Document& document, NodeId element, Atom className) {
   ObjectStore& objects = document.Objects();
   RequireElement(objects, element, "remove class");
   std::vector<NodeId> kept;
-  for (NodeId value : EntryValues(objects, element, "C")) {
+  for (NodeId value : EntryValues(objects, element, atoms::kClasses)) {
     if (objects.KindOf(value) != Kind::kName || objects.NameOf(value) != className) kept.push_back(value);
   }
-  objects.Remove(element, AtomOf("C"));
-  for (NodeId value : kept) AppendToEntry(objects, element, "C", value);
+  objects.Remove(element, atoms::kClasses);
+  for (NodeId value : kept) AppendToEntry(objects, element, atoms::kClasses, value);
 }
 
 int32_t ClassCount(Document& document, NodeId element) {
   RequireElement(document.Objects(), element, "class count");
-  return static_cast<int32_t>(EntryValues(document.Objects(), element, "C").size());
+  return static_cast<int32_t>(EntryValues(document.Objects(), element, atoms::kClasses).size());
 }
 
 Atom ClassAt(Document& document, NodeId element, int32_t index) {
   ObjectStore& objects = document.Objects();
-  const auto values = EntryValues(objects, element, "C");
+  const auto values = EntryValues(objects, element, atoms::kClasses);
   if (index < 0 || static_cast<size_t>(index) >= values.size()) Raise(ErrorCode::kBadIndex, "class at index");
   return objects.NameOf(values[static_cast<size_t>(index)]);
 }

@@ -4,27 +4,32 @@
 
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/object_store.h"
+#include "standins/pdflib/structure/structure_atoms.h"
 
 namespace standins::pdflib {
 namespace {
 
-NodeId KOf(const ObjectStore& objects, NodeId element) { return objects.Get(element, "K"); }
+NodeId KOf(const ObjectStore& objects, NodeId element) {
+  return objects.Get(element, structure_atoms::kKids);
+}
 
 bool IsArray(const ObjectStore& objects, NodeId node) { return objects.KindOf(node) == Kind::kArray; }
 
 }  // namespace
 
-size_t KidCount(const ObjectStore& objects, NodeId element) {
+KidValues::KidValues(const ObjectStore& objects, NodeId element) {
   const NodeId k = KOf(objects, element);
-  if (k == kNullNode) return 0;
-  return IsArray(objects, k) ? objects.Length(k) : 1;
+  if (IsArray(objects, k)) {
+    items_ = &objects.Items(k);
+  } else {
+    single_ = k;
+  }
 }
 
+size_t KidCount(const ObjectStore& objects, NodeId element) { return KidValues(objects, element).Count(); }
+
 NodeId KidValue(const ObjectStore& objects, NodeId element, size_t index) {
-  const NodeId k = KOf(objects, element);
-  if (k == kNullNode) return kNullNode;
-  if (IsArray(objects, k)) return objects.Item(k, static_cast<int64_t>(index));
-  return index == 0 ? k : kNullNode;
+  return KidValues(objects, element).At(index);
 }
 
 size_t InsertPosition(int32_t afterIndex, size_t count) {
@@ -37,7 +42,7 @@ void InsertKidValue(ObjectStore& objects, NodeId element, size_t position, NodeI
   if (!IsArray(objects, k)) {
     const NodeId array = objects.NewArray(2);
     if (k != kNullNode) objects.Append(array, k);
-    objects.Put(element, "K", array);
+    objects.Put(element, structure_atoms::kKids, array);
     k = array;
   }
   objects.InsertItem(k, static_cast<int64_t>(position), value);
@@ -47,7 +52,7 @@ void RemoveKidValue(ObjectStore& objects, NodeId element, size_t position) {
   const NodeId k = KOf(objects, element);
   if (IsArray(objects, k)) return objects.RemoveItem(k, static_cast<int64_t>(position));
   if (k == kNullNode || position != 0) Raise(ErrorCode::kBadIndex, "remove kid");
-  objects.Remove(element, AtomOf("K"));
+  objects.Remove(element, structure_atoms::kKids);
 }
 
 int64_t FindKidValue(const ObjectStore& objects, NodeId element, NodeId value) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "standins/pdflib/objects/node.h"
 
@@ -16,6 +17,23 @@ inline constexpr int32_t kInsertFirst = -1;
 inline constexpr int32_t kInsertLast = 0x7FFFFFFE;
 /// Insertion index with which annotations and pages are appended.
 inline constexpr int32_t kAppend = -2;
+
+/// The K entry read once, for a walk over the kids; valid until the element's K changes.
+class KidValues {
+ public:
+  KidValues(const ObjectStore& objects, NodeId element);
+
+  size_t Count() const { return items_ != nullptr ? items_->size() : (single_ != kNullNode ? 1 : 0); }
+  /// The K value of a kid; the null object past the end.
+  NodeId At(size_t index) const {
+    if (items_ != nullptr) return index < items_->size() ? (*items_)[index] : kNullNode;
+    return index == 0 ? single_ : kNullNode;
+  }
+
+ private:
+  const std::vector<NodeId>* items_ = nullptr;
+  NodeId single_ = kNullNode;
+};
 
 /// The number of kids.
 size_t KidCount(const ObjectStore& objects, NodeId element);

@@ -1,13 +1,16 @@
 #include "standins/pdflib/structure/kid_kind.h"
 
 #include "standins/pdflib/objects/object_store.h"
+#include "standins/pdflib/structure/structure_atoms.h"
 
 namespace standins::pdflib {
 namespace {
 
+namespace atoms = structure_atoms;
+
 NodeId PageOf(const ObjectStore& objects, NodeId parent, NodeId kid) {
-  const NodeId page = objects.Get(kid, "Pg");
-  return page != kNullNode ? page : objects.Get(parent, "Pg");
+  const NodeId page = objects.Get(kid, atoms::kPage);
+  return page != kNullNode ? page : objects.Get(parent, atoms::kPage);
 }
 
 int32_t McidOf(const ObjectStore& objects, NodeId value) {
@@ -22,18 +25,18 @@ KidInfo ClassifyKid(const ObjectStore& objects, NodeId parent, NodeId value) {
   if (kind == Kind::kInteger) {
     kid.kind = KidKind::kMarkedContent;
     kid.mcid = McidOf(objects, value);
-    kid.page = objects.Get(parent, "Pg");
+    kid.page = objects.Get(parent, atoms::kPage);
     return kid;
   }
   if (kind != Kind::kDictionary) return kid;
-  const Atom type = objects.NameAt(value, "Type");
-  if (type == AtomOf("MCR")) {
+  const Atom type = NameEntry(objects, value, atoms::kType);
+  if (type == atoms::kMarkedContentReference) {
     kid.kind = KidKind::kMarkedContent;
-    kid.mcid = McidOf(objects, objects.Get(value, "MCID"));
+    kid.mcid = McidOf(objects, objects.Get(value, atoms::kMarkedContentId));
     kid.page = PageOf(objects, parent, value);
-  } else if (type == AtomOf("OBJR")) {
+  } else if (type == atoms::kObjectReference) {
     kid.kind = KidKind::kObjectReference;
-    kid.object = objects.Get(value, "Obj");
+    kid.object = objects.Get(value, atoms::kObject);
     kid.page = PageOf(objects, parent, value);
   } else {
     kid.kind = KidKind::kElement;
@@ -42,16 +45,16 @@ KidInfo ClassifyKid(const ObjectStore& objects, NodeId parent, NodeId value) {
   return kid;
 }
 
-const char* KidKindName(KidKind kind) {
+Atom KidKindAtom(KidKind kind) {
   switch (kind) {
     case KidKind::kElement:
-      return "StructElem";
+      return atoms::kStructElem;
     case KidKind::kMarkedContent:
-      return "MC";
+      return atoms::kMarkedContentKind;
     case KidKind::kObjectReference:
-      return "OBJR";
+      return atoms::kObjectReference;
     default:
-      return "";
+      return atoms::kUnknownKind;
   }
 }
 

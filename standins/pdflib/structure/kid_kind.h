@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "standins/pdflib/objects/atoms.h"
 #include "standins/pdflib/objects/node.h"
 
 namespace standins::pdflib {
@@ -32,7 +33,8 @@ struct KidInfo {
 /// Reads a K value of `parent`; integers and MCRs without Pg take the parent's Pg.
 KidInfo ClassifyKid(const ObjectStore& objects, NodeId parent, NodeId value);
 
-/// The kind's name: "StructElem", "MC" or "OBJR" (empty for unknown).
-const char* KidKindName(KidKind kind);
+/// The atom of the kind's name: "StructElem", "MC" or "OBJR" (the empty name for unknown),
+/// without a lookup of the text.
+Atom KidKindAtom(KidKind kind);
 
 }  // namespace standins::pdflib

@@ -4,10 +4,13 @@
 
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/objects/object_store.h"
+#include "standins/pdflib/structure/structure_atoms.h"
 #include "standins/pdflib/structure/structure_tree.h"
 
 namespace standins::pdflib {
 namespace {
+
+namespace atoms = structure_atoms;
 
 /// Number trees nest only a few levels; a deeper one is taken for a loop.
 constexpr int kMaxTreeDepth = 32;
@@ -36,11 +39,12 @@ NodeId LookupInNums(const ObjectStore& objects, NodeId nums, int64_t key) {
 
 NodeId Lookup(const ObjectStore& objects, NodeId node, int64_t key, int depth) {
   if (depth > kMaxTreeDepth || objects.KindOf(node) != Kind::kDictionary) return kNullNode;
-  if (NodeId nums = objects.Get(node, "Nums"); nums != kNullNode) return LookupInNums(objects, nums, key);
-  const NodeId kids = objects.Get(node, "Kids");
+  if (NodeId nums = objects.Get(node, atoms::kNums); nums != kNullNode)
+    return LookupInNums(objects, nums, key);
+  const NodeId kids = objects.Get(node, atoms::kNumberTreeKids);
   if (objects.KindOf(kids) != Kind::kArray) return kNullNode;
   for (NodeId kid : objects.Items(kids)) {
-    const NodeId limits = objects.Get(kid, "Limits");
+    const NodeId limits = objects.Get(kid, atoms::kLimits);
     if (objects.KindOf(limits) != Kind::kArray) continue;
     const int64_t first = IntegerOr(objects, objects.Item(limits, 0), 0);
     const int64_t last = IntegerOr(objects, objects.Item(limits, 1), -1);
@@ -53,13 +57,13 @@ NodeId Lookup(const ObjectStore& objects, NodeId node, int64_t key, int depth) {
 void CollectPairs(const ObjectStore& objects, NodeId node, int depth,
                   std::vector<std::pair<int64_t, NodeId>>& pairs) {
   if (depth > kMaxTreeDepth || objects.KindOf(node) != Kind::kDictionary) return;
-  const NodeId nums = objects.Get(node, "Nums");
+  const NodeId nums = objects.Get(node, atoms::kNums);
   if (objects.KindOf(nums) == Kind::kArray) {
     const auto& items = objects.Items(nums);
     for (size_t i = 0; i + 1 < items.size(); i += 2)
       pairs.emplace_back(IntegerOr(objects, items[i], 0), items[i + 1]);
   }
-  const NodeId kids = objects.Get(node, "Kids");
+  const NodeId kids = objects.Get(node, atoms::kNumberTreeKids);
   if (objects.KindOf(kids) != Kind::kArray) return;
   for (NodeId kid : objects.Items(kids)) CollectPairs(objects, kid, depth + 1, pairs);
 }
@@ -68,9 +72,10 @@ void CollectPairs(const ObjectStore& objects, NodeId node, int depth,
 NodeId FlatParentTree(Document& document) {
   ObjectStore& objects = document.Objects();
   const NodeId root = StructureRoot(document, true);
-  NodeId tree = objects.Get(root, "ParentTree");
+  NodeId tree = objects.Get(root, atoms::kParentTree);
   if (objects.KindOf(tree) == Kind::kDictionary &&
-      objects.KindOf(objects.Get(tree, "Nums")) == Kind::kArray && objects.Get(tree, "Kids") == kNullNode) {
+      objects.KindOf(objects.Get(tree, atoms::kNums)) == Kind::kArray &&
+      objects.Get(tree, atoms::kNumberTreeKids) == kNullNode) {
     return tree;
   }
   std::vector<std::pair<int64_t, NodeId>> pairs;
@@ -83,18 +88,18 @@ NodeId FlatParentTree(Document& document) {
     objects.Append(nums, objects.NewInteger(key));
     objects.Append(nums, value);
   }
-  objects.Put(tree, "Nums", nums);
-  objects.Put(root, "ParentTree", tree);
+  objects.Put(tree, atoms::kNums, nums);
+  objects.Put(root, atoms::kParentTree, tree);
   return tree;
 }
 
 int64_t NextKey(Document& document, NodeId tree) {
   ObjectStore& objects = document.Objects();
   const NodeId root = StructureRoot(document, true);
-  const auto& items = objects.Items(objects.Get(tree, "Nums"));
+  const auto& items = objects.Items(objects.Get(tree, atoms::kNums));
   int64_t next = items.size() >= 2 ? IntegerOr(objects, items[items.size() - 2], -1) + 1 : 0;
-  next = std::max(next, IntegerOr(objects, objects.Get(root, "ParentTreeNextKey"), 0));
-  objects.Put(root, "ParentTreeNextKey", objects.NewInteger(next + 1));
+  next = std::max(next, IntegerOr(objects, objects.Get(root, atoms::kParentTreeNextKey), 0));
+  objects.Put(root, atoms::kParentTreeNextKey, objects.NewInteger(next + 1));
   return next;
 }
 
@@ -102,18 +107,18 @@ int64_t NextKey(Document& document, NodeId tree) {
 NodeId PageOwners(Document& document, NodeId page) {
   ObjectStore& objects = document.Objects();
   const NodeId tree = FlatParentTree(document);
-  const NodeId key = objects.Get(page, "StructParents");
+  const NodeId key = objects.Get(page, atoms::kStructParents);
   if (objects.KindOf(key) == Kind::kInteger) {
-    const NodeId owners = LookupInNums(objects, objects.Get(tree, "Nums"), objects.IntegerOf(key));
+    const NodeId owners = LookupInNums(objects, objects.Get(tree, atoms::kNums), objects.IntegerOf(key));
     if (objects.KindOf(owners) == Kind::kArray) return owners;
   }
   const int64_t fresh = NextKey(document, tree);
   const NodeId owners = objects.NewArray();
   objects.MakeIndirect(owners);
-  const NodeId nums = objects.Get(tree, "Nums");
+  const NodeId nums = objects.Get(tree, atoms::kNums);
   objects.Append(nums, objects.NewInteger(fresh));
   objects.Append(nums, owners);
-  objects.Put(page, "StructParents", objects.NewInteger(fresh));
+  objects.Put(page, atoms::kStructParents, objects.NewInteger(fresh));
   return owners;
 }
 
@@ -127,9 +132,10 @@ NodeId ParentTreeOwner(Document& document, NodeId page, int32_t mcid) {
   ObjectStore& objects = document.Objects();
   const NodeId root = StructureRoot(document, false);
   if (root == kNullNode || mcid < 0) return kNullNode;
-  const NodeId key = objects.Get(page, "StructParents");
+  const NodeId key = objects.Get(page, atoms::kStructParents);
   if (objects.KindOf(key) != Kind::kInteger) return kNullNode;
-  const NodeId owners = LookupNumberTree(objects, objects.Get(root, "ParentTree"), objects.IntegerOf(key));
+  const NodeId owners =
+      LookupNumberTree(objects, objects.Get(root, atoms::kParentTree), objects.IntegerOf(key));
   return objects.KindOf(owners) == Kind::kArray ? objects.Item(owners, mcid) : kNullNode;
 }
 

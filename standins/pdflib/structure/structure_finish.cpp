@@ -8,6 +8,7 @@
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/page_tree.h"
 #include "standins/pdflib/structure/kid_array.h"
+#include "standins/pdflib/structure/structure_atoms.h"
 #include "standins/pdflib/structure/structure_tree.h"
 
 namespace standins::pdflib {
@@ -41,15 +42,15 @@ TreeFacts WalkTree(ObjectStore& objects, NodeId root) {
     if (element != root && objects.KindOf(objects.Get(element, "ID")) == Kind::kString) {
       facts.ids.emplace_back(objects.StringOf(objects.Get(element, "ID")), element);
     }
-    const size_t count = KidCount(objects, element);
-    for (size_t i = 0; i < count; ++i) {
-      const KidInfo kid = ClassifyKid(objects, element, KidValue(objects, element, i));
+    const KidValues kids(objects, element);
+    for (size_t i = 0; i < kids.Count(); ++i) {
+      const KidInfo kid = ClassifyKid(objects, element, kids.At(i));
       if (kid.kind != KidKind::kElement) {
         if (element != root) RecordKid(objects, element, kid, facts);
         continue;
       }
       if (objects.KindOf(kid.element) != Kind::kDictionary || !seen.insert(kid.element).second) continue;
-      objects.Put(kid.element, "P", element);
+      objects.Put(kid.element, structure_atoms::kParent, element);
       pending.push_back(kid.element);
     }
   }

@@ -8,9 +8,12 @@
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/structure/kid_array.h"
 #include "standins/pdflib/structure/parent_tree.h"
+#include "standins/pdflib/structure/structure_atoms.h"
 
 namespace standins::pdflib {
 namespace {
+
+namespace atoms = structure_atoms;
 
 /// Trees are far shallower than this; a longer chain of parents is a loop.
 constexpr int kMaxTreeDepth = 4096;
@@ -26,41 +29,41 @@ bool IsAncestorOf(Document& document, NodeId ancestor, NodeId node) {
   ObjectStore& objects = ObjectsOf(document);
   for (int depth = 0; node != kNullNode && depth < kMaxTreeDepth; ++depth) {
     if (node == ancestor) return true;
-    node = objects.Get(node, "P");
+    node = objects.Get(node, atoms::kParent);
   }
   return false;
 }
 
 void DetachFromParent(Document& document, NodeId kid) {
   ObjectStore& objects = ObjectsOf(document);
-  const NodeId parent = objects.Get(kid, "P");
+  const NodeId parent = objects.Get(kid, atoms::kParent);
   if (objects.KindOf(parent) != Kind::kDictionary) return;
   const int64_t position = FindKidValue(objects, parent, kid);
   if (position >= 0) RemoveKidValue(objects, parent, static_cast<size_t>(position));
-  objects.Remove(kid, AtomOf("P"));
+  objects.Remove(kid, atoms::kParent);
 }
 
 /// The K value for marked content: the bare MCID on the element's own page, else an MCR.
 NodeId MarkedContentValue(Document& document, NodeId element, NodeId page, int32_t mcid) {
   ObjectStore& objects = ObjectsOf(document);
-  NodeId elementPage = objects.Get(element, "Pg");
+  NodeId elementPage = objects.Get(element, atoms::kPage);
   if (elementPage == kNullNode) {
-    objects.Put(element, "Pg", page);
+    objects.Put(element, atoms::kPage, page);
     elementPage = page;
   }
   if (elementPage == page) return objects.NewInteger(mcid);
   const NodeId reference = objects.NewDictionary();
-  objects.Put(reference, "Type", objects.NewName("MCR"));
-  objects.Put(reference, "Pg", page);
-  objects.Put(reference, "MCID", objects.NewInteger(mcid));
+  objects.Put(reference, atoms::kType, objects.NewNameAtom(atoms::kMarkedContentReference));
+  objects.Put(reference, atoms::kPage, page);
+  objects.Put(reference, atoms::kMarkedContentId, objects.NewInteger(mcid));
   return reference;
 }
 
 int64_t FindMarkedContent(Document& document, NodeId element, NodeId page, int32_t mcid) {
   ObjectStore& objects = ObjectsOf(document);
-  const size_t count = KidCount(objects, element);
-  for (size_t i = 0; i < count; ++i) {
-    const KidInfo kid = ClassifyKid(objects, element, KidValue(objects, element, i));
+  const KidValues kids(objects, element);
+  for (size_t i = 0; i < kids.Count(); ++i) {
+    const KidInfo kid = ClassifyKid(objects, element, kids.At(i));
     if (kid.kind == KidKind::kMarkedContent && kid.mcid == mcid && kid.page == page)
       return static_cast<int64_t>(i);
   }
@@ -77,9 +80,9 @@ NodeId SearchTree(Document& document, Matches matches) {
     const NodeId element = pending.back();
     pending.pop_back();
     if (!seen.insert(element).second || objects.KindOf(element) != Kind::kDictionary) continue;
-    const size_t count = KidCount(objects, element);
-    for (size_t i = 0; i < count; ++i) {
-      const KidInfo kid = ClassifyKid(objects, element, KidValue(objects, element, i));
+    const KidValues kids(objects, element);
+    for (size_t i = 0; i < kids.Count(); ++i) {
+      const KidInfo kid = ClassifyKid(objects, element, kids.At(i));
       if (matches(kid)) return element;
       if (kid.kind == KidKind::kElement) pending.push_back(kid.element);
     }
@@ -92,7 +95,7 @@ NodeId SearchTree(Document& document, Matches matches) {
 NodeId StructureRoot(Document& document, bool create) {
   ObjectStore& objects = ObjectsOf(document);
   const NodeId catalog = document.Catalog();
-  NodeId root = objects.Get(catalog, "StructTreeRoot");
+  NodeId root = objects.Get(catalog, atoms::kStructTreeRoot);
   if (objects.KindOf(root) == Kind::kDictionary || !create)
     return objects.KindOf(root) == Kind::kDictionary ? root : kNullNode;
   root = objects.NewDictionary();
@@ -112,24 +115,24 @@ NodeId CreateElement(Document& document, Atom type) {
   ObjectStore& objects = ObjectsOf(document);
   const NodeId element = objects.NewDictionary();
   objects.MakeIndirect(element);
-  objects.Put(element, "Type", objects.NewName("StructElem"));
-  objects.Put(element, "S", objects.NewNameAtom(type));
+  objects.Put(element, atoms::kType, objects.NewNameAtom(atoms::kStructElem));
+  objects.Put(element, atoms::kStructureType, objects.NewNameAtom(type));
   return element;
 }
 
 Atom ElementType(Document& document, NodeId element) {
   RequireElement(document, element, "element type");
-  return ObjectsOf(document).NameAt(element, "S");
+  return NameEntry(ObjectsOf(document), element, atoms::kStructureType);
 }
 
 void SetElementType(Document& document, NodeId element, Atom type) {
   RequireElement(document, element, "set element type");
-  ObjectsOf(document).Put(element, "S", ObjectsOf(document).NewNameAtom(type));
+  ObjectsOf(document).Put(element, atoms::kStructureType, ObjectsOf(document).NewNameAtom(type));
 }
 
 NodeId ElementParent(Document& document, NodeId element) {
   RequireElement(document, element, "element parent");
-  return ObjectsOf(document).Get(element, "P");
+  return ObjectsOf(document).Get(element, atoms::kParent);
 }
 
 bool IsStructureRoot(Document& document, NodeId node) {
@@ -142,9 +145,11 @@ int32_t KidCountOf(Document& document, NodeId element) {
 }
 
 StructureKid KidAt(Document& document, NodeId element, int32_t index) {
+  RequireElement(document, element, "kid count");
   ObjectStore& objects = ObjectsOf(document);
-  if (index < 0 || index >= KidCountOf(document, element)) Raise(ErrorCode::kBadIndex, "kid at index");
-  StructureKid kid{ClassifyKid(objects, element, KidValue(objects, element, static_cast<size_t>(index)))};
+  const KidValues kids(objects, element);
+  if (index < 0 || static_cast<size_t>(index) >= kids.Count()) Raise(ErrorCode::kBadIndex, "kid at index");
+  StructureKid kid{ClassifyKid(objects, element, kids.At(static_cast<size_t>(index)))};
   if (kid.info.kind == KidKind::kMarkedContent && objects.KindOf(kid.info.page) == Kind::kDictionary) {
     kid.container = document.Contents().FindContainer(kid.info.page, kid.info.mcid);
   }
@@ -158,7 +163,7 @@ void InsertElementKid(Document& document, NodeId parent, NodeId kid, int32_t aft
   DetachFromParent(document, kid);
   ObjectStore& objects = ObjectsOf(document);
   InsertKidValue(objects, parent, InsertPosition(afterIndex, KidCount(objects, parent)), kid);
-  objects.Put(kid, "P", parent);
+  objects.Put(kid, atoms::kParent, parent);
 }
 
 void RemoveElementKid(Document& document, NodeId parent, NodeId kid) {
@@ -167,7 +172,7 @@ void RemoveElementKid(Document& document, NodeId parent, NodeId kid) {
   const int64_t position = FindKidValue(objects, parent, kid);
   if (position < 0) Raise(ErrorCode::kBadArgument, "remove kid: not a kid of this element");
   RemoveKidValue(objects, parent, static_cast<size_t>(position));
-  if (objects.Get(kid, "P") == parent) objects.Remove(kid, AtomOf("P"));
+  if (objects.Get(kid, atoms::kParent) == parent) objects.Remove(kid, atoms::kParent);
 }
 
 void InsertMarkedContentKid(Document& document, NodeId element, NodeId page, PageObjectId container,
@@ -200,18 +205,18 @@ void InsertObjectReferenceKid(Document& document, NodeId element, NodeId page, N
   RequireKind(objects.KindOf(object) == Kind::kDictionary || objects.KindOf(object) == Kind::kStream,
               "insert object reference: object");
   const NodeId reference = objects.NewDictionary();
-  objects.Put(reference, "Type", objects.NewName("OBJR"));
-  if (page != kNullNode) objects.Put(reference, "Pg", page);
-  objects.Put(reference, "Obj", object);
+  objects.Put(reference, atoms::kType, objects.NewNameAtom(atoms::kObjectReference));
+  if (page != kNullNode) objects.Put(reference, atoms::kPage, page);
+  objects.Put(reference, atoms::kObject, object);
   InsertKidValue(objects, element, InsertPosition(afterIndex, KidCount(objects, element)), reference);
 }
 
 void RemoveObjectReferenceKid(Document& document, NodeId element, NodeId object) {
   RequireElement(document, element, "remove object reference");
   ObjectStore& objects = ObjectsOf(document);
-  const size_t count = KidCount(objects, element);
-  for (size_t i = 0; i < count; ++i) {
-    const KidInfo kid = ClassifyKid(objects, element, KidValue(objects, element, i));
+  const KidValues kids(objects, element);
+  for (size_t i = 0; i < kids.Count(); ++i) {
+    const KidInfo kid = ClassifyKid(objects, element, kids.At(i));
     if (kid.kind == KidKind::kObjectReference && kid.object == object)
       return RemoveKidValue(objects, element, i);
   }
@@ -248,15 +253,15 @@ NodeId FirstPageOf(Document& document, NodeId element) {
     const NodeId current = pending.back();
     pending.pop_back();
     if (!seen.insert(current).second) continue;
-    if (NodeId page = objects.Get(current, "Pg"); page != kNullNode) return page;
-    const size_t count = KidCount(objects, current);
+    if (NodeId page = objects.Get(current, atoms::kPage); page != kNullNode) return page;
+    const KidValues kids(objects, current);
     // Kids are pushed last-first so that the first kid is looked at first.
-    for (size_t i = count; i-- > 0;) {
-      const KidInfo kid = ClassifyKid(objects, current, KidValue(objects, current, i));
+    for (size_t i = kids.Count(); i-- > 0;) {
+      const KidInfo kid = ClassifyKid(objects, current, kids.At(i));
       if (kid.kind == KidKind::kElement && objects.KindOf(kid.element) == Kind::kDictionary) {
         pending.push_back(kid.element);
       } else if (kid.page != kNullNode) {
-        pending.push_back(KidValue(objects, current, i));
+        pending.push_back(kids.At(i));
       }
     }
   }

@@ -1,5 +1,6 @@
 // DocModel: bookmarks (outline items, each its dictionary), action kinds and document fonts.
-#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/table_builder.h"
@@ -41,20 +42,27 @@ pdf::Bookmark Link(pdf::Bookmark b, const char* key) {
                                                                       : pdf::Bookmark();
 }
 
+/// Writes UTF-16 units big-endian, two bytes each.
+void WriteBigEndian(std::u16string_view text, char* out) {
+  for (char16_t unit : text) {
+    *out++ = static_cast<char>(unit >> 8);
+    *out++ = static_cast<char>(unit & 0xFF);
+  }
+}
+
 /// The UTF-16BE text of a font's bytes; the size in bytes, copied when the buffer holds it.
 int32_t DecodeText(pdf::DocFont f, const char* bytes, int32_t count, char* buffer, int32_t size) {
   const ResolvedObject font = FromLiveObject(pdf::Object(f.Value()));
   if (count < 0 || (bytes == nullptr && count > 0)) Raise(ErrorCode::kBadArgument, "decode text");
-  const std::u16string text =
-      font.document->Contents().Metrics(font.node).Unicode(std::string(bytes ? bytes : "", count));
-  std::string encoded;
-  for (char16_t unit : text) {
-    encoded.push_back(static_cast<char>(unit >> 8));
-    encoded.push_back(static_cast<char>(unit & 0xFF));
-  }
-  if (buffer != nullptr && size >= static_cast<int32_t>(encoded.size()))
-    std::memcpy(buffer, encoded.data(), encoded.size());
-  return static_cast<int32_t>(encoded.size());
+  // Runs are decoded many times over, so the text goes through one buffer of this thread.
+  thread_local std::u16string text;
+  text.clear();
+  font.document->Contents().Metrics(font.node).AppendUnicode(
+      std::string_view(bytes != nullptr ? bytes : "", static_cast<size_t>(count)), text);
+  const size_t encodedSize = text.size() * 2;
+  if (buffer != nullptr && size >= 0 && static_cast<size_t>(size) >= encodedSize)
+    WriteBigEndian(text, buffer);
+  return static_cast<int32_t>(encodedSize);
 }
 
 void BindOutline(pdf::TableBuilder& tables) {

@@ -9,6 +9,7 @@
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/structure/element_entries.h"
 #include "standins/pdflib/structure/kid_array.h"
+#include "standins/pdflib/structure/structure_atoms.h"
 #include "standins/pdflib/structure/structure_tree.h"
 #include "standins/pdflib/tables/guarded.h"
 #include "standins/pdflib/tables/handle_codec.h"
@@ -19,6 +20,7 @@ namespace standins::pdflib {
 namespace {
 
 namespace read = pdf::StructRead;
+namespace atoms = structure_atoms;
 
 /// An element (or the root): a dictionary of an open document.
 ResolvedObject ElementOf(pdf::Element handle) {
@@ -52,7 +54,7 @@ pdf::Atom ReadKid(pdf::Element e, int32_t index, pdf::Element* kidOut, pdf::Cont
   } else if (kid.info.kind == KidKind::kObjectReference && contentOut != nullptr) {
     *contentOut = ToObjectReference(document, kid.info.object);
   }
-  return ToAtom(AtomOf(KidKindName(kid.info.kind)));
+  return ToAtom(KidKindAtom(kid.info.kind));
 }
 
 bool ParentOf(pdf::Element e, pdf::Element* parentOut, int32_t* indexOut) {
@@ -113,7 +115,7 @@ void BindTree(pdf::TableBuilder& tables) {
               Guard([](pdf::Object map, pdf::Atom type) { return ToAtom(RoleTarget(map, type)); }));
   tables.Bind(read::Type, Guard([](pdf::Element e) {
                 const ResolvedObject element = ElementOf(e);
-                return ToAtom(element.document->Objects().NameAt(element.node, "S"));
+                return ToAtom(NameEntry(element.document->Objects(), element.node, atoms::kStructureType));
               }));
   tables.Bind(read::Parent, Guarded<&ParentOf>);
   tables.Bind(read::KidCount, Guard([](pdf::Element e) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "module/detectors/heading_detector.h"
 #include "module/include/conversion_context.h"
@@ -14,7 +16,9 @@
 #include "module/tagging/rework/structure_tree_creation.h"
 #include "module/tagging/tagging_globals.h"
 #include "platform/com/error_observer.h"
+#include "platform/pdf/call_hook.h"
 #include "platform/pdf/ft_doc_creation_private.h"
+#include "platform/pdf/struct_write.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
 #include "standins/engine/testing/tag_tree_dump.h"
@@ -117,6 +121,49 @@ TEST_F(DocumentRoot, EachPagesHeaderAndFooterStandInReadingOrder) {
             "  Sect\n    Header\n    P \"first page\"\n    P \" \"\n    Footer\n    Header\n"
             "  Sect\n    H1 \"Two\"\n    P \"second page\"\n    Footer\n");
 }
+
+/// The quoted texts of a dump, in reading order.
+std::vector<std::string> TextsOf(const std::string& dump) {
+  static const std::regex quoted("\"([^\"]*)\"");
+  std::vector<std::string> texts;
+  for (auto it = std::sregex_iterator(dump.begin(), dump.end(), quoted); it != std::sregex_iterator(); ++it)
+    texts.push_back((*it)[1]);
+  return texts;
+}
+
+/// A host error in one of the regrouping's moves: which call fails.
+struct FailedMove {
+  const char* call;
+  int64_t nth;
+};
+
+class DocumentRootFailure : public DocumentRoot, public ::testing::WithParamInterface<FailedMove> {};
+
+TEST_P(DocumentRootFailure, KeepsEveryKidInOrder) {
+  ASSERT_TRUE(conversion_.ConvertWithListenerContext(
+      DocxBuilder().Paragraph("a").Heading(1, "b").Paragraph("c").Heading(2, "d").Paragraph("e").Bytes()));
+  ASSERT_EQ(vlmx::CreateStructureTree(conversion_.Context(), conversion_.Pdf()), com::S_OK);
+  const com::ErrorRecorder errors;
+  {
+    pdf::CallCounter calls;
+    if (std::string(GetParam().call) == "InsertKid")
+      calls.FailNthCallOf(pdf::StructWrite::InsertKid, GetParam().nth);
+    else
+      calls.FailNthCallOf(pdf::StructWrite::RemoveKid, GetParam().nth);
+    pdf::ScopedCallHook hook(calls);
+    vlmx::HostFrame frame;
+    vlmx::BuildDocumentRoot(conversion_.Pdf(), vlmx::CurrentDynamicView());
+  }
+  const std::string tree = Dump();
+  EXPECT_EQ(tree.rfind("Document\n", 0), 0u) << tree;
+  EXPECT_EQ(TextsOf(tree), (std::vector<std::string>{"a", "b", "c", "d", "e"})) << tree;
+  EXPECT_FALSE(errors.Reports().empty()) << "the injected failure is reported";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, DocumentRootFailure,
+                         ::testing::Values(FailedMove{"RemoveKid", 1}, FailedMove{"RemoveKid", 3},
+                                           FailedMove{"InsertKid", 2}, FailedMove{"InsertKid", 4},
+                                           FailedMove{"InsertKid", 7}));
 
 }  // namespace
 }  // namespace detectors_test

@@ -1,9 +1,12 @@
 // Objects: kinds, live direct containers, the null object, names of any bytes, and errors.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/document_registry.h"
 #include "standins/pdflib/errors/host_error.h"
+#include "standins/pdflib/objects/atoms.h"
 
 namespace standins::pdflib {
 namespace {
@@ -70,6 +73,16 @@ TEST_F(ObjectsTest, AtomsOfABufferFollowWhatItHoldsNow) {
   EXPECT_EQ(AtomOf(buffer), type);
   EXPECT_EQ(AtomText(AtomOf(std::string_view(buffer.data(), 3))), "Typ");
   EXPECT_NE(AtomOf(std::string_view()), type);
+}
+
+TEST_F(ObjectsTest, ANamedAtomIsTheAtomOfItsTextFromEveryThread) {
+  // Looked up first on another thread, the kept number must still be the text's atom here.
+  static constinit NamedAtom named{"NamedAtomOfThisTest"};
+  Atom fromThread = 0;
+  std::thread([&] { fromThread = named; }).join();
+  EXPECT_EQ(fromThread, AtomOf("NamedAtomOfThisTest"));
+  EXPECT_EQ(Atom{named}, fromThread);
+  EXPECT_EQ(named.Text(), AtomText(named));
 }
 
 TEST_F(ObjectsTest, ContainersAreEqualOnlyToThemselves) {
