@@ -26,6 +26,11 @@ inline constexpr Operation<Content(Page, ContentClientId, int32_t)> Acquire{Tabl
 inline constexpr Operation<void(Page, ContentClientId, int32_t)> Release{Table::PageEditContent, 2};
 /// Writes the page's live content back into the page (page, client id, flags 0).
 inline constexpr Operation<void(Page, ContentClientId, int32_t)> WriteBack{Table::PageEditContent, 3};
+/// Lets go of the parsed contents of every page of a document that the caller reads no more
+/// (document, client id); what forms hold is kept. A page asked for again is parsed afresh from
+/// its streams, so edits that were not written back are lost, and handles to objects of the old
+/// contents name empty ones.
+inline constexpr Operation<void(Document, ContentClientId)> ReleaseParsedPages{Table::PageEditContent, 4};
 /// The attribute word that the content layer keeps for a page (0 when none was set).
 inline constexpr Operation<int32_t(Page)> PageAttributes{Table::PageEditContent, 9};
 /// Sets the content layer's attribute word of a page.

@@ -46,6 +46,13 @@ void ReleasePageOf(pdf::Page& page, pdf::Content& content, bool writeBack) {
   content = {};
 }
 
+/// Lets go of the comparison print's parsed pages: each page of it is read by the tagging of that
+/// page alone, and nothing is written into it, so its pages need not wait for the document's close.
+void ReleaseComparedPages() {
+  const pdf::Document compared = PrintRequest().secondPdfDocument;
+  if (!compared.IsNone()) CallHost(pdf::PageEditContent::ReleaseParsedPages, compared, g_pageContentClientId);
+}
+
 void PutStructureTabOrder(pdf::Page page) {
   if (PrintRequest().pdfVersionMinor < kFirstMinorWithTabOrder) return;
   const pdf::ObjDocument document = PrintRequest().pdfObjDocument;
@@ -155,9 +162,11 @@ void PageTagRecord::RescaleShapesForCustomPaper() {
 
 void PageTagRecord::ReleasePage() {
   m_pageIndex = -1;
+  const bool compared = !m_compareContent.IsNone();
   ReleasePageOf(m_comparePage, m_compareContent, false);
   ReleasePageOf(m_page, m_pageContent, false);
   FreeRaster();
+  if (compared) ReleaseComparedPages();
   if (!m_outputContent.IsNone()) CallHost(pdf::PageEditRead::Release, m_outputContent);
   m_outputContent = {};
 }

@@ -33,6 +33,9 @@ void BindPageEditContent(pdf::TableBuilder& tables) {
                 const ResolvedPage page = FromPage(p);
                 page.document->Contents().WriteBack(page.page);
               }));
+  tables.Bind(content::ReleaseParsedPages, Guard([](pdf::Document d, pdf::ContentClientId) {
+                FromDocument(d).Contents().ReleasePageObjects();
+              }));
   tables.Bind(content::PageAttributes, Guard([](pdf::Page p) {
                 const ResolvedPage page = FromPage(p);
                 const auto found = PageAttributes().find({page.document->Serial(), page.page});

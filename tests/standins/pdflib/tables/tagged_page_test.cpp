@@ -227,3 +227,23 @@ TEST_F(TaggedPageTest, BuildMoveSaveReopenFindsTheSameTree) {
 }
 
 }  // namespace
+
+TEST_F(TaggedPageTest, ReleasedPagesAreParsedAfreshFromWhatWasWrittenBack) {
+  constexpr ContentClientId kClient{7};
+  const auto objectCount = [&] {
+    return calls_.Call(PageEditRead::ObjectCount, calls_.Call(PageEditContent::Acquire, page_, kClient, 0));
+  };
+  const auto removeFirst = [&] {
+    calls_.Call(PageEditWrite::RemoveObject, calls_.Call(PageEditContent::Acquire, page_, kClient, 0), 0);
+  };
+
+  removeFirst();
+  calls_.Call(PageEditContent::ReleaseParsedPages, document_, kClient);
+  EXPECT_EQ(objectCount(), 2) << "an edit that was not written back is let go of";
+
+  removeFirst();
+  calls_.Call(PageEditContent::WriteBack, page_, kClient, 0);
+  calls_.Call(PageEditContent::Release, page_, kClient, 0);
+  calls_.Call(PageEditContent::ReleaseParsedPages, document_, kClient);
+  EXPECT_EQ(objectCount(), 1) << "a page parsed again reads the stream that was written back";
+}
