@@ -14,7 +14,7 @@ file(RELATIVE_PATH _platform_from_module "${_module_dir}" "${_platform_dir}")
 set_target_properties(VLMXPlatform PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
 set_target_properties(VLMXWord PROPERTIES INSTALL_RPATH "$ORIGIN;$ORIGIN/${_platform_from_module}"
     BUILD_WITH_INSTALL_RPATH ON)
-install(TARGETS VLMXWord VLMXPlatform LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+install(TARGETS VLMXWord VLMXPlatform vlmx_drawing LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
 
 if(TARGET vellumix)
   file(RELATIVE_PATH _lib_from_bin "/${CMAKE_INSTALL_BINDIR}" "/${CMAKE_INSTALL_LIBDIR}")
