@@ -6,8 +6,8 @@
 
 namespace standins::drawing {
 
-/// The file that the loader looks for in the run paths of the program, where the build and the
-/// installation put it beside the platform library.
+/// The file that the loader looks for beside the platform library, where the build and the
+/// installation put it.
 inline constexpr char kDrawingLibraryFile[] = "libvlmx_drawing.so";
 
 /// The library's functions; null when it cannot be loaded, and then on every later call too.
