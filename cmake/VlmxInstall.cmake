@@ -4,12 +4,26 @@
 # the manual page in PREFIX/share/man/man1.
 include(GNUInstallDirs)
 
-set_target_properties(VLMXWord VLMXPlatform PROPERTIES INSTALL_RPATH "$ORIGIN")
-install(TARGETS VLMXWord VLMXPlatform LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+# The build tree runs on the same relative run paths, each followed by where the build itself puts
+# the libraries. Left to itself, CMake would pad the build tree's run paths with empty entries to
+# rewrite them in place at install, and the loader reads an empty entry as the current folder: it
+# looked there for every library at each start, and would load one planted there.
+get_target_property(_module_dir VLMXWord BINARY_DIR)
+get_target_property(_platform_dir VLMXPlatform BINARY_DIR)
+file(RELATIVE_PATH _platform_from_module "${_module_dir}" "${_platform_dir}")
+set_target_properties(VLMXPlatform PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
+set_target_properties(VLMXWord PROPERTIES INSTALL_RPATH "$ORIGIN;$ORIGIN/${_platform_from_module}"
+    BUILD_WITH_INSTALL_RPATH ON)
+install(TARGETS VLMXWord VLMXPlatform vlmx_drawing LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
 
 if(TARGET vellumix)
   file(RELATIVE_PATH _lib_from_bin "/${CMAKE_INSTALL_BINDIR}" "/${CMAKE_INSTALL_LIBDIR}")
-  set_target_properties(vellumix PROPERTIES INSTALL_RPATH "$ORIGIN/${_lib_from_bin}")
+  get_target_property(_cli_dir vellumix RUNTIME_OUTPUT_DIRECTORY)
+  file(RELATIVE_PATH _module_from_cli "${_cli_dir}" "${_module_dir}")
+  file(RELATIVE_PATH _platform_from_cli "${_cli_dir}" "${_platform_dir}")
+  set_target_properties(vellumix PROPERTIES
+      INSTALL_RPATH "$ORIGIN/${_lib_from_bin};$ORIGIN/${_module_from_cli};$ORIGIN/${_platform_from_cli}"
+      BUILD_WITH_INSTALL_RPATH ON)
   install(TARGETS vellumix RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endif()
 

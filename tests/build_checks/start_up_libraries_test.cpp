@@ -17,12 +17,14 @@ TEST(StartUpLibraries, TheCommandLineLoadsNoDrawingLibraryAtStart) {
   const test_support::RunResult loaded = RunShell("ldd " + Quoted(BuildDir() + "/vellumix"));
   ASSERT_EQ(loaded.status, 0) << loaded.output;
   ASSERT_NE(loaded.output.find("libVLMXWord.so"), std::string::npos) << loaded.output;
-  for (const char* library : {"librsvg-2", "libcairo", "libpoppler", "libwmf", "libemf2svg", "libvlmx_drawing"})
+  for (const char* library :
+       {"librsvg-2", "libcairo", "libpoppler", "libwmf", "libemf2svg", "libvlmx_drawing"})
     EXPECT_EQ(loaded.output.find(library), std::string::npos) << library << " is loaded at start";
 }
 
-TEST(StartUpLibraries, TheDrawingLibraryLiesBesideThePlatformLibraryAndNeedsNothingElseOfOurs) {
-  const test_support::RunResult needed = RunShell("ldd -r " + Quoted(BuildDir() + "/platform/libvlmx_drawing.so"));
+TEST(StartUpLibraries, TheDrawingLibraryLiesBesideThePlatformLibraryWithEveryLibraryItNeeds) {
+  const test_support::RunResult needed =
+      RunShell("ldd -r " + Quoted(BuildDir() + "/platform/libvlmx_drawing.so"));
   ASSERT_EQ(needed.status, 0) << needed.output;
   EXPECT_NE(needed.output.find("librsvg-2"), std::string::npos) << needed.output;
   EXPECT_EQ(needed.output.find("undefined symbol"), std::string::npos) << needed.output;

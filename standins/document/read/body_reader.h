@@ -72,7 +72,7 @@ class BodyReader {
 
   /// Appends an item, merging text into the run before it when they share formatting.
   void Append(Paragraph& paragraph, Inline item);
-  void AppendText(Paragraph& paragraph, std::u16string_view text,
+  void AppendText(Paragraph& paragraph, std::u16string text,
                   const std::shared_ptr<const CharacterProperties>& properties, bool fieldCode);
   void AppendAtom(Paragraph& paragraph, const pugi::xml_node& raw, std::u16string text,
                   const std::shared_ptr<const CharacterProperties>& properties);

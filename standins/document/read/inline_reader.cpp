@@ -104,11 +104,11 @@ void BodyReader::Append(Paragraph& paragraph, Inline item) {
   paragraph.items.push_back(std::move(item));
 }
 
-void BodyReader::AppendText(Paragraph& paragraph, std::u16string_view text, const Properties& properties,
+void BodyReader::AppendText(Paragraph& paragraph, std::u16string text, const Properties& properties,
                             bool fieldCode) {
   if (text.empty()) return;
   Inline item;
-  item.text = text;
+  item.text = std::move(text);
   item.properties = properties;
   item.fieldCode = fieldCode;
   Append(paragraph, std::move(item));
@@ -174,7 +174,7 @@ void BodyReader::ReadRunChild(const pugi::xml_node& child, Paragraph& paragraph,
   } else if (name == "w:instrText") {
     AppendText(paragraph, xml::Utf16(child.text().get()), properties, true);
   } else if (const char16_t character = CharacterOf(child)) {
-    AppendText(paragraph, std::u16string_view(&character, 1), properties, false);
+    AppendText(paragraph, std::u16string(1, character), properties, false);
   } else if (name == "w:fldChar") {
     ReadFieldChar(child, paragraph, properties);
   } else if (name == "w:footnoteReference" || name == "w:endnoteReference") {
@@ -253,7 +253,7 @@ Field& BodyReader::OpenMadeField(Paragraph& paragraph, std::u16string code, cons
   begin.object = &field;
   begin.properties = plain_;
   Append(paragraph, std::move(begin));
-  AppendText(paragraph, code, plain_, true);
+  AppendText(paragraph, std::move(code), plain_, true);
   if (field.origin != FieldOrigin::Ruby) {
     Inline separate;
     separate.kind = InlineKind::FieldSeparate;

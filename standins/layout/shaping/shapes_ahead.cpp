@@ -1,7 +1,6 @@
 #include "standins/layout/shaping/shapes_ahead.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace standins::layout {
 namespace {
@@ -9,17 +8,11 @@ namespace {
 /// Paragraphs shaped in one go: enough to keep every thread busy, few enough that their glyphs
 /// wait only briefly for the flow.
 constexpr size_t kBatchSize = 128;
-/// More threads than this wait on memory rather than shape faster.
-constexpr size_t kMaxShapingThreads = 8;
-/// A sequence shorter than this is shaped by the flow itself: starting threads would cost more.
+/// A sequence shorter than this is shaped by the flow itself: handing it out would cost more.
 constexpr size_t kMinParagraphsAhead = 64;
 
 constexpr size_t kMainSequence = 0;
 constexpr size_t kNoteSequence = 1;
-
-size_t ShapingThreads() {
-  return std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxShapingThreads);
-}
 
 }  // namespace
 
@@ -77,7 +70,7 @@ bool ShapesAhead::MoveTo(Sequence& sequence, size_t index) {
 std::unique_ptr<ShapingBatch> ShapesAhead::StartBatch(const Sequence& sequence, size_t first) {
   const size_t count = std::min(kBatchSize, sequence.blocks.size() - first);
   const std::span<const ParagraphBlock* const> blocks(sequence.blocks.data() + first, count);
-  return std::make_unique<ShapingBatch>(blocks, first, fonts_, ShapingThreads());
+  return std::make_unique<ShapingBatch>(blocks, first, fonts_, ShapingThreads::Shared().Count());
 }
 
 }  // namespace standins::layout

@@ -1,6 +1,6 @@
 #include "standins/layout/shaping/shaping_batch.h"
 
-#include <system_error>
+#include <algorithm>
 
 #include "standins/layout/paragraphs/marker_edits.h"
 #include "standins/layout/paragraphs/paragraph_builder.h"
@@ -22,31 +22,22 @@ std::optional<ShapedParagraph> ShapeInputParagraph(const ParagraphBlock& block,
 }  // namespace
 
 ShapingBatch::ShapingBatch(std::span<const ParagraphBlock* const> blocks, size_t first, FontResolver& fonts,
-                           size_t threads)
+                           size_t helpers)
     : blocks_(blocks), first_(first), fonts_(fonts), shapes_(blocks.size()) {
-  // Room first: a vector that grew with threads running could not let them go on a failure.
-  threads_.reserve(threads);
-  for (size_t t = 0; t < threads; ++t) {
-    try {
-      threads_.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-      break;  // No more threads to be had: those started, and the caller's in `Finish`, do it.
-    }
-  }
+  ShapingThreads& threads = ShapingThreads::Shared();
+  job_.work = [this] { Work(); };
+  job_.wanted = std::min(helpers, threads.Count());
+  threads.Post(job_);
 }
 
 ShapingBatch::~ShapingBatch() {
   next_ = shapes_.size();  // the threads take nothing more
-  for (std::thread& thread : threads_) {
-    if (thread.joinable()) thread.join();
-  }
+  ShapingThreads::Shared().Withdraw(job_);
 }
 
 void ShapingBatch::Finish() {
   Work();
-  for (std::thread& thread : threads_) {
-    if (thread.joinable()) thread.join();
-  }
+  ShapingThreads::Shared().Withdraw(job_);
 }
 
 const ShapedParagraph* ShapingBatch::At(size_t index) const {

@@ -1,26 +1,27 @@
-// A run of paragraphs shaped by threads of its own while the caller goes on with other work.
+// A run of paragraphs shaped by the shaping threads while the caller goes on with other work.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/input/paragraph_block.h"
 #include "standins/layout/shaping/shaped_paragraph.h"
+#include "standins/layout/shaping/shaping_threads.h"
 
 namespace standins::layout {
 
 /// The shapes of input paragraphs [first, first + count) of a sequence, markers taken out.
 class ShapingBatch {
  public:
-  /// Starts up to `threads` threads on the paragraphs of `blocks`; fewer when no more can be had.
+  /// Sets up to `helpers` of the shaping threads on the paragraphs of `blocks`; fewer when there
+  /// are fewer.
   ShapingBatch(std::span<const ParagraphBlock* const> blocks, size_t first, FontResolver& fonts,
-               size_t threads);
-  /// Waits for the threads.
+               size_t helpers);
+  /// Waits for the threads that are shaping.
   ~ShapingBatch();
   ShapingBatch(const ShapingBatch&) = delete;
   ShapingBatch& operator=(const ShapingBatch&) = delete;
@@ -42,7 +43,7 @@ class ShapingBatch {
   FontResolver& fonts_;
   std::vector<std::optional<ShapedParagraph>> shapes_;
   std::atomic<size_t> next_{0};
-  std::vector<std::thread> threads_;
+  ShapingJob job_;
 };
 
 }  // namespace standins::layout
