@@ -3,22 +3,37 @@
 #include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDFTokenizer.hh>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "standins/pdflib/content/content_cuts.h"
+#include "standins/pdflib/content/piece_workers.h"
 
 namespace standins::pdflib {
 namespace {
 
 constexpr char kDescription[] = "content";
 
+/// Below this many bytes a piece costs more to hand to a thread than to read.
+constexpr size_t kMinPieceBytes = 2048;
+
 /// The operators of a stream and their operands, in order.
 class OperatorList {
  public:
   void AddOperand(ContentOperand operand) { operands_.push_back(std::move(operand)); }
   void AddOperator(std::string op) { operators_.emplace_back(std::move(op), operands_.size()); }
+  /// Adds the operators of `later`, read from the bytes that follow those of this list.
+  void Append(OperatorList&& later) {
+    const size_t offset = operands_.size();
+    std::move(later.operands_.begin(), later.operands_.end(), std::back_inserter(operands_));
+    for (auto& [op, end] : later.operators_) operators_.emplace_back(std::move(op), end + offset);
+  }
   void Clear() {
     operands_.clear();
     operators_.clear();
@@ -45,7 +60,7 @@ bool IsWritableName(const std::string& bytes) { return bytes.find('\0') == std::
 /// does not read exactly as qpdf's parser would, leaving the stream to that parser.
 class PlainContentReader {
  public:
-  PlainContentReader(const std::string& data, OperatorList& list)
+  PlainContentReader(std::string_view data, OperatorList& list)
       : buffer_(reinterpret_cast<unsigned char*>(const_cast<char*>(data.data())), data.size()),
         input_(std::make_shared<BufferInputSource>(kDescription, &buffer_)),
         list_(list) {
@@ -223,11 +238,38 @@ void ParseWithQpdf(const std::string& data, OperatorList& list) {
   }
 }
 
+/// Reads the pieces between `cuts` side by side into one list; false when any piece is not
+/// plain content.
+bool ReadPlainPiecesInParallel(std::string_view data, const std::vector<size_t>& cuts, OperatorList& list) {
+  std::vector<OperatorList> pieces(cuts.size() + 1);
+  std::vector<char> read(pieces.size(), 0);
+  PieceWorkers::Shared().Run(pieces.size(), [&](size_t index) {
+    const size_t begin = index == 0 ? 0 : cuts[index - 1];
+    const size_t end = index == cuts.size() ? data.size() : cuts[index];
+    try {
+      read[index] = PlainContentReader(data.substr(begin, end - begin), pieces[index]).Run() ? 1 : 0;
+    } catch (...) {
+      // The whole stream is read again on the calling thread, which meets the failure itself.
+    }
+  });
+  if (std::find(read.begin(), read.end(), 0) != read.end()) return false;
+  for (OperatorList& piece : pieces) list.Append(std::move(piece));
+  return true;
+}
+
+/// Reads content that a writer made from qpdf's tokens, in pieces side by side when it is long.
+bool ReadPlainContent(const std::string& data, OperatorList& list) {
+  const std::vector<size_t> cuts = ContentCuts(data, kMinPieceBytes, PieceWorkers::Shared().Threads());
+  if (!cuts.empty() && ReadPlainPiecesInParallel(data, cuts, list)) return true;
+  list.Clear();
+  return PlainContentReader(data, list).Run();
+}
+
 }  // namespace
 
 void ReadContentOperators(const std::string& data, ContentOperatorSink& sink) {
   OperatorList list;
-  if (!PlainContentReader(data, list).Run()) {
+  if (!ReadPlainContent(data, list)) {
     list.Clear();
     ParseWithQpdf(data, list);
   }

@@ -286,6 +286,22 @@ TEST_F(ContentTest, PlainContentReadsAsQpdfsParserReadsIt) {
   }
 }
 
+// A long stream is tokenized in pieces; the pieces join into what qpdf's parser reads of the whole,
+// though strings, arrays, property lists and comments run over line ends.
+TEST_F(ContentTest, LongContentReadInPiecesReadsAsQpdfsParserReadsIt) {
+  std::string content = "BT /F1 9 Tf\n";
+  for (int line = 0; line < 400; ++line) {
+    content += "/P <</MCID " + std::to_string(line) + "\n/Alt (a\nb\\)\n)>> BDC\n";
+    content += "1 0 0 1 72 " + std::to_string(line) + " Tm [(x\ny) -20\n<0001\n0002>] TJ % (\n";
+    content += "EMC\n";
+  }
+  content += "ET\n";
+  ASSERT_GT(content.size(), 20000u);
+  const std::string pieces = Rewritten(content);
+  EXPECT_EQ(pieces, Rewritten(content + " ]"));
+  EXPECT_EQ(Count(pieces, "BDC"), 400u);
+}
+
 TEST_F(ContentTest, ASplitRunStaysWhereItWasDrawn) {
   const PageObjectId text = ObjectAtIndex(Cache(), Cache().Container(Mcid(0)).content, 0);
   const Quad whole =
