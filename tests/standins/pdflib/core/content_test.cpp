@@ -302,6 +302,27 @@ TEST_F(ContentTest, LongContentReadInPiecesReadsAsQpdfsParserReadsIt) {
   EXPECT_EQ(Count(pieces, "BDC"), 400u);
 }
 
+// A colour set again to what it was leaves the objects after it drawing with the same paint, and
+// a run that follows one with the same paint does not set it again.
+TEST_F(ContentTest, ObjectsDrawnWithTheSamePaintShareIt) {
+  const std::string content =
+      "0 0 1 rg 0 0 m 1 1 l f 0 0 1 rg 0 0 m 2 2 l f 1 0 0 rg 0 0 m 3 3 l f\n"
+      "BT /F1 9 Tf 0 0 1 rg (a) Tj 0 0 1 rg (b) Tj ET";
+  ObjectStore& objects = document_.Objects();
+  objects.SetData(objects.Get(page_, "Contents"), content);
+  const ContentId page = Cache().PageContent(page_);
+  auto paintOf = [&](size_t index) {
+    return Cache().Object(ObjectAtIndex(Cache(), page, index)).paint.get();
+  };
+  EXPECT_EQ(paintOf(0), paintOf(1));
+  EXPECT_NE(paintOf(0), paintOf(2));
+  const auto& runs = std::get<TextBody>(Cache().Object(ObjectAtIndex(Cache(), page, 3)).body).runs;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].paint.get(), paintOf(0));
+  EXPECT_EQ(runs[1].paint.get(), paintOf(0));
+  EXPECT_EQ(Count(Rewritten(content), "0 0 1 rg"), 3u);
+}
+
 TEST_F(ContentTest, ASplitRunStaysWhereItWasDrawn) {
   const PageObjectId text = ObjectAtIndex(Cache(), Cache().Container(Mcid(0)).content, 0);
   const Quad whole =
