@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -28,23 +29,24 @@ class OperatorList {
  public:
   void AddOperand(ContentOperand operand) { operands_.push_back(std::move(operand)); }
   void AddOperator(std::string op) { operators_.emplace_back(std::move(op), operands_.size()); }
-  /// Adds the operators of `later`, read from the bytes that follow those of this list.
-  void Append(OperatorList&& later) {
-    const size_t offset = operands_.size();
-    std::move(later.operands_.begin(), later.operands_.end(), std::back_inserter(operands_));
-    for (auto& [op, end] : later.operators_) operators_.emplace_back(std::move(op), end + offset);
-  }
-  void Clear() {
-    operands_.clear();
-    operators_.clear();
-  }
-
-  void Replay(ContentOperatorSink& sink) const {
+  /// Hands the operators to `sink`. `carried` holds the operands that the list of the bytes
+  /// before left without an operator, which go to this list's first one, and receives those that
+  /// this list leaves.
+  void Replay(ContentOperatorSink& sink, std::vector<ContentOperand>& carried) {
     size_t begin = 0;
     for (const auto& [op, end] : operators_) {
-      sink.Operator(op, std::span<const ContentOperand>(operands_).subspan(begin, end - begin));
+      const std::span<const ContentOperand> own(operands_.data() + begin, end - begin);
+      if (carried.empty()) {
+        sink.Operator(op, own);
+      } else {
+        carried.insert(carried.end(), own.begin(), own.end());
+        sink.Operator(op, carried);
+        carried.clear();
+      }
       begin = end;
     }
+    const auto left = operands_.begin() + static_cast<std::ptrdiff_t>(begin);
+    carried.insert(carried.end(), std::make_move_iterator(left), std::make_move_iterator(operands_.end()));
   }
 
  private:
@@ -238,10 +240,14 @@ void ParseWithQpdf(const std::string& data, OperatorList& list) {
   }
 }
 
-/// Reads the pieces between `cuts` side by side into one list; false when any piece is not
-/// plain content.
-bool ReadPlainPiecesInParallel(std::string_view data, const std::vector<size_t>& cuts, OperatorList& list) {
-  std::vector<OperatorList> pieces(cuts.size() + 1);
+/// The operators of a stream, as lists of the bytes one after another.
+using OperatorLists = std::vector<OperatorList>;
+
+/// Reads the pieces between `cuts` side by side, a list each; false when any piece is not plain
+/// content.
+bool ReadPlainPiecesInParallel(std::string_view data, const std::vector<size_t>& cuts,
+                               OperatorLists& pieces) {
+  pieces.assign(cuts.size() + 1, OperatorList());
   std::vector<char> read(pieces.size(), 0);
   PieceWorkers::Shared().Run(pieces.size(), [&](size_t index) {
     const size_t begin = index == 0 ? 0 : cuts[index - 1];
@@ -252,28 +258,27 @@ bool ReadPlainPiecesInParallel(std::string_view data, const std::vector<size_t>&
       // The whole stream is read again on the calling thread, which meets the failure itself.
     }
   });
-  if (std::find(read.begin(), read.end(), 0) != read.end()) return false;
-  for (OperatorList& piece : pieces) list.Append(std::move(piece));
-  return true;
+  return std::find(read.begin(), read.end(), 0) == read.end();
 }
 
 /// Reads content that a writer made from qpdf's tokens, in pieces side by side when it is long.
-bool ReadPlainContent(const std::string& data, OperatorList& list) {
+bool ReadPlainContent(const std::string& data, OperatorLists& lists) {
   const std::vector<size_t> cuts = ContentCuts(data, kMinPieceBytes, PieceWorkers::Shared().Threads());
-  if (!cuts.empty() && ReadPlainPiecesInParallel(data, cuts, list)) return true;
-  list.Clear();
-  return PlainContentReader(data, list).Run();
+  if (!cuts.empty() && ReadPlainPiecesInParallel(data, cuts, lists)) return true;
+  lists.assign(1, OperatorList());
+  return PlainContentReader(data, lists.front()).Run();
 }
 
 }  // namespace
 
 void ReadContentOperators(const std::string& data, ContentOperatorSink& sink) {
-  OperatorList list;
-  if (!ReadPlainContent(data, list)) {
-    list.Clear();
-    ParseWithQpdf(data, list);
+  OperatorLists lists;
+  if (!ReadPlainContent(data, lists)) {
+    lists.assign(1, OperatorList());
+    ParseWithQpdf(data, lists.front());
   }
-  list.Replay(sink);
+  std::vector<ContentOperand> carried;
+  for (OperatorList& list : lists) list.Replay(sink, carried);
 }
 
 }  // namespace standins::pdflib

@@ -287,19 +287,24 @@ TEST_F(ContentTest, PlainContentReadsAsQpdfsParserReadsIt) {
 }
 
 // A long stream is tokenized in pieces; the pieces join into what qpdf's parser reads of the whole,
-// though strings, arrays, property lists and comments run over line ends.
+// though strings, arrays, property lists and comments run over line ends, and an operator's
+// operands over a cut.
 TEST_F(ContentTest, LongContentReadInPiecesReadsAsQpdfsParserReadsIt) {
   std::string content = "BT /F1 9 Tf\n";
   for (int line = 0; line < 400; ++line) {
     content += "/P <</MCID " + std::to_string(line) + "\n/Alt (a\nb\\)\n)>> BDC\n";
     content += "1 0 0 1 72 " + std::to_string(line) + " Tm [(x\ny) -20\n<0001\n0002>] TJ % (\n";
     content += "EMC\n";
+    // Operands on the line before their operator, after a long line that holds no place to cut.
+    content += "/Span <</MCID " + std::to_string(400 + line) + " /Alt (" + std::string(80, 'z') +
+               ")>> BDC 1 0 0 1 72 " + std::to_string(line) + "\nTm (z) Tj EMC\n";
   }
   content += "ET\n";
   ASSERT_GT(content.size(), 20000u);
   const std::string pieces = Rewritten(content);
   EXPECT_EQ(pieces, Rewritten(content + " ]"));
-  EXPECT_EQ(Count(pieces, "BDC"), 400u);
+  EXPECT_EQ(Count(pieces, "BDC"), 800u);
+  EXPECT_EQ(Count(pieces, "<7A> Tj"), 400u);
 }
 
 // A colour set again to what it was leaves the objects after it drawing with the same paint, and
