@@ -11,10 +11,12 @@ constexpr size_t kMaxThreads = 8;
 
 }  // namespace
 
+// Never destroyed, so that a content read while the process ends still finds its workers; they
+// end with the process.
 PieceWorkers& PieceWorkers::Shared() {
-  static PieceWorkers workers(
-      std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxThreads));
-  return workers;
+  static auto* workers =
+      new PieceWorkers(std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxThreads));
+  return *workers;
 }
 
 PieceWorkers::PieceWorkers(size_t threads) {
