@@ -253,7 +253,11 @@ bool ReadPlainPiecesInParallel(std::string_view data, const std::vector<size_t>&
     const size_t begin = index == 0 ? 0 : cuts[index - 1];
     const size_t end = index == cuts.size() ? data.size() : cuts[index];
     try {
-      read[index] = PlainContentReader(data.substr(begin, end - begin), pieces[index]).Run() ? 1 : 0;
+      // Read into a list of the thread's own: lists side by side in `pieces` share cache lines,
+      // which each operand added would take from the other threads.
+      OperatorList piece;
+      read[index] = PlainContentReader(data.substr(begin, end - begin), piece).Run() ? 1 : 0;
+      pieces[index] = std::move(piece);
     } catch (...) {
       // The whole stream is read again on the calling thread, which meets the failure itself.
     }
