@@ -180,7 +180,8 @@ void ContentCache::WriteForms() {
     ContentDigest& written = written_[form];
     const ContentDigest digest = DigestOf(bytes);
     if (digest == written) continue;
-    objects.SetData(form, bytes);
+    bytes.shrink_to_fit();
+    objects.SetData(form, std::move(bytes));
     written = digest;
   }
 }
@@ -194,6 +195,8 @@ void ContentCache::WritePage(NodeId page, const OwnedMarkedContent* owned) {
   ContentDigest& written = written_[page];
   const ContentDigest digest = DigestOf(bytes);
   if (digest == written) return;
+  // The bytes stay in the store until the save: without the room that writing them left over.
+  bytes.shrink_to_fit();
   // A stream this cache wrote for the page before is the page's own: it takes the new bytes in
   // place, so that each write-back does not leave the previous bytes behind in the store.
   NodeId& own = ownStreams_[page];

@@ -10,6 +10,7 @@
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/content_reader.h"
 #include "standins/pdflib/content/inline_image.h"
+#include "standins/pdflib/content/shared_paints.h"
 #include "standins/pdflib/content/text_layout.h"
 #include "standins/pdflib/documents/qpdf_import.h"
 #include "standins/pdflib/objects/object_store.h"
@@ -109,6 +110,11 @@ class ContentBuilder : public ContentOperatorSink {
     if (state_.paint.use_count() > 1) state_.paint = std::make_shared<PaintState>(*state_.paint);
     return state_.paint;
   }
+  /// The paint in force, for an object or run to draw with: from now on shared, not changed.
+  std::shared_ptr<PaintState> HandedPaint() {
+    state_.paint = paints_.Share(std::move(state_.paint));
+    return state_.paint;
+  }
   Content& Current() { return cache_.ContentOf(open_.back()); }
 
   void Dispatch(const std::string& op);
@@ -157,6 +163,7 @@ class ContentBuilder : public ContentOperatorSink {
   std::optional<PendingAdvance> pendingAdvance_;
   /// The operands of ID, once BI has begun an inline image: its dictionary.
   std::optional<std::vector<ContentOperand>> inlineImage_;
+  SharedPaints paints_;
 };
 
 void ContentBuilder::Dispatch(const std::string& op) {
@@ -183,7 +190,7 @@ void ContentBuilder::Dispatch(const std::string& op) {
       break;
     case OperatorFamily::kShading:
       if (NamesFirst()) {
-        AddObject({PageObjectKind::kShading, state_.ctm, state_.paint,
+        AddObject({PageObjectKind::kShading, state_.ctm, HandedPaint(),
                    ShadingBody{AtomOf(Operands()[0].NameBytes())}});
       }
       break;
@@ -262,7 +269,7 @@ bool ContentBuilder::PathOperator(const std::string& op) {
 }
 
 void ContentBuilder::Paint(const std::string& op) {
-  if (op != "n") AddObject({PageObjectKind::kPath, state_.ctm, state_.paint, PathBody{path_, op}});
+  if (op != "n") AddObject({PageObjectKind::kPath, state_.ctm, HandedPaint(), PathBody{path_, op}});
   if (clipPending_ != 0) MutablePaint()->clips.push_back({state_.ctm, path_, clipPending_ == 2});
   clipPending_ = 0;
   path_.clear();
@@ -342,12 +349,12 @@ void ContentBuilder::ShowText(const std::vector<TextPiece>& pieces) {
   if (text_ == kNoPageObject) {
     // Made at the first shown text, so that marked content opened inside BT gets a text object
     // of its own.
-    text_ = cache_.NewObject({PageObjectKind::kText, Matrix{}, state_.paint, TextBody{}});
+    text_ = cache_.NewObject({PageObjectKind::kText, Matrix{}, HandedPaint(), TextBody{}});
     Current().objects.push_back(text_);
   }
   TakePendingAdvance();
   TextRun run{state_.font, state_.fontSize, state_.spacing, textMatrix_.Then(state_.ctm),
-              pieces,      state_.paint};
+              pieces,      HandedPaint()};
   const FontMetrics& metrics = cache_.Metrics(run.font.font);
   std::vector<TextRun>& runs = std::get<TextBody>(cache_.Object(text_).body).runs;
   runs.push_back(std::move(run));
@@ -416,7 +423,7 @@ void ContentBuilder::AddInlineImage() {
   if (!Operands().empty() && Operands()[0].IsInlineImage()) data = Operands()[0].InlineImageData();
   // An image that cannot be drawn is damage, and is left out.
   if (std::optional<std::string> text = InlineImageText(*inlineImage_, data))
-    AddObject({PageObjectKind::kImage, state_.ctm, state_.paint, InlineImageBody{std::move(*text)}});
+    AddObject({PageObjectKind::kImage, state_.ctm, HandedPaint(), InlineImageBody{std::move(*text)}});
   inlineImage_.reset();
 }
 
@@ -426,7 +433,7 @@ void ContentBuilder::DrawXObject() {
   const NodeId xobject = Resource("XObject", name);
   if (objects_.KindOf(xobject) != Kind::kStream) return;
   const bool isImage = objects_.NameAt(xobject, "Subtype") == AtomOf("Image");
-  AddObject({isImage ? PageObjectKind::kImage : PageObjectKind::kForm, state_.ctm, state_.paint,
+  AddObject({isImage ? PageObjectKind::kImage : PageObjectKind::kForm, state_.ctm, HandedPaint(),
              XObjectBody{xobject, AtomOf(name)}});
 }
 

@@ -3,33 +3,50 @@
 #include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDFTokenizer.hh>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "standins/pdflib/content/content_cuts.h"
+#include "standins/pdflib/content/piece_workers.h"
 
 namespace standins::pdflib {
 namespace {
 
 constexpr char kDescription[] = "content";
 
+/// Below this many bytes a piece costs more to hand to a thread than to read.
+constexpr size_t kMinPieceBytes = 2048;
+
 /// The operators of a stream and their operands, in order.
 class OperatorList {
  public:
   void AddOperand(ContentOperand operand) { operands_.push_back(std::move(operand)); }
   void AddOperator(std::string op) { operators_.emplace_back(std::move(op), operands_.size()); }
-  void Clear() {
-    operands_.clear();
-    operators_.clear();
-  }
-
-  void Replay(ContentOperatorSink& sink) const {
+  /// Hands the operators to `sink`. `carried` holds the operands that the list of the bytes
+  /// before left without an operator, which go to this list's first one, and receives those that
+  /// this list leaves.
+  void Replay(ContentOperatorSink& sink, std::vector<ContentOperand>& carried) {
     size_t begin = 0;
     for (const auto& [op, end] : operators_) {
-      sink.Operator(op, std::span<const ContentOperand>(operands_).subspan(begin, end - begin));
+      const std::span<const ContentOperand> own(operands_.data() + begin, end - begin);
+      if (carried.empty()) {
+        sink.Operator(op, own);
+      } else {
+        carried.insert(carried.end(), own.begin(), own.end());
+        sink.Operator(op, carried);
+        carried.clear();
+      }
       begin = end;
     }
+    const auto left = operands_.begin() + static_cast<std::ptrdiff_t>(begin);
+    carried.insert(carried.end(), std::make_move_iterator(left), std::make_move_iterator(operands_.end()));
   }
 
  private:
@@ -45,7 +62,7 @@ bool IsWritableName(const std::string& bytes) { return bytes.find('\0') == std::
 /// does not read exactly as qpdf's parser would, leaving the stream to that parser.
 class PlainContentReader {
  public:
-  PlainContentReader(const std::string& data, OperatorList& list)
+  PlainContentReader(std::string_view data, OperatorList& list)
       : buffer_(reinterpret_cast<unsigned char*>(const_cast<char*>(data.data())), data.size()),
         input_(std::make_shared<BufferInputSource>(kDescription, &buffer_)),
         list_(list) {
@@ -223,15 +240,49 @@ void ParseWithQpdf(const std::string& data, OperatorList& list) {
   }
 }
 
+/// The operators of a stream, as lists of the bytes one after another.
+using OperatorLists = std::vector<OperatorList>;
+
+/// Reads the pieces between `cuts` side by side, a list each; false when any piece is not plain
+/// content.
+bool ReadPlainPiecesInParallel(std::string_view data, const std::vector<size_t>& cuts,
+                               OperatorLists& pieces) {
+  pieces.assign(cuts.size() + 1, OperatorList());
+  std::vector<char> read(pieces.size(), 0);
+  PieceWorkers::Shared().Run(pieces.size(), [&](size_t index) {
+    const size_t begin = index == 0 ? 0 : cuts[index - 1];
+    const size_t end = index == cuts.size() ? data.size() : cuts[index];
+    try {
+      // Read into a list of the thread's own: lists side by side in `pieces` share cache lines,
+      // which each operand added would take from the other threads.
+      OperatorList piece;
+      read[index] = PlainContentReader(data.substr(begin, end - begin), piece).Run() ? 1 : 0;
+      pieces[index] = std::move(piece);
+    } catch (...) {
+      // The whole stream is read again on the calling thread, which meets the failure itself.
+    }
+  });
+  return std::find(read.begin(), read.end(), 0) == read.end();
+}
+
+/// Reads content that a writer made from qpdf's tokens, in pieces side by side when it is long.
+bool ReadPlainContent(const std::string& data, OperatorLists& lists) {
+  const std::vector<size_t> cuts = ContentCuts(data, kMinPieceBytes, PieceWorkers::Shared().Threads());
+  if (!cuts.empty() && ReadPlainPiecesInParallel(data, cuts, lists)) return true;
+  lists.assign(1, OperatorList());
+  return PlainContentReader(data, lists.front()).Run();
+}
+
 }  // namespace
 
 void ReadContentOperators(const std::string& data, ContentOperatorSink& sink) {
-  OperatorList list;
-  if (!PlainContentReader(data, list).Run()) {
-    list.Clear();
-    ParseWithQpdf(data, list);
+  OperatorLists lists;
+  if (!ReadPlainContent(data, lists)) {
+    lists.assign(1, OperatorList());
+    ParseWithQpdf(data, lists.front());
   }
-  list.Replay(sink);
+  std::vector<ContentOperand> carried;
+  for (OperatorList& list : lists) list.Replay(sink, carried);
 }
 
 }  // namespace standins::pdflib

@@ -2,7 +2,8 @@
 // (numbers, names, strings, text-show arrays, property lists of names and numbers) is read
 // straight from qpdf's tokens; anything else (damage, nested arrays or dictionaries, stray
 // brackets) is read by qpdf's content-stream parser, so that every stream reads as that parser
-// reads it.
+// reads it. A long stream is tokenized in pieces on several threads; the operators reach the sink
+// in order on the calling thread.
 #pragma once
 
 #include <span>

@@ -1,7 +1,9 @@
 #include "standins/pdflib/content/content_syntax.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "standins/pdflib/objects/object_store.h"
 
@@ -13,6 +15,17 @@ constexpr int kMaxObjectDepth = 32;
 
 /// Whole numbers below this are written as integers.
 constexpr double kLargestInteger = 1e15;
+
+/// The two upper-case hexadecimal digits of each byte, one pair after another.
+constexpr std::array<char, 512> MakeHexDigitPairs() {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::array<char, 512> pairs{};
+  for (size_t byte = 0; byte < 256; ++byte) {
+    pairs[2 * byte] = kHex[byte >> 4];
+    pairs[2 * byte + 1] = kHex[byte & 0xF];
+  }
+  return pairs;
+}
 
 bool IsRegularNameByte(unsigned char byte) {
   if (byte < 0x21 || byte > 0x7E) return false;
@@ -128,17 +141,22 @@ bool IsWrittenEntry(const ObjectStore& objects, const DictEntry& entry) {
 }
 
 std::string NameText(std::string_view bytes) {
+  std::string text;
+  AppendName(text, bytes);
+  return text;
+}
+
+void AppendName(std::string& out, std::string_view bytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string text = "/";
+  out.push_back('/');
   for (char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (IsRegularNameByte(byte)) {
-      text.push_back(c);
+      out.push_back(c);
     } else {
-      text += {'#', kHex[byte >> 4], kHex[byte & 0xF]};
+      out += {'#', kHex[byte >> 4], kHex[byte & 0xF]};
     }
   }
-  return text;
 }
 
 std::string HexStringText(std::string_view bytes) {
@@ -148,15 +166,14 @@ std::string HexStringText(std::string_view bytes) {
 }
 
 void AppendHexString(std::string& out, std::string_view bytes) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr std::array<char, 512> kDigitPairs = MakeHexDigitPairs();
   const size_t start = out.size();
   out.resize(start + 2 * bytes.size() + 2);
   char* at = out.data() + start;
   *at++ = '<';
   for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    *at++ = kHex[byte >> 4];
-    *at++ = kHex[byte & 0xF];
+    std::memcpy(at, &kDigitPairs[2 * static_cast<unsigned char>(c)], 2);
+    at += 2;
   }
   *at = '>';
 }

@@ -23,6 +23,8 @@ void AppendMatrix(std::string& out, const Matrix& m);
 bool IsWritableName(std::string_view bytes);
 /// A name with its slash, bytes outside the regular characters escaped as #xx.
 std::string NameText(std::string_view bytes);
+/// Appends NameText(bytes) to `out`.
+void AppendName(std::string& out, std::string_view bytes);
 /// A string as hexadecimal, safe for any bytes.
 std::string HexStringText(std::string_view bytes);
 /// Appends HexStringText(bytes) to `out`.

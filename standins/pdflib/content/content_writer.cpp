@@ -53,13 +53,15 @@ class ContentWriter {
 
   void WriteBody(const PageObject& object) {
     if (const auto* path = std::get_if<PathBody>(&object.body)) {
-      out_ += path->construction + path->painting + "\n";
+      Append({path->construction, path->painting, "\n"});
     } else if (const auto* xobject = std::get_if<XObjectBody>(&object.body)) {
-      out_ += NameText(context_.names.NameFor("XObject", xobject->resourceName, xobject->xobject)) + " Do\n";
+      AppendName(out_, context_.names.NameFor("XObject", xobject->resourceName, xobject->xobject));
+      out_ += " Do\n";
     } else if (const auto* image = std::get_if<InlineImageBody>(&object.body)) {
-      out_ += image->text + "\n";
+      Append({image->text, "\n"});
     } else if (const auto* shading = std::get_if<ShadingBody>(&object.body)) {
-      out_ += NameText(AtomText(shading->resourceName)) + " sh\n";
+      AppendName(out_, AtomText(shading->resourceName));
+      out_ += " sh\n";
     }
   }
 
@@ -85,19 +87,22 @@ class ContentWriter {
     }
     const bool resetColours = previous != nullptr;
     const PaintState* applied = previous ? previous->paint.get() : nullptr;
-    for (Atom state : StatesAfter(paint->extGStates, applied ? &applied->extGStates : nullptr))
-      out_ += NameText(AtomText(state)) + " gs ";
+    for (Atom state : StatesAfter(paint->extGStates, applied ? &applied->extGStates : nullptr)) {
+      AppendName(out_, AtomText(state));
+      out_ += " gs ";
+    }
     for (NodeId state :
          StatesAfter(paint->extGStateObjects, applied ? &applied->extGStateObjects : nullptr)) {
-      Append({NameText(context_.names.NameFor("ExtGState", 0, state)), " gs "});
+      AppendName(out_, context_.names.NameFor("ExtGState", 0, state));
+      out_ += " gs ";
     }
     if (!paint->lineState.empty()) out_ += paint->lineState;
     if (!paint->fillColor.empty())
-      out_ += paint->fillColor + " ";
+      Append({paint->fillColor, " "});
     else if (resetColours)
       out_ += "0 g ";
     if (!paint->strokeColor.empty())
-      out_ += paint->strokeColor + " ";
+      Append({paint->strokeColor, " "});
     else if (resetColours)
       out_ += "0 G ";
     out_ += "\n";
@@ -124,7 +129,7 @@ class ContentWriter {
     WriteSpacing(run.spacing, before, previous == nullptr);
     const std::string font = context_.names.NameFor("Font", run.font.resourceName, run.font.font);
     if (!font.empty()) {
-      out_ += NameText(font);
+      AppendName(out_, font);
       out_ += ' ';
       AppendNumber(out_, run.fontSize);
       out_ += " Tf ";
@@ -137,10 +142,10 @@ class ContentWriter {
   void WriteSpacing(const TextSpacing& spacing, const TextSpacing& before, bool first) {
     const TextSpacing defaults;
     const TextSpacing& base = first ? defaults : before;
-    if (spacing.charSpacing != base.charSpacing) out_ += NumberText(spacing.charSpacing) + " Tc ";
-    if (spacing.wordSpacing != base.wordSpacing) out_ += NumberText(spacing.wordSpacing) + " Tw ";
-    if (spacing.horizontalScale != base.horizontalScale) out_ += NumberText(spacing.horizontalScale) + " Tz ";
-    if (spacing.rise != base.rise) out_ += NumberText(spacing.rise) + " Ts ";
+    if (spacing.charSpacing != base.charSpacing) AppendOperator(spacing.charSpacing, " Tc ");
+    if (spacing.wordSpacing != base.wordSpacing) AppendOperator(spacing.wordSpacing, " Tw ");
+    if (spacing.horizontalScale != base.horizontalScale) AppendOperator(spacing.horizontalScale, " Tz ");
+    if (spacing.rise != base.rise) AppendOperator(spacing.rise, " Ts ");
     if (spacing.renderMode != base.renderMode) out_ += std::to_string(spacing.renderMode) + " Tr ";
   }
 
@@ -163,37 +168,47 @@ class ContentWriter {
 
   void WriteContainer(const ContainerBody& container, int depth) {
     if (depth >= kMaxContainerDepth) return WriteContent(container.content, depth);
-    out_ += ContainerOpening(container) + "\n";
+    AppendContainerOpening(container);
+    out_ += "\n";
     WriteContent(container.content, depth + 1);
     out_ += "EMC\n";
   }
 
-  std::string ContainerOpening(const ContainerBody& container) {
+  void AppendContainerOpening(const ContainerBody& container) {
     const bool hasMcid = container.mcid >= 0;
     const bool owned =
         !hasMcid || context_.owned == nullptr || context_.owned->count({container.page, container.mcid}) != 0;
-    if (!owned) return "/Artifact BMC";
+    if (!owned) {
+      out_ += "/Artifact BMC";
+      return;
+    }
     const bool keepsMcid = hasMcid && !HoldsTaggedContainer(container.content, 0);
     const bool hasProperties = HasPropertiesBesidesMcid(container.properties);
-    if (!keepsMcid && !hasProperties) return NameText(AtomText(container.tag)) + " BMC";
+    AppendName(out_, AtomText(container.tag));
+    if (!keepsMcid && !hasProperties) {
+      out_ += " BMC";
+      return;
+    }
     if (!keepsMcid && context_.objects.IsIndirect(container.properties))
-      return NamedPropertiesOpening(container);
-    std::string properties = "<<";
-    if (keepsMcid) properties += "/MCID " + std::to_string(container.mcid) + " ";
+      return AppendNamedProperties(container);
+    out_ += " <<";
+    if (keepsMcid) Append({"/MCID ", std::to_string(container.mcid), " "});
     if (hasProperties) {
       for (const DictEntry& entry : context_.objects.Entries(container.properties)) {
         if (!IsPropertyBesidesMcid(entry)) continue;
-        properties += NameText(AtomText(entry.key)) + " " + ObjectText(context_.objects, entry.value) + " ";
+        AppendName(out_, AtomText(entry.key));
+        Append({" ", ObjectText(context_.objects, entry.value), " "});
       }
     }
-    return NameText(AtomText(container.tag)) + " " + properties + ">> BDC";
+    out_ += ">> BDC";
   }
 
   /// A property list that is an object of the file (an optional-content membership, say) cannot be
   /// written inline, as content cannot refer to objects: it is named in the resources instead.
-  std::string NamedPropertiesOpening(const ContainerBody& container) {
-    const std::string name = context_.names.NameFor("Properties", 0, container.properties);
-    return NameText(AtomText(container.tag)) + " " + NameText(name) + " BDC";
+  void AppendNamedProperties(const ContainerBody& container) {
+    out_ += ' ';
+    AppendName(out_, context_.names.NameFor("Properties", 0, container.properties));
+    out_ += " BDC";
   }
 
   bool HasPropertiesBesidesMcid(NodeId properties) const {
@@ -226,6 +241,12 @@ class ContentWriter {
 
   void Append(std::initializer_list<std::string_view> parts) {
     for (std::string_view part : parts) out_ += part;
+  }
+
+  /// A number and the operator that takes it, with the spaces around the operator.
+  void AppendOperator(double value, std::string_view op) {
+    AppendNumber(out_, value);
+    out_ += op;
   }
 
   const ContentWriteContext& context_;

@@ -286,6 +286,48 @@ TEST_F(ContentTest, PlainContentReadsAsQpdfsParserReadsIt) {
   }
 }
 
+// A long stream is tokenized in pieces; the pieces join into what qpdf's parser reads of the whole,
+// though strings, arrays, property lists and comments run over line ends, and an operator's
+// operands over a cut.
+TEST_F(ContentTest, LongContentReadInPiecesReadsAsQpdfsParserReadsIt) {
+  std::string content = "BT /F1 9 Tf\n";
+  for (int line = 0; line < 400; ++line) {
+    content += "/P <</MCID " + std::to_string(line) + "\n/Alt (a\nb\\)\n)>> BDC\n";
+    content += "1 0 0 1 72 " + std::to_string(line) + " Tm [(x\ny) -20\n<0001\n0002>] TJ % (\n";
+    content += "EMC\n";
+    // Operands on the line before their operator, after a long line that holds no place to cut.
+    content += "/Span <</MCID " + std::to_string(400 + line) + " /Alt (" + std::string(80, 'z') +
+               ")>> BDC 1 0 0 1 72 " + std::to_string(line) + "\nTm (z) Tj EMC\n";
+  }
+  content += "ET\n";
+  ASSERT_GT(content.size(), 20000u);
+  const std::string pieces = Rewritten(content);
+  EXPECT_EQ(pieces, Rewritten(content + " ]"));
+  EXPECT_EQ(Count(pieces, "BDC"), 800u);
+  EXPECT_EQ(Count(pieces, "<7A> Tj"), 400u);
+}
+
+// A colour set again to what it was leaves the objects after it drawing with the same paint, and
+// a run that follows one with the same paint does not set it again.
+TEST_F(ContentTest, ObjectsDrawnWithTheSamePaintShareIt) {
+  const std::string content =
+      "0 0 1 rg 0 0 m 1 1 l f 0 0 1 rg 0 0 m 2 2 l f 1 0 0 rg 0 0 m 3 3 l f\n"
+      "BT /F1 9 Tf 0 0 1 rg (a) Tj 0 0 1 rg (b) Tj ET";
+  ObjectStore& objects = document_.Objects();
+  objects.SetData(objects.Get(page_, "Contents"), content);
+  const ContentId page = Cache().PageContent(page_);
+  auto paintOf = [&](size_t index) {
+    return Cache().Object(ObjectAtIndex(Cache(), page, index)).paint.get();
+  };
+  EXPECT_EQ(paintOf(0), paintOf(1));
+  EXPECT_NE(paintOf(0), paintOf(2));
+  const auto& runs = std::get<TextBody>(Cache().Object(ObjectAtIndex(Cache(), page, 3)).body).runs;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].paint.get(), paintOf(0));
+  EXPECT_EQ(runs[1].paint.get(), paintOf(0));
+  EXPECT_EQ(Count(Rewritten(content), "0 0 1 rg"), 3u);
+}
+
 TEST_F(ContentTest, ASplitRunStaysWhereItWasDrawn) {
   const PageObjectId text = ObjectAtIndex(Cache(), Cache().Container(Mcid(0)).content, 0);
   const Quad whole =
