@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/pdf/call_hook.h"
 #include "platform/pdf/doc_model.h"
 #include "tests/module/structmodel/fake_host.h"
@@ -20,24 +23,28 @@ TEST(TextRunUnicode, TranslatesWithOrWithoutByteOrderMark) {
   }
 }
 
-TEST(TextRunUnicode, TranslationLongerThanTheUsualRoomIsAskedAgain) {
-  fake::FakeHost host;
-  const pdf::ContentObject text = host.NewText({u"AB"});
-  host.unitsPerByte = 20;
-  pdf::CallCounter calls;
-  pdf::ScopedCallHook hook(calls);
-  EXPECT_EQ(GetTextRunUnicode(text, pdf::kByRun, 0), std::u16string(20, u'A') + std::u16string(20, u'B'));
-  EXPECT_EQ(calls.Count(pdf::DocModel::DecodeText), 2);
-}
+// A translation within the room of two units a byte takes one call; a longer one is asked again.
+struct TranslationCase {
+  std::vector<std::u16string> text;
+  int32_t unitsPerByte;
+  std::u16string expected;
+  int calls;
+};
 
-TEST(TextRunUnicode, UsualRunIsTranslatedInOneCall) {
-  fake::FakeHost host;
-  const pdf::ContentObject text = host.NewText({u"ligature"});
-  host.unitsPerByte = 2;
-  pdf::CallCounter calls;
-  pdf::ScopedCallHook hook(calls);
-  EXPECT_EQ(GetTextRunUnicode(text, pdf::kByRun, 0), u"lliiggaattuurree");
-  EXPECT_EQ(calls.Count(pdf::DocModel::DecodeText), 1);
+TEST(TextRunUnicode, TranslationIsAskedAgainOnlyWhenLongerThanTheUsualRoom) {
+  const TranslationCase cases[] = {
+      {{u"ligature"}, 2, u"lliiggaattuurree", 1},
+      {{u"AB"}, 20, std::u16string(20, u'A') + std::u16string(20, u'B'), 2},
+  };
+  for (const TranslationCase& each : cases) {
+    fake::FakeHost host;
+    const pdf::ContentObject text = host.NewText(each.text);
+    host.unitsPerByte = each.unitsPerByte;
+    pdf::CallCounter calls;
+    pdf::ScopedCallHook hook(calls);
+    EXPECT_EQ(GetTextRunUnicode(text, pdf::kByRun, 0), each.expected) << each.unitsPerByte;
+    EXPECT_EQ(calls.Count(pdf::DocModel::DecodeText), each.calls) << each.unitsPerByte;
+  }
 }
 
 TEST(TextRunUnicode, HostErrorGivesNothing) {
