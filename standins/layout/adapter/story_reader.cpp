@@ -118,7 +118,8 @@ TableBlock StoryReader::ReadTable(const document::Table& table) {
   out.indent = Points(format.indentTwips.value_or(0));
   out.align = TableAlignOf(format.justification);
   out.rightToLeft = table.properties.bidiVisual.value_or(false);
-  out.position = TablePlacementOf(table.properties);
+  if (std::optional<FloatObject> placement = TablePlacementOf(table.properties))
+    out.position = std::make_shared<const FloatObject>(std::move(*placement));
   for (const auto& row : table.rows) {
     TableRow outRow;
     outRow.height = Points(row->properties.heightTwips.value_or(0));
