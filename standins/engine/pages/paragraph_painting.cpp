@@ -122,7 +122,7 @@ namespace {
 /// Whether the paragraph has shading of its own. Word reads the shading of its text as the
 /// paragraph's, counted once per line: a character shading inside it is no stretch of its own.
 bool IsShaded(const layout::ParagraphFragment& fragment) {
-  return fragment.paragraph->properties.shading != layout::kAutomaticColor;
+  return fragment.paragraph->properties->shading != layout::kAutomaticColor;
 }
 
 }  // namespace

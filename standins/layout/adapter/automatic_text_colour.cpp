@@ -24,7 +24,7 @@ bool IsDarkFill(Color fill) {
 }
 
 void ContrastAutomaticText(ParagraphBlock& paragraph, Color fill) {
-  const Color behindParagraph = Over(paragraph.properties.shading, fill);
+  const Color behindParagraph = Over(paragraph.properties->shading, fill);
   for (InlineItem& item : paragraph.items) {
     if (item.style.color == kAutomaticColor && IsDarkFill(Over(item.style.highlight, behindParagraph)))
       item.style.color = kWhite;

@@ -5,7 +5,7 @@
 namespace standins::layout {
 namespace {
 
-ParagraphProperties* ParagraphPropertiesOf(Block& block) {
+SharedProperties* ParagraphPropertiesOf(Block& block) {
   auto* paragraph = std::get_if<ParagraphBlock>(&block.content);
   return paragraph != nullptr ? &paragraph->properties : nullptr;
 }
@@ -21,13 +21,15 @@ bool ShareBorderGroup(const ParagraphProperties& above, const ParagraphPropertie
 
 }  // namespace
 
-void JoinBorderGroups(std::vector<Block>& blocks, size_t first) {
+void JoinBorderGroups(std::vector<Block>& blocks, size_t first, PropertiesPool& pool) {
   for (size_t i = first > 0 ? first - 1 : 0; i + 1 < blocks.size(); ++i) {
-    ParagraphProperties* above = ParagraphPropertiesOf(blocks[i]);
-    ParagraphProperties* below = ParagraphPropertiesOf(blocks[i + 1]);
-    if (above == nullptr || below == nullptr || !ShareBorderGroup(*above, *below)) continue;
-    above->bordersJoinNext = true;
-    below->bordersJoinPrevious = true;
+    SharedProperties* above = ParagraphPropertiesOf(blocks[i]);
+    SharedProperties* below = ParagraphPropertiesOf(blocks[i + 1]);
+    if (above == nullptr || below == nullptr || !ShareBorderGroup(**above, **below)) continue;
+    if (!(*above)->bordersJoinNext)
+      pool.Amend(*above, [](ParagraphProperties& p) { p.bordersJoinNext = true; });
+    if (!(*below)->bordersJoinPrevious)
+      pool.Amend(*below, [](ParagraphProperties& p) { p.bordersJoinPrevious = true; });
   }
 }
 

@@ -18,14 +18,15 @@ double LinePitchOf(const document::DocumentGrid& grid) {
   return grid.linePitch * kPointsPerTwip;
 }
 
-void PutOnGrid(std::vector<Block>& blocks, double pitch) {
+void PutOnGrid(std::vector<Block>& blocks, double pitch, PropertiesPool& pool) {
   for (Block& block : blocks) {
     if (auto* paragraph = std::get_if<ParagraphBlock>(&block.content)) {
-      paragraph->properties.gridPitch = pitch;
+      if (paragraph->properties->gridPitch != pitch)
+        pool.Amend(paragraph->properties, [pitch](ParagraphProperties& p) { p.gridPitch = pitch; });
       continue;
     }
     for (TableRow& row : std::get<TableBlock>(block.content).rows) {
-      for (TableCell& cell : row.cells) PutOnGrid(cell.blocks, pitch);
+      for (TableCell& cell : row.cells) PutOnGrid(cell.blocks, pitch, pool);
     }
   }
 }

@@ -89,7 +89,7 @@ class DocumentReader {
       const Position end = last != nullptr ? document_.Main().StartOf(*last) + last->Length() : INT32_MAX;
       while (next < blocks.size() && StartOfBlock(blocks[next]) < end)
         section.blocks.push_back(std::move(blocks[next++]));
-      if (s < sections.size()) PutOnGrid(section.blocks, LinePitchOf(sections[s].grid));
+      if (s < sections.size()) PutOnGrid(section.blocks, LinePitchOf(sections[s].grid), state_.properties);
       input_.sections.push_back(std::move(section));
     }
   }

@@ -77,7 +77,7 @@ bool StoryReader::Read(const document::BlockContainer& container, std::vector<Bl
                        const document::Paragraph* stop) {
   const size_t first = out.size();
   const bool stopped = ReadBlocks(container, out, stop);
-  JoinBorderGroups(out, first);
+  JoinBorderGroups(out, first, state_.properties);
   return stopped;
 }
 
@@ -100,7 +100,8 @@ bool StoryReader::ReadBlocks(const document::BlockContainer& container, std::vec
 ParagraphBlock StoryReader::ReadParagraph(const document::Paragraph& paragraph) {
   ParagraphBlock block;
   block.start = at_;
-  block.properties = LayoutPropertiesOf(state_.document, paragraph, state_.LabelsOf(story_), state_.styles);
+  block.properties = state_.properties.Share(
+      LayoutPropertiesOf(state_.document, paragraph, state_.LabelsOf(story_), state_.styles));
   ReadItems(state_, paragraph, at_, block);
   ContrastAutomaticText(block, kAutomaticColor);
   at_ += paragraph.Length();
@@ -117,7 +118,8 @@ TableBlock StoryReader::ReadTable(const document::Table& table) {
   out.indent = Points(format.indentTwips.value_or(0));
   out.align = TableAlignOf(format.justification);
   out.rightToLeft = table.properties.bidiVisual.value_or(false);
-  out.position = TablePlacementOf(table.properties);
+  if (std::optional<FloatObject> placement = TablePlacementOf(table.properties))
+    out.position = std::make_shared<const FloatObject>(std::move(*placement));
   for (const auto& row : table.rows) {
     TableRow outRow;
     outRow.height = Points(row->properties.heightTwips.value_or(0));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "standins/document/model/list_labels.h"
+#include "standins/layout/adapter/properties_pool.h"
 #include "standins/layout/adapter/run_styles.h"
 #include "standins/layout/input/block.h"
 #include "standins/layout/input/document_input.h"
@@ -28,6 +29,7 @@ namespace standins::layout {
 struct ReadingState {
   const document::Document& document;
   RunStyles styles;
+  PropertiesPool properties;  ///< One record for each distinct set of paragraph properties.
   std::map<const document::Note*, int32_t> noteNumbers;  ///< The mark each note shows.
   std::map<const document::Note*, int32_t> noteIds;      ///< The identity of each note in the input.
   std::map<const document::Shape*, int32_t> textBoxes;   ///< Index into the input's text boxes.

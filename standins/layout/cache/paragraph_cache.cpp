@@ -15,9 +15,10 @@ void Mix(size_t& seed, size_t value) { seed ^= value + 0x9E3779B97F4A7C15ull + (
 // `block` with its text in the colours of `like`, where both have the same items.
 ParagraphBlock InColoursOf(ParagraphBlock block, const ParagraphBlock& like) {
   for (size_t i = 0; i < block.items.size(); ++i) block.items[i].style.color = like.items[i].style.color;
-  block.properties.markStyle.color = like.properties.markStyle.color;
-  if (block.properties.label && like.properties.label)
-    block.properties.label->style.color = like.properties.label->style.color;
+  ParagraphProperties& properties = block.properties.Edit();
+  properties.markStyle.color = like.properties->markStyle.color;
+  if (properties.label && like.properties->label)
+    properties.label->style.color = like.properties->label->style.color;
   return block;
 }
 
@@ -30,7 +31,7 @@ bool SameButTextColour(const ParagraphBlock& a, const ParagraphBlock& b) {
 size_t HashOfParagraph(const ParagraphBlock& block, double boxWidth) {
   size_t seed = std::hash<double>{}(boxWidth);
   Mix(seed, static_cast<size_t>(block.end - block.start));
-  Mix(seed, std::hash<double>{}(block.properties.startIndent + 3 * block.properties.firstLineIndent));
+  Mix(seed, std::hash<double>{}(block.properties->startIndent + 3 * block.properties->firstLineIndent));
   for (const InlineItem& item : block.items) {
     Mix(seed, static_cast<size_t>(item.kind));
     Mix(seed, std::hash<std::u16string_view>{}(item.text));

@@ -5,16 +5,16 @@
 
 #include "standins/layout/floats/float_object.h"
 #include "standins/layout/lines/inline_item.h"
-#include "standins/layout/paragraphs/paragraph_properties.h"
+#include "standins/layout/paragraphs/shared_properties.h"
 #include "standins/layout/position.h"
 
 namespace standins::layout {
 
 /// A paragraph: its story positions, resolved properties, inline items and anchored objects.
 struct ParagraphBlock {
-  Position start = 0;  ///< Story position of the first character.
-  Position end = 0;    ///< Just after the paragraph mark.
-  ParagraphProperties properties;
+  Position start = 0;               ///< Story position of the first character.
+  Position end = 0;                 ///< Just after the paragraph mark.
+  SharedProperties properties;      ///< Shared with the paragraphs that have the same ones.
   std::vector<InlineItem> items;    ///< In story order; together with the mark they cover [start, end).
   std::vector<FloatObject> floats;  ///< Objects anchored in this paragraph.
 

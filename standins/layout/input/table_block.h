@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "standins/layout/floats/float_object.h"
@@ -62,8 +62,9 @@ struct TableBlock {
   double indent = 0;  ///< From the column's start edge.
   TableAlign align = TableAlign::Start;
   bool rightToLeft = false;
-  /// Where a floating table stands on its page; none for a table in the flow.
-  std::optional<FloatObject> position;
+  /// Where a floating table stands on its page; null for a table in the flow. Held apart, as few
+  /// tables float and every block of a story is as large as its largest kind.
+  std::shared_ptr<const FloatObject> position;
   Position start = 0;
   Position end = 0;
 };

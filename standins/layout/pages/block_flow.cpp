@@ -11,17 +11,17 @@ constexpr size_t kLinesKeptWithPrevious = 2;
 
 bool KeepsWithNext(const Block& block) {
   const ParagraphBlock* paragraph = block.Paragraph();
-  return paragraph != nullptr && paragraph->properties.keepWithNext;
+  return paragraph != nullptr && paragraph->properties->keepWithNext;
 }
 
 /// The paragraphs from `first` on that stand in the text frame of the one there, where that one
 /// opens the frame; none otherwise.
 std::vector<const ParagraphBlock*> FrameRunOf(const std::vector<Block>& blocks, size_t first) {
   const ParagraphBlock* head = blocks[first].Paragraph();
-  if (head == nullptr || !head->properties.frame) return {};
+  if (head == nullptr || !head->properties->frame) return {};
   const auto sameFrame = [&](const Block& block) {
     const ParagraphBlock* paragraph = block.Paragraph();
-    return paragraph != nullptr && paragraph->properties.frame == head->properties.frame;
+    return paragraph != nullptr && paragraph->properties->frame == head->properties->frame;
   };
   if (first > 0 && sameFrame(blocks[first - 1])) return {};
   std::vector<const ParagraphBlock*> run;
@@ -54,7 +54,7 @@ void BlockFlow::KeepChainTogether(const std::vector<Block>& blocks, size_t first
   size_t i = first;
   for (; i < blocks.size() && KeepsWithNext(blocks[i]); ++i) {
     const ParagraphBlock& paragraph = *blocks[i].Paragraph();
-    height += paragraph.properties.spaceBefore + paragraph.properties.spaceAfter;
+    height += paragraph.properties->spaceBefore + paragraph.properties->spaceAfter;
     height += paragraphs_.LayOut(paragraph, story, flow_.Y() + height)->Height();
   }
   if (i < blocks.size()) height += HeightOfStart(blocks[i], story);
@@ -67,7 +67,7 @@ double BlockFlow::HeightOfStart(const Block& block, StoryId story) const {
   const ParagraphBlock& paragraph = *block.Paragraph();
   const auto layout = paragraphs_.LayOut(paragraph, story, flow_.Y());
   const size_t lines = std::min(layout->lines.size(), kLinesKeptWithPrevious);
-  return paragraph.properties.spaceBefore + layout->HeightOf(0, lines);
+  return paragraph.properties->spaceBefore + layout->HeightOf(0, lines);
 }
 
 }  // namespace standins::layout

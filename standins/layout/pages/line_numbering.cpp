@@ -28,7 +28,7 @@ ParagraphBlock NumberBlock(int32_t number, const TextStyle& style) {
   const int32_t length = static_cast<int32_t>(text.size());
   ParagraphBlock block;
   block.end = length + 1;
-  block.properties.markStyle = style;
+  block.properties.Edit().markStyle = style;
   InlineItem item;
   item.start = 0;
   item.length = length;

@@ -80,8 +80,8 @@ void ParagraphFlow::PlaceDropCap(const ParagraphBlock& block, StoryId story) {
   const double height = layout->Height();
   if (!flow_.AtColumnTop() && !flow_.Fits(height, {})) flow_.NextColumn();
   const double width = layout->WidestLine();
-  const bool inMargin = block.properties.dropCap == DropCap::InMargin;
-  const double distance = block.properties.dropCapDistance;
+  const bool inMargin = block.properties->dropCap == DropCap::InMargin;
+  const double distance = block.properties->dropCapDistance;
   ParagraphFragment fragment;
   fragment.story = story;
   fragment.paragraph = layout;
@@ -96,7 +96,7 @@ void ParagraphFlow::PlaceDropCap(const ParagraphBlock& block, StoryId story) {
 
 void ParagraphFlow::PlaceInFrame(const ParagraphBlock& block, StoryId story,
                                  const std::vector<const ParagraphBlock*>& frameRun) {
-  const ParagraphFrame& frame = *block.properties.frame;
+  const ParagraphFrame& frame = *block.properties->frame;
   const double boxWidth = FrameTextWidth(block, story, frameRun);
   const auto layout = MakeParagraphLayout(block, story, boxWidth, context_.fonts, nullptr, &context_.cache,
                                           context_.shapesAhead);
@@ -118,7 +118,7 @@ void ParagraphFlow::PlaceInFrame(const ParagraphBlock& block, StoryId story,
 // after the first keep the width the first one gave the frame.
 double ParagraphFlow::FrameTextWidth(const ParagraphBlock& block, StoryId story,
                                      const std::vector<const ParagraphBlock*>& frameRun) const {
-  const ParagraphFrame& frame = *block.properties.frame;
+  const ParagraphFrame& frame = *block.properties->frame;
   if (frame.placement.width > 0) return frame.placement.width;
   if (ContinuesOpenFrame(frame)) return openFrame_->rect.width;
   double widest = 0;

@@ -17,7 +17,7 @@ namespace {
 std::vector<InlineItem> RelativeItems(const ParagraphBlock& block) {
   std::vector<InlineItem> items;
   items.reserve(block.items.size() + 2);
-  if (const auto& label = block.properties.label) {
+  if (const auto& label = block.properties->label) {
     InlineItem text{label->picture ? InlineKind::Object : InlineKind::Text, 0, 0,
                     label->picture ? u"" : label->text, label->style};
     if (label->picture) text.object = *label->picture;
@@ -85,7 +85,7 @@ class ParagraphBuilder {
   ParagraphLayout Run() {
     StartLayout();
     std::optional<ShapedParagraph> own;
-    if (shapedAhead_ == nullptr) own = ShapeParagraph(items_, block_.properties.rightToLeft, fonts_);
+    if (shapedAhead_ == nullptr) own = ShapeParagraph(items_, block_.properties->rightToLeft, fonts_);
     const ShapedParagraph& shaped = shapedAhead_ != nullptr ? *shapedAhead_ : *own;
     if (!shaped.drawnFaces.empty()) fonts_.NoteDrawn(shaped.drawnFaces);
     BreakLines(shaped);
@@ -127,7 +127,7 @@ class ParagraphBuilder {
   }
 
   double TypicalLineHeight() const {
-    const auto [ascent, descent] = ExtentOfStyle(block_.properties.markStyle, fonts_);
+    const auto [ascent, descent] = ExtentOfStyle(block_.properties->markStyle, fonts_);
     return ascent + descent;
   }
 
@@ -136,7 +136,7 @@ class ParagraphBuilder {
     const bool empty = std::none_of(line.runs.begin(), line.runs.end(),
                                     [](const GlyphRun& run) { return run.kind != RunKind::Break; });
     if (empty || line.ending == LineEnd::Paragraph) {
-      const auto [ascent, descent] = ExtentOfStyle(block_.properties.markStyle, fonts_);
+      const auto [ascent, descent] = ExtentOfStyle(block_.properties->markStyle, fonts_);
       line.ascent = std::max(line.ascent, ascent);
       line.descent = std::max(line.descent, descent);
     }
@@ -175,7 +175,7 @@ class ParagraphBuilder {
 }  // namespace
 
 ShapedParagraph ShapeParagraphBlock(const ParagraphBlock& block, FontResolver& fonts) {
-  return ShapeParagraph(RelativeItems(block), block.properties.rightToLeft, fonts);
+  return ShapeParagraph(RelativeItems(block), block.properties->rightToLeft, fonts);
 }
 
 namespace {

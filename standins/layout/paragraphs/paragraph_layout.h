@@ -6,7 +6,7 @@
 
 #include "standins/layout/lines/line.h"
 #include "standins/layout/lines/line_frame.h"
-#include "standins/layout/paragraphs/paragraph_properties.h"
+#include "standins/layout/paragraphs/shared_properties.h"
 #include "standins/layout/position.h"
 #include "standins/layout/shaping/text_style.h"
 
@@ -15,9 +15,9 @@ namespace standins::layout {
 /// The lines of a paragraph. Positions in its lines and runs count from `start`, so that text
 /// typed before the paragraph moves it without touching its lines.
 struct ParagraphLayout {
-  Position start = 0;  ///< Story position of the paragraph's first character.
-  int32_t length = 0;  ///< Story positions up to and including the paragraph mark.
-  ParagraphProperties properties;
+  Position start = 0;             ///< Story position of the paragraph's first character.
+  int32_t length = 0;             ///< Story positions up to and including the paragraph mark.
+  SharedProperties properties;    ///< The very record of the block it was made from.
   std::vector<TextStyle> styles;  ///< Indexed by the runs' `style`.
   std::vector<Line> lines;        ///< Tops count from the first line's top.
   double boxWidth = 0;            ///< Width of the column or cell it was laid out in.

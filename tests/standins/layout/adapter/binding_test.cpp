@@ -165,9 +165,70 @@ TEST(Binding, ListLabelsTakeTheirLevelsFontAndShowSymbolBulletsAsUnicode) {
   ASSERT_FALSE(result.pages.empty());
   const layout::ParagraphFragment* item = result.pages[0].body.at(0).Paragraph();
   ASSERT_NE(item, nullptr);
-  ASSERT_TRUE(item->paragraph->properties.label.has_value());
-  EXPECT_EQ(item->paragraph->properties.label->text, u"\u2022");
-  EXPECT_EQ(item->paragraph->properties.label->style.family, u"Symbol");
+  ASSERT_TRUE(item->paragraph->properties->label.has_value());
+  EXPECT_EQ(item->paragraph->properties->label->text, u"\u2022");
+  EXPECT_EQ(item->paragraph->properties->label->style.family, u"Symbol");
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<const layout::ParagraphFragment*> BodyParagraphs(const layout::LayoutResult& result) {
+  std::vector<const layout::ParagraphFragment*> paragraphs;
+  for (const layout::PageItem& item : result.pages.at(0).body) {
+    if (const layout::ParagraphFragment* paragraph = item.Paragraph()) paragraphs.push_back(paragraph);
+  }
+  return paragraphs;
+}
+
+}  // namespace
+
+// Paragraphs with equal properties hold one record, from the input to their layouts; one that a
+// border group amends gets its own and leaves the others as they were.
+TEST(Binding, ParagraphsWithEqualPropertiesShareOneRecord) {
+  const std::string bordered =
+      "<w:p><w:pPr><w:pBdr><w:top w:val=\"single\" w:sz=\"4\" w:space=\"1\" w:color=\"000000\"/>"
+      "</w:pBdr></w:pPr><w:r><w:t>Boxed</w:t></w:r></w:p>";
+  DocxBuilder builder;
+  builder.Paragraph("One")
+      .Heading(1, "Title")
+      .Paragraph("Two")
+      .RawBlock(bordered)
+      .RawBlock(bordered)
+      .Paragraph("Three");
+  auto doc = document::Document::Open(builder.Bytes());
+  layout::LayoutBinding binding(*doc);
+  const auto paragraphs = BodyParagraphs(binding.Layout().Result());
+  ASSERT_EQ(paragraphs.size(), 6u);
+  const auto& one = paragraphs[0]->paragraph->properties;
+  EXPECT_TRUE(one.SharesRecordWith(paragraphs[2]->paragraph->properties));
+  EXPECT_TRUE(one.SharesRecordWith(paragraphs[5]->paragraph->properties));
+  EXPECT_FALSE(one.SharesRecordWith(paragraphs[1]->paragraph->properties));
+
+  const auto& first = paragraphs[3]->paragraph->properties;
+  const auto& second = paragraphs[4]->paragraph->properties;
+  EXPECT_FALSE(first.SharesRecordWith(second));
+  EXPECT_TRUE(first->bordersJoinNext && !first->bordersJoinPrevious);
+  EXPECT_TRUE(second->bordersJoinPrevious && !second->bordersJoinNext);
+}
+
+TEST(SharedProperties, AnEditCopiesASharedRecordAndKeepsAnOwnOne) {
+  layout::ParagraphProperties indented;
+  indented.startIndent = 36;
+  layout::SharedProperties held(indented);
+  layout::SharedProperties copy = held;
+  copy.Edit().spaceAfter = 6;
+  EXPECT_EQ(held->spaceAfter, 0);
+  EXPECT_EQ(copy->startIndent, 36);
+  EXPECT_FALSE(held == copy);
+
+  const layout::ParagraphProperties* own = &*copy;
+  copy.Edit().spaceAfter = 12;
+  EXPECT_EQ(&*copy, own);
+
+  layout::SharedProperties defaults;
+  defaults.Edit().alignment = layout::Alignment::Center;
+  EXPECT_EQ(layout::SharedProperties()->alignment, layout::Alignment::Start);
+  EXPECT_EQ(layout::SharedProperties(), layout::SharedProperties(layout::ParagraphProperties{}));
+}

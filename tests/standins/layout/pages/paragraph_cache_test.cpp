@@ -160,7 +160,7 @@ TEST(ParagraphCache, ARecolouredParagraphKeepsItsLinesInItsNewColours) {
   ASSERT_GT(fresh.lines.size(), 1u);
   EXPECT_NE(red, blue);
   EXPECT_EQ(LinesOf(*blue), LinesOf(fresh));
-  EXPECT_EQ(blue->properties.markStyle.color, kBlue);
+  EXPECT_EQ(blue->properties->markStyle.color, kBlue);
   EXPECT_NE(LinesOf(*red), LinesOf(*blue));
 }
 

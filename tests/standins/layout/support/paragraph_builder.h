@@ -30,7 +30,7 @@ class ParagraphBuilder {
  public:
   explicit ParagraphBuilder(Position start = 0, TextStyle style = Style()) : style_(std::move(style)) {
     block_.start = start;
-    block_.properties.markStyle = style_;
+    block_.properties.Edit().markStyle = style_;
     at_ = start;
   }
 
@@ -64,9 +64,9 @@ class ParagraphBuilder {
     block_.floats.push_back(object);
     return *this;
   }
-  ParagraphProperties& Properties() { return block_.properties; }
+  ParagraphProperties& Properties() { return block_.properties.Edit(); }
   ParagraphBuilder& With(void (*change)(ParagraphProperties&)) {
-    change(block_.properties);
+    change(block_.properties.Edit());
     return *this;
   }
 
