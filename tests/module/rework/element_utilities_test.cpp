@@ -75,8 +75,9 @@ TEST_F(ElementUtilities, CountsTheLinesOfAParagraph) {
 }
 
 TEST_F(ElementUtilities, ReadsHeadingLevelsOnlyFromH1ToH9) {
-  const std::vector<std::pair<const char*, int>> cases = {{"H1", 1},     {"H9", 9}, {"H", -1}, {"H10", -1},
-                                                          {"TOCH1", -1}, {"P", -1}, {"Hx", -1}};
+  const std::vector<std::pair<const char*, int>> cases = {{"H1", 1},   {"H9", 9},     {"H", -1},
+                                                          {"H10", -1}, {"TOCH1", -1}, {"HH1", -1},
+                                                          {"P", -1},   {"Hx", -1},    {"H1x", -1}};
   for (const auto& [type, expected] : cases) {
     int level = -1;
     const bool found = vlmx::HeadingLevelFromTag(NewElement(type), &level);
