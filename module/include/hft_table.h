@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "module/include/page_content_revision.h"
 #include "platform/pdf/engine_hft_set.h"
 #include "platform/pdf/invoke.h"
 #include "platform/pdf/operation.h"
@@ -18,6 +19,7 @@ pdf::TableSet& HostTables();
 /// host error, which the caller's frame turns into `_miExceptionInfo`.
 template <typename Signature, typename... Args>
 typename pdf::Operation<Signature>::ResultType CallHost(pdf::Operation<Signature> op, Args&&... args) {
+  NoteHostCall(op.table, op.slot);
   return pdf::Invoke(HostTables(), op, std::forward<Args>(args)...);
 }
 

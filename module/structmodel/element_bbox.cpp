@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "module/include/hft_table.h"
+#include "module/structmodel/container_box_memo.h"
 #include "module/structmodel/feature_flags.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/whitespace_queries.h"
@@ -20,9 +20,7 @@ pdf::FixedRect MarkedContentRect(pdf::ContentObject container, const ContainerFi
                                  bool ignoreEmpty) {
   if (!CountsForFilter(filter, container)) return kEmptyFixedRect;
   if (ignoreEmpty && IsWhitespaceOnlyContainer(container, false)) return kEmptyFixedRect;
-  pdf::FixedRect box;
-  CallHost(pdf::PageEditRead::BoundingBox, container, &box);
-  return box;
+  return ContainerBox(container);
 }
 
 pdf::FixedRect KidRect(const StructKid& kid, const ContainerFilter& filter, bool ignoreEmptyMC,

@@ -1,7 +1,6 @@
 #include "module/structmodel/heading_level.h"
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 #include "module/include/hft_table.h"
@@ -12,6 +11,14 @@
 namespace vlmx {
 
 namespace {
+
+/// Whether the name ends in an "H" and one decimal digit.
+bool EndsInHeadingSuffix(const std::string& name) {
+  const size_t size = name.size();
+  if (size < 2) return false;
+  const char digit = name[size - 1];
+  return name[size - 2] == 'H' && digit >= '0' && digit <= '9';
+}
 
 /// The number after the name's first character: an optional sign and decimal digits.
 bool ReadLevel(const std::string& name, int* level) {
@@ -26,14 +33,13 @@ bool ReadLevel(const std::string& name, int* level) {
 }  // namespace
 
 bool HeadingLevelFromTag(pdf::Element element, int* level) {
-  static const std::regex kHeadingName("H\\d$");
   std::string name;
   if (!TryHostStep("HeadingLevelFromTag", [&] {
         const char* text = AtomText(CallHost(pdf::StructRead::Type, element));
         if (text != nullptr) name = text;
       }))
     return false;
-  if (!std::regex_search(name, kHeadingName)) return false;
+  if (!EndsInHeadingSuffix(name)) return false;
   return ReadLevel(name, level);
 }
 

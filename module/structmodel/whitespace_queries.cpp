@@ -1,7 +1,5 @@
 #include "module/structmodel/whitespace_queries.h"
 
-#include <regex>
-
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
 #include "module/structmodel/string_utilities.h"
@@ -96,13 +94,12 @@ bool IsWhitespaceOnlyParagraph(pdf::Element element, bool allowHeadings, bool al
 }
 
 bool MatchesHeadingPattern(pdf::Element element) {
-  static const std::regex heading("H[1-9]", std::regex::ECMAScript);
   const char* text = AtomText(TypeOf(element));
-  return text != nullptr && std::regex_match(text, heading);
+  return text != nullptr && text[0] == 'H' && text[1] >= '1' && text[1] <= '9' && text[2] == '\0';
 }
 
 bool IsParagraphOrHeading(pdf::Element element) {
-  return TypeOf(element) == MakeAtom("P") || MatchesHeadingPattern(element);
+  return TypeOf(element) == GetPAtom() || MatchesHeadingPattern(element);
 }
 
 bool IsWhitespaceOnlyContainer(pdf::ContentObject container, bool allowNonText) {

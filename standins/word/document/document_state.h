@@ -9,6 +9,7 @@
 #include "standins/document/edit/editor.h"
 #include "standins/word/document/undo_log.h"
 #include "standins/word/fields/field_places.h"
+#include "standins/word/font/recent_runs.h"
 #include "standins/word/lists/list_label_cache.h"
 #include "standins/word/notes/note_order.h"
 #include "standins/word/tables/table_order.h"
@@ -57,6 +58,8 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   ListLabelCache& ListLabels() { return listLabels_; }
   /// The document's notes in order, so that asking for them once per note does not place them all.
   NoteOrder& Notes() { return notes_; }
+  /// The runs of the span whose font was read last.
+  RecentRuns& FontRuns() { return fontRuns_; }
   /// Whether Bookmarks counts and walks hidden bookmarks.
   bool showHiddenBookmarks = false;
   bool trackRevisions = false;
@@ -93,6 +96,7 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   std::set<const document::Field*> codesShown_;
   ListLabelCache listLabels_;
   NoteOrder notes_;
+  RecentRuns fontRuns_;
   std::u16string fullName_;
   int32_t saveFormat_;
   bool closed_ = false;

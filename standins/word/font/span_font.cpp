@@ -48,9 +48,19 @@ document::CharacterProperties SpanFont::TypingFormat() {
 
 std::vector<document::CharacterProperties> SpanFont::Runs() {
   document::Document& model = document_->Model();
-  if (!span_.Collapsed()) return RunsOf(model, span_.Story(), span_.Start(), span_.End());
+  if (!span_.Collapsed()) return CoveredRuns(model);
   if (selection_ != nullptr) return {TypingFormat()};
   return RunsOf(model, span_.Story(), span_.Start(), span_.Start() + 1);
+}
+
+std::vector<document::CharacterProperties> SpanFont::CoveredRuns(const document::Document& model) {
+  const document::Story& story = span_.Story();
+  const int32_t start = span_.Start(), end = span_.End();
+  RecentRuns& recent = document_->FontRuns();
+  if (auto kept = recent.Find(model, story, start, end)) return std::move(*kept);
+  std::vector<document::CharacterProperties> runs = RunsOf(model, story, start, end);
+  recent.Keep(model, story, start, end, runs);
+  return runs;
 }
 
 void SpanFont::Apply(const std::function<void(document::CharacterProperties&)>& change) {

@@ -7,8 +7,9 @@
 #include "standins/word/font/font_target.h"
 
 namespace standins::document {
+class Document;
 class Story;
-}
+}  // namespace standins::document
 
 namespace standins::word {
 
@@ -27,6 +28,8 @@ class SpanFont : public FontTarget {
   void ApplyPaint(const std::function<void(document::CharacterProperties&)>& change) override;
 
  private:
+  /// The resolved runs that the span covers.
+  std::vector<document::CharacterProperties> CoveredRuns(const document::Document& model);
   /// The resolved formatting that text typed at the collapsed span takes.
   document::CharacterProperties TypingFormat();
 

@@ -8,12 +8,17 @@
 
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
+#include "module/structmodel/container_box_memo.h"
+#include "module/structmodel/element_bbox.h"
 #include "module/structmodel/element_moves.h"
 #include "module/structmodel/element_overlap.h"
 #include "module/structmodel/element_text.h"
 #include "module/structmodel/heading_level.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/text_lines.h"
+#include "platform/pdf/call_hook.h"
+#include "platform/pdf/page_edit_read.h"
+#include "platform/pdf/page_edit_write.h"
 #include "platform/pdf/struct_read.h"
 #include "platform/pdf/struct_write.h"
 #include "standins/document/builder/docx_builder.h"
@@ -75,8 +80,9 @@ TEST_F(ElementUtilities, CountsTheLinesOfAParagraph) {
 }
 
 TEST_F(ElementUtilities, ReadsHeadingLevelsOnlyFromH1ToH9) {
-  const std::vector<std::pair<const char*, int>> cases = {{"H1", 1},     {"H9", 9}, {"H", -1}, {"H10", -1},
-                                                          {"TOCH1", -1}, {"P", -1}, {"Hx", -1}};
+  const std::vector<std::pair<const char*, int>> cases = {{"H1", 1},   {"H9", 9},     {"H", -1},
+                                                          {"H10", -1}, {"TOCH1", -1}, {"HH1", -1},
+                                                          {"P", -1},   {"Hx", -1},    {"H1x", -1}};
   for (const auto& [type, expected] : cases) {
     int level = -1;
     const bool found = vlmx::HeadingLevelFromTag(NewElement(type), &level);
@@ -85,6 +91,38 @@ TEST_F(ElementUtilities, ReadsHeadingLevelsOnlyFromH1ToH9) {
   }
   EXPECT_TRUE(vlmx::IsArtifactOrPaginationElem(NewElement("Watermark")));
   EXPECT_FALSE(vlmx::IsArtifactOrPaginationElem(NewElement("P")));
+}
+
+bool SameRect(const pdf::FixedRect& a, const pdf::FixedRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST_F(ElementUtilities, KeepsContainerBoxesOnlyUntilTheContentsChange) {
+  const pdf::Element element = conversion_.Find("P", 1);
+  std::vector<pdf::ContentObject> containers;
+  vlmx::CollectMarkedContent(element, &containers);
+  ASSERT_FALSE(containers.empty());
+  const pdf::ContentObject container = containers.front();
+  const pdf::FixedRect measured = vlmx::ContainerBox(container);
+
+  const vlmx::ContainerBoxMemo memo;
+  pdf::CallCounter counter;
+  const pdf::ScopedCallHook hook(counter);
+  pdf::FixedRect box{};
+  vlmx::GetStructElemBBox(element, &box, {}, false);
+  vlmx::GetStructElemBBox(element, &box, {}, false);
+  EXPECT_EQ(counter.Count(pdf::PageEditRead::BoundingBox), static_cast<int64_t>(containers.size()))
+      << "each container is measured once while the contents stay";
+  EXPECT_TRUE(SameRect(vlmx::ContainerBox(container), measured));
+
+  const pdf::Content inner = CallHost(pdf::PageEditRead::ContainerContent, container);
+  ASSERT_GT(CallHost(pdf::PageEditRead::ObjectCount, inner), 0);
+  while (CallHost(pdf::PageEditRead::ObjectCount, inner) > 0)
+    CallHost(pdf::PageEditWrite::RemoveObject, inner, 0);
+  pdf::FixedRect fresh{};
+  CallHost(pdf::PageEditRead::BoundingBox, container, &fresh);
+  ASSERT_FALSE(SameRect(fresh, measured)) << "an emptied container has another box";
+  EXPECT_TRUE(SameRect(vlmx::ContainerBox(container), fresh)) << "an edit forgets the kept boxes";
 }
 
 TEST_F(ElementUtilities, TellsOverlapsOfElementsAndRectangles) {

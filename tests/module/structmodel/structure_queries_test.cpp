@@ -78,6 +78,8 @@ TEST_F(StructureQueriesTest, HeadingPatternIsH1ToH9Only) {
   EXPECT_FALSE(MatchesHeadingPattern(host.NewElement("H10")));
   EXPECT_TRUE(IsHeadingAtom(host.Atom("H10")));
   EXPECT_FALSE(MatchesHeadingPattern(host.NewElement("H")));
+  EXPECT_FALSE(MatchesHeadingPattern(host.NewElement("H0")));
+  EXPECT_FALSE(MatchesHeadingPattern(host.NewElement("TOCH1")));
   EXPECT_TRUE(IsParagraphOrHeading(host.NewElement("P")));
   EXPECT_FALSE(IsParagraphOrHeading(host.NewElement("Span")));
 }

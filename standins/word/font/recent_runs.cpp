@@ -1,0 +1,32 @@
+#include "standins/word/font/recent_runs.h"
+
+#include "standins/document/model/document.h"
+
+namespace standins::word {
+namespace {
+
+/// More runs than this are resolved afresh rather than kept, so that a font read over a long
+/// range holds no memory after it.
+constexpr size_t kMaxKeptRuns = 64;
+
+}  // namespace
+
+bool RecentRuns::SameSpan(const Span& a, const Span& b) {
+  return a.story == b.story && a.start == b.start && a.end == b.end && a.edits == b.edits;
+}
+
+std::optional<std::vector<document::CharacterProperties>> RecentRuns::Find(const document::Document& document,
+                                                                           const document::Story& story,
+                                                                           int32_t start, int32_t end) const {
+  if (!kept_ || !SameSpan(span_, Span{&story, start, end, document.EditCount()})) return std::nullopt;
+  return runs_;
+}
+
+void RecentRuns::Keep(const document::Document& document, const document::Story& story, int32_t start,
+                      int32_t end, const std::vector<document::CharacterProperties>& runs) {
+  kept_ = runs.size() <= kMaxKeptRuns;
+  runs_ = kept_ ? runs : std::vector<document::CharacterProperties>{};
+  span_ = Span{&story, start, end, document.EditCount()};
+}
+
+}  // namespace standins::word
