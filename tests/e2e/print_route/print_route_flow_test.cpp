@@ -157,6 +157,11 @@ class PrintRouteFlowTest : public ::testing::Test {
     VellumixPrepareAfterFirstPrint(win::FromNativePath(first_).c_str());
   }
   std::u16string Windows(const std::string& path) const { return win::FromNativePath(path); }
+  /// What the engine and the printer draw the active document from.
+  com::Ptr<standins::engine::IEngineDocumentSource> ActiveSource() const {
+    return com::Ptr<standins::engine::IEngineDocumentSource>::Adopt(
+        standins::engine::QuerySource(word_.ActiveDocument().Raw()));
+  }
 
   const win::ScopedUserProfile profile_;
   std::string source_, first_, second_;
@@ -268,8 +273,7 @@ TEST_F(PrintRouteFlowTest, AColourPrintAfterAKeptFirstPrintDrawsWhatItDrawsAfter
     Start(document, true);
     PrintFirst(glyphs);
     ASSERT_EQ(g_nLastError, last_error::Success);
-    const auto source = com::Ptr<standins::engine::IEngineDocumentSource>::Adopt(
-        standins::engine::QuerySource(word_.ActiveDocument().Raw()));
+    const auto source = ActiveSource();
     ASSERT_TRUE(source && source->Layout() != nullptr);
     EXPECT_EQ(source->Layout()->HoldsGlyphs(), kept);
     const std::string firstPrint = PageContents(first_);
@@ -282,6 +286,18 @@ TEST_F(PrintRouteFlowTest, AColourPrintAfterAKeptFirstPrintDrawsWhatItDrawsAfter
     EXPECT_EQ(g_nLastError, last_error::Success);
   }
   EXPECT_EQ(colourPrints[true], colourPrints[false]);
+}
+
+// When the colour print prints another document (the coloured copy), the glyphs kept for it go.
+TEST_F(PrintRouteFlowTest, GlyphsKeptForAColourPrintOfAnotherDocumentAreLetGo) {
+  Start(build::DocxBuilder().Paragraph("Field notes"), true);
+  PrintFirst(GlyphsAfterPrint::kKeepForNextPrint);
+  const auto source = ActiveSource();
+  ASSERT_TRUE(source && source->Layout() != nullptr);
+  EXPECT_TRUE(source->Layout()->HoldsGlyphs());
+  standins::printer::ReleaseKeptGlyphs(word_.ActiveDocument().Raw());
+  EXPECT_FALSE(source->Layout()->HoldsGlyphs());
+  DeleteConversionContext();
 }
 
 /// Counts the library's open documents whenever a save starts, for as long as it lives.
