@@ -160,8 +160,17 @@ struct PrintFiles {
   std::string second;
 };
 
-void Print(com::IDispatch* word, const std::string& path) {
-  standins::printer::WritePrintedCopy(ActiveDocument(word).Get(), win::FromNativePath(path));
+using standins::printer::GlyphsAfterPrint;
+
+void Print(com::IDispatch* word, const std::string& path,
+           GlyphsAfterPrint glyphs = GlyphsAfterPrint::kRelease) {
+  standins::printer::WritePrintedCopy(ActiveDocument(word).Get(), win::FromNativePath(path), glyphs);
+}
+
+/// The first print keeps its glyphs for the colour print, which most often prints the same
+/// document with only its colours changed.
+void PrintFirst(com::IDispatch* word, const std::string& path) {
+  Print(word, path, GlyphsAfterPrint::kKeepForNextPrint);
 }
 
 /// The colour print: the copy that the module coloured and kept, when it kept one (the document
@@ -169,6 +178,7 @@ void Print(com::IDispatch* word, const std::string& path) {
 void PrintColours(com::IDispatch* word, const std::string& path) {
   const std::optional<std::u16string> copy = KeptWord97Copy();
   if (!copy) return Print(word, path);
+  standins::printer::ReleaseKeptGlyphs(ActiveDocument(word).Get());
   const com::Dispatch documents(
       com::Dispatch(com::Ptr<com::IDispatch>(word)).Get<com::Ptr<com::IDispatch>>(u"Documents"));
   const com::Dispatch coloured(documents.Call<com::Ptr<com::IDispatch>>(u"Open", *copy));
@@ -199,7 +209,7 @@ bool RunSteps(com::IDispatch* word, const PrintFiles& prints) {
   StartRequest(word);
   VellumixPrepareBeforeFirstPrint();
   if (standins::addin::IsCancelRequested()) return false;
-  Print(word, prints.first);
+  PrintFirst(word, prints.first);
   VellumixPrepareAfterFirstPrint(win::FromNativePath(prints.first).c_str());
   if (standins::addin::IsCancelRequested()) return false;
   PrintColours(word, prints.second);

@@ -32,6 +32,9 @@ DocumentLayout::DocumentLayout(InputSource source, FontResolver& fonts)
     : source_(std::move(source)), fonts_(fonts) {}
 
 const LayoutResult& DocumentLayout::Result() {
+  // The drawing after the one whose releases were put off: the lines it reuses are its own to
+  // let go of.
+  if (releasePutOff_) keepsGlyphs_ = releasePutOff_ = false;
   if (repainted_ || glyphsReleased_) stale_ = true;
   return Places();
 }
@@ -64,6 +67,10 @@ void DocumentLayout::Refresh() {
 }
 
 void DocumentLayout::ReleaseGlyphs() {
+  if (keepsGlyphs_) {
+    releasePutOff_ = true;
+    return;
+  }
   // The cache shares these very lines: a later layout must shape its paragraphs afresh.
   cache_.Clear();
   layout::ReleaseGlyphs(result_);
@@ -71,7 +78,17 @@ void DocumentLayout::ReleaseGlyphs() {
   glyphsReleased_ = true;
 }
 
+void DocumentLayout::EndGlyphKeep() {
+  const bool putOff = releasePutOff_;
+  keepsGlyphs_ = releasePutOff_ = false;
+  if (putOff) ReleaseGlyphs();
+}
+
 void DocumentLayout::ReleaseGlyphsDrawnUpTo(int32_t page) {
+  if (keepsGlyphs_) {
+    releasePutOff_ = true;
+    return;
+  }
   if (glyphsReleased_) return;
   if (!drawnPages_) {
     cache_.Clear();  // it shares these lines, as in `ReleaseGlyphs`

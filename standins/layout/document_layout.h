@@ -82,6 +82,13 @@ class DocumentLayout {
   /// Pages up to `page` can no longer be drawn from these lines, so the drawing must end with
   /// `ReleaseGlyphs`, which alone makes the next `Result` lay the document out again.
   void ReleaseGlyphsDrawnUpTo(int32_t page);
+  /// Keeps the glyphs, and the cached lines that share them, through the drawing that comes next:
+  /// its releases are put off, so that the drawing after it lays out afresh only the paragraphs
+  /// that changed in between. That next drawing's `Result` ends the keep, and its own releases
+  /// let go as usual; `EndGlyphKeep` ends it when no such drawing follows.
+  void KeepGlyphsForNextDrawing() { keepsGlyphs_ = true; }
+  /// Ends a keep, and makes the release it put off.
+  void EndGlyphKeep();
   /// Whether the lines still hold glyphs to draw; false after `ReleaseGlyphs` until the next
   /// layout.
   bool HoldsGlyphs() const { return !glyphsReleased_; }
@@ -103,6 +110,9 @@ class DocumentLayout {
   bool stale_ = true;
   bool repainted_ = false;
   bool glyphsReleased_ = false;
+  /// Set by `KeepGlyphsForNextDrawing`; a release asked for meanwhile sets `releasePutOff_`.
+  bool keepsGlyphs_ = false;
+  bool releasePutOff_ = false;
   int32_t layoutCount_ = 0;
 };
 

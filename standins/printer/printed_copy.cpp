@@ -17,6 +17,7 @@
 #include "standins/engine/convert/turned_page.h"
 #include "standins/engine/host/engine_tables.h"
 #include "standins/engine/source/document_source.h"
+#include "standins/layout/document_layout.h"
 #include "standins/printer/form_widgets.h"
 #include "standins/printer/printer_tables.h"
 
@@ -78,11 +79,16 @@ pdf::Document DrawPlainly(com::IDispatch* document, ::engine::EngineResult& resu
   return printed;
 }
 
-void AddWidgets(com::IDispatch* document, pdf::Document printed) {
-  const com::Ptr<engine::IEngineDocumentSource> source =
+com::Ptr<engine::IEngineDocumentSource> PrintableSource(com::IDispatch* document) {
+  com::Ptr<engine::IEngineDocumentSource> source =
       com::Ptr<engine::IEngineDocumentSource>::Adopt(engine::QuerySource(document));
   if (!source || source->Model() == nullptr || source->Layout() == nullptr)
     throw PrintFailed("the document offers nothing to print");
+  return source;
+}
+
+void AddWidgets(com::IDispatch* document, pdf::Document printed) {
+  const com::Ptr<engine::IEngineDocumentSource> source = PrintableSource(document);
   AddFormWidgets(printed, *source->Model(), *source->Layout());
 }
 
@@ -142,14 +148,22 @@ void TurnAnnotationsOfTurnedPages(pdf::Document printed) {
 
 }  // namespace
 
-void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPath) {
+void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPath, GlyphsAfterPrint glyphs) {
   const PrinterTables tables;
+  if (glyphs == GlyphsAfterPrint::kKeepForNextPrint)
+    PrintableSource(document)->Layout()->KeepGlyphsForNextDrawing();
   ::engine::EngineResult drawn;
   const PrintedDocument printed(DrawPlainly(document, drawn));
   RemoveLinkAnnotations(printed.Get());
   AddWidgets(document, printed.Get());
   TurnAnnotationsOfTurnedPages(printed.Get());
   Save(printed.Get(), windowsPath, drawn);
+}
+
+void ReleaseKeptGlyphs(com::IDispatch* document) {
+  const com::Ptr<engine::IEngineDocumentSource> source =
+      com::Ptr<engine::IEngineDocumentSource>::Adopt(engine::QuerySource(document));
+  if (source && source->Layout() != nullptr) source->Layout()->EndGlyphKeep();
 }
 
 }  // namespace standins::printer

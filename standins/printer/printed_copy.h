@@ -17,8 +17,19 @@ class PrintFailed : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// What a print leaves of the glyphs of the document's layout.
+enum class GlyphsAfterPrint {
+  kRelease,
+  /// Kept for a print of the same document that follows: it lays out again only what changed.
+  kKeepForNextPrint,
+};
+
 /// Prints the Word document (which answers the engine's document source) into `windowsPath`;
 /// throws PrintFailed, or the library's error, when no file could be written.
-void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPath);
+void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPath,
+                      GlyphsAfterPrint glyphs = GlyphsAfterPrint::kRelease);
+
+/// Lets go of the glyphs that a print kept for a next print of `document` that will not come.
+void ReleaseKeptGlyphs(com::IDispatch* document);
 
 }  // namespace standins::printer

@@ -90,6 +90,9 @@ void PageOutput::DropReplacedStream(pdf::Object drawn) const {
 
 void PageOutput::Publish(::engine::IVLMXEngineListener* listener) {
   const pdf::Object drawn = WriteContentStream();
+  // Without tags or a listener nothing reads the live content, and a write-back of what was just
+  // parsed would leave the drawn stream as it is: a print never parses its own pages.
+  if (!context_.structure.Tagging() && listener == nullptr) return;
   {
     const ContentHold content(pdfPage_);
     if (context_.structure.Tagging()) {

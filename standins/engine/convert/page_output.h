@@ -32,7 +32,8 @@ class PageOutput {
 
   /// Draws the page and makes its link annotations.
   void Draw();
-  /// Writes the content, attaches the structure, calls the listener and writes the content back.
+  /// Writes the content, attaches the structure, calls the listener and writes the content back;
+  /// an untagged page that no listener hears keeps the drawn stream unparsed.
   void Publish(::engine::IVLMXEngineListener* listener);
   const PageDrawing& Drawing() const { return drawing_; }
 

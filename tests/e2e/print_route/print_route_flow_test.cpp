@@ -39,6 +39,8 @@
 #include "standins/addin/settings_store.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/engine/install.h"
+#include "standins/engine/source/document_source.h"
+#include "standins/layout/document_layout.h"
 #include "standins/pdflib/documents/document_registry.h"
 #include "standins/pdflib/documents/save_events.h"
 #include "standins/pdflib/install.h"
@@ -57,6 +59,7 @@ using ::testing::HasSubstr;
 namespace s = addin::settings;
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
+using standins::printer::GlyphsAfterPrint;
 
 /// The catalog facts the module writes: page layout, structure tree, mark, XMP.
 struct Catalog {
@@ -82,6 +85,19 @@ Catalog ReadCatalog(const std::string& path) {
     catalog.metadata.assign(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
   }
   return catalog;
+}
+
+/// The decoded contents of every page, one after the other.
+std::string PageContents(const std::string& path) {
+  QPDF pdf;
+  pdf.setSuppressWarnings(true);
+  pdf.processFile(path.c_str());
+  std::string contents;
+  for (QPDFObjectHandle page : pdf.getAllPages()) {
+    const auto data = page.getKey("/Contents").getStreamData(qpdf_dl_generalized);
+    contents.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+  }
+  return contents;
 }
 
 /// A page tagging that does nothing; a cancel can be asked for at the first page.
@@ -133,14 +149,19 @@ class PrintRouteFlowTest : public ::testing::Test {
     standins::printer::WritePrintedCopy(word_.ActiveDocument().Raw(), win::FromNativePath(path));
   }
   /// The marking, the first print and the step after it.
-  void PrintFirst() {
+  void PrintFirst(GlyphsAfterPrint glyphs = GlyphsAfterPrint::kRelease) {
     VellumixPrepareBeforeFirstPrint();
     ASSERT_EQ(g_nLastError, last_error::Success);
-    Print(first_);
+    standins::printer::WritePrintedCopy(word_.ActiveDocument().Raw(), win::FromNativePath(first_), glyphs);
     printed_ = Bytes(first_);
     VellumixPrepareAfterFirstPrint(win::FromNativePath(first_).c_str());
   }
   std::u16string Windows(const std::string& path) const { return win::FromNativePath(path); }
+  /// What the engine and the printer draw the active document from.
+  com::Ptr<standins::engine::IEngineDocumentSource> ActiveSource() const {
+    return com::Ptr<standins::engine::IEngineDocumentSource>::Adopt(
+        standins::engine::QuerySource(word_.ActiveDocument().Raw()));
+  }
 
   const win::ScopedUserProfile profile_;
   std::string source_, first_, second_;
@@ -235,6 +256,48 @@ TEST_F(PrintRouteFlowTest, TheStructureStepSavesTheTaggedFirstPrintAndEndsTheReq
   EXPECT_TRUE(catalog.oneColumn);
   EXPECT_TRUE(catalog.structTree);
   EXPECT_TRUE(catalog.marked);
+}
+
+// The colour print after a first print that kept its glyphs reuses the lines of the recoloured
+// paragraphs: it draws exactly what it draws after a first print that let go of them, and lets
+// go of its own glyphs in the same way.
+TEST_F(PrintRouteFlowTest, AColourPrintAfterAKeptFirstPrintDrawsWhatItDrawsAfterAReleasedOne) {
+  build::DocxBuilder document;
+  document.Heading(1, "Field notes");
+  for (int i = 0; i < 30; ++i)
+    document.Paragraph("Entry " + std::to_string(i) +
+                       " has enough words to wrap over two lines of the page.");
+  std::string colourPrints[2];
+  for (const GlyphsAfterPrint glyphs : {GlyphsAfterPrint::kRelease, GlyphsAfterPrint::kKeepForNextPrint}) {
+    const bool kept = glyphs == GlyphsAfterPrint::kKeepForNextPrint;
+    Start(document, true);
+    PrintFirst(glyphs);
+    ASSERT_EQ(g_nLastError, last_error::Success);
+    const auto source = ActiveSource();
+    ASSERT_TRUE(source && source->Layout() != nullptr);
+    EXPECT_EQ(source->Layout()->HoldsGlyphs(), kept);
+    const std::string firstPrint = PageContents(first_);
+    Print(second_);
+    EXPECT_FALSE(source->Layout()->HoldsGlyphs());
+    colourPrints[kept] = PageContents(second_);
+    EXPECT_NE(colourPrints[kept], firstPrint) << "the colour print shows the module's colours";
+    IdlePageTagger tagger;
+    CreateStructure(Windows(first_), Windows(second_), tagger);
+    EXPECT_EQ(g_nLastError, last_error::Success);
+  }
+  EXPECT_EQ(colourPrints[true], colourPrints[false]);
+}
+
+// When the colour print prints another document (the coloured copy), the glyphs kept for it go.
+TEST_F(PrintRouteFlowTest, GlyphsKeptForAColourPrintOfAnotherDocumentAreLetGo) {
+  Start(build::DocxBuilder().Paragraph("Field notes"), true);
+  PrintFirst(GlyphsAfterPrint::kKeepForNextPrint);
+  const auto source = ActiveSource();
+  ASSERT_TRUE(source && source->Layout() != nullptr);
+  EXPECT_TRUE(source->Layout()->HoldsGlyphs());
+  standins::printer::ReleaseKeptGlyphs(word_.ActiveDocument().Raw());
+  EXPECT_FALSE(source->Layout()->HoldsGlyphs());
+  DeleteConversionContext();
 }
 
 /// Counts the library's open documents whenever a save starts, for as long as it lives.

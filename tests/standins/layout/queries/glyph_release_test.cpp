@@ -147,4 +147,68 @@ TEST(GlyphRelease, ALayoutAfterAnEditShapesAgainInsteadOfReusingReleasedLines) {
   EXPECT_EQ(layout.LayoutCount(), 2);
 }
 
+// The paragraph layouts that the body of the pages shows, in no particular order: equal
+// paragraphs may trade theirs.
+std::vector<const ParagraphLayout*> BodyLayouts(const LayoutResult& result) {
+  std::vector<const ParagraphLayout*> layouts;
+  for (const Page& page : result.pages) {
+    for (const PageItem& item : page.body) {
+      if (const ParagraphFragment* fragment = item.Paragraph()) layouts.push_back(fragment->paragraph.get());
+    }
+  }
+  std::sort(layouts.begin(), layouts.end());
+  return layouts;
+}
+
+// Draws every page as a releasing drawing does: page by page, then all at the end.
+void DrawAndRelease(DocumentLayout& layout) {
+  const LayoutResult& result = layout.Result();
+  for (size_t page = 0; page < result.pages.size(); ++page)
+    layout.ReleaseGlyphsDrawnUpTo(static_cast<int32_t>(page));
+  layout.ReleaseGlyphs();
+}
+
+// A drawing kept for the next one lets go of nothing; the next drawing, after a repaint, lays
+// out again from the very lines the first drew, and its own releases let go as usual.
+TEST(GlyphRelease, AKeptDrawingLeavesItsLinesToTheNextDrawing) {
+  const DocumentInput input = Report(8, 300);
+  DocumentLayout layout([&] { return input; });
+  layout.KeepGlyphsForNextDrawing();
+  const auto drawn = BodyGlyphs(layout.Result());
+  const auto layouts = BodyLayouts(layout.Result());
+  DrawAndRelease(layout);
+  EXPECT_TRUE(layout.HoldsGlyphs());
+  EXPECT_TRUE(HoldsGlyphs(layout.Places()));
+  EXPECT_EQ(BodyGlyphs(layout.Places()), drawn);
+
+  layout.Repaint();
+  EXPECT_EQ(BodyGlyphs(layout.Result()), drawn);
+  EXPECT_EQ(layout.LayoutCount(), 2);
+  EXPECT_EQ(BodyLayouts(layout.Result()), layouts);
+  DrawAndRelease(layout);
+  EXPECT_FALSE(layout.HoldsGlyphs());
+  EXPECT_FALSE(HoldsGlyphs(layout.Places()));
+  EXPECT_EQ(BodyGlyphs(layout.Result()), drawn);
+  EXPECT_EQ(layout.LayoutCount(), 3);
+}
+
+// Ending a keep makes the release that it put off, and only one that it put off.
+TEST(GlyphRelease, EndingAKeepMakesTheReleaseItPutOff) {
+  const DocumentInput input = Report(5, 40);
+  DocumentLayout drawnOnce([&] { return input; });
+  drawnOnce.KeepGlyphsForNextDrawing();
+  DrawAndRelease(drawnOnce);
+  drawnOnce.EndGlyphKeep();
+  EXPECT_FALSE(drawnOnce.HoldsGlyphs());
+  EXPECT_FALSE(HoldsGlyphs(drawnOnce.Places()));
+
+  DocumentLayout neverDrawn([&] { return input; });
+  neverDrawn.KeepGlyphsForNextDrawing();
+  neverDrawn.Result();
+  neverDrawn.EndGlyphKeep();
+  EXPECT_TRUE(neverDrawn.HoldsGlyphs());
+  DrawAndRelease(neverDrawn);  // the keep is over: this drawing lets go
+  EXPECT_FALSE(neverDrawn.HoldsGlyphs());
+}
+
 }  // namespace
