@@ -3,6 +3,7 @@
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/ft_doc_creation_private.h"
 #include "platform/pdf/page_edit_content.h"
+#include "platform/pdf/pdf_obj.h"
 
 namespace vlmx {
 
@@ -32,7 +33,6 @@ bool KeepsPageContents(pdf::Table table, pdf::Slot slot) {
   switch (table) {
     case pdf::Table::Core:
     case pdf::Table::PendSupport:
-    case pdf::Table::PdfObj:
     case pdf::Table::PageEditRead:
     case pdf::Table::StructRead:
     case pdf::Table::StructWrite:
@@ -43,6 +43,9 @@ bool KeepsPageContents(pdf::Table table, pdf::Slot slot) {
       return true;
     case pdf::Table::DocModel:
       return !ChangesPages(slot);
+    case pdf::Table::PdfObj:
+      // New bytes for a stream may be a page's content stream.
+      return slot != pdf::PdfObj::SetStreamData.slot;
     case pdf::Table::PageEditContent:
       return slot != pdf::PageEditContent::ReleaseParsedPages.slot;
     case pdf::Table::FTDocCreationPrivate:
