@@ -33,10 +33,17 @@ std::string_view LocalOf(std::string_view qualified) {
 
 using SharedScope = std::shared_ptr<const Scope>;
 
+/// Whether an attribute declares a namespace; the first letter settles it for nearly all.
+bool IsDeclaration(const pugi::xml_attribute& attribute) {
+  const char* name = attribute.name();
+  if (name[0] != 'x') return false;
+  const std::string_view whole = name;
+  return whole == kXmlns || whole.substr(0, 6) == "xmlns:";
+}
+
 bool Declares(const pugi::xml_node& element) {
   for (const pugi::xml_attribute& attribute : element.attributes()) {
-    const std::string_view name = attribute.name();
-    if (name == kXmlns || name.substr(0, 6) == "xmlns:") return true;
+    if (IsDeclaration(attribute)) return true;
   }
   return false;
 }
@@ -149,8 +156,7 @@ bool KeepsItsPrefix(const pugi::xml_attribute& declaration) {
 void NoteDeclarations(const pugi::xml_node& element, Survey& survey) {
   bool declares = false;
   for (const pugi::xml_attribute& attribute : element.attributes()) {
-    const std::string_view name = attribute.name();
-    if (name != kXmlns && name.substr(0, 6) != "xmlns:") continue;
+    if (!IsDeclaration(attribute)) continue;
     declares = true;
     if (!KeepsItsPrefix(attribute)) survey.keepsEveryPrefix = false;
   }
