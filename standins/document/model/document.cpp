@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "platform/win/text.h"
 #include "standins/document/model/ascii_case.h"
@@ -17,7 +18,9 @@ namespace {
 std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw PackageError("the file cannot be opened: " + path.string());
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
 
 std::unique_ptr<Story>& StoryOf(StoryKind kind, std::unique_ptr<Story>& footnotes,

@@ -22,7 +22,7 @@ struct Indentation {
 /// Space before and after (twips) and the line pitch; `lineRule` is "auto" (240ths), "exact" or "atLeast".
 struct Spacing {
   std::optional<int32_t> before, after, line;
-  std::optional<std::string> lineRule;
+  HeapOptional<std::string> lineRule;
   std::optional<int32_t> beforeLines, afterLines;
   std::optional<bool> beforeAutospacing, afterAutospacing;
 };
@@ -50,8 +50,8 @@ struct NumberingRef {
 
 /// Paragraph properties; an empty optional means "not set here".
 struct ParagraphProperties {
-  std::optional<std::u16string> styleId;
-  std::optional<std::string> justification;  ///< "left", "center", "right", "both", "start", "end", ...
+  HeapOptional<std::u16string> styleId;
+  HeapOptional<std::string> justification;  ///< "left", "center", "right", "both", "start", "end", ...
   Indentation indentation;
   Spacing spacing;
   std::optional<bool> keepNext, keepLines, pageBreakBefore, widowControl, bidi, contextualSpacing;
@@ -62,7 +62,7 @@ struct ParagraphProperties {
   HeapOptional<BorderSet> borders;
   HeapOptional<Shading> shading;
   HeapOptional<Frame> frame;
-  std::optional<std::string> textAlignment;
+  HeapOptional<std::string> textAlignment;
   /// Formatting of the paragraph mark.
   HeapOptional<CharacterProperties> markProperties;
   /// Children of the paragraph properties that the model does not read; saving writes them back.

@@ -13,9 +13,9 @@ const Style* TableStyleOf(const Document& document, const Paragraph& paragraph) 
   return cell ? TableStyleOf(document, *cell->GetRow()->GetTable()) : nullptr;
 }
 
-const NumberingLevel* ListLevelOf(const Document& document, const ParagraphProperties& properties) {
-  if (!properties.numbering || !properties.numbering->numId) return nullptr;
-  return document.Lists().Level(*properties.numbering->numId, properties.numbering->level.value_or(0));
+const NumberingLevel* ListLevelOf(const Document& document, const std::optional<NumberingRef>& numbering) {
+  if (!numbering || !numbering->numId) return nullptr;
+  return document.Lists().Level(*numbering->numId, numbering->level.value_or(0));
 }
 
 /// Lays the indents that `styles` set, weakest first, over `resolved`, and nothing else of them.
@@ -64,19 +64,19 @@ ParagraphProperties ResolvedParagraphProperties(const Document& document, const 
         resolved.OverlayWith(format->paragraph);
     }
   }
-  const std::vector<const Style*> styles = StyleChainOf(ParagraphStyleOf(document, paragraph));
+  const Style* paragraphStyle = ParagraphStyleOf(document, paragraph);
+  const std::vector<const Style*> styles = StyleChainOf(paragraphStyle);
   for (const Style* style : styles) resolved.OverlayWith(style->paragraph);
-  ParagraphProperties direct = paragraph.properties;
   // The list may come from the style; its level's indents sit under the direct properties.
-  const bool listFromStyle = !direct.numbering;
-  if (listFromStyle) direct.numbering = resolved.numbering;
-  if (const NumberingLevel* level = ListLevelOf(document, direct)) {
+  const bool listFromStyle = !paragraph.properties.numbering;
+  if (const NumberingLevel* level =
+          ListLevelOf(document, listFromStyle ? resolved.numbering : paragraph.properties.numbering)) {
     resolved.OverlayWith(level->paragraph);
     // A style that brings its own list keeps the indents it sets over those of the list's level.
     if (listFromStyle) OverlayStyleIndents(resolved, styles);
   }
   resolved.OverlayWith(paragraph.properties);
-  resolved.styleId = ParagraphStyleOf(document, paragraph) ? ParagraphStyleOf(document, paragraph)->id : u"";
+  resolved.styleId = paragraphStyle ? paragraphStyle->id : u"";
   return resolved;
 }
 

@@ -1,5 +1,7 @@
 #include "standins/document/model/table_regions.h"
 
+#include <algorithm>
+
 #include "standins/document/model/document.h"
 #include "standins/document/package/limits.h"
 
@@ -9,7 +11,8 @@ std::vector<const Style*> StyleChainOf(const Style* style) {
   std::vector<const Style*> chain;
   for (; style && chain.size() < static_cast<size_t>(limits::kStyleChain); style = style->basedOn)
     chain.push_back(style);
-  return {chain.rbegin(), chain.rend()};
+  std::reverse(chain.begin(), chain.end());
+  return chain;
 }
 
 const Style* TableStyleOf(const Document& document, const Table& table) {

@@ -131,8 +131,21 @@ std::optional<std::string> PartStore::Bytes(std::string_view partName) {
 pugi::xml_document* PartStore::Xml(std::string_view partName) {
   const std::string key = LowerAscii(partName);
   if (const auto found = trees_.find(key); found != trees_.end()) return found->second.get();
+  const std::optional<std::string> bytes = Bytes(partName);
+  return Keep(key, partName, bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
+}
+
+pugi::xml_document* PartStore::XmlFrom(std::string_view partName, std::string_view bytes) {
+  const std::string key = LowerAscii(partName);
+  if (const auto found = trees_.find(key); found != trees_.end()) return found->second.get();
+  return Keep(key, partName, bytes);
+}
+
+/// Parses the part's bytes (none when they could not be read) and keeps the tree, or the failure.
+pugi::xml_document* PartStore::Keep(const std::string& key, std::string_view partName,
+                                    const std::optional<std::string_view>& bytes) {
   std::unique_ptr<pugi::xml_document> tree;
-  if (std::optional<std::string> bytes = Bytes(partName)) {
+  if (bytes) {
     std::string reason;
     tree = ParseXmlPart(*bytes, reason);
     if (!tree) lastError_ = std::string(partName) + ": " + reason;

@@ -45,6 +45,9 @@ class PartStore {
   std::optional<std::string> Bytes(std::string_view partName);
   /// The parsed part; null when absent, refused or malformed (see LastError).
   pugi::xml_document* Xml(std::string_view partName);
+  /// The part parsed from `bytes`, which the caller has just read through Bytes, so that a part
+  /// looked at before it is parsed is inflated once; a tree parsed before wins.
+  pugi::xml_document* XmlFrom(std::string_view partName, std::string_view bytes);
   /// A new empty tree owned by the store, for parts made while saving.
   pugi::xml_document& NewXml();
   /// The reason the last Bytes or Xml call failed.
@@ -61,6 +64,8 @@ class PartStore {
   void FindMainPart();
   /// Whether the package is an OpenDocument one, which holds no Word document at all.
   bool IsOpenDocument() const;
+  pugi::xml_document* Keep(const std::string& key, std::string_view partName,
+                           const std::optional<std::string_view>& bytes);
 
   std::unique_ptr<ZipArchive> zip_;
   std::string mainPart_;

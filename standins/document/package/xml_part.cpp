@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,10 +33,17 @@ std::string_view LocalOf(std::string_view qualified) {
 
 using SharedScope = std::shared_ptr<const Scope>;
 
+/// Whether an attribute declares a namespace; the first letter settles it for nearly all.
+bool IsDeclaration(const pugi::xml_attribute& attribute) {
+  const char* name = attribute.name();
+  if (name[0] != 'x') return false;
+  const std::string_view whole = name;
+  return whole == kXmlns || whole.substr(0, 6) == "xmlns:";
+}
+
 bool Declares(const pugi::xml_node& element) {
   for (const pugi::xml_attribute& attribute : element.attributes()) {
-    const std::string_view name = attribute.name();
-    if (name == kXmlns || name.substr(0, 6) == "xmlns:") return true;
+    if (IsDeclaration(attribute)) return true;
   }
   return false;
 }
@@ -126,19 +134,63 @@ void Canonicalise(pugi::xml_document& document, std::map<std::string, std::strin
   }
 }
 
-int32_t DepthOf(const pugi::xml_document& document) {
-  int32_t deepest = 0;
+/// What one walk over a parsed part finds before anything is renamed.
+struct Survey {
+  int32_t depth = 0;
+  /// The elements that declare namespaces, in no particular order.
+  std::vector<pugi::xml_node> declaring;
+  /// Whether every declaration binds its prefix to the name it is read under, so nothing is renamed.
+  bool keepsEveryPrefix = true;
+};
+
+/// Whether a declaration leaves the names under it as they are: its prefix is the canonical one of
+/// its namespace, or the namespace is foreign and the prefix is no canonical one.
+bool KeepsItsPrefix(const pugi::xml_attribute& declaration) {
+  const std::string_view name = declaration.name();
+  const std::string_view prefix = name == kXmlns ? std::string_view{} : name.substr(6);
+  const std::string_view canonical = ns::CanonicalPrefix(declaration.value());
+  if (!canonical.empty()) return canonical == prefix;
+  return prefix.empty() || ns::UriOfPrefix(prefix).empty();
+}
+
+void NoteDeclarations(const pugi::xml_node& element, Survey& survey) {
+  bool declares = false;
+  for (const pugi::xml_attribute& attribute : element.attributes()) {
+    if (!IsDeclaration(attribute)) continue;
+    declares = true;
+    if (!KeepsItsPrefix(attribute)) survey.keepsEveryPrefix = false;
+  }
+  if (declares) survey.declaring.push_back(element);
+}
+
+/// Walks the tree without recursion; stops going deeper once the part nests past the limit.
+Survey SurveyOf(const pugi::xml_document& document) {
+  Survey survey;
   std::vector<std::pair<pugi::xml_node, int32_t>> stack{{document.document_element(), 1}};
   while (!stack.empty()) {
     auto [node, depth] = stack.back();
     stack.pop_back();
-    deepest = std::max(deepest, depth);
-    if (deepest > limits::kXmlDepth) return deepest;
+    survey.depth = std::max(survey.depth, depth);
+    if (survey.depth > limits::kXmlDepth) return survey;
+    NoteDeclarations(node, survey);
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() == pugi::node_element) stack.emplace_back(child, depth + 1);
     }
   }
-  return deepest;
+  return survey;
+}
+
+/// Where no name changes, only the declarations do: known ones move to the root.
+void CanonicaliseDeclarations(const std::vector<pugi::xml_node>& declaring,
+                              std::map<std::string, std::string>& used) {
+  for (pugi::xml_node element : declaring) {
+    const SharedScope scope = ScopeOf(element, std::make_shared<const Scope>());
+    for (const auto& [prefix, uri] : *scope) {
+      const std::string_view canonical = ns::CanonicalPrefix(uri);
+      if (!canonical.empty()) used.emplace(canonical, ns::UriOfPrefix(canonical));
+    }
+    RewriteDeclarations(element);
+  }
 }
 
 void DeclareAtRoot(pugi::xml_node root, const std::map<std::string, std::string>& used) {
@@ -161,12 +213,17 @@ std::unique_ptr<pugi::xml_document> ParseXmlPart(std::string_view bytes, std::st
     reason = "the XML has no root element";
     return nullptr;
   }
-  if (DepthOf(*document) > limits::kXmlDepth) {
+  const Survey survey = SurveyOf(*document);
+  if (survey.depth > limits::kXmlDepth) {
     reason = "the XML nests too deeply";
     return nullptr;
   }
   std::map<std::string, std::string> used;
-  Canonicalise(*document, used);
+  if (survey.keepsEveryPrefix) {
+    CanonicaliseDeclarations(survey.declaring, used);
+  } else {
+    Canonicalise(*document, used);
+  }
   DeclareAtRoot(document->document_element(), used);
   return document;
 }

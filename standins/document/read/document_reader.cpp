@@ -35,8 +35,9 @@ std::string RelatedPart(PartStore& parts, std::string_view source, std::string_v
 }
 
 pugi::xml_node MainBody(PartStore& parts) {
-  if (const std::optional<std::string> bytes = parts.Bytes(parts.MainPart())) RefuseOverBudget(*bytes);
-  pugi::xml_document* tree = parts.Xml(parts.MainPart());
+  const std::optional<std::string> bytes = parts.Bytes(parts.MainPart());
+  if (bytes) RefuseOverBudget(*bytes);
+  pugi::xml_document* tree = bytes ? parts.XmlFrom(parts.MainPart(), *bytes) : nullptr;
   if (!tree) throw PackageError("the main document part cannot be read: " + parts.LastError());
   const pugi::xml_node root = tree->document_element();
   if (std::string_view(root.name()) != "w:document") {

@@ -66,7 +66,12 @@ bool IsOffText(std::string_view text) { return text == "0" || text == "false" ||
 
 std::string_view Attr(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
 
-std::u16string Utf16(std::string_view utf8) { return win::Utf8ToUtf16(utf8); }
+std::u16string Utf16(std::string_view utf8) {
+  // Most of a document's text is ASCII, which maps unit for unit.
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
+  if (ascii) return std::u16string(utf8.begin(), utf8.end());
+  return win::Utf8ToUtf16(utf8);
+}
 
 std::u16string Text(const pugi::xml_node& node, const char* name) { return Utf16(Attr(node, name)); }
 

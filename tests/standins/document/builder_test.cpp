@@ -31,6 +31,12 @@ TEST(Builder, ParagraphsHeadingsAndRunsReadBack) {
   EXPECT_EQ(document->Main().Text(), U("Title\rBody with bold text\r"));
 }
 
+TEST(Builder, TextOutsideAsciiReadsAsItsUtf16Units) {
+  const auto document = Open(DocxBuilder().Paragraph("plain").Paragraph("Gr\u00FC\u00DFe \u6F22 \U0001F600"));
+  EXPECT_EQ(document->Main().ParagraphAt(0)->Text(), u"plain\r");
+  EXPECT_EQ(document->Main().ParagraphAt(1)->Text(), u"Gr\u00FC\u00DFe \u6F22 \U0001F600\r");
+}
+
 TEST(Builder, TablesHaveCellAndRowMarks) {
   const auto document = Open(DocxBuilder().Table({{"a", "b"}, {"c", "d"}}, 1).Paragraph("after"));
   // a\r\a b\r\a (row) c\r\a d\r\a (row) after\r: each mark is one position.
