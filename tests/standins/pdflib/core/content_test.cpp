@@ -398,6 +398,21 @@ TEST_F(ContentTest, APageUsedAfterASaveIsReadFromWhatTheSaveWrote) {
   EXPECT_TRUE(pdflib_test::QpdfCheckIsClean(path));
 }
 
+// A number let go of names an empty value each time it is asked for: the question keeps nothing
+// for it, so what a caller writes through a stale handle neither lasts nor costs room.
+TEST_F(ContentTest, ReleasedNumbersNameEmptyValuesThatKeepNothing) {
+  const ContentId content = Cache().PageContent(page_);
+  const PageObjectId span = Mcid(1);
+  const PageObject spanCopy = Cache().Object(span);
+  Cache().ReleasePageObjects();
+
+  Cache().ContentOf(content).objects.push_back(span);
+  Cache().Object(span) = spanCopy;
+  EXPECT_TRUE(Cache().ContentOf(content).objects.empty());
+  EXPECT_EQ(std::get_if<ContainerBody>(&Cache().Object(span).body), nullptr);
+  EXPECT_THROW(Cache().Container(span), HostError);
+}
+
 TEST_F(ContentTest, AContainerHoldingTaggedContainersLosesItsMcidOnWriteBack) {
   const PageObjectId outer = Mcid(0);
   const PageObjectId inner = NewContainer(Cache(), AtomOf("Span"), kNullNode);
