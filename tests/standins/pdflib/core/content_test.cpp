@@ -6,6 +6,7 @@
 #include "standins/pdflib/content/colour_text.h"
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/content_edit.h"
+#include "standins/pdflib/content/content_operand.h"
 #include "standins/pdflib/content/content_words.h"
 #include "standins/pdflib/content/content_writer.h"
 #include "standins/pdflib/content/resource_namer.h"
@@ -73,6 +74,19 @@ class ContentTest : public ::testing::Test {
 };
 
 // Kept operator text is read as words between any white space; only a whole word is a number.
+// A real keeps its spelling and reads as the number it spells, signs and bare points included.
+TEST(ContentOperands, RealsReadAsTheNumberTheySpell) {
+  const std::pair<const char*, double> cases[] = {
+      {"1.5", 1.5},    {".5", 0.5},    {"-.5", -0.5}, {"5.", 5.0},
+      {"+2.25", 2.25}, {"-0.0", -0.0}, {"0.1", 0.1},  {"123456.789012", 123456.789012},
+  };
+  for (const auto& [spelling, value] : cases) {
+    const ContentOperand real = ContentOperand::Real(spelling);
+    EXPECT_EQ(real.Number(), value) << spelling;
+    EXPECT_EQ(real.Unparse(), spelling);
+  }
+}
+
 TEST(ContentWords, SplitAtEveryWhiteSpaceAndReadOnlyWholeNumbers) {
   ContentWords words(" \t0.5\n1e1\r\f/CS0\vcs 2x -.25 \t");
   std::vector<std::string> read;
