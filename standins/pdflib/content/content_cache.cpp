@@ -131,16 +131,32 @@ const FontMetrics& ContentCache::Metrics(NodeId font) {
 }
 
 void ContentCache::WriteBack(NodeId page) {
-  WritePage(page, nullptr);
+  if (pages_.count(page) != 0 && HoldsOwnStream(page)) {
+    waitingWriteBacks_.insert(page);
+  } else {
+    WritePage(page, nullptr);
+  }
   WriteForms();
 }
 
+void ContentCache::WriteWaitingBack() {
+  for (NodeId page : std::exchange(waitingWriteBacks_, {})) WritePage(page, nullptr);
+}
+
 void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
+  waitingWriteBacks_.clear();
   for (const auto& [page, content] : pages_) WritePage(page, owned);
   WriteForms();
 }
 
+bool ContentCache::HoldsOwnStream(NodeId page) {
+  const auto own = ownStreams_.find(page);
+  return own != ownStreams_.end() && own->second != kNullNode &&
+         document_.Objects().Get(page, "Contents") == own->second;
+}
+
 void ContentCache::ReleasePageObjects() {
+  WriteWaitingBack();
   const FormParts kept = PartsOfForms();
   objects_.ReleaseExcept([&kept](PageObjectId id) { return kept.objects.count(id) != 0; });
   contents_.ReleaseExcept([&kept](ContentId id) { return kept.contents.count(id) != 0; });
@@ -199,10 +215,10 @@ void ContentCache::WritePage(NodeId page, const OwnedMarkedContent* owned) {
   bytes.shrink_to_fit();
   // A stream this cache wrote for the page before is the page's own: it takes the new bytes in
   // place, so that each write-back does not leave the previous bytes behind in the store.
-  NodeId& own = ownStreams_[page];
-  if (own != kNullNode && objects.Get(page, "Contents") == own) {
-    objects.SetData(own, std::move(bytes));
+  if (HoldsOwnStream(page)) {
+    objects.SetData(ownStreams_[page], std::move(bytes));
   } else {
+    NodeId& own = ownStreams_[page];
     own = objects.NewStream(std::move(bytes));
     objects.MakeIndirect(own);
     objects.Put(page, "Contents", own);

@@ -68,8 +68,15 @@ class ContentCache {
   const FontMetrics& Metrics(NodeId font);
 
   /// Writes a page's live content into the page when it differs from what the page holds, and
-  /// the edited contents of forms into their streams.
+  /// the edited contents of forms into their streams. The first write-back of a page is done at
+  /// once, as it may replace a stream that the page's maker lets go of then; later ones wait,
+  /// since only this cache's own stream of the page changes, until something reads a page's
+  /// stream (`WriteWaitingBack`), the pages are let go of or saved. Edits between reads then cost
+  /// one writing instead of one per write-back.
   void WriteBack(NodeId page);
+  /// Carries out the write-backs that wait; whoever reads or changes stored streams of the
+  /// document's pages calls it first.
+  void WriteWaitingBack();
   /// Writes back every parsed page and edited form; with `owned`, containers whose MCID the
   /// structure tree no longer names become artifacts without an MCID.
   void WriteBackAll(const OwnedMarkedContent* owned = nullptr);
@@ -91,6 +98,8 @@ class ContentCache {
   FormParts PartsOfForms();
   void CollectParts(ContentId content, FormParts& into);
   void WritePage(NodeId page, const OwnedMarkedContent* owned);
+  /// Whether the page's content stream is the one that an earlier write-back made for it.
+  bool HoldsOwnStream(NodeId page);
 
   Document& document_;
   NumberedSlots<PageObject> objects_{1};  // number 0 is no object
@@ -104,6 +113,8 @@ class ContentCache {
   std::map<NodeId, ContentDigest> written_;
   /// The content stream that the last write-back of each page made.
   std::map<NodeId, NodeId> ownStreams_;
+  /// Pages whose write-back was asked for and waits.
+  std::set<NodeId> waitingWriteBacks_;
   std::map<std::pair<NodeId, int32_t>, PageObjectId> containersByMcid_;
   std::map<NodeId, int32_t> nextMcid_;
   std::map<NodeId, FontMetrics> metrics_;

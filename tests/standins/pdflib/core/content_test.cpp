@@ -165,8 +165,9 @@ TEST_F(ContentTest, WritingBackUnchangedContentLeavesTheStreamAlone) {
   EXPECT_EQ(PageStream(), kTaggedStream);
 }
 
-// The first change gives the page a stream of its own; later changes write into that stream
-// rather than leave one stream behind in the document per write-back. The source stream stays.
+// The first change gives the page a stream of its own at once; later changes write into that
+// stream rather than leave one stream behind in the document per write-back, once a reader of
+// the streams asks for what waits. The source stream stays.
 TEST_F(ContentTest, LaterWriteBacksReuseThePagesOwnStream) {
   ObjectStore& objects = document_.Objects();
   const NodeId source = objects.Get(page_, "Contents");
@@ -180,6 +181,7 @@ TEST_F(ContentTest, LaterWriteBacksReuseThePagesOwnStream) {
 
   RemoveObjectAt(Cache(), content, 1);  // the span
   Cache().WriteBack(page_);
+  Cache().WriteWaitingBack();
   EXPECT_EQ(objects.Get(page_, "Contents"), own);
   EXPECT_EQ(PageStream().find("MCID 1"), std::string::npos);
   EXPECT_NE(PageStream().find("MCID 0"), std::string::npos);
