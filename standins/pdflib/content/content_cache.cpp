@@ -4,12 +4,17 @@
 #include "standins/pdflib/content/content_writer.h"
 #include "standins/pdflib/content/resource_namer.h"
 #include "standins/pdflib/documents/document.h"
+#include "standins/pdflib/documents/parallel_deflate.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
 #include "standins/pdflib/objects/stream_decoding.h"
 
 namespace standins::pdflib {
 namespace {
+
+/// Pages whose bytes are deflated side by side at a time: enough to keep the threads busy, few
+/// enough that their unencoded bytes add little to what the store holds.
+constexpr size_t kPagesDeflatedAtOnce = 64;
 
 /// The decoded bytes of a page's content streams, joined as the format says.
 std::string PageContentBytes(ObjectStore& objects, NodeId page) {
@@ -145,7 +150,7 @@ void ContentCache::WriteWaitingBack() {
 
 void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
   waitingWriteBacks_.clear();
-  for (const auto& [page, content] : pages_) WritePage(page, owned);
+  WriteDeflatedPages(owned);
   WriteForms();
 }
 
@@ -203,27 +208,58 @@ void ContentCache::WriteForms() {
 }
 
 void ContentCache::WritePage(NodeId page, const OwnedMarkedContent* owned) {
-  const auto found = pages_.find(page);
-  if (found == pages_.end()) return;
-  ObjectStore& objects = document_.Objects();
-  ResourceNamer names(objects, page);
-  std::string bytes = WriteContentStream({*this, objects, names, owned}, found->second);
-  ContentDigest& written = written_[page];
-  const ContentDigest digest = DigestOf(bytes);
-  if (digest == written) return;
+  std::optional<std::string> bytes = ChangedBytes(page, owned);
+  if (!bytes) return;
   // The bytes stay in the store until the save: without the room that writing them left over.
-  bytes.shrink_to_fit();
+  bytes->shrink_to_fit();
+  const ContentDigest digest = DigestOf(*bytes);
+  StreamForWriting(page, [&](NodeId stream) { document_.Objects().SetData(stream, std::move(*bytes)); });
+  written_[page] = digest;
+}
+
+std::optional<std::string> ContentCache::ChangedBytes(NodeId page, const OwnedMarkedContent* owned) {
+  const auto found = pages_.find(page);
+  if (found == pages_.end()) return std::nullopt;
+  ResourceNamer names(document_.Objects(), page);
+  std::string bytes = WriteContentStream({*this, document_.Objects(), names, owned}, found->second);
+  if (DigestOf(bytes) == written_[page]) return std::nullopt;
+  return bytes;
+}
+
+void ContentCache::WriteDeflatedPages(const OwnedMarkedContent* owned) {
+  auto next = pages_.begin();
+  while (next != pages_.end()) {
+    std::vector<NodeId> pages;
+    std::vector<std::string> bytes;
+    for (; next != pages_.end() && pages.size() < kPagesDeflatedAtOnce; ++next) {
+      std::optional<std::string> changed = ChangedBytes(next->first, owned);
+      if (!changed) continue;
+      pages.push_back(next->first);
+      bytes.push_back(std::move(*changed));
+    }
+    std::vector<const std::string*> inputs;
+    for (const std::string& page : bytes) inputs.push_back(&page);
+    std::vector<std::string> deflated = DeflateInParallel(inputs);
+    for (size_t index = 0; index < pages.size(); ++index) {
+      StreamForWriting(pages[index], [&](NodeId stream) {
+        document_.Objects().SetDeflatedData(stream, std::move(deflated[index]));
+      });
+      written_[pages[index]] = DigestOf(bytes[index]);
+    }
+  }
+}
+
+template <typename Fill>
+void ContentCache::StreamForWriting(NodeId page, const Fill& fill) {
+  ObjectStore& objects = document_.Objects();
   // A stream this cache wrote for the page before is the page's own: it takes the new bytes in
   // place, so that each write-back does not leave the previous bytes behind in the store.
-  if (HoldsOwnStream(page)) {
-    objects.SetData(ownStreams_[page], std::move(bytes));
-  } else {
-    NodeId& own = ownStreams_[page];
-    own = objects.NewStream(std::move(bytes));
-    objects.MakeIndirect(own);
-    objects.Put(page, "Contents", own);
-  }
-  written = digest;
+  if (HoldsOwnStream(page)) return fill(ownStreams_[page]);
+  NodeId& own = ownStreams_[page];
+  own = objects.NewStream({});
+  fill(own);
+  objects.MakeIndirect(own);
+  objects.Put(page, "Contents", own);
 }
 
 }  // namespace standins::pdflib

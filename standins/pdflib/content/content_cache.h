@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -98,6 +99,15 @@ class ContentCache {
   FormParts PartsOfForms();
   void CollectParts(ContentId content, FormParts& into);
   void WritePage(NodeId page, const OwnedMarkedContent* owned);
+  /// The bytes of a parsed page's content when they differ from what the page holds; none else.
+  std::optional<std::string> ChangedBytes(NodeId page, const OwnedMarkedContent* owned);
+  /// Writes every changed page, deflated on several threads: a save would deflate them anyway,
+  /// and the store then holds the smaller bytes.
+  void WriteDeflatedPages(const OwnedMarkedContent* owned);
+  /// Calls `fill` with the stream that takes a page's new bytes: its own, or a new one that
+  /// becomes the page's content.
+  template <typename Fill>
+  void StreamForWriting(NodeId page, const Fill& fill);
   /// Whether the page's content stream is the one that an earlier write-back made for it.
   bool HoldsOwnStream(NodeId page);
 

@@ -187,6 +187,25 @@ TEST_F(ContentTest, LaterWriteBacksReuseThePagesOwnStream) {
   EXPECT_NE(PageStream().find("MCID 0"), std::string::npos);
 }
 
+// Writing every page back, as a save does first, stores the changed ones deflated: the file
+// holds them so, and the store keeps the smaller bytes meanwhile.
+TEST_F(ContentTest, WritingEveryPageBackStoresTheChangedOnesDeflated) {
+  ObjectStore& objects = document_.Objects();
+  RemoveObjectAt(Cache(), Cache().PageContent(page_), 2);  // the artifact
+  Cache().WriteBackAll();
+  const NodeId contents = objects.Get(page_, "Contents");
+  EXPECT_TRUE(objects.Stream(contents).encoded);
+  EXPECT_EQ(objects.NameAt(contents, "Filter"), AtomOf("FlateDecode"));
+  EXPECT_EQ(PageStream().find("Artifact"), std::string::npos) << PageStream();
+  EXPECT_NE(PageStream().find("/Span <</MCID 1 >> BDC"), std::string::npos) << PageStream();
+
+  const std::string path = folder_.File("deflated.pdf");
+  SaveDocument(document_, path, {});
+  EXPECT_TRUE(pdflib_test::QpdfCheckIsClean(path));
+  EXPECT_NE(pdflib_test::Run("qpdf --qdf --object-streams=disable '" + path + "' -").output.find(" Tf "),
+            std::string::npos);
+}
+
 TEST_F(ContentTest, AnInlineImageIsWrittenWithExactlyItsData) {
   document_.Objects().SetData(document_.Objects().Get(page_, "Contents"),
                               std::string("BI /W 2 /H 1 /CS /G /BPC 8 ID \x10\x20 EI\n"));
