@@ -1,5 +1,7 @@
 #include "standins/pdflib/content/content_cache.h"
 
+#include <memory>
+
 #include "standins/pdflib/content/content_parser.h"
 #include "standins/pdflib/content/content_writer.h"
 #include "standins/pdflib/content/resource_namer.h"
@@ -229,24 +231,37 @@ std::optional<std::string> ContentCache::ChangedBytes(NodeId page, const OwnedMa
 void ContentCache::WriteDeflatedPages(const OwnedMarkedContent* owned) {
   auto next = pages_.begin();
   while (next != pages_.end()) {
-    std::vector<NodeId> pages;
-    std::vector<std::string> bytes;
-    for (; next != pages_.end() && pages.size() < kPagesDeflatedAtOnce; ++next) {
-      std::optional<std::string> changed = ChangedBytes(next->first, owned);
-      if (!changed) continue;
-      pages.push_back(next->first);
-      bytes.push_back(std::move(*changed));
+    std::vector<PageToDeflate> batch;
+    for (; next != pages_.end() && batch.size() < kPagesDeflatedAtOnce; ++next) {
+      if (std::optional<PageToDeflate> page = PageToDeflateOf(next->first, owned))
+        batch.push_back(std::move(*page));
     }
     std::vector<const std::string*> inputs;
-    for (const std::string& page : bytes) inputs.push_back(&page);
+    for (const PageToDeflate& page : batch) inputs.push_back(page.bytes);
     std::vector<std::string> deflated = DeflateInParallel(inputs);
-    for (size_t index = 0; index < pages.size(); ++index) {
-      StreamForWriting(pages[index], [&](NodeId stream) {
+    for (size_t index = 0; index < batch.size(); ++index) {
+      const PageToDeflate& page = batch[index];
+      const ContentDigest digest = DigestOf(*page.bytes);
+      StreamForWriting(page.page, [&](NodeId stream) {
         document_.Objects().SetDeflatedData(stream, std::move(deflated[index]));
       });
-      written_[pages[index]] = DigestOf(bytes[index]);
+      written_[page.page] = digest;
     }
   }
+}
+
+std::optional<ContentCache::PageToDeflate> ContentCache::PageToDeflateOf(NodeId page,
+                                                                         const OwnedMarkedContent* owned) {
+  if (std::optional<std::string> changed = ChangedBytes(page, owned)) {
+    auto rendered = std::make_unique<std::string>(std::move(*changed));
+    const std::string* bytes = rendered.get();
+    return PageToDeflate{page, std::move(rendered), bytes};
+  }
+  // An unchanged page whose own stream an earlier write-back left unencoded is deflated too.
+  if (!HoldsOwnStream(page)) return std::nullopt;
+  const NodeId own = ownStreams_[page];
+  if (document_.Objects().Stream(own).encoded) return std::nullopt;
+  return PageToDeflate{page, nullptr, &document_.Objects().RawData(own)};
 }
 
 template <typename Fill>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -101,9 +102,20 @@ class ContentCache {
   void WritePage(NodeId page, const OwnedMarkedContent* owned);
   /// The bytes of a parsed page's content when they differ from what the page holds; none else.
   std::optional<std::string> ChangedBytes(NodeId page, const OwnedMarkedContent* owned);
-  /// Writes every changed page, deflated on several threads: a save would deflate them anyway,
-  /// and the store then holds the smaller bytes.
+  /// Writes every changed page, deflated on several threads, and deflates the unencoded streams
+  /// that earlier write-backs left: a save would deflate them anyway, and the store then holds
+  /// the smaller bytes.
   void WriteDeflatedPages(const OwnedMarkedContent* owned);
+  /// A page's bytes on their way to being stored deflated.
+  struct PageToDeflate {
+    NodeId page = kNullNode;
+    /// The page's new bytes, when it changed.
+    std::unique_ptr<std::string> rendered;
+    /// The bytes to deflate: the new ones, or those of the page's own stream.
+    const std::string* bytes = nullptr;
+  };
+  /// What of a page is to be stored deflated, if anything.
+  std::optional<PageToDeflate> PageToDeflateOf(NodeId page, const OwnedMarkedContent* owned);
   /// Calls `fill` with the stream that takes a page's new bytes: its own, or a new one that
   /// becomes the page's content.
   template <typename Fill>

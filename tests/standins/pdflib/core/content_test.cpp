@@ -187,17 +187,28 @@ TEST_F(ContentTest, LaterWriteBacksReuseThePagesOwnStream) {
   EXPECT_NE(PageStream().find("MCID 0"), std::string::npos);
 }
 
-// Writing every page back, as a save does first, stores the changed ones deflated: the file
-// holds them so, and the store keeps the smaller bytes meanwhile.
-TEST_F(ContentTest, WritingEveryPageBackStoresTheChangedOnesDeflated) {
+// Writing every page back, as a save does first, stores the pages' own streams deflated, those
+// of pages unchanged since an earlier write-back too: the file holds them so, and the store
+// keeps the smaller bytes meanwhile.
+TEST_F(ContentTest, WritingEveryPageBackStoresThePagesOwnStreamsDeflated) {
   ObjectStore& objects = document_.Objects();
-  RemoveObjectAt(Cache(), Cache().PageContent(page_), 2);  // the artifact
+  const ContentId content = Cache().PageContent(page_);
+  const auto deflated = [&] {
+    const NodeId contents = objects.Get(page_, "Contents");
+    return objects.Stream(contents).encoded && objects.NameAt(contents, "Filter") == AtomOf("FlateDecode");
+  };
+  RemoveObjectAt(Cache(), content, 2);  // the artifact
+  Cache().WriteBack(page_);
+  EXPECT_FALSE(deflated());
   Cache().WriteBackAll();
-  const NodeId contents = objects.Get(page_, "Contents");
-  EXPECT_TRUE(objects.Stream(contents).encoded);
-  EXPECT_EQ(objects.NameAt(contents, "Filter"), AtomOf("FlateDecode"));
+  EXPECT_TRUE(deflated()) << "unchanged since its write-back";
   EXPECT_EQ(PageStream().find("Artifact"), std::string::npos) << PageStream();
-  EXPECT_NE(PageStream().find("/Span <</MCID 1 >> BDC"), std::string::npos) << PageStream();
+
+  RemoveObjectAt(Cache(), content, 1);  // the span
+  Cache().WriteBackAll();
+  EXPECT_TRUE(deflated()) << "changed";
+  EXPECT_EQ(PageStream().find("MCID 1"), std::string::npos) << PageStream();
+  EXPECT_NE(PageStream().find("MCID 0"), std::string::npos) << PageStream();
 
   const std::string path = folder_.File("deflated.pdf");
   SaveDocument(document_, path, {});
