@@ -90,6 +90,9 @@ void PageOutput::DropReplacedStream(pdf::Object drawn) const {
 
 void PageOutput::Publish(::engine::IVLMXEngineListener* listener) {
   const pdf::Object drawn = WriteContentStream();
+  // Only the tags and the listener work on the page's live content; a page drawn for neither (a
+  // print, say) keeps the drawn stream, which whoever reads the page later parses as it stands.
+  if (!context_.structure.Tagging() && listener == nullptr) return;
   {
     const ContentHold content(pdfPage_);
     if (context_.structure.Tagging()) {
