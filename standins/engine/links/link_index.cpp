@@ -147,18 +147,22 @@ void LinkIndex::AddStory(const document::Story& story) {
                    [this](int32_t a, int32_t b) { return At(a).start < At(b).start; });
 }
 
-int32_t LinkIndex::LinkAt(const document::Story* story, int32_t position) const {
+LinkStretch LinkIndex::LinkFrom(const document::Story* story, int32_t position) const {
   const auto found = byStory_.find(story);
-  if (found == byStory_.end()) return -1;
+  if (found == byStory_.end()) return {};
   const std::vector<int32_t>& numbers = found->second;
   auto after = std::upper_bound(numbers.begin(), numbers.end(), position,
                                 [this](int32_t p, int32_t link) { return p < At(link).start; });
+  // Up to the next link's start the links looked back at stay the same, and the one found holds
+  // until its end: those after it in the look back end before the position already.
+  LinkStretch stretch;
+  if (after != numbers.end()) stretch.until = At(*after).start;
   // Links nest at most a few deep, so a short look back finds the one that holds the position.
   for (int looked = 0; after != numbers.begin() && looked < kLookBack; ++looked) {
     --after;
-    if (position < At(*after).end) return *after;
+    if (position < At(*after).end) return {*after, std::min(stretch.until, At(*after).end)};
   }
-  return -1;
+  return stretch;
 }
 
 }  // namespace standins::engine

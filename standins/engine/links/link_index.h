@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,13 +27,25 @@ struct LinkSpan {
   std::u16string text;
 };
 
+/// The link that covers a position, and how far on the answer stays the same.
+struct LinkStretch {
+  /// The number of the link, or -1.
+  int32_t link = -1;
+  /// Every position from the one asked about up to this one, not included, has the same link.
+  int32_t until = std::numeric_limits<int32_t>::max();
+};
+
 /// The links of each story, numbered across the document.
 class LinkIndex {
  public:
   explicit LinkIndex(const document::Document& document);
 
   /// The number of the link of `story` that covers `position`, or -1.
-  int32_t LinkAt(const document::Story* story, int32_t position) const;
+  int32_t LinkAt(const document::Story* story, int32_t position) const {
+    return LinkFrom(story, position).link;
+  }
+  /// The link of `story` that covers `position`, and the positions after it that share it.
+  LinkStretch LinkFrom(const document::Story* story, int32_t position) const;
   const LinkSpan& At(int32_t index) const { return links_[static_cast<size_t>(index)]; }
 
  private:

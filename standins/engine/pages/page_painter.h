@@ -12,6 +12,7 @@
 #include "standins/engine/content/opacity_states.h"
 #include "standins/engine/figures/shape_outline.h"
 #include "standins/engine/figures/shape_paint.h"
+#include "standins/engine/links/link_index.h"
 #include "standins/engine/pages/behind_text_layer.h"
 #include "standins/engine/pages/decoration_count.h"
 #include "standins/engine/pages/draw_context.h"
@@ -132,6 +133,12 @@ class PagePainter {
                       double x, double width);
   /// The link at a position of the paragraph (counted from its start), or -1.
   int32_t LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const;
+  /// The link at a position of the paragraph, and the positions after it (counted from the
+  /// paragraph's start too) that share it.
+  LinkStretch LinkFrom(const layout::ParagraphFragment& fragment, layout::Position offset) const;
+  /// Whether the text at `offset` of the paragraph has the link of `stretch`, asked at `from`.
+  bool SharesLink(const layout::ParagraphFragment& fragment, const LinkStretch& stretch,
+                  layout::Position from, layout::Position offset) const;
   pdf::Element LinkElement(int32_t link, const ParagraphOwner& owner);
   /// Finds the paragraph's language and the stretches of its text in another language than its
   /// element's; none for a paragraph without an element.

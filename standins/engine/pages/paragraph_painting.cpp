@@ -207,11 +207,13 @@ void PagePainter::PaintRun(const layout::ParagraphFragment& fragment, size_t lin
   while (first < content.ClusterCount()) {
     // A note's reference mark never joins a link; other text follows the link it lies in.
     const bool linkable = run.noteId < 0 && !run.listLabel;
-    const int32_t link = linkable ? LinkAt(fragment, content.ClusterStart(first)) : -1;
-    const int32_t stretch = run.listLabel ? -1 : StretchAt(content.ClusterStart(first));
+    const layout::Position from = content.ClusterStart(first);
+    const LinkStretch links = linkable ? LinkFrom(fragment, from) : LinkStretch();
+    const int32_t link = links.link;
+    const int32_t stretch = run.listLabel ? -1 : StretchAt(from);
     size_t end = first + 1;
     while (end < content.ClusterCount() &&
-           (linkable ? LinkAt(fragment, content.ClusterStart(end)) : -1) == link &&
+           (!linkable || SharesLink(fragment, links, from, content.ClusterStart(end))) &&
            (run.listLabel ? -1 : StretchAt(content.ClusterStart(end))) == stretch) {
       ++end;
     }
@@ -362,8 +364,21 @@ pdf::Element PagePainter::StretchElement(int32_t stretch, const ParagraphOwner& 
 }
 
 int32_t PagePainter::LinkAt(const layout::ParagraphFragment& fragment, layout::Position offset) const {
+  return LinkFrom(fragment, offset).link;
+}
+
+LinkStretch PagePainter::LinkFrom(const layout::ParagraphFragment& fragment, layout::Position offset) const {
   // Runs count their positions from the paragraph's start; links lie at story positions.
-  return context_.links.LinkAt(ModelStory(fragment.story), fragment.paragraph->start + offset);
+  const layout::Position start = fragment.paragraph->start;
+  LinkStretch stretch = context_.links.LinkFrom(ModelStory(fragment.story), start + offset);
+  if (stretch.until != LinkStretch().until) stretch.until -= start;
+  return stretch;
+}
+
+bool PagePainter::SharesLink(const layout::ParagraphFragment& fragment, const LinkStretch& stretch,
+                             layout::Position from, layout::Position offset) const {
+  if (offset >= from && offset < stretch.until) return true;
+  return LinkAt(fragment, offset) == stretch.link;
 }
 
 void PagePainter::GrowLinkBox(LinkPlacement& placement, const layout::Rect& box) {

@@ -1,15 +1,22 @@
 #include "standins/pdflib/content/content_cache.h"
 
+#include <memory>
+
 #include "standins/pdflib/content/content_parser.h"
 #include "standins/pdflib/content/content_writer.h"
 #include "standins/pdflib/content/resource_namer.h"
 #include "standins/pdflib/documents/document.h"
+#include "standins/pdflib/documents/parallel_deflate.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
 #include "standins/pdflib/objects/stream_decoding.h"
 
 namespace standins::pdflib {
 namespace {
+
+/// Pages whose bytes are deflated side by side at a time: enough to keep the threads busy, few
+/// enough that their unencoded bytes add little to what the store holds.
+constexpr size_t kPagesDeflatedAtOnce = 64;
 
 /// The decoded bytes of a page's content streams, joined as the format says.
 std::string PageContentBytes(ObjectStore& objects, NodeId page) {
@@ -131,16 +138,32 @@ const FontMetrics& ContentCache::Metrics(NodeId font) {
 }
 
 void ContentCache::WriteBack(NodeId page) {
-  WritePage(page, nullptr);
+  if (pages_.count(page) != 0 && HoldsOwnStream(page)) {
+    waitingWriteBacks_.insert(page);
+  } else {
+    WritePage(page, nullptr);
+  }
   WriteForms();
+}
+
+void ContentCache::WriteWaitingBack() {
+  for (NodeId page : std::exchange(waitingWriteBacks_, {})) WritePage(page, nullptr);
 }
 
 void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
-  for (const auto& [page, content] : pages_) WritePage(page, owned);
+  waitingWriteBacks_.clear();
+  WriteDeflatedPages(owned);
   WriteForms();
 }
 
+bool ContentCache::HoldsOwnStream(NodeId page) {
+  const auto own = ownStreams_.find(page);
+  return own != ownStreams_.end() && own->second != kNullNode &&
+         document_.Objects().Get(page, "Contents") == own->second;
+}
+
 void ContentCache::ReleasePageObjects() {
+  WriteWaitingBack();
   const FormParts kept = PartsOfForms();
   objects_.ReleaseExcept([&kept](PageObjectId id) { return kept.objects.count(id) != 0; });
   contents_.ReleaseExcept([&kept](ContentId id) { return kept.contents.count(id) != 0; });
@@ -187,27 +210,71 @@ void ContentCache::WriteForms() {
 }
 
 void ContentCache::WritePage(NodeId page, const OwnedMarkedContent* owned) {
-  const auto found = pages_.find(page);
-  if (found == pages_.end()) return;
-  ObjectStore& objects = document_.Objects();
-  ResourceNamer names(objects, page);
-  std::string bytes = WriteContentStream({*this, objects, names, owned}, found->second);
-  ContentDigest& written = written_[page];
-  const ContentDigest digest = DigestOf(bytes);
-  if (digest == written) return;
+  std::optional<std::string> bytes = ChangedBytes(page, owned);
+  if (!bytes) return;
   // The bytes stay in the store until the save: without the room that writing them left over.
-  bytes.shrink_to_fit();
+  bytes->shrink_to_fit();
+  const ContentDigest digest = DigestOf(*bytes);
+  StreamForWriting(page, [&](NodeId stream) { document_.Objects().SetData(stream, std::move(*bytes)); });
+  written_[page] = digest;
+}
+
+std::optional<std::string> ContentCache::ChangedBytes(NodeId page, const OwnedMarkedContent* owned) {
+  const auto found = pages_.find(page);
+  if (found == pages_.end()) return std::nullopt;
+  ResourceNamer names(document_.Objects(), page);
+  std::string bytes = WriteContentStream({*this, document_.Objects(), names, owned}, found->second);
+  if (DigestOf(bytes) == written_[page]) return std::nullopt;
+  return bytes;
+}
+
+void ContentCache::WriteDeflatedPages(const OwnedMarkedContent* owned) {
+  auto next = pages_.begin();
+  while (next != pages_.end()) {
+    std::vector<PageToDeflate> batch;
+    for (; next != pages_.end() && batch.size() < kPagesDeflatedAtOnce; ++next) {
+      if (std::optional<PageToDeflate> page = PageToDeflateOf(next->first, owned))
+        batch.push_back(std::move(*page));
+    }
+    std::vector<const std::string*> inputs;
+    for (const PageToDeflate& page : batch) inputs.push_back(page.bytes);
+    std::vector<std::string> deflated = DeflateInParallel(inputs);
+    for (size_t index = 0; index < batch.size(); ++index) {
+      const PageToDeflate& page = batch[index];
+      const ContentDigest digest = DigestOf(*page.bytes);
+      StreamForWriting(page.page, [&](NodeId stream) {
+        document_.Objects().SetDeflatedData(stream, std::move(deflated[index]));
+      });
+      written_[page.page] = digest;
+    }
+  }
+}
+
+std::optional<ContentCache::PageToDeflate> ContentCache::PageToDeflateOf(NodeId page,
+                                                                         const OwnedMarkedContent* owned) {
+  if (std::optional<std::string> changed = ChangedBytes(page, owned)) {
+    auto rendered = std::make_unique<std::string>(std::move(*changed));
+    const std::string* bytes = rendered.get();
+    return PageToDeflate{page, std::move(rendered), bytes};
+  }
+  // An unchanged page whose own stream an earlier write-back left unencoded is deflated too.
+  if (!HoldsOwnStream(page)) return std::nullopt;
+  const NodeId own = ownStreams_[page];
+  if (document_.Objects().Stream(own).encoded) return std::nullopt;
+  return PageToDeflate{page, nullptr, &document_.Objects().RawData(own)};
+}
+
+template <typename Fill>
+void ContentCache::StreamForWriting(NodeId page, const Fill& fill) {
+  ObjectStore& objects = document_.Objects();
   // A stream this cache wrote for the page before is the page's own: it takes the new bytes in
   // place, so that each write-back does not leave the previous bytes behind in the store.
+  if (HoldsOwnStream(page)) return fill(ownStreams_[page]);
   NodeId& own = ownStreams_[page];
-  if (own != kNullNode && objects.Get(page, "Contents") == own) {
-    objects.SetData(own, std::move(bytes));
-  } else {
-    own = objects.NewStream(std::move(bytes));
-    objects.MakeIndirect(own);
-    objects.Put(page, "Contents", own);
-  }
-  written = digest;
+  own = objects.NewStream({});
+  fill(own);
+  objects.MakeIndirect(own);
+  objects.Put(page, "Contents", own);
 }
 
 }  // namespace standins::pdflib

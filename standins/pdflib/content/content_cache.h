@@ -4,6 +4,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -68,8 +70,15 @@ class ContentCache {
   const FontMetrics& Metrics(NodeId font);
 
   /// Writes a page's live content into the page when it differs from what the page holds, and
-  /// the edited contents of forms into their streams.
+  /// the edited contents of forms into their streams. The first write-back of a page is done at
+  /// once, as it may replace a stream that the page's maker lets go of then; later ones wait,
+  /// since only this cache's own stream of the page changes, until something reads a page's
+  /// stream (`WriteWaitingBack`), the pages are let go of or saved. Edits between reads then cost
+  /// one writing instead of one per write-back.
   void WriteBack(NodeId page);
+  /// Carries out the write-backs that wait; whoever reads or changes stored streams of the
+  /// document's pages calls it first.
+  void WriteWaitingBack();
   /// Writes back every parsed page and edited form; with `owned`, containers whose MCID the
   /// structure tree no longer names become artifacts without an MCID.
   void WriteBackAll(const OwnedMarkedContent* owned = nullptr);
@@ -91,6 +100,28 @@ class ContentCache {
   FormParts PartsOfForms();
   void CollectParts(ContentId content, FormParts& into);
   void WritePage(NodeId page, const OwnedMarkedContent* owned);
+  /// The bytes of a parsed page's content when they differ from what the page holds; none else.
+  std::optional<std::string> ChangedBytes(NodeId page, const OwnedMarkedContent* owned);
+  /// Writes every changed page, deflated on several threads, and deflates the unencoded streams
+  /// that earlier write-backs left: a save would deflate them anyway, and the store then holds
+  /// the smaller bytes.
+  void WriteDeflatedPages(const OwnedMarkedContent* owned);
+  /// A page's bytes on their way to being stored deflated.
+  struct PageToDeflate {
+    NodeId page = kNullNode;
+    /// The page's new bytes, when it changed.
+    std::unique_ptr<std::string> rendered;
+    /// The bytes to deflate: the new ones, or those of the page's own stream.
+    const std::string* bytes = nullptr;
+  };
+  /// What of a page is to be stored deflated, if anything.
+  std::optional<PageToDeflate> PageToDeflateOf(NodeId page, const OwnedMarkedContent* owned);
+  /// Calls `fill` with the stream that takes a page's new bytes: its own, or a new one that
+  /// becomes the page's content.
+  template <typename Fill>
+  void StreamForWriting(NodeId page, const Fill& fill);
+  /// Whether the page's content stream is the one that an earlier write-back made for it.
+  bool HoldsOwnStream(NodeId page);
 
   Document& document_;
   NumberedSlots<PageObject> objects_{1};  // number 0 is no object
@@ -104,6 +135,8 @@ class ContentCache {
   std::map<NodeId, ContentDigest> written_;
   /// The content stream that the last write-back of each page made.
   std::map<NodeId, NodeId> ownStreams_;
+  /// Pages whose write-back was asked for and waits.
+  std::set<NodeId> waitingWriteBacks_;
   std::map<std::pair<NodeId, int32_t>, PageObjectId> containersByMcid_;
   std::map<NodeId, int32_t> nextMcid_;
   std::map<NodeId, FontMetrics> metrics_;

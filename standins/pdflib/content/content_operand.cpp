@@ -1,5 +1,6 @@
 #include "standins/pdflib/content/content_operand.h"
 
+#include <charconv>
 #include <cstdlib>
 
 namespace standins::pdflib {
@@ -12,8 +13,21 @@ ContentOperand ContentOperand::Integer(long long value) {
   return {Type::kInteger, static_cast<double>(value), std::to_string(value)};
 }
 
+namespace {
+
+/// The value of a real's spelling, as strtod reads it. from_chars reads the usual spellings
+/// alike and far faster; strtod takes what it does not read whole (a leading '+', say).
+double RealValue(const std::string& text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size()) return value;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace
+
 ContentOperand ContentOperand::Real(std::string text) {
-  const double value = std::strtod(text.c_str(), nullptr);
+  const double value = RealValue(text);
   return {Type::kReal, value, std::move(text)};
 }
 

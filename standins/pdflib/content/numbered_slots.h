@@ -24,10 +24,14 @@ class NumberedSlots {
   }
   /// Whether `number` has been given out.
   bool Holds(uint32_t number) const { return number >= first_ && number < End(); }
-  /// The value numbered `number`, which `Holds`; an empty one for a number let go of.
+  /// The value numbered `number`, which `Holds`; an empty one for a number let go of. Asking
+  /// for a number let go of keeps nothing for it: what is written into the empty value it gives
+  /// is gone by the next such question.
   T& At(uint32_t number) {
     if (number >= live_) return values_[number - live_];
-    return kept_[number];
+    if (const auto found = kept_.find(number); found != kept_.end()) return found->second;
+    released_ = T();
+    return released_;
   }
   /// Lets go of every value whose number `keep` turns down; those it keeps stay as they are.
   template <typename Keep>
@@ -46,7 +50,8 @@ class NumberedSlots {
   uint32_t first_;
   uint32_t live_;               ///< The number of the first value in `values_`.
   std::deque<T> values_;        ///< Numbers from `live_` up.
-  std::map<uint32_t, T> kept_;  ///< Values numbered below `live_` that were kept or asked for since.
+  std::map<uint32_t, T> kept_;  ///< Values numbered below `live_` that were kept.
+  T released_{};                ///< What every number let go of names: an empty value.
 };
 
 }  // namespace standins::pdflib

@@ -228,6 +228,13 @@ void ObjectStore::SetData(NodeId stream, std::string data) {
   Remove(value.dictionary, AtomOf("DecodeParms"));
 }
 
+void ObjectStore::SetDeflatedData(NodeId stream, std::string deflated) {
+  SetData(stream, std::move(deflated));
+  StreamValue& value = Stream(stream);
+  value.encoded = true;
+  Put(value.dictionary, AtomOf("Filter"), NewName("FlateDecode"));
+}
+
 bool ObjectStore::Equal(NodeId a, NodeId b) const {
   if (a == b) return true;
   const Node& left = At(a);

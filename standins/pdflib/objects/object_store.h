@@ -94,6 +94,8 @@ class ObjectStore {
   const std::string& RawData(NodeId stream);
   /// Replaces the data by unencoded bytes and drops the filters.
   void SetData(NodeId stream, std::string data);
+  /// Replaces the data by bytes in the zlib form, filtered with /FlateDecode alone.
+  void SetDeflatedData(NodeId stream, std::string deflated);
 
   /// Whether two objects are equal: the same node, or scalars of one kind with equal values.
   bool Equal(NodeId a, NodeId b) const;

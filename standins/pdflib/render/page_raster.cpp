@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "standins/drawing_loader/drawing_library.h"
+#include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/documents/deflate_level.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/qpdf_export.h"
@@ -68,6 +69,7 @@ std::string RenderSinglePage(const Buffer& file, const RasterRequest& request) {
 std::string RenderPageArea(Document& document, NodeId page, const RasterRequest& request) {
   if (request.width <= 0 || request.height <= 0 || request.area.IsEmpty())
     Raise(ErrorCode::kBadArgument, "render: empty area");
+  document.Contents().WriteWaitingBack();
   const std::shared_ptr<Buffer> file = SinglePageFile(document, page, request.area);
   return RenderSinglePage(*file, request);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/pdf/table_builder.h"
+#include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/object_copy.h"
@@ -20,6 +21,13 @@ namespace {
 namespace obj = pdf::PdfObj;
 
 ObjectStore& StoreOf(const ResolvedObject& object) { return object.document->Objects(); }
+
+/// The store for a call that reads, copies or changes stored streams: page contents whose
+/// write-back waits are written first, so the call meets what was written back.
+ObjectStore& StreamsOf(const ResolvedObject& object) {
+  object.document->Contents().WriteWaitingBack();
+  return object.document->Objects();
+}
 
 /// A new object of a document, made indirect when asked.
 pdf::Object Made(Document& document, NodeId node, bool indirect) {
@@ -84,13 +92,14 @@ pdf::Object NewStream(pdf::ObjDocument target, bool indirect, pdf::HostStream so
 
 void Destroy(pdf::Object object) {
   const ResolvedObject resolved = FromLiveObject(object);
-  if (!StoreOf(resolved).IsIndirect(resolved.node)) Raise(ErrorCode::kBadArgument, "destroy: direct object");
+  if (!StreamsOf(resolved).IsIndirect(resolved.node))
+    Raise(ErrorCode::kBadArgument, "destroy: direct object");
   StoreOf(resolved).At(resolved.node).value = std::monostate{};
 }
 
 int64_t StreamData(pdf::Object object, char* buffer, int64_t size) {
   const ResolvedObject stream = FromLiveObject(object);
-  const std::string data = DecodedData(StoreOf(stream), stream.node);
+  const std::string data = DecodedData(StreamsOf(stream), stream.node);
   if (buffer != nullptr && size > 0) std::memcpy(buffer, data.data(), std::min<size_t>(data.size(), size));
   return static_cast<int64_t>(data.size());
 }
@@ -99,7 +108,7 @@ pdf::Object CopyToDocument(pdf::Object object, pdf::ObjDocument target, bool ind
   const ResolvedObject source = FromObject(object);
   if (source.document == nullptr) return pdf::Object();
   Document& destination = FromObjDocument(target);
-  const NodeId copy = ObjectCopier(StoreOf(source), destination.Objects()).Copy(source.node);
+  const NodeId copy = ObjectCopier(StreamsOf(source), destination.Objects()).Copy(source.node);
   return Made(destination, copy, indirect && copy != kNullNode);
 }
 
@@ -256,7 +265,7 @@ void BindArraysAndStreams(pdf::TableBuilder& tables) {
               }));
   tables.Bind(obj::StreamLength, Guard([](pdf::Object s) {
                 const ResolvedObject stream = FromLiveObject(s);
-                return static_cast<int64_t>(StoreOf(stream).RawData(stream.node).size());
+                return static_cast<int64_t>(StreamsOf(stream).RawData(stream.node).size());
               }));
   tables.Bind(obj::StreamDictionary, Guard([](pdf::Object s) {
                 const ResolvedObject stream = FromLiveObject(s);
@@ -267,8 +276,8 @@ void BindArraysAndStreams(pdf::TableBuilder& tables) {
                 const ResolvedObject stream = FromLiveObject(s);
                 if (count < 0 || (bytes == nullptr && count > 0))
                   Raise(ErrorCode::kBadArgument, "set stream data");
-                StoreOf(stream).SetData(stream.node,
-                                        std::string(bytes ? bytes : "", static_cast<size_t>(count)));
+                StreamsOf(stream).SetData(stream.node,
+                                          std::string(bytes ? bytes : "", static_cast<size_t>(count)));
               }));
 }
 

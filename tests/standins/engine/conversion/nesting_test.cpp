@@ -125,6 +125,21 @@ TEST(EngineLinks, LinksInNotesAndTextBoxesAreLinkKidsOfTheirParagraphs) {
   EXPECT_NE(std::find(listener.calls.begin(), listener.calls.end(), "link:noted@5-5"), listener.calls.end());
 }
 
+// Where one link ends and the next begins inside one run of text, each takes only its own text,
+// and the text after the last goes back to the paragraph.
+TEST(EngineLinks, AdjacentLinksInOneRunTakeOnlyTheirOwnText) {
+  const std::string docx =
+      build::DocxBuilder()
+          .RawBlock("<w:p><w:r><w:t xml:space=\"preserve\">see </w:t></w:r>" +
+                    LinkXml("https://example.org/1", "first") + LinkXml("https://example.org/2", "second") +
+                    "<w:r><w:t xml:space=\"preserve\"> and after</w:t></w:r></w:p>")
+          .Bytes();
+  const std::string tree = TreeWithoutLabels(docx, /*withReferences=*/true);
+  EXPECT_NE(tree.find("P \"see  and after\"\n    Link \"first\" OBJR\n    Link \"second\" OBJR\n"),
+            std::string::npos)
+      << tree;
+}
+
 // A note's own mark (w:footnoteRef) names no note: the layout finds it through the note's text.
 TEST(EngineNotes, ANoteShowsTheNumberOfItsReference) {
   const std::string docx = build::DocxBuilder().Paragraph("body", build::Footnote("text")).Bytes();

@@ -6,6 +6,7 @@
 #include "standins/pdflib/content/colour_text.h"
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/content_edit.h"
+#include "standins/pdflib/content/content_operand.h"
 #include "standins/pdflib/content/content_words.h"
 #include "standins/pdflib/content/content_writer.h"
 #include "standins/pdflib/content/resource_namer.h"
@@ -73,6 +74,19 @@ class ContentTest : public ::testing::Test {
 };
 
 // Kept operator text is read as words between any white space; only a whole word is a number.
+// A real keeps its spelling and reads as the number it spells, signs and bare points included.
+TEST(ContentOperands, RealsReadAsTheNumberTheySpell) {
+  const std::pair<const char*, double> cases[] = {
+      {"1.5", 1.5},    {".5", 0.5},    {"-.5", -0.5}, {"5.", 5.0},
+      {"+2.25", 2.25}, {"-0.0", -0.0}, {"0.1", 0.1},  {"123456.789012", 123456.789012},
+  };
+  for (const auto& [spelling, value] : cases) {
+    const ContentOperand real = ContentOperand::Real(spelling);
+    EXPECT_EQ(real.Number(), value) << spelling;
+    EXPECT_EQ(real.Unparse(), spelling);
+  }
+}
+
 TEST(ContentWords, SplitAtEveryWhiteSpaceAndReadOnlyWholeNumbers) {
   ContentWords words(" \t0.5\n1e1\r\f/CS0\vcs 2x -.25 \t");
   std::vector<std::string> read;
@@ -151,8 +165,9 @@ TEST_F(ContentTest, WritingBackUnchangedContentLeavesTheStreamAlone) {
   EXPECT_EQ(PageStream(), kTaggedStream);
 }
 
-// The first change gives the page a stream of its own; later changes write into that stream
-// rather than leave one stream behind in the document per write-back. The source stream stays.
+// The first change gives the page a stream of its own at once; later changes write into that
+// stream rather than leave one stream behind in the document per write-back, once a reader of
+// the streams asks for what waits. The source stream stays.
 TEST_F(ContentTest, LaterWriteBacksReuseThePagesOwnStream) {
   ObjectStore& objects = document_.Objects();
   const NodeId source = objects.Get(page_, "Contents");
@@ -166,9 +181,40 @@ TEST_F(ContentTest, LaterWriteBacksReuseThePagesOwnStream) {
 
   RemoveObjectAt(Cache(), content, 1);  // the span
   Cache().WriteBack(page_);
+  Cache().WriteWaitingBack();
   EXPECT_EQ(objects.Get(page_, "Contents"), own);
   EXPECT_EQ(PageStream().find("MCID 1"), std::string::npos);
   EXPECT_NE(PageStream().find("MCID 0"), std::string::npos);
+}
+
+// Writing every page back, as a save does first, stores the pages' own streams deflated, those
+// of pages unchanged since an earlier write-back too: the file holds them so, and the store
+// keeps the smaller bytes meanwhile.
+TEST_F(ContentTest, WritingEveryPageBackStoresThePagesOwnStreamsDeflated) {
+  ObjectStore& objects = document_.Objects();
+  const ContentId content = Cache().PageContent(page_);
+  const auto deflated = [&] {
+    const NodeId contents = objects.Get(page_, "Contents");
+    return objects.Stream(contents).encoded && objects.NameAt(contents, "Filter") == AtomOf("FlateDecode");
+  };
+  RemoveObjectAt(Cache(), content, 2);  // the artifact
+  Cache().WriteBack(page_);
+  EXPECT_FALSE(deflated());
+  Cache().WriteBackAll();
+  EXPECT_TRUE(deflated()) << "unchanged since its write-back";
+  EXPECT_EQ(PageStream().find("Artifact"), std::string::npos) << PageStream();
+
+  RemoveObjectAt(Cache(), content, 1);  // the span
+  Cache().WriteBackAll();
+  EXPECT_TRUE(deflated()) << "changed";
+  EXPECT_EQ(PageStream().find("MCID 1"), std::string::npos) << PageStream();
+  EXPECT_NE(PageStream().find("MCID 0"), std::string::npos) << PageStream();
+
+  const std::string path = folder_.File("deflated.pdf");
+  SaveDocument(document_, path, {});
+  EXPECT_TRUE(pdflib_test::QpdfCheckIsClean(path));
+  EXPECT_NE(pdflib_test::Run("qpdf --qdf --object-streams=disable '" + path + "' -").output.find(" Tf "),
+            std::string::npos);
 }
 
 TEST_F(ContentTest, AnInlineImageIsWrittenWithExactlyItsData) {
@@ -396,6 +442,21 @@ TEST_F(ContentTest, APageUsedAfterASaveIsReadFromWhatTheSaveWrote) {
   SaveDocument(document_, path, {});
   EXPECT_EQ(PageStream().find("/Span <</MCID 1 >> BDC"), std::string::npos) << PageStream();
   EXPECT_TRUE(pdflib_test::QpdfCheckIsClean(path));
+}
+
+// A number let go of names an empty value each time it is asked for: the question keeps nothing
+// for it, so what a caller writes through a stale handle neither lasts nor costs room.
+TEST_F(ContentTest, ReleasedNumbersNameEmptyValuesThatKeepNothing) {
+  const ContentId content = Cache().PageContent(page_);
+  const PageObjectId span = Mcid(1);
+  const PageObject spanCopy = Cache().Object(span);
+  Cache().ReleasePageObjects();
+
+  Cache().ContentOf(content).objects.push_back(span);
+  Cache().Object(span) = spanCopy;
+  EXPECT_TRUE(Cache().ContentOf(content).objects.empty());
+  EXPECT_EQ(std::get_if<ContainerBody>(&Cache().Object(span).body), nullptr);
+  EXPECT_THROW(Cache().Container(span), HostError);
 }
 
 TEST_F(ContentTest, AContainerHoldingTaggedContainersLosesItsMcidOnWriteBack) {

@@ -247,3 +247,28 @@ TEST_F(TaggedPageTest, ReleasedPagesAreParsedAfreshFromWhatWasWrittenBack) {
   calls_.Call(PageEditContent::ReleaseParsedPages, document_, kClient);
   EXPECT_EQ(objectCount(), 1) << "a page parsed again reads the stream that was written back";
 }
+
+// Write-backs after a page's first may wait, but a reader of the page's stream through the
+// tables meets every one of them.
+TEST_F(TaggedPageTest, ThePageStreamReadThroughTheTablesHoldsEveryWriteBack) {
+  constexpr ContentClientId kClient{7};
+  const auto stored = [&] {
+    const Object stream = calls_.Call(PdfObj::DictGetByKey, pageDict_, "Contents");
+    std::string bytes(static_cast<size_t>(calls_.Call(PdfObj::StreamData, stream, nullptr, 0)), '\0');
+    calls_.Call(PdfObj::StreamData, stream, bytes.data(), static_cast<int64_t>(bytes.size()));
+    return bytes;
+  };
+  const Content content = calls_.Call(PageEditContent::Acquire, page_, kClient, 0);
+  const int32_t objects = calls_.Call(PageEditRead::ObjectCount, content);
+  ASSERT_EQ(objects, 2);
+
+  calls_.Call(PageEditWrite::RemoveObject, content, objects - 1);  // the rectangle
+  calls_.Call(PageEditContent::WriteBack, page_, kClient, 0);
+  EXPECT_EQ(stored().find(" re"), std::string::npos);
+  EXPECT_NE(stored().find("BT"), std::string::npos);
+
+  calls_.Call(PageEditWrite::RemoveObject, content, 0);  // the text
+  calls_.Call(PageEditContent::WriteBack, page_, kClient, 0);
+  EXPECT_EQ(stored().find("BT"), std::string::npos);
+  calls_.Call(PageEditContent::Release, page_, kClient, 0);
+}
