@@ -16,6 +16,7 @@
 #include "standins/pdflib/documents/deflate_level.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/outline.h"
+#include "standins/pdflib/documents/pdf_file_writer.h"
 #include "standins/pdflib/documents/qpdf_export.h"
 #include "standins/pdflib/documents/save_events.h"
 #include "standins/pdflib/documents/save_target.h"
@@ -78,8 +79,8 @@ struct QpdfCopy {
   std::unique_ptr<QPDFWriter> writer;
 };
 
-void WriteFile(Document& document, const std::string& path, const std::string& shownPath,
-               const SaveOptions& options) {
+void WriteThroughQpdf(Document& document, const std::string& path, const std::string& shownPath,
+                      const SaveOptions& options) {
   auto copy = std::make_shared<QpdfCopy>(document.Objects());
   copy->exporter.ExportTrailer(document.Trailer());
   PrecompressStreams(document.Objects(), copy->target, copy->exporter.UnencodedStreams());
@@ -93,6 +94,28 @@ void WriteFile(Document& document, const std::string& path, const std::string& s
   file.Finish();
   // The writer keeps a pointer to the file's sink; it never uses it again once written.
   ReleaseInBackground(std::move(copy));
+}
+
+void WriteOwnFile(Document& document, const std::string& path, const std::string& shownPath,
+                  const WriterSettings& settings) {
+  CheckedOutputFile file(path, shownPath);
+  WritePdfFile(document.Objects(), document.Trailer(), settings, *file.Sink());
+  file.Finish();
+}
+
+/// Whether the file writer makes the whole file; the other saves go through qpdf's writer.
+bool WritesItself(const WriterSettings& settings) {
+  return !settings.NeedsQpdfPass() && !settings.objectStreams;
+}
+
+void WriteFile(Document& document, const std::string& path, const std::string& shownPath,
+               const SaveOptions& options) {
+  const WriterSettings settings = SettingsFor(document, options);
+  if (WritesItself(settings)) {
+    WriteOwnFile(document, path, shownPath, settings);
+  } else {
+    WriteThroughQpdf(document, path, shownPath, options);
+  }
 }
 
 }  // namespace

@@ -21,13 +21,8 @@ constexpr size_t kMaxDeflateThreads = 8;
 /// Below this many bytes per thread, starting a thread costs more than it saves.
 constexpr size_t kMinBytesPerThread = 256 * 1024;
 
-std::string Deflate(const std::string& input) {
-  std::string output;
-  Pl_String sink("deflated", nullptr, output);
-  Pl_Flate flate("deflate", &sink, Pl_Flate::a_deflate);
-  flate.write(reinterpret_cast<const unsigned char*>(input.data()), input.size());
-  flate.finish();
-  return output;
+size_t WorkerCount() {
+  return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxDeflateThreads);
 }
 
 size_t TotalBytes(const std::vector<const std::string*>& inputs) {
@@ -78,6 +73,59 @@ class DeflateJobs {
 };
 
 }  // namespace
+
+std::string Deflate(std::string_view input) {
+  UseLibraryDeflateLevel();
+  std::string output;
+  Pl_String sink("deflated", nullptr, output);
+  Pl_Flate flate("deflate", &sink, Pl_Flate::a_deflate);
+  flate.write(reinterpret_cast<const unsigned char*>(input.data()), input.size());
+  flate.finish();
+  return output;
+}
+
+DeflateWorkers::DeflateWorkers() {
+  UseLibraryDeflateLevel();
+  const size_t count = WorkerCount();
+  threads_.reserve(count);
+  for (size_t index = 0; index < count; ++index) threads_.emplace_back([this] { Work(); });
+}
+
+DeflateWorkers::~DeflateWorkers() {
+  {
+    const std::lock_guard<std::mutex> guard(lock_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  // The threads join as threads_ is destroyed.
+}
+
+std::future<std::string> DeflateWorkers::Deflate(std::string_view input) {
+  std::packaged_task<std::string()> job([input] { return pdflib::Deflate(input); });
+  std::future<std::string> result = job.get_future();
+  {
+    const std::lock_guard<std::mutex> guard(lock_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void DeflateWorkers::Work() {
+  for (;;) {
+    std::packaged_task<std::string()> job;
+    {
+      std::unique_lock<std::mutex> guard(lock_);
+      wake_.wait(guard, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    // A packaged task keeps any exception in its future, so none leaves the thread.
+    job();
+  }
+}
 
 std::vector<std::string> DeflateInParallel(const std::vector<const std::string*>& inputs) {
   UseLibraryDeflateLevel();

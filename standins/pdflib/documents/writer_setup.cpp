@@ -26,6 +26,19 @@ void UsePdfaStreamLayout(QPDFWriter& writer) { writer.setNewlineBeforeEndstream(
 
 }  // namespace
 
+WriterSettings SettingsFor(Document& document, const SaveOptions& options) {
+  WriterSettings settings;
+  settings.majorVersion = document.MajorVersion();
+  settings.minorVersion = document.MinorVersion();
+  settings.objectStreams = options.objectStreams && AllowsObjectStreams(document);
+  // PDF/A wants an end-of-line before every `endstream` and a /Length that counts the data
+  // alone, the added end-of-line not included.
+  settings.pdfaStreamLayout = ClaimsPdfA(document);
+  settings.linearize = options.linearize;
+  settings.security = options.security;
+  return settings;
+}
+
 void SetUpWriter(QPDFWriter& writer, Document& document, const SaveOptions& options) {
   writer.setMinimumPDFVersion(VersionText(document));
   writer.setCompressStreams(true);
