@@ -103,10 +103,9 @@ void WriteOwnFile(Document& document, const std::string& path, const std::string
   file.Finish();
 }
 
-/// Whether the file writer makes the whole file; the other saves go through qpdf's writer.
-bool WritesItself(const WriterSettings& settings) {
-  return !settings.NeedsQpdfPass() && !settings.objectStreams;
-}
+/// Whether the file writer makes the whole file; encrypted and linearised saves go through
+/// qpdf's writer.
+bool WritesItself(const WriterSettings& settings) { return !settings.NeedsQpdfPass(); }
 
 void WriteFile(Document& document, const std::string& path, const std::string& shownPath,
                const SaveOptions& options) {

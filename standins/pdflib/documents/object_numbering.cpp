@@ -4,20 +4,31 @@
 
 namespace standins::pdflib {
 
-ObjectNumbering::ObjectNumbering(size_t nodeCount) : numbers_(nodeCount, 0) {}
+ObjectNumbering::ObjectNumbering(size_t nodeCount, const ObjectStreamPlan* plan)
+    : plan_(plan), numbers_(nodeCount, 0), streamNumbers_(plan != nullptr ? plan->StreamCount() : 0, 0) {}
 
 uint32_t ObjectNumbering::NumberOf(NodeId node) {
   if (node >= numbers_.size()) Raise(ErrorCode::kWriteFailed, "save: an object refers to an unknown object");
-  if (numbers_[node] == 0) {
+  if (numbers_[node] != 0) return numbers_[node];
+  const int32_t stream = plan_ != nullptr ? plan_->StreamOf(node) : ObjectStreamPlan::kNone;
+  if (stream != ObjectStreamPlan::kNone) {
+    NumberStream(stream);
+  } else {
     numbers_[node] = NewNumber();
-    queued_.push_back(node);
+    queued_.push_back({node, ObjectStreamPlan::kNone});
   }
   return numbers_[node];
 }
 
-bool ObjectNumbering::TakeNext(NodeId& node) {
+void ObjectNumbering::NumberStream(int32_t stream) {
+  streamNumbers_[static_cast<size_t>(stream)] = NewNumber();
+  queued_.push_back({kNullNode, stream});
+  for (NodeId member : plan_->Members(stream)) numbers_[member] = NewNumber();
+}
+
+bool ObjectNumbering::TakeNext(QueuedObject& object) {
   if (queued_.empty()) return false;
-  node = queued_.front();
+  object = queued_.front();
   queued_.pop_front();
   return true;
 }

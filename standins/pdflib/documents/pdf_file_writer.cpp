@@ -11,6 +11,8 @@
 #include "standins/pdflib/documents/file_bytes.h"
 #include "standins/pdflib/documents/object_numbering.h"
 #include "standins/pdflib/documents/object_serializer.h"
+#include "standins/pdflib/documents/object_stream.h"
+#include "standins/pdflib/documents/object_stream_plan.h"
 #include "standins/pdflib/documents/parallel_deflate.h"
 #include "standins/pdflib/documents/pdf_syntax.h"
 #include "standins/pdflib/documents/writer_setup.h"
@@ -36,6 +38,8 @@ struct WaitingObject {
   std::string head;
   /// Bytes written as they are when nothing is deflated.
   std::string_view data;
+  /// The bytes that the deflater reads, when the writer made them itself.
+  std::unique_ptr<std::string> ownedData;
   std::future<std::string> deflated;
 };
 
@@ -46,7 +50,8 @@ class PdfFileWriter {
         trailer_(trailer),
         settings_(settings),
         bytes_(sink),
-        numbering_(store.Size()),
+        plan_(settings.objectStreams ? std::make_unique<ObjectStreamPlan>(store, trailer) : nullptr),
+        numbering_(store.Size(), plan_.get()),
         serializer_(store, numbering_),
         rootMetadata_(RootMetadataOf(store, trailer)) {}
 
@@ -54,9 +59,13 @@ class PdfFileWriter {
     WriteHeader();
     NumberCatalogFirst();
     serializer_.AppendEntries(trailerEntries_, trailer_, IsWriterOwnedTrailerKey);
-    for (NodeId next; numbering_.TakeNext(next);) WriteObject(next);
+    for (QueuedObject next; numbering_.TakeNext(next);) WriteObject(next);
     while (!waiting_.empty()) WriteFirstWaiting();
-    WriteClassicTrailer();
+    if (settings_.objectStreams) {
+      WriteCrossReferenceStream();
+    } else {
+      WriteClassicTrailer();
+    }
   }
 
  private:
@@ -79,11 +88,13 @@ class PdfFileWriter {
     bytes_.Write(kBinaryComment);
   }
 
-  void WriteObject(NodeId node) {
-    if (store_.KindOf(node) == Kind::kStream) {
-      QueueStream(node);
+  void WriteObject(const QueuedObject& next) {
+    if (next.objectStream != ObjectStreamPlan::kNone) {
+      QueueObjectStream(next.objectStream);
+    } else if (store_.KindOf(next.node) == Kind::kStream) {
+      QueueStream(next.node);
     } else {
-      WritePlainObject(node);
+      WritePlainObject(next.node);
     }
   }
 
@@ -96,6 +107,25 @@ class PdfFileWriter {
     text += "\nendobj\n";
     crossReference_.SetOffset(number, bytes_.Offset());
     bytes_.Write(text);
+  }
+
+  void QueueObjectStream(int32_t planned) {
+    const uint32_t number = numbering_.StreamNumber(planned);
+    ObjectStream stream;
+    for (NodeId member : plan_->Members(planned)) {
+      const uint32_t memberNumber = numbering_.NumberOf(member);
+      crossReference_.SetInObjectStream(memberNumber, number, static_cast<uint32_t>(stream.Count()));
+      serializer_.AppendObject(stream.Open(memberNumber), member);
+      stream.Close();
+    }
+    ObjectStream::Packed packed = stream.Take();
+    WaitingObject object;
+    object.number = number;
+    object.head = ObjectHead(number) + "<< /Type /ObjStm /N " + std::to_string(packed.numbers.size()) +
+                  " /First " + std::to_string(packed.first) + " /Filter /FlateDecode";
+    object.ownedData = std::make_unique<std::string>(std::move(packed.data));
+    object.deflated = workers_.Deflate(*object.ownedData);
+    Queue(std::move(object));
   }
 
   void QueueStream(NodeId node) {
@@ -151,6 +181,21 @@ class PdfFileWriter {
     return entry;
   }
 
+  void WriteCrossReferenceStream() {
+    const uint32_t number = numbering_.NewNumber();
+    const uint64_t offset = bytes_.Offset();
+    crossReference_.SetOffset(number, offset);
+    const uint32_t size = numbering_.Size();
+    const CrossReference::Widths widths = crossReference_.StreamWidths();
+    std::string head = ObjectHead(number) + "<< /Type /XRef /Size " + std::to_string(size) + " /W [ " +
+                       std::to_string(widths.type) + " " + std::to_string(widths.place) + " " +
+                       std::to_string(widths.index) + " ]" + trailerEntries_ + IdentifierEntry() +
+                       " /Filter /FlateDecode /DecodeParms << /Columns " +
+                       std::to_string(widths.type + widths.place + widths.index) + " /Predictor 12 >>";
+    WriteStream(head, Deflate(crossReference_.PredictedStreamRows(size, widths)));
+    bytes_.Write("startxref\n" + std::to_string(offset) + "\n%%EOF\n");
+  }
+
   void WriteClassicTrailer() {
     const uint64_t offset = bytes_.Offset();
     const uint32_t size = numbering_.Size();
@@ -164,6 +209,7 @@ class PdfFileWriter {
   NodeId trailer_;
   const WriterSettings& settings_;
   FileBytes bytes_;
+  std::unique_ptr<ObjectStreamPlan> plan_;
   ObjectNumbering numbering_;
   ObjectSerializer serializer_;
   NodeId rootMetadata_;
