@@ -6,10 +6,6 @@
 #include <qpdf/Pl_String.hh>
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
 
 #include "standins/pdflib/documents/deflate_level.h"
 
@@ -18,59 +14,10 @@ namespace {
 
 /// More threads than this wait on memory rather than compress faster.
 constexpr size_t kMaxDeflateThreads = 8;
-/// Below this many bytes per thread, starting a thread costs more than it saves.
-constexpr size_t kMinBytesPerThread = 256 * 1024;
 
 size_t WorkerCount() {
   return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxDeflateThreads);
 }
-
-size_t TotalBytes(const std::vector<const std::string*>& inputs) {
-  size_t total = 0;
-  for (const std::string* input : inputs) total += input->size();
-  return total;
-}
-
-size_t ThreadCountFor(const std::vector<const std::string*>& inputs) {
-  const size_t cores = std::max<size_t>(1, std::thread::hardware_concurrency());
-  const size_t byWork = std::max<size_t>(1, TotalBytes(inputs) / kMinBytesPerThread);
-  return std::min({cores, kMaxDeflateThreads, byWork, std::max<size_t>(1, inputs.size())});
-}
-
-/// Hands out the inputs one at a time and keeps the first failure of any thread.
-class DeflateJobs {
- public:
-  DeflateJobs(const std::vector<const std::string*>& inputs, std::vector<std::string>& outputs)
-      : inputs_(inputs), outputs_(outputs) {}
-
-  /// Deflates inputs until none is left or a thread has failed.
-  void Work() noexcept {
-    try {
-      for (size_t index = next_++; index < inputs_.size() && !failed_; index = next_++)
-        outputs_[index] = Deflate(*inputs_[index]);
-    } catch (...) {
-      KeepFailure(std::current_exception());
-    }
-  }
-
-  void RaiseAnyFailure() const {
-    if (failure_) std::rethrow_exception(failure_);
-  }
-
- private:
-  void KeepFailure(std::exception_ptr failure) {
-    const std::lock_guard<std::mutex> lock(failureLock_);
-    if (!failure_) failure_ = failure;
-    failed_ = true;
-  }
-
-  const std::vector<const std::string*>& inputs_;
-  std::vector<std::string>& outputs_;
-  std::atomic<size_t> next_{0};
-  std::atomic<bool> failed_{false};
-  std::mutex failureLock_;
-  std::exception_ptr failure_;
-};
 
 }  // namespace
 
@@ -125,21 +72,6 @@ void DeflateWorkers::Work() {
     // A packaged task keeps any exception in its future, so none leaves the thread.
     job();
   }
-}
-
-std::vector<std::string> DeflateInParallel(const std::vector<const std::string*>& inputs) {
-  UseLibraryDeflateLevel();
-  std::vector<std::string> outputs(inputs.size());
-  DeflateJobs jobs(inputs, outputs);
-  {
-    // Each helper joins as the scope ends; the calling thread works beside them.
-    std::vector<std::jthread> helpers;
-    for (size_t extra = 1; extra < ThreadCountFor(inputs); ++extra)
-      helpers.emplace_back([&jobs] { jobs.Work(); });
-    jobs.Work();
-  }
-  jobs.RaiseAnyFailure();
-  return outputs;
 }
 
 }  // namespace standins::pdflib

@@ -13,10 +13,6 @@
 
 namespace standins::pdflib {
 
-/// The zlib form of each input, in the same order. The inputs must stay unchanged until it
-/// returns; a failure on any thread is raised here once every thread has ended.
-std::vector<std::string> DeflateInParallel(const std::vector<const std::string*>& inputs);
-
 /// The zlib form of `input`, at the library's deflate level.
 std::string Deflate(std::string_view input);
 

@@ -1,5 +1,6 @@
-// How every save sets up qpdf's writer: version, compression, object streams, linearisation,
-// encryption, and the stream layout that PDF/A asks of a document that claims it.
+// How every save writes its file: version, object streams, the stream layout that PDF/A asks
+// of a document that claims it, linearisation and encryption. The file writer reads these
+// settings, and so does qpdf's writer when it encrypts or linearises the file that ours made.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,8 @@ struct WriterSettings {
 /// The settings of a save of `document`; the one place that decides them.
 WriterSettings SettingsFor(Document& document, const SaveOptions& options);
 
-/// Sets up `writer` to write `document` as `options` ask; the one place that does so.
-void SetUpWriter(QPDFWriter& writer, Document& document, const SaveOptions& options);
+/// Sets up qpdf's writer to rewrite a file that the file writer made with `settings`: its
+/// streams are compressed already and are copied as they are.
+void SetUpWriter(QPDFWriter& writer, const WriterSettings& settings);
 
 }  // namespace standins::pdflib
