@@ -4,7 +4,6 @@
 #include <map>
 #include <mutex>
 
-#include "standins/pdflib/documents/background_release.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/handles.h"
 #include "standins/pdflib/errors/host_error.h"
@@ -96,8 +95,6 @@ void CloseAllDocuments() {
     closing.swap(registry.open);
     registry.closes.fetch_add(1, std::memory_order_release);
   }
-  // A stopped library leaves no thread of its own behind.
-  FinishBackgroundRelease();
 }
 
 size_t OpenDocumentCount() {

@@ -2,24 +2,19 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include "standins/pdflib/documents/qpdf_headers.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <utility>
 #include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
-#include "standins/pdflib/documents/background_release.h"
 #include "standins/pdflib/documents/checked_output_file.h"
-#include "standins/pdflib/documents/deflate_level.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/outline.h"
-#include "standins/pdflib/documents/qpdf_export.h"
+#include "standins/pdflib/documents/pdf_file_writer.h"
+#include "standins/pdflib/documents/qpdf_rewrite.h"
 #include "standins/pdflib/documents/save_events.h"
 #include "standins/pdflib/documents/save_target.h"
-#include "standins/pdflib/documents/stream_precompression.h"
 #include "standins/pdflib/documents/writer_setup.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/fonts/embedded_fonts.h"
@@ -65,54 +60,41 @@ class TemporaryFile {
   std::string path_;
 };
 
-/// The qpdf document that a save writes, with the export and the writer that refer to it. They
-/// go together, the writer first; none of them reads the store once the file is written.
-struct QpdfCopy {
-  explicit QpdfCopy(ObjectStore& store) : exporter(store, target) {
-    target.setSuppressWarnings(true);
-    target.emptyPDF();
-  }
-
-  QPDF target;
-  QpdfExport exporter;
-  std::unique_ptr<QPDFWriter> writer;
-};
-
-void WriteFile(Document& document, const std::string& path, const std::string& shownPath,
-               const SaveOptions& options) {
-  auto copy = std::make_shared<QpdfCopy>(document.Objects());
-  copy->exporter.ExportTrailer(document.Trailer());
-  PrecompressStreams(document.Objects(), copy->target, copy->exporter.UnencodedStreams());
+void WriteOwnFile(Document& document, const std::string& path, const std::string& shownPath,
+                  const WriterSettings& settings) {
   CheckedOutputFile file(path, shownPath);
-  UseLibraryDeflateLevel();
-  copy->writer = std::make_unique<QPDFWriter>(copy->target);
-  QPDFWriter& writer = *copy->writer;
-  writer.setOutputPipeline(file.Sink());
-  SetUpWriter(writer, document, options);
-  writer.write();
+  WritePdfFile(document.Objects(), document.Trailer(), settings, *file.Sink());
   file.Finish();
-  // The writer keeps a pointer to the file's sink; it never uses it again once written.
-  ReleaseInBackground(std::move(copy));
+}
+
+/// Writes the file that `settings` ask for at `path`: the file writer's own, or, for an
+/// encrypted or linearised file, qpdf's rewrite of it, made beside the target.
+void WriteFile(Document& document, const std::string& path, const std::string& shownPath,
+               const WriterSettings& settings) {
+  if (!settings.NeedsQpdfPass()) {
+    WriteOwnFile(document, path, shownPath, settings);
+    return;
+  }
+  TemporaryFile plain(path, shownPath);
+  WriteOwnFile(document, plain.Path(), shownPath, settings);
+  RewriteWithQpdf(plain.Path(), path, shownPath, settings);
 }
 
 }  // namespace
 
 void SaveDocument(Document& document, const std::string& path, const SaveOptions& options) {
-  // One qpdf copy at a time: the last save's is gone before this one makes its own.
-  FinishBackgroundRelease();
   const SavingScope saving;
   TrimInsertedFonts(document);
   FinishEmbeddedFonts(document);
   FinishOutline(document);
   const std::optional<OwnedMarkedContent> owned = FinishStructure(document);
   document.Contents().WriteBackAll(owned ? &*owned : nullptr);
-  // The pages' streams now hold all that their parsed contents did; the writer needs room for
-  // its own copy of every object more than it needs those.
+  // The pages' streams now hold all that their parsed contents did.
   document.Contents().ReleasePageObjects();
   const std::string target = SaveTargetOf(path);
   TemporaryFile temporary(target, path);
   try {
-    WriteFile(document, temporary.Path(), path, options);
+    WriteFile(document, temporary.Path(), path, SettingsFor(document, options));
   } catch (const HostError&) {
     throw;
   } catch (const std::exception& failure) {

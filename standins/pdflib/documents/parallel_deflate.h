@@ -1,14 +1,44 @@
-// Deflates many buffers at once on a few threads, with qpdf's own compressor at the library's
-// level, so the bytes are those that the writer would make one stream at a time.
+// Deflates on a few worker threads with qpdf's own compressor at the library's level, so the
+// bytes are those that qpdf's writer would make, while the saving thread goes on.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace standins::pdflib {
 
-/// The zlib form of each input, in the same order. The inputs must stay unchanged until it
-/// returns; a failure on any thread is raised here once every thread has ended.
-std::vector<std::string> DeflateInParallel(const std::vector<const std::string*>& inputs);
+/// The zlib form of `input`, at the library's deflate level.
+std::string Deflate(std::string_view input);
+
+/// A few threads that deflate what they are handed, in any order; each result comes back
+/// through its future, which also carries a failure to the thread that takes it. Jobs still
+/// queued when the workers are destroyed are dropped, their futures broken.
+class DeflateWorkers {
+ public:
+  DeflateWorkers();
+  ~DeflateWorkers();
+  DeflateWorkers(const DeflateWorkers&) = delete;
+  DeflateWorkers& operator=(const DeflateWorkers&) = delete;
+
+  /// Queues `input`, which must stay unchanged until the future is ready.
+  std::future<std::string> Deflate(std::string_view input);
+  /// How many jobs run at once; a caller keeps about twice as many under way.
+  size_t Count() const { return threads_.size(); }
+
+ private:
+  void Work();
+
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<std::string()>> jobs_;
+  bool stopping_ = false;
+  std::vector<std::jthread> threads_;
+};
 
 }  // namespace standins::pdflib

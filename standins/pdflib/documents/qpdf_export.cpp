@@ -117,7 +117,6 @@ QPDFObjectHandle QpdfExport::ConvertDictionary(NodeId node, int depth) {
 QPDFObjectHandle QpdfExport::NewStream(NodeId node) {
   QPDFObjectHandle stream = QPDFObjectHandle::newStream(&target_);
   stream.replaceStreamData(std::make_shared<StoreStreamData>(store_, node), scalars_.Null(), scalars_.Null());
-  if (!store_.Stream(node).encoded) unencodedStreams_.emplace_back(node, stream);
   return stream;
 }
 

@@ -1,4 +1,5 @@
-// Copies a document's store into a qpdf document for writing: only what the trailer reaches.
+// Copies a document's store into a qpdf document, for qpdf to decode or draw: only what the
+// trailer reaches.
 #pragma once
 
 #include "standins/pdflib/documents/qpdf_headers.h"
@@ -15,7 +16,7 @@ namespace standins::pdflib {
 
 /// Builds qpdf objects from nodes; streams read their data from the store, which must outlive the
 /// target's writes. Objects that nothing reaches from the trailer, such as
-/// removed structure elements, are never visited and so never reach the file.
+/// removed structure elements, are never visited and so never reach the copy.
 class QpdfExport {
  public:
   QpdfExport(ObjectStore& store, QPDF& target) : store_(store), target_(target) {}
@@ -24,10 +25,6 @@ class QpdfExport {
   void ExportTrailer(NodeId trailer);
   /// A copy of one object and all it reaches, e.g. a stream's filter parameters.
   QPDFObjectHandle ExportValue(NodeId node);
-  /// The streams made so far whose bytes are unencoded, so the writer compresses them.
-  const std::vector<std::pair<NodeId, QPDFObjectHandle>>& UnencodedStreams() const {
-    return unencodedStreams_;
-  }
 
  private:
   QPDFObjectHandle Export(NodeId node, int depth);
@@ -35,7 +32,7 @@ class QpdfExport {
   QPDFObjectHandle Convert(NodeId node, int depth);
   QPDFObjectHandle ConvertArray(NodeId node, int depth);
   QPDFObjectHandle ConvertDictionary(NodeId node, int depth);
-  /// A stream whose data the writer reads from the store when it writes it.
+  /// A stream whose data qpdf reads from the store when it needs it.
   QPDFObjectHandle NewStream(NodeId node);
   void FillStreamDictionary(NodeId node, QPDFObjectHandle stream);
   void Drain();
@@ -45,7 +42,6 @@ class QpdfExport {
   QpdfScalars scalars_;
   std::unordered_map<NodeId, QPDFObjectHandle> indirect_;
   std::deque<NodeId> pending_;
-  std::vector<std::pair<NodeId, QPDFObjectHandle>> unencodedStreams_;
 };
 
 }  // namespace standins::pdflib

@@ -11,29 +11,39 @@
 namespace standins::pdflib {
 namespace {
 
-std::string VersionText(const Document& document) {
-  return std::to_string(document.MajorVersion()) + "." + std::to_string(document.MinorVersion());
+std::string VersionText(const WriterSettings& settings) {
+  return std::to_string(settings.majorVersion) + "." + std::to_string(settings.minorVersion);
 }
 
 bool AllowsObjectStreams(const Document& document) {
   return document.MajorVersion() > 1 || document.MinorVersion() >= 5;
 }
 
-/// PDF/A wants an end-of-line before every `endstream` and a /Length that counts exactly the
-/// bytes between the two end-of-lines; qpdf's /Length counts the data alone, the added
-/// end-of-line not included, which empty streams keep as well.
-void UsePdfaStreamLayout(QPDFWriter& writer) { writer.setNewlineBeforeEndstream(true); }
-
 }  // namespace
 
-void SetUpWriter(QPDFWriter& writer, Document& document, const SaveOptions& options) {
-  writer.setMinimumPDFVersion(VersionText(document));
+WriterSettings SettingsFor(Document& document, const SaveOptions& options) {
+  WriterSettings settings;
+  settings.majorVersion = document.MajorVersion();
+  settings.minorVersion = document.MinorVersion();
+  settings.objectStreams = options.objectStreams && AllowsObjectStreams(document);
+  // PDF/A wants an end-of-line before every `endstream` and a /Length that counts the data
+  // alone, the added end-of-line not included.
+  settings.pdfaStreamLayout = ClaimsPdfA(document);
+  settings.linearize = options.linearize;
+  settings.security = options.security;
+  return settings;
+}
+
+void SetUpWriter(QPDFWriter& writer, const WriterSettings& settings) {
+  writer.setMinimumPDFVersion(VersionText(settings));
+  // Every stream but the catalog's metadata is compressed already; decoding and deflating them
+  // again would give the same bytes. The metadata stays readable without decoding.
   writer.setCompressStreams(true);
-  writer.setStreamDataMode(qpdf_s_compress);
-  if (options.objectStreams && AllowsObjectStreams(document)) writer.setObjectStreamMode(qpdf_o_generate);
-  if (options.linearize) writer.setLinearization(true);
-  if (ClaimsPdfA(document)) UsePdfaStreamLayout(writer);
-  if (options.security) ApplyStandardEncryption(writer, *options.security);
+  writer.setDecodeLevel(qpdf_dl_none);
+  if (settings.objectStreams) writer.setObjectStreamMode(qpdf_o_generate);
+  if (settings.linearize) writer.setLinearization(true);
+  if (settings.pdfaStreamLayout) writer.setNewlineBeforeEndstream(true);
+  if (settings.security) ApplyStandardEncryption(writer, *settings.security);
 }
 
 }  // namespace standins::pdflib

@@ -1,0 +1,36 @@
+// The bytes of a file being written: where the next one goes, and a digest of all so far, from
+// which the file's identifier is made.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Pipeline;
+class QPDFCryptoImpl;
+
+namespace standins::pdflib {
+
+/// Writes into a qpdf pipeline, counting the bytes and digesting them with MD5.
+class FileBytes {
+ public:
+  explicit FileBytes(Pipeline& sink);
+  ~FileBytes();
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  void Write(std::string_view bytes);
+  /// The offset of the next byte.
+  uint64_t Offset() const { return offset_; }
+  /// The MD5 of every byte written so far; once asked, later bytes are no longer digested and
+  /// it cannot be asked again.
+  std::string Digest();
+
+ private:
+  Pipeline& sink_;
+  std::shared_ptr<QPDFCryptoImpl> md5_;
+  uint64_t offset_ = 0;
+};
+
+}  // namespace standins::pdflib
