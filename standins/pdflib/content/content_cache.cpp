@@ -229,6 +229,7 @@ std::optional<std::string> ContentCache::ChangedBytes(NodeId page, const OwnedMa
 }
 
 void ContentCache::WriteDeflatedPages(const OwnedMarkedContent* owned) {
+  DeflateWorkers workers;
   auto next = pages_.begin();
   while (next != pages_.end()) {
     std::vector<PageToDeflate> batch;
@@ -238,7 +239,7 @@ void ContentCache::WriteDeflatedPages(const OwnedMarkedContent* owned) {
     }
     std::vector<const std::string*> inputs;
     for (const PageToDeflate& page : batch) inputs.push_back(page.bytes);
-    std::vector<std::string> deflated = DeflateInParallel(inputs);
+    std::vector<std::string> deflated = DeflateAll(workers, inputs);
     for (size_t index = 0; index < batch.size(); ++index) {
       const PageToDeflate& page = batch[index];
       const ContentDigest digest = DigestOf(*page.bytes);

@@ -74,4 +74,14 @@ void DeflateWorkers::Work() {
   }
 }
 
+std::vector<std::string> DeflateAll(DeflateWorkers& workers, const std::vector<const std::string*>& inputs) {
+  std::vector<std::future<std::string>> pending;
+  pending.reserve(inputs.size());
+  for (const std::string* input : inputs) pending.push_back(workers.Deflate(*input));
+  std::vector<std::string> deflated;
+  deflated.reserve(pending.size());
+  for (std::future<std::string>& result : pending) deflated.push_back(result.get());
+  return deflated;
+}
+
 }  // namespace standins::pdflib

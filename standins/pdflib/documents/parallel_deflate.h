@@ -41,4 +41,7 @@ class DeflateWorkers {
   std::vector<std::jthread> threads_;
 };
 
+/// The zlib forms of `inputs`, in their order, deflated on `workers`.
+std::vector<std::string> DeflateAll(DeflateWorkers& workers, const std::vector<const std::string*>& inputs);
+
 }  // namespace standins::pdflib
