@@ -126,6 +126,12 @@ void StyleStore::Finish(Document& document) {
     RemoveAttributeObjects(document, element, owner);
     AddAttributeObject(document, element, found->second);
   }
+  ReleaseStyles();
+}
+
+void StyleStore::ReleaseStyles() {
+  styles_ = {};
+  attached_ = {};
 }
 
 }  // namespace standins::pdflib

@@ -74,10 +74,13 @@ class StyleStore {
   const std::map<std::pair<NodeId, Atom>, int32_t>& Flags() const { return flags_; }
 
   /// Writes every attached style as the element's "CSS-3.00" attribute object, one object per
-  /// distinct style.
+  /// distinct style, then lets the styles go: the file holds them from here on. A style made
+  /// before the finish is unknown after it; the flags and note registrations stay.
   void Finish(Document& document);
 
  private:
+  void ReleaseStyles();
+
   std::map<uint32_t, Style> styles_;
   uint32_t last_ = 0;
   std::map<NodeId, uint32_t> attached_;

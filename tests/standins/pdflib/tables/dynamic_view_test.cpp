@@ -88,3 +88,43 @@ TEST_F(DynamicViewTest, NoteReferencesAreKeptByElementAndAWrongKindRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DynamicViewTest, TheFinishWritesEqualStylesOnceAndLetsTheStylesGo) {
+  const Element first = CreationElement("P");
+  const Element second = CreationElement("P");
+  const Atom align = calls_.AtomOf("text-align");
+  for (const Element element : {first, second}) {
+    const ViewStyle style = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, element);
+    calls_.Call(FTDocCreationPrivate::SetStyleText, style, align, "left");
+    calls_.Call(FTDocCreationPrivate::SetStyleQueryText, style, kQueryFontWeight, "700");
+  }
+  const ViewStyle written = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, first);
+  calls_.Call(FTDocCreationPrivate::RegisterNoteReference, view_, first, 1, 1);
+  calls_.Call(FTDocCreationPrivate::FinishDocument, document_, 0);
+  calls_.Call(FTDocCreationPrivate::FinishDynamicView, view_);
+
+  ASSERT_EQ(calls_.Call(StructRead::AttributeObjectCount, first), 1);
+  ASSERT_EQ(calls_.Call(StructRead::AttributeObjectCount, second), 1);
+  const Object attributes = calls_.Call(StructRead::AttributeObjectAt, first, 0);
+  EXPECT_EQ(calls_.Call(StructRead::AttributeObjectAt, second, 0), attributes);
+  const Object value = calls_.Call(PdfObj::DictGetByKey, attributes, "text-align");
+  int32_t length = 0;
+  char* text = calls_.Call(PdfObj::StringBytes, value, &length);
+  EXPECT_EQ(std::string(text, static_cast<size_t>(length)), "left");
+  calls_.Call(PendSupport::Free, static_cast<void*>(text));
+
+  EXPECT_THROW(calls_.Call(FTDocCreationPrivate::StyleQueryText, written, kQueryFontWeight), HostError);
+  EXPECT_EQ(calls_.Call(FTDocCreationPrivate::ElementStyle, view_, first), ViewStyle());
+  const auto& document = standins::pdflib::FromDocument(document_);
+  EXPECT_EQ(standins::pdflib::StyleStore::Of(document).NoteReferences().size(), 1u);
+
+  const Element later = CreationElement("Document");
+  const ViewStyle fresh = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, later);
+  EXPECT_NE(fresh, written);
+  calls_.Call(FTDocCreationPrivate::SetStyleQueryText, fresh, kQueryFontWeight, "400");
+  EXPECT_STREQ(calls_.Call(FTDocCreationPrivate::StyleQueryText, fresh, kQueryFontWeight), "400");
+}
+
+}  // namespace
