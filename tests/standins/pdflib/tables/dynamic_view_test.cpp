@@ -2,6 +2,8 @@
 // empty styles, property writes and note references.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/pdf/doc_dynamic_view_private.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/ft_doc_creation_private.h"
@@ -125,6 +127,25 @@ TEST_F(DynamicViewTest, TheFinishWritesEqualStylesOnceAndLetsTheStylesGo) {
   EXPECT_NE(fresh, written);
   calls_.Call(FTDocCreationPrivate::SetStyleQueryText, fresh, kQueryFontWeight, "400");
   EXPECT_STREQ(calls_.Call(FTDocCreationPrivate::StyleQueryText, fresh, kQueryFontWeight), "400");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynamicViewTest, AQueryAnswerStaysReadableWhileManyOtherStylesAreWritten) {
+  const ViewStyle style = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, CreationElement("P"));
+  calls_.Call(FTDocCreationPrivate::SetStyleQueryText, style, kQueryFontSize, "11");
+  const char* answer = calls_.Call(FTDocCreationPrivate::StyleQueryText, style, kQueryFontSize);
+  for (int32_t size = 0; size < 2000; ++size) {
+    const ViewStyle other = calls_.Call(FTDocCreationPrivate::NewStyle, view_);
+    calls_.Call(FTDocCreationPrivate::SetStyleQueryText, other, kQueryFontSize, std::to_string(size).c_str());
+  }
+  EXPECT_STREQ(answer, "11");
+  const ViewStyle copy = calls_.Call(FTDocCreationPrivate::CopyStyle, style);
+  calls_.Call(FTDocCreationPrivate::SetStyleQueryText, copy, kQueryFontSize, "12");
+  EXPECT_STREQ(calls_.Call(FTDocCreationPrivate::StyleQueryText, style, kQueryFontSize), "11");
+  EXPECT_STREQ(calls_.Call(FTDocCreationPrivate::StyleQueryText, copy, kQueryFontSize), "12");
 }
 
 }  // namespace
