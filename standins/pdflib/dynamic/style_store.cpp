@@ -35,42 +35,12 @@ std::string UnitText(int32_t unit) {
   }
 }
 
-/// The value as the attribute object holds it: lengths and texts as CSS text.
-NodeId ValueNode(ObjectStore& objects, const StyleValue& value) {
-  switch (value.kind) {
-    case StyleValue::Kind::kObject:
-      return value.object;
-    case StyleValue::Kind::kLength:
-      return objects.NewString(NumberText(value.number) + UnitText(value.unit));
-    case StyleValue::Kind::kText:
-      return objects.NewString(value.text);
-  }
-  return kNullNode;
-}
-
-/// A key that equal styles share: each property's name and value as text.
-std::string StyleKey(const ObjectStore& objects, const Style& style) {
-  std::string key;
-  for (const auto& [property, value] : style.properties) {
-    key += AtomText(property) + "=";
-    if (value.kind == StyleValue::Kind::kObject)
-      key += ObjectText(objects, value.object);
-    else if (value.kind == StyleValue::Kind::kLength)
-      key += NumberText(value.number) + UnitText(value.unit);
-    else
-      key += "(" + value.text + ")";
-    key += ";";
-  }
-  return key;
+/// A length as CSS text.
+std::string LengthText(const StyleValue& value) {
+  return NumberText(value.number()) + UnitText(value.unit());
 }
 
 }  // namespace
-
-void Style::SetQueryText(int32_t code, std::string text) {
-  if (code == pdf::kQueryTextDecoration)
-    properties[AtomOf(kTextDecorationProperty)] = StyleValue{StyleValue::Kind::kText, kNullNode, text};
-  queries[code] = std::move(text);
-}
 
 StyleStore& StyleStore::Of(const Document& document) {
   auto& store = Stores()[document.Serial()];
@@ -79,20 +49,45 @@ StyleStore& StyleStore::Of(const Document& document) {
 }
 
 uint32_t StyleStore::NewStyle() {
-  styles_[++last_] = Style{};
-  return last_;
+  styles_.emplace_back();
+  return released_ + static_cast<uint32_t>(styles_.size());
 }
 
 uint32_t StyleStore::CopyStyle(uint32_t style) {
-  const Style copy = At(style);
-  styles_[++last_] = copy;
-  return last_;
+  Style copy = At(style);
+  styles_.push_back(std::move(copy));
+  return released_ + static_cast<uint32_t>(styles_.size());
 }
 
 Style& StyleStore::At(uint32_t style) {
-  auto found = styles_.find(style);
-  if (found == styles_.end()) Raise(ErrorCode::kBadArgument, "unknown style");
-  return found->second;
+  return const_cast<Style&>(static_cast<const StyleStore&>(*this).At(style));
+}
+
+const Style& StyleStore::At(uint32_t style) const {
+  if (style <= released_ || style - released_ > styles_.size())
+    Raise(ErrorCode::kBadArgument, "unknown style");
+  return styles_[style - released_ - 1];
+}
+
+void StyleStore::SetProperty(uint32_t style, Atom property, StyleValue value) {
+  At(style).properties.Set(property, value);
+}
+
+const StyleValue* StyleStore::Property(uint32_t style, Atom property) const {
+  return At(style).properties.Find(property);
+}
+
+void StyleStore::SetQueryText(uint32_t style, int32_t code, std::string_view text) {
+  Style& target = At(style);
+  const TextId id = texts_.Intern(text);
+  if (code == pdf::kQueryTextDecoration)
+    target.properties.Set(AtomOf(kTextDecorationProperty), StyleValue::Text(id));
+  target.queries.Set(code, id);
+}
+
+const char* StyleStore::QueryText(uint32_t style, int32_t code) const {
+  const TextId* found = At(style).queries.Find(code);
+  return found == nullptr ? nullptr : texts_.Text(*found).c_str();
 }
 
 void StyleStore::Attach(NodeId element, uint32_t style) {
@@ -108,6 +103,36 @@ std::optional<uint32_t> StyleStore::StyleOf(NodeId element) const {
 
 void StyleStore::Drop(NodeId element) { attached_.erase(element); }
 
+/// The value as the attribute object holds it: lengths and texts as CSS text.
+NodeId StyleStore::ValueNode(Document& document, const StyleValue& value) const {
+  ObjectStore& objects = document.Objects();
+  switch (value.kind()) {
+    case StyleValue::Kind::kObject:
+      return value.object();
+    case StyleValue::Kind::kLength:
+      return objects.NewString(LengthText(value));
+    case StyleValue::Kind::kText:
+      return objects.NewString(texts_.Text(value.text()));
+  }
+  return kNullNode;
+}
+
+/// A key that equal styles share: each property's name and value as text.
+std::string StyleStore::StyleKey(const Document& document, const Style& style) const {
+  std::string key;
+  for (const auto& [property, value] : style.properties) {
+    key += AtomText(property) + "=";
+    if (value.kind() == StyleValue::Kind::kObject)
+      key += ObjectText(document.Objects(), value.object());
+    else if (value.kind() == StyleValue::Kind::kLength)
+      key += LengthText(value);
+    else
+      key += "(" + texts_.Text(value.text()) + ")";
+    key += ";";
+  }
+  return key;
+}
+
 void StyleStore::Finish(Document& document) {
   ObjectStore& objects = document.Objects();
   const Atom owner = AtomOf(kStyleOwner);
@@ -115,17 +140,24 @@ void StyleStore::Finish(Document& document) {
   for (const auto& [element, id] : attached_) {
     const Style& style = At(id);
     if (objects.KindOf(element) != Kind::kDictionary || style.properties.empty()) continue;
-    const std::string key = StyleKey(objects, style);
-    auto [found, made] = shared.try_emplace(key, kNullNode);
+    auto [found, made] = shared.try_emplace(StyleKey(document, style), kNullNode);
     if (made) {
       found->second = CreateAttributeObject(document, owner);
       objects.MakeIndirect(found->second);
       for (const auto& [property, value] : style.properties)
-        objects.Put(found->second, property, ValueNode(objects, value));
+        objects.Put(found->second, property, ValueNode(document, value));
     }
     RemoveAttributeObjects(document, element, owner);
     AddAttributeObject(document, element, found->second);
   }
+  ReleaseStyles();
+}
+
+void StyleStore::ReleaseStyles() {
+  released_ += static_cast<uint32_t>(styles_.size());
+  styles_ = {};
+  texts_ = {};
+  attached_ = {};
 }
 
 }  // namespace standins::pdflib

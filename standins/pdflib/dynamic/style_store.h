@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "standins/pdflib/dynamic/flat_map.h"
+#include "standins/pdflib/dynamic/style_value.h"
+#include "standins/pdflib/dynamic/text_pool.h"
 #include "standins/pdflib/objects/atoms.h"
 #include "standins/pdflib/objects/node.h"
 
@@ -17,23 +22,10 @@ class Document;
 /// The owner of the attribute objects that hold dynamic-view styles.
 inline constexpr const char* kStyleOwner = "CSS-3.00";
 
-/// One property value: a PDF object, a text, or a length in a unit.
-struct StyleValue {
-  enum class Kind { kObject, kText, kLength } kind = Kind::kText;
-  NodeId object = kNullNode;
-  std::string text;
-  double number = 0;
-  int32_t unit = 0;
-};
-
-/// One style: its properties and the answers it gives to queries.
+/// One style: its properties and the answers it gives to queries. A style has a few of each.
 struct Style {
-  std::map<Atom, StyleValue> properties;
-  std::map<int32_t, std::string> queries;
-
-  /// Sets the answer to a query code; the code of the text decoration is the style's
-  /// "text-decoration" as well, so that it reaches the file with the other properties.
-  void SetQueryText(int32_t code, std::string text);
+  FlatMap<Atom, StyleValue> properties;
+  FlatMap<int32_t, TextId> queries;
 };
 
 /// What a note reference leads to: the note's number and kind (1 footnote, 2 endnote).
@@ -52,8 +44,20 @@ class StyleStore {
   /// A new empty style; returns its number (from 1).
   uint32_t NewStyle();
   uint32_t CopyStyle(uint32_t style);
-  /// A style; raises kBadArgument for an unknown number.
-  Style& At(uint32_t style);
+  /// Sets a property of a style; raises kBadArgument for an unknown style, as all calls here do
+  /// that take a style's number.
+  void SetProperty(uint32_t style, Atom property, StyleValue value);
+  /// A property of a style, or null when it is not set.
+  const StyleValue* Property(uint32_t style, Atom property) const;
+  /// Sets the answer to a query code; the code of the text decoration is the style's
+  /// "text-decoration" as well, so that it reaches the file with the other properties.
+  void SetQueryText(uint32_t style, int32_t code, std::string_view text);
+  /// The answer to a query code, or null when none was set; it stays valid while the style does.
+  const char* QueryText(uint32_t style, int32_t code) const;
+  /// The number of a text for a property value.
+  TextId Intern(std::string_view text) { return texts_.Intern(text); }
+  const std::string& Text(TextId text) const { return texts_.Text(text); }
+
   void Attach(NodeId element, uint32_t style);
   /// The style of an element, if one is attached.
   std::optional<uint32_t> StyleOf(NodeId element) const;
@@ -74,12 +78,21 @@ class StyleStore {
   const std::map<std::pair<NodeId, Atom>, int32_t>& Flags() const { return flags_; }
 
   /// Writes every attached style as the element's "CSS-3.00" attribute object, one object per
-  /// distinct style.
+  /// distinct style, then lets the styles go: the file holds them from here on. A style made
+  /// before the finish is unknown after it; the flags and note registrations stay.
   void Finish(Document& document);
 
  private:
-  std::map<uint32_t, Style> styles_;
-  uint32_t last_ = 0;
+  Style& At(uint32_t style);
+  const Style& At(uint32_t style) const;
+  std::string StyleKey(const Document& document, const Style& style) const;
+  NodeId ValueNode(Document& document, const StyleValue& value) const;
+  void ReleaseStyles();
+
+  /// The styles after the released ones: style n is styles_[n - 1 - released_].
+  std::deque<Style> styles_;
+  uint32_t released_ = 0;
+  TextPool texts_;
   std::map<NodeId, uint32_t> attached_;
   std::map<std::pair<NodeId, Atom>, int32_t> flags_;
   std::map<NodeId, NoteReference> notes_;

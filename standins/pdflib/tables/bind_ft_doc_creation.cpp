@@ -45,10 +45,7 @@ Document& FromView(pdf::DynamicView handle) {
   return DocumentOf(parts.serial);
 }
 
-Style& StyleOf(pdf::ViewStyle handle) {
-  const ResolvedStyle style = FromStyle(handle);
-  return StyleStore::Of(*style.document).At(style.id);
-}
+StyleStore& StoreOf(const ResolvedStyle& style) { return StyleStore::Of(*style.document); }
 
 NodeId ElementIn(Document& document, pdf::Element element) {
   const NodeId node = FromObjectIn(document, element);
@@ -59,18 +56,17 @@ NodeId ElementIn(Document& document, pdf::Element element) {
 pdf::Object PropertyValue(pdf::ViewStyle handle, pdf::Atom property) {
   const ResolvedStyle style = FromStyle(handle);
   Document& document = *style.document;
-  const auto& properties = StyleStore::Of(document).At(style.id).properties;
-  const auto found = properties.find(FromAtom(property));
-  if (found == properties.end()) return pdf::Object();
+  const StyleStore& styles = StoreOf(style);
+  const StyleValue* value = styles.Property(style.id, FromAtom(property));
+  if (value == nullptr) return pdf::Object();
   ObjectStore& objects = document.Objects();
-  const StyleValue& value = found->second;
-  switch (value.kind) {
+  switch (value->kind()) {
     case StyleValue::Kind::kObject:
-      return ToObject(document, value.object);
+      return ToObject(document, value->object());
     case StyleValue::Kind::kLength:
-      return ToObject(document, objects.NewReal(value.number));
+      return ToObject(document, objects.NewReal(value->number()));
     case StyleValue::Kind::kText:
-      return ToObject(document, objects.NewName(value.text));
+      return ToObject(document, objects.NewName(styles.Text(value->text())));
   }
   return pdf::Object();
 }
@@ -129,34 +125,34 @@ void BindStyles(pdf::TableBuilder& tables) {
               }));
   tables.Bind(creation::SetStyleObject, Guard([](pdf::ViewStyle s, pdf::Atom property, pdf::Object value) {
                 const ResolvedStyle style = FromStyle(s);
-                StyleValue stored{StyleValue::Kind::kObject, FromObjectIn(*style.document, value)};
-                StyleStore::Of(*style.document).At(style.id).properties[FromAtom(property)] = stored;
+                const StyleValue stored = StyleValue::Object(FromObjectIn(*style.document, value));
+                StoreOf(style).SetProperty(style.id, FromAtom(property), stored);
               }));
   tables.Bind(creation::SetStyleText, Guard([](pdf::ViewStyle s, pdf::Atom property, const char* text) {
-                StyleValue stored{StyleValue::Kind::kText, kNullNode, text ? text : ""};
-                StyleOf(s).properties[FromAtom(property)] = stored;
+                const ResolvedStyle style = FromStyle(s);
+                StyleStore& styles = StoreOf(style);
+                styles.SetProperty(style.id, FromAtom(property),
+                                   StyleValue::Text(styles.Intern(text ? text : "")));
               }));
   tables.Bind(creation::SetStyleLength,
               Guard([](pdf::ViewStyle s, pdf::Atom property, float number, int32_t unit) {
-                StyleValue stored{StyleValue::Kind::kLength, kNullNode, {}, number, unit};
-                StyleOf(s).properties[FromAtom(property)] = stored;
+                const ResolvedStyle style = FromStyle(s);
+                StoreOf(style).SetProperty(style.id, FromAtom(property), StyleValue::Length(number, unit));
               }));
   tables.Bind(creation::StyleProperty, Guarded<&PropertyValue>);
   tables.Bind(creation::SetStyleQueryText, Guard([](pdf::ViewStyle s, int32_t code, const char* text) {
-                StyleOf(s).SetQueryText(code, text ? text : "");
+                const ResolvedStyle style = FromStyle(s);
+                StoreOf(style).SetQueryText(style.id, code, text ? text : "");
               }));
   tables.Bind(creation::StyleQueryText, Guard([](pdf::ViewStyle s, int32_t code) -> const char* {
-                const auto& queries = StyleOf(s).queries;
-                const auto found = queries.find(code);
-                return found == queries.end() ? nullptr : found->second.c_str();
+                const ResolvedStyle style = FromStyle(s);
+                return StoreOf(style).QueryText(style.id, code);
               }));
-  tables.Bind(
-      creation::SetCellSpan, Guard([](pdf::ViewStyle s, int32_t columns, int32_t count) {
-        const ResolvedStyle style = FromStyle(s);
-        StyleValue stored{StyleValue::Kind::kObject, style.document->Objects().NewInteger(count)};
-        StyleStore::Of(*style.document).At(style.id).properties[AtomOf(columns ? "ColSpan" : "RowSpan")] =
-            stored;
-      }));
+  tables.Bind(creation::SetCellSpan, Guard([](pdf::ViewStyle s, int32_t columns, int32_t count) {
+                const ResolvedStyle style = FromStyle(s);
+                const StyleValue stored = StyleValue::Object(style.document->Objects().NewInteger(count));
+                StoreOf(style).SetProperty(style.id, AtomOf(columns ? "ColSpan" : "RowSpan"), stored);
+              }));
   tables.Bind(creation::ElementStyle, Guard([](pdf::DynamicView view, pdf::Element e) {
                 Document& document = FromView(view);
                 const auto style = StyleStore::Of(document).StyleOf(ElementIn(document, e));

@@ -2,6 +2,8 @@
 // empty styles, property writes and note references.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/pdf/doc_dynamic_view_private.h"
 #include "platform/pdf/doc_model.h"
 #include "platform/pdf/ft_doc_creation_private.h"
@@ -85,6 +87,65 @@ TEST_F(DynamicViewTest, NoteReferencesAreKeptByElementAndAWrongKindRaises) {
   const auto& notes = standins::pdflib::StyleStore::Of(document).NoteReferences();
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes.begin()->second, (standins::pdflib::NoteReference{4, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynamicViewTest, TheFinishWritesEqualStylesOnceAndLetsTheStylesGo) {
+  const Element first = CreationElement("P");
+  const Element second = CreationElement("P");
+  const Atom align = calls_.AtomOf("text-align");
+  for (const Element element : {first, second}) {
+    const ViewStyle style = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, element);
+    calls_.Call(FTDocCreationPrivate::SetStyleText, style, align, "left");
+    calls_.Call(FTDocCreationPrivate::SetStyleQueryText, style, kQueryFontWeight, "700");
+  }
+  const ViewStyle written = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, first);
+  calls_.Call(FTDocCreationPrivate::RegisterNoteReference, view_, first, 1, 1);
+  calls_.Call(FTDocCreationPrivate::FinishDocument, document_, 0);
+  calls_.Call(FTDocCreationPrivate::FinishDynamicView, view_);
+
+  ASSERT_EQ(calls_.Call(StructRead::AttributeObjectCount, first), 1);
+  ASSERT_EQ(calls_.Call(StructRead::AttributeObjectCount, second), 1);
+  const Object attributes = calls_.Call(StructRead::AttributeObjectAt, first, 0);
+  EXPECT_EQ(calls_.Call(StructRead::AttributeObjectAt, second, 0), attributes);
+  const Object value = calls_.Call(PdfObj::DictGetByKey, attributes, "text-align");
+  int32_t length = 0;
+  char* text = calls_.Call(PdfObj::StringBytes, value, &length);
+  EXPECT_EQ(std::string(text, static_cast<size_t>(length)), "left");
+  calls_.Call(PendSupport::Free, static_cast<void*>(text));
+
+  EXPECT_THROW(calls_.Call(FTDocCreationPrivate::StyleQueryText, written, kQueryFontWeight), HostError);
+  EXPECT_EQ(calls_.Call(FTDocCreationPrivate::ElementStyle, view_, first), ViewStyle());
+  const auto& document = standins::pdflib::FromDocument(document_);
+  EXPECT_EQ(standins::pdflib::StyleStore::Of(document).NoteReferences().size(), 1u);
+
+  const Element later = CreationElement("Document");
+  const ViewStyle fresh = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, later);
+  EXPECT_NE(fresh, written);
+  calls_.Call(FTDocCreationPrivate::SetStyleQueryText, fresh, kQueryFontWeight, "400");
+  EXPECT_STREQ(calls_.Call(FTDocCreationPrivate::StyleQueryText, fresh, kQueryFontWeight), "400");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynamicViewTest, AQueryAnswerStaysReadableWhileManyOtherStylesAreWritten) {
+  const ViewStyle style = calls_.Call(FTDocCreationPrivate::ElementStyle, view_, CreationElement("P"));
+  calls_.Call(FTDocCreationPrivate::SetStyleQueryText, style, kQueryFontSize, "11");
+  const char* answer = calls_.Call(FTDocCreationPrivate::StyleQueryText, style, kQueryFontSize);
+  for (int32_t size = 0; size < 2000; ++size) {
+    const ViewStyle other = calls_.Call(FTDocCreationPrivate::NewStyle, view_);
+    calls_.Call(FTDocCreationPrivate::SetStyleQueryText, other, kQueryFontSize, std::to_string(size).c_str());
+  }
+  EXPECT_STREQ(answer, "11");
+  const ViewStyle copy = calls_.Call(FTDocCreationPrivate::CopyStyle, style);
+  calls_.Call(FTDocCreationPrivate::SetStyleQueryText, copy, kQueryFontSize, "12");
+  EXPECT_STREQ(calls_.Call(FTDocCreationPrivate::StyleQueryText, style, kQueryFontSize), "11");
+  EXPECT_STREQ(calls_.Call(FTDocCreationPrivate::StyleQueryText, copy, kQueryFontSize), "12");
 }
 
 }  // namespace
