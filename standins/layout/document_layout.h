@@ -74,9 +74,10 @@ class DocumentLayout {
   /// right, so only `Result` lays the document out again.
   void Repaint() { repainted_ = true; }
 
-  /// Lets go of what only drawing reads (the glyphs of every run, and the cached lines that share
-  /// them) once every page is drawn. Places and positions keep their answers; the next `Result`
-  /// lays the document out again, so a later drawing draws what this one drew.
+  /// Lets go of what only drawing reads (the glyphs and text of every run, the styles they are
+  /// drawn in, and the cached lines that share them) once every page is drawn. Places and
+  /// positions keep their answers; the next `Result` lays the document out again, so a later
+  /// drawing draws what this one drew.
   void ReleaseGlyphs();
   /// Lets go, while a drawing goes page by page, of the glyphs that no page after `page` shows.
   /// Pages up to `page` can no longer be drawn from these lines, so the drawing must end with

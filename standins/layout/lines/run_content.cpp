@@ -10,7 +10,8 @@ RunContent::RunContent(const RunContent& other)
       glyphIds_(other.glyphIds_),
       details_(other.details_ ? std::make_unique<Details>(*other.details_) : nullptr),
       firstStart_(other.firstStart_),
-      glyphsReleased_(other.glyphsReleased_) {}
+      glyphsReleased_(other.glyphsReleased_),
+      textReleased_(other.textReleased_) {}
 
 RunContent& RunContent::operator=(const RunContent& other) {
   if (this != &other) *this = RunContent(other);
@@ -47,8 +48,10 @@ bool RunContent::FitsPlainText(Position start, int32_t length, size_t textLength
 
 void RunContent::AddShape(Position start, int32_t length, std::u16string_view text, uint32_t glyphCount,
                           double advance, bool glyphFitsCluster) {
+  // Without text, a cluster of one position and one glyph is plain text whatever it showed.
+  const size_t textLength = textReleased_ ? 1 : text.size();
   const bool plain =
-      (glyphFitsCluster || glyphsReleased_) && FitsPlainText(start, length, text.size(), glyphCount);
+      (glyphFitsCluster || glyphsReleased_) && FitsPlainText(start, length, textLength, glyphCount);
   if (!plain && !Listed()) ListClusters();
   if (plain) {
     if (Empty()) firstStart_ = start;
@@ -58,7 +61,7 @@ void RunContent::AddShape(Position start, int32_t length, std::u16string_view te
                                             static_cast<int32_t>(text.size()),
                                             static_cast<uint32_t>(glyphIds_.size()), glyphCount, advance});
   }
-  text_.append(text);
+  if (!textReleased_) text_.append(text);
 }
 
 void RunContent::AddGlyph(const ShapedGlyph& glyph) {
@@ -133,6 +136,11 @@ void RunContent::ReleaseGlyphs() {
   std::vector<bool>().swap(details_->smallCapitals);
 }
 
+void RunContent::ReleaseText() {
+  std::u16string().swap(text_);
+  textReleased_ = true;
+}
+
 void RunContent::ShrinkToFit() {
   text_.shrink_to_fit();
   advances_.ShrinkToFit();
@@ -164,6 +172,7 @@ void RunContent::AppendInLogicalOrder(const RunContent& source, size_t from, siz
 RunContent RunContent::Slice(size_t from, size_t to, bool rightToLeft) const {
   RunContent part;
   part.glyphsReleased_ = glyphsReleased_;
+  part.textReleased_ = textReleased_;
   std::vector<ShapedGlyph> scratch;
   part.AppendInLogicalOrder(*this, from, to, rightToLeft, scratch);
   if (rightToLeft) part.PutRightToLeft();
@@ -173,6 +182,7 @@ RunContent RunContent::Slice(size_t from, size_t to, bool rightToLeft) const {
 RunContent RunContent::Joined(const RunContent& left, const RunContent& right, bool rightToLeft) {
   RunContent joined;
   joined.glyphsReleased_ = left.glyphsReleased_ || right.glyphsReleased_;
+  joined.textReleased_ = left.textReleased_ || right.textReleased_;
   std::vector<ShapedGlyph> scratch;
   const RunContent& first = rightToLeft ? right : left;
   const RunContent& second = rightToLeft ? left : right;

@@ -62,12 +62,14 @@ class RunContent {
   double ClusterAdvance(size_t index) const {
     return Listed() ? details_->clusters[index].advance : advances_.At(index);
   }
+  /// Empty once the text was let go.
   std::u16string_view ClusterText(size_t index) const {
+    if (textReleased_) return {};
     if (!Listed()) return std::u16string_view(text_).substr(index, 1);
     const RunCluster& cluster = details_->clusters[index];
     return std::u16string_view(text_).substr(cluster.textOffset, cluster.textLength);
   }
-  /// The text of the clusters, in logical order.
+  /// The text of the clusters, in logical order; empty once it was let go.
   const std::u16string& Text() const { return text_; }
 
   /// Glyphs held: none once they were let go.
@@ -92,6 +94,8 @@ class RunContent {
   void ShiftStarts(const Shift& shift);
   /// Frees the glyphs; clusters, text and advances stay.
   void ReleaseGlyphs();
+  /// Frees the text; clusters, their extents and advances stay. Clusters added later keep none.
+  void ReleaseText();
   void ShrinkToFit();
 
   /// Clusters [from, to) as content of their own; `rightToLeft` for content of such a run.
@@ -136,6 +140,7 @@ class RunContent {
   std::unique_ptr<Details> details_;
   Position firstStart_ = 0;  ///< Plain text: the story position of the first cluster.
   bool glyphsReleased_ = false;
+  bool textReleased_ = false;
 };
 
 // The common case, kept short: a character of plain text with its one plain glyph.

@@ -45,6 +45,18 @@ void ReleaseGlyphsOf(ParagraphLayout& layout) {
   }
 }
 
+// What only drawing reads goes: the glyphs, the runs' text and the styles they are drawn in.
+// Lines, runs and clusters keep their places and extents, which the position questions read.
+void ReleaseDrawingOf(ParagraphLayout& layout) {
+  for (Line& line : layout.lines) {
+    for (GlyphRun& run : line.runs) {
+      run.content.ReleaseGlyphs();
+      run.content.ReleaseText();
+    }
+  }
+  std::vector<TextStyle>().swap(layout.styles);
+}
+
 bool HoldsGlyphsOf(const ParagraphLayout& layout) {
   for (const Line& line : layout.lines) {
     for (const GlyphRun& run : line.runs) {
@@ -65,7 +77,7 @@ std::map<ParagraphLayout*, size_t> LastPages(const LayoutResult& result) {
 
 }  // namespace
 
-void ReleaseGlyphs(const LayoutResult& result) { VisitLayouts(result, ReleaseGlyphsOf); }
+void ReleaseGlyphs(const LayoutResult& result) { VisitLayouts(result, ReleaseDrawingOf); }
 
 bool HoldsGlyphs(const LayoutResult& result) {
   bool holds = false;

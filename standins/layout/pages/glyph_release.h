@@ -10,8 +10,9 @@
 
 namespace standins::layout {
 
-/// Frees the glyph ids, advances and offsets of every run that `result` shows. Only drawing
-/// reads them; the runs keep their clusters, text and extent.
+/// Frees the glyph ids, advances and offsets and the text of every run that `result` shows, and
+/// the styles of their paragraphs. Only drawing reads them; the runs keep their clusters and
+/// extent.
 void ReleaseGlyphs(const LayoutResult& result);
 
 /// Whether any run that `result` shows still holds glyphs.

@@ -31,6 +31,27 @@ std::vector<std::pair<uint32_t, double>> BodyGlyphs(const LayoutResult& result) 
   return glyphs;
 }
 
+// The text of every run of the body and the style it is drawn in, in page order: what drawing
+// reads besides the glyphs.
+std::vector<std::pair<std::u16string, double>> BodyTexts(const LayoutResult& result) {
+  std::vector<std::pair<std::u16string, double>> texts;
+  for (const Page& page : result.pages) {
+    for (const PageItem& item : page.body) {
+      const ParagraphFragment* fragment = item.Paragraph();
+      if (fragment == nullptr) continue;
+      const std::vector<TextStyle>& styles = fragment->paragraph->styles;
+      for (uint32_t i = 0; i < fragment->lineCount; ++i) {
+        for (const GlyphRun& run : fragment->LineAt(i).runs) {
+          const size_t style = static_cast<size_t>(run.style);
+          if (!run.content.Text().empty() || style < styles.size())
+            texts.emplace_back(run.content.Text(), style < styles.size() ? styles[style].size : -1);
+        }
+      }
+    }
+  }
+  return texts;
+}
+
 // Glyph ids and advances of the body of one page.
 std::vector<std::pair<uint32_t, double>> PageGlyphs(const LayoutResult& result, size_t page) {
   LayoutResult one;
@@ -64,6 +85,8 @@ TEST(GlyphRelease, PlacesKeepTheirAnswersAndTheNextDrawingGetsTheSameGlyphs) {
   DocumentLayout layout([&] { return input; });
   const auto drawn = BodyGlyphs(layout.Result());
   ASSERT_FALSE(drawn.empty());
+  const auto texts = BodyTexts(layout.Result());
+  ASSERT_FALSE(texts.empty());
   const auto points = Points(layout, end);
   const std::vector<LineBox> lines = layout.LinesOf(kMainStory, 0, end);
   const int32_t pages = layout.PageCount();
@@ -72,12 +95,14 @@ TEST(GlyphRelease, PlacesKeepTheirAnswersAndTheNextDrawingGetsTheSameGlyphs) {
   layout.ReleaseGlyphs();
   EXPECT_FALSE(layout.HoldsGlyphs());
   EXPECT_TRUE(BodyGlyphs(layout.Places()).empty());
+  EXPECT_TRUE(BodyTexts(layout.Places()).empty());
   ExpectSamePoints(points, Points(layout, end));
   EXPECT_EQ(layout.LinesOf(kMainStory, 0, end).size(), lines.size());
   EXPECT_EQ(layout.PageCount(), pages);
   EXPECT_EQ(layout.LayoutCount(), 1);  // questions of place lay nothing out
 
   EXPECT_EQ(BodyGlyphs(layout.Result()), drawn);
+  EXPECT_EQ(BodyTexts(layout.Result()), texts);
   EXPECT_TRUE(layout.HoldsGlyphs());
   EXPECT_EQ(layout.LayoutCount(), 2);
   ExpectSamePoints(points, Points(layout, end));
