@@ -26,19 +26,22 @@ enum class VerticalAlign : uint8_t { Baseline, Superscript, Subscript };
 inline constexpr char16_t kMarkerFontName[] = u"DOVovadA";
 
 /// Character properties; an empty optional means "not set here", so a style or default decides.
+/// Strings and colours sit on the heap and the small fields are grouped by size, so that a record of a
+/// run that sets little stays small: a long document holds tens of thousands of them.
 struct CharacterProperties {
-  std::optional<std::u16string> styleId;
+  HeapOptional<std::u16string> styleId;
   FontSlot ascii, highAnsi, eastAsia, complex;
   std::optional<int32_t> sizeHalfPoints, complexSizeHalfPoints;
+  std::optional<int32_t> positionHalfPoints, spacingTwips, scalePercent, kernHalfPoints;
   std::optional<bool> bold, complexBold, italic, complexItalic;
   std::optional<bool> strike, doubleStrike, outline, emboss, imprint, shadow;
   std::optional<bool> caps, smallCaps, hidden, webHidden, rightToLeft, complexScript, noProof;
-  HeapOptional<std::string> underline;  ///< "single", "double", "words", "none", ...
-  std::optional<Color> underlineColor;
-  std::optional<Color> color;
-  HeapOptional<std::string> highlight;  ///< "yellow", "none", ...
   std::optional<VerticalAlign> verticalAlign;
-  std::optional<int32_t> positionHalfPoints, spacingTwips, scalePercent, kernHalfPoints;
+  bool edited = false;                  ///< whether `source` no longer matches the record
+  HeapOptional<std::string> underline;  ///< "single", "double", "words", "none", ...
+  HeapOptional<Color> underlineColor;
+  HeapOptional<Color> color;
+  HeapOptional<std::string> highlight;  ///< "yellow", "none", ...
   HeapOptional<std::string> language, eastAsiaLanguage, bidiLanguage;
   HeapOptional<Shading> shading;
   HeapOptional<Border> border;
@@ -46,7 +49,6 @@ struct CharacterProperties {
   std::vector<RawXml> unknown;
   /// The element as read; saving writes it back unchanged unless `edited`.
   RawXml source;
-  bool edited = false;
 
   /// Sets every property that `over` sets.
   void OverlayWith(const CharacterProperties& over);

@@ -38,8 +38,9 @@ class Paragraph {
   ParagraphMark mark = ParagraphMark::Paragraph;
   /// The writable identifier that the module stores its locators in; not saved to the file.
   std::u16string id;
-  /// The file's w14:paraId, kept for saving.
-  std::string paraId;
+  /// The w:p element as read, for what saving writes back from it (its w14:paraId); empty for a
+  /// paragraph that the editor made.
+  RawXml element;
 
   /// Text positions, the mark included.
   int32_t Length() const;

@@ -56,6 +56,7 @@ struct ParagraphProperties {
   Spacing spacing;
   std::optional<bool> keepNext, keepLines, pageBreakBefore, widowControl, bidi, contextualSpacing;
   std::optional<bool> suppressLineNumbers, suppressAutoHyphens, snapToGrid;
+  bool edited = false;  ///< whether `source` no longer matches the record
   std::optional<NumberingRef> numbering;
   std::optional<int32_t> outlineLevel;  ///< 0..8; 9 is body text
   std::vector<TabStop> tabs;
@@ -69,7 +70,6 @@ struct ParagraphProperties {
   std::vector<RawXml> unknown;
   /// The element as read; saving writes it back unchanged unless `edited`.
   RawXml source;
-  bool edited = false;
 
   /// Sets every property that `over` sets; tab stops merge by position.
   void OverlayWith(const ParagraphProperties& over);

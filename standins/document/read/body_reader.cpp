@@ -64,6 +64,13 @@ ContentControl& ReadControlProperties(Document& document, const pugi::xml_node& 
   return control;
 }
 
+/// Gives back the spare capacity that appending left in the items and their merged text: the
+/// paragraphs stay for the whole life of the document.
+void FitToSize(Paragraph& paragraph) {
+  for (Inline& item : paragraph.items) item.text.shrink_to_fit();
+  paragraph.items.shrink_to_fit();
+}
+
 }  // namespace
 
 BodyReader::BodyReader(ReadContext& context, std::string partName, Story& story)
@@ -112,7 +119,7 @@ void BodyReader::ReadBlock(const pugi::xml_node& node, BlockContainer& into, int
 void BodyReader::ReadParagraph(const pugi::xml_node& p, BlockContainer& into, int32_t depth) {
   auto paragraph = std::make_unique<Paragraph>();
   if (const pugi::xml_node pPr = p.child("w:pPr")) paragraph->properties = ReadParagraphProperties(pPr);
-  paragraph->paraId = xml::Attr(p, "w14:paraId");
+  paragraph->element = RawXml(p.internal_object());
   for (Inline& mark : pendingMarks_) Append(*paragraph, std::move(mark));
   pendingMarks_.clear();
   ReadInlines(p, *paragraph, depth);
@@ -126,6 +133,7 @@ void BodyReader::ReadParagraph(const pugi::xml_node& p, BlockContainer& into, in
       into.blocks.pop_back();
     }
   }
+  FitToSize(*paragraph);
   Paragraph& added = into.AppendParagraph(std::move(paragraph));
   for (Inline& item : added.items) {
     if (item.object) item.object->Rehome(item.kind, &added);

@@ -14,6 +14,12 @@ std::string Utf8(const std::u16string& text) { return win::Utf16ToUtf8(text); }
 
 pugi::xml_node Raw(const RawXml& raw) { return pugi::xml_node(raw.Node()); }
 
+/// The paragraph's w14:paraId as read, or none when the file gave none or an empty one.
+pugi::xml_attribute ReadParaId(const Paragraph& paragraph) {
+  const pugi::xml_attribute paraId = Raw(paragraph.element).attribute("w14:paraId");
+  return *paraId.value() != '\0' ? paraId : pugi::xml_attribute();
+}
+
 void SetId(pugi::xml_node element, int32_t id) {
   element.append_attribute("w:id").set_value(std::to_string(id).c_str());
 }
@@ -124,7 +130,7 @@ void BodyWriter::WriteBlocks(const BlockContainer& container, pugi::xml_node par
 
 void BodyWriter::WriteParagraph(const Paragraph& paragraph, pugi::xml_node parent) {
   pugi::xml_node p = parent.append_child("w:p");
-  if (!paragraph.paraId.empty()) p.append_attribute("w14:paraId").set_value(paragraph.paraId.c_str());
+  if (const pugi::xml_attribute paraId = ReadParaId(paragraph)) p.append_copy(paraId);
   const auto section = sectionProperties_.find(&paragraph);
   WriteParagraphProperties(p, paragraph.properties,
                            section == sectionProperties_.end() ? pugi::xml_node() : section->second);

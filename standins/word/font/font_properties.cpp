@@ -131,7 +131,7 @@ FontProperty PaintOnly(FontProperty property) {
 }
 
 /// A colour: Word's value, automatic when the run sets none.
-FontProperty ColorOf(std::u16string_view name, std::optional<document::Color> Props::*member) {
+FontProperty ColorOf(std::u16string_view name, document::HeapOptional<document::Color> Props::*member) {
   return {name, FontValueKind::Integer,
           [member](const Props& p) -> std::optional<FontValue> {
             const auto& color = p.*member;

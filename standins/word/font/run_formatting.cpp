@@ -10,7 +10,7 @@
 namespace standins::word {
 namespace {
 
-void MakeColorConcrete(const document::Document& document, std::optional<document::Color>& color) {
+void MakeColorConcrete(const document::Document& document, document::HeapOptional<document::Color>& color) {
   if (!color || !color->theme) return;
   const std::optional<uint32_t> value = document::ColorValueOf(document, *color);
   document::Color concrete;
