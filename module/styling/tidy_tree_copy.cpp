@@ -64,37 +64,55 @@ bool HoldsCdataDelimiter(TidyDoc tidy, TidyNode element) {
   return false;
 }
 
-bool CopyAttributes(TidyNode node, XMLElement* element) {
+/// Whether an attribute of the same name comes before `attribute` on its element.
+bool RepeatsAnEarlierName(TidyNode node, TidyAttr attribute) {
+  const std::string_view name = tidyAttrName(attribute);
+  for (TidyAttr earlier = tidyAttrFirst(node); earlier != attribute; earlier = tidyAttrNext(earlier))
+    if (name == tidyAttrName(earlier)) return true;
+  return false;
+}
+
+bool HasCopyableAttributes(TidyNode node) {
   for (TidyAttr attribute = tidyAttrFirst(node); attribute != nullptr; attribute = tidyAttrNext(attribute)) {
-    const char* name = tidyAttrName(attribute);
     const char* value = tidyAttrValue(attribute);
-    if (value == nullptr || !IsXmlName(name) || !ReadsBackAsItIs(value)) return false;
-    if (element->FindAttribute(name) != nullptr) return false;
-    element->SetAttribute(name, value);
+    if (value == nullptr || !IsXmlName(tidyAttrName(attribute)) || !ReadsBackAsItIs(value)) return false;
+    if (RepeatsAnEarlierName(node, attribute)) return false;
   }
   return true;
 }
 
-class ElementCopier {
- public:
-  ElementCopier(TidyDoc tidy, tinyxml2::XMLDocument& xml) : tidy_(tidy), xml_(xml) {}
+/// Whether every node under `parent` can be copied as it would read back once printed.
+bool HasCopyableChildren(TidyDoc tidy, TidyNode parent) {
+  for (TidyNode child = tidyGetChild(parent); child != nullptr; child = tidyGetNext(child)) {
+    if (IsSkippedNode(child)) continue;
+    if (!IsElementNode(child) || !IsXmlName(tidyNodeGetName(child))) return false;
+    if (IsRawTextElement(child) && HoldsCdataDelimiter(tidy, child)) return false;
+    if (!HasCopyableAttributes(child) || !HasCopyableChildren(tidy, child)) return false;
+  }
+  return true;
+}
 
-  bool CopyChildren(TidyNode parent, XMLNode* into) {
-    for (TidyNode child = tidyGetChild(parent); child != nullptr; child = tidyGetNext(child)) {
-      if (IsSkippedNode(child)) continue;
-      if (!IsElementNode(child) || !CopyElement(child, into)) return false;
+/// Copies a checked tree into the document and frees each node of the tree once it is copied,
+/// so that the whole of both trees is never held at once.
+class ElementMover {
+ public:
+  ElementMover(TidyDoc tidy, tinyxml2::XMLDocument& xml) : tidy_(tidy), xml_(xml) {}
+
+  void MoveChildren(TidyNode parent, XMLNode* into) {
+    TidyNode child = tidyGetChild(parent);
+    while (child != nullptr) {
+      if (IsElementNode(child)) MoveElement(child, into);
+      child = tidyDiscardElement(tidy_, child);
     }
-    return true;
   }
 
  private:
-  bool CopyElement(TidyNode node, XMLNode* into) {
-    const char* name = tidyNodeGetName(node);
-    if (!IsXmlName(name)) return false;
-    if (IsRawTextElement(node) && HoldsCdataDelimiter(tidy_, node)) return false;
-    XMLElement* element = xml_.NewElement(name);
+  void MoveElement(TidyNode node, XMLNode* into) {
+    XMLElement* element = xml_.NewElement(tidyNodeGetName(node));
     into->InsertEndChild(element);
-    return CopyAttributes(node, element) && CopyChildren(node, element);
+    for (TidyAttr attribute = tidyAttrFirst(node); attribute != nullptr; attribute = tidyAttrNext(attribute))
+      element->SetAttribute(tidyAttrName(attribute), tidyAttrValue(attribute));
+    MoveChildren(node, element);
   }
 
   TidyDoc tidy_;
@@ -104,9 +122,10 @@ class ElementCopier {
 }  // namespace
 
 bool CopyTidyElements(TidyDoc tidy, tinyxml2::XMLDocument& xml) {
-  if (ElementCopier(tidy, xml).CopyChildren(tidyGetRoot(tidy), &xml)) return true;
-  xml.Clear();
-  return false;
+  const TidyNode root = tidyGetRoot(tidy);
+  if (!HasCopyableChildren(tidy, root)) return false;
+  ElementMover(tidy, xml).MoveChildren(root, &xml);
+  return true;
 }
 
 }  // namespace vlmx

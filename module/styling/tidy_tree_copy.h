@@ -7,12 +7,13 @@
 
 namespace vlmx {
 
-/// Copies the elements and attributes under the tree's root into the empty document; text,
-/// which the table walk never reads, is left out. False, with the document emptied again, when the
-/// tree holds something whose printed form might read back differently (markup sections and
-/// instructions, a name that is not an XML name, a repeated or value-less attribute, a value with
-/// a carriage return or a no-break space, a script or style that holds a CDATA delimiter): the
-/// caller then takes the printed way.
+/// Moves the elements and attributes under the tree's root into the empty document, freeing the
+/// tree's nodes as they are copied (the tree is left empty); text, which the table walk never
+/// reads, is left out. False, with the tree and the document untouched, when the tree holds
+/// something whose printed form might read back differently (markup sections and instructions,
+/// a name that is not an XML name, a repeated or value-less attribute, a value with a carriage
+/// return or a no-break space, a script or style that holds a CDATA delimiter): the caller then
+/// takes the printed way.
 bool CopyTidyElements(TidyDoc tidy, tinyxml2::XMLDocument& xml);
 
 }  // namespace vlmx

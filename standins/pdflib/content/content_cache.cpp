@@ -1,6 +1,8 @@
 #include "standins/pdflib/content/content_cache.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "standins/pdflib/content/content_parser.h"
 #include "standins/pdflib/content/content_writer.h"
@@ -13,10 +15,6 @@
 
 namespace standins::pdflib {
 namespace {
-
-/// Pages whose bytes are deflated side by side at a time: enough to keep the threads busy, few
-/// enough that their unencoded bytes add little to what the store holds.
-constexpr size_t kPagesDeflatedAtOnce = 64;
 
 /// The decoded bytes of a page's content streams, joined as the format says.
 std::string PageContentBytes(ObjectStore& objects, NodeId page) {
@@ -153,6 +151,7 @@ void ContentCache::WriteWaitingBack() {
 void ContentCache::WriteBackAll(const OwnedMarkedContent* owned) {
   waitingWriteBacks_.clear();
   WriteDeflatedPages(owned);
+  undeflatedPages_.clear();
   WriteForms();
 }
 
@@ -212,11 +211,31 @@ void ContentCache::WriteForms() {
 void ContentCache::WritePage(NodeId page, const OwnedMarkedContent* owned) {
   std::optional<std::string> bytes = ChangedBytes(page, owned);
   if (!bytes) return;
-  // The bytes stay in the store until the save: without the room that writing them left over.
-  bytes->shrink_to_fit();
   const ContentDigest digest = DigestOf(*bytes);
   StreamForWriting(page, [&](NodeId stream) { document_.Objects().SetData(stream, std::move(*bytes)); });
   written_[page] = digest;
+  NoteUndeflated(page);
+}
+
+void ContentCache::NoteUndeflated(NodeId page) {
+  undeflatedPages_.insert(page);
+  if (undeflatedPages_.size() >= kPagesDeflatedAtOnce) DeflateNotedPages();
+}
+
+void ContentCache::DeflateNotedPages() {
+  std::vector<NodeId> streams;
+  std::vector<const std::string*> inputs;
+  for (NodeId page : std::exchange(undeflatedPages_, {})) {
+    if (const std::string* bytes = UndeflatedOwnBytes(page)) {
+      streams.push_back(ownStreams_[page]);
+      inputs.push_back(bytes);
+    }
+  }
+  if (inputs.empty()) return;
+  DeflateWorkers workers;
+  std::vector<std::string> deflated = DeflateAll(workers, inputs);
+  for (size_t index = 0; index < streams.size(); ++index)
+    document_.Objects().SetDeflatedData(streams[index], std::move(deflated[index]));
 }
 
 std::optional<std::string> ContentCache::ChangedBytes(NodeId page, const OwnedMarkedContent* owned) {
@@ -259,10 +278,16 @@ std::optional<ContentCache::PageToDeflate> ContentCache::PageToDeflateOf(NodeId 
     return PageToDeflate{page, std::move(rendered), bytes};
   }
   // An unchanged page whose own stream an earlier write-back left unencoded is deflated too.
-  if (!HoldsOwnStream(page)) return std::nullopt;
+  const std::string* own = UndeflatedOwnBytes(page);
+  if (own == nullptr) return std::nullopt;
+  return PageToDeflate{page, nullptr, own};
+}
+
+const std::string* ContentCache::UndeflatedOwnBytes(NodeId page) {
+  if (!HoldsOwnStream(page)) return nullptr;
   const NodeId own = ownStreams_[page];
-  if (document_.Objects().Stream(own).encoded) return std::nullopt;
-  return PageToDeflate{page, nullptr, &document_.Objects().RawData(own)};
+  if (document_.Objects().Stream(own).encoded) return nullptr;
+  return &document_.Objects().RawData(own);
 }
 
 template <typename Fill>

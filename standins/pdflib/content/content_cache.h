@@ -3,6 +3,7 @@
 // the page's content.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,10 @@
 namespace standins::pdflib {
 
 class Document;
+
+/// Pages whose bytes are deflated side by side at a time: enough to keep the threads busy, few
+/// enough that their unencoded bytes add little to what the store holds.
+inline constexpr size_t kPagesDeflatedAtOnce = 64;
 
 /// The set of (page, MCID) pairs that the structure tree refers to.
 using OwnedMarkedContent = std::set<std::pair<NodeId, int32_t>>;
@@ -116,6 +121,14 @@ class ContentCache {
   };
   /// What of a page is to be stored deflated, if anything.
   std::optional<PageToDeflate> PageToDeflateOf(NodeId page, const OwnedMarkedContent* owned);
+  /// The bytes of the page's own stream when an earlier write-back left them unencoded; null else.
+  const std::string* UndeflatedOwnBytes(NodeId page);
+  /// Notes a page whose own stream a write-back filled unencoded; once enough are noted, they
+  /// are deflated together, so that the store does not hold every page's bytes unencoded until
+  /// the save.
+  void NoteUndeflated(NodeId page);
+  /// Deflates the noted pages' own streams that are still unencoded, on several threads.
+  void DeflateNotedPages();
   /// Calls `fill` with the stream that takes a page's new bytes: its own, or a new one that
   /// becomes the page's content.
   template <typename Fill>
@@ -137,6 +150,8 @@ class ContentCache {
   std::map<NodeId, NodeId> ownStreams_;
   /// Pages whose write-back was asked for and waits.
   std::set<NodeId> waitingWriteBacks_;
+  /// Pages whose own stream a write-back filled unencoded since the last deflating.
+  std::set<NodeId> undeflatedPages_;
   std::map<std::pair<NodeId, int32_t>, PageObjectId> containersByMcid_;
   std::map<NodeId, int32_t> nextMcid_;
   std::map<NodeId, FontMetrics> metrics_;

@@ -96,6 +96,7 @@ TEST(TidyTreeCopy, GivesThePrintedTreeOfWordsTables) {
     Dump(copied.RootElement(), 0, dump);
     EXPECT_EQ(dump, printed) << html;
     EXPECT_NE(dump.find("td"), std::string::npos) << dump;
+    EXPECT_EQ(tidyGetChild(tidyGetRoot(tidy.get())), nullptr) << "the copied tree is let go of";
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "standins/pdflib/content/colour_text.h"
 #include "standins/pdflib/content/content_cache.h"
@@ -215,6 +216,28 @@ TEST_F(ContentTest, WritingEveryPageBackStoresThePagesOwnStreamsDeflated) {
   EXPECT_TRUE(pdflib_test::QpdfCheckIsClean(path));
   EXPECT_NE(pdflib_test::Run("qpdf --qdf --object-streams=disable '" + path + "' -").output.find(" Tf "),
             std::string::npos);
+}
+
+// Pages written back in numbers are deflated together long before the save, so that the store
+// does not hold every page's new bytes unencoded meanwhile.
+TEST_F(ContentTest, PagesWrittenBackInNumbersAreStoredDeflatedBeforeTheSave) {
+  ObjectStore& objects = document_.Objects();
+  std::vector<NodeId> pages;
+  for (size_t index = 0; index < kPagesDeflatedAtOnce; ++index) {
+    const NodeId page = InsertNewPage(document_, -2, {});
+    objects.Put(page, "Resources", objects.Get(page_, "Resources"));
+    objects.SetData(objects.Get(page, "Contents"), kTaggedStream);
+    RemoveObjectAt(Cache(), Cache().PageContent(page), 2);  // the artifact
+    Cache().WriteBack(page);
+    pages.push_back(page);
+  }
+  for (NodeId page : pages) {
+    const NodeId contents = objects.Get(page, "Contents");
+    EXPECT_TRUE(objects.Stream(contents).encoded);
+    const std::string written = DecodedData(objects, contents);
+    EXPECT_EQ(written.find("Artifact"), std::string::npos) << written;
+    EXPECT_NE(written.find("MCID 1"), std::string::npos) << written;
+  }
 }
 
 TEST_F(ContentTest, AnInlineImageIsWrittenWithExactlyItsData) {
