@@ -43,10 +43,10 @@ class TidyRun {
            tidyOptSetBool(document_, TidyShowWarnings, no) && tidyOptSetBool(document_, TidyShowInfo, no);
   }
 
-  /// Parses the HTML; false when libtidy gives up. The text may go once this returns.
-  bool Parse(const std::string& html) {
+  /// Parses the HTML that `source` gives; false when libtidy gives up.
+  bool Parse(TidyInputSource& source) {
     const int rc = tidySetErrorBuffer(document_, &errors_);
-    return rc >= 0 && tidyParseString(document_, html.c_str()) >= 0;
+    return rc >= 0 && tidyParseSource(document_, &source) >= 0;
   }
 
   /// Cleans the parsed tree; false when libtidy gives up.
@@ -77,19 +77,44 @@ class TidyRun {
   TidyBuffer errors_{};
 };
 
-bool ReadWholeFile(const std::u16string& path, std::string* content) {
+/// The bytes of an open file, handed to libtidy one at a time, so that the exported HTML is never
+/// held whole beside the tree libtidy makes of it.
+class FileSource {
+ public:
+  explicit FileSource(FILE* file) : file_(file) {
+    tidyInitSource(&source_, this, &FileSource::GetByte, &FileSource::UngetByte, &FileSource::AtEnd);
+  }
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+  TidyInputSource& Source() { return source_; }
+
+ private:
+  static int TIDY_CALL GetByte(void* data) {
+    const int byte = getc_unlocked(static_cast<FileSource*>(data)->file_);
+    return byte == EOF ? static_cast<int>(EndOfStream) : byte;
+  }
+  static void TIDY_CALL UngetByte(void* data, byte value) {
+    ungetc(value, static_cast<FileSource*>(data)->file_);
+  }
+  static Bool TIDY_CALL AtEnd(void* data) {
+    FILE* file = static_cast<FileSource*>(data)->file_;
+    const int byte = getc_unlocked(file);
+    if (byte == EOF) return yes;
+    ungetc(byte, file);
+    return no;
+  }
+
+  FILE* file_;
+  TidyInputSource source_{};
+};
+
+/// Reads the file straight into libtidy; false when it cannot be opened or read, or libtidy gives up.
+bool ParseFile(const std::u16string& path, TidyRun& tidy) {
   const std::unique_ptr<FILE, int (*)(FILE*)> file(win::_wfopen(path, u"rb"), &std::fclose);
   if (!file) return false;
-  char buffer[4096];
-  size_t read = 0;
-  while ((read = std::fread(buffer, 1, sizeof(buffer), file.get())) > 0) content->append(buffer, read);
-  return std::ferror(file.get()) == 0;
-}
-
-/// Reads the file and hands it to libtidy; the text is freed as soon as libtidy has its tree.
-bool ParseFile(const std::u16string& path, TidyRun& tidy) {
-  std::string content;
-  return ReadWholeFile(path, &content) && tidy.Parse(content);
+  FileSource source(file.get());
+  return tidy.Parse(source.Source()) && std::ferror(file.get()) == 0;
 }
 
 }  // namespace
