@@ -40,14 +40,28 @@ size_t HashOfParagraph(const ParagraphBlock& block, double boxWidth) {
   return seed;
 }
 
-const CachedLayout* ParagraphCache::Find(const ParagraphBlock& block, double boxWidth) {
+ParagraphCache::Entry* ParagraphCache::EqualEntry(const ParagraphBlock& block, double boxWidth) {
   auto found = entries_.find(HashOfParagraph(block, boxWidth));
   if (found == entries_.end()) return nullptr;
   for (Entry& entry : found->second) {
-    if (entry.boxWidth == boxWidth && !entry.cached.layout->markersTyped && entry.block == block) {
-      entry.pass = pass_;
-      return &entry.cached;
-    }
+    if (entry.boxWidth == boxWidth && entry.block == block) return &entry;
+  }
+  return nullptr;
+}
+
+// The paragraph's own layout where it is kept and whole; another equal one's serves for a copy.
+const CachedLayout* ParagraphCache::Find(const ParagraphBlock& block, double boxWidth, StoryId story,
+                                         Position start) {
+  Entry* entry = EqualEntry(block, boxWidth);
+  if (entry == nullptr) return nullptr;
+  auto own = entry->layouts.find(Owner{story, start});
+  if (own != entry->layouts.end() && !own->second.cached.layout->markersTyped &&
+      own->second.cached.IsLayoutOf(story, start)) {
+    own->second.pass = pass_;
+    return &own->second.cached;
+  }
+  for (auto& [owner, kept] : entry->layouts) {
+    if (!kept.cached.layout->markersTyped) return &kept.cached;
   }
   return nullptr;
 }
@@ -57,9 +71,10 @@ const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphBlock& block, 
   auto found = entries_.find(HashOfParagraph(block, boxWidth));
   if (found == entries_.end()) return nullptr;
   for (const Entry& entry : found->second) {
-    if (entry.boxWidth == boxWidth && !entry.cached.layout->markersTyped && entry.cached.markers.empty() &&
-        SameButTextColour(entry.block, block))
-      return &entry.cached;
+    if (entry.boxWidth != boxWidth || !SameButTextColour(entry.block, block)) continue;
+    for (const auto& [owner, kept] : entry.layouts) {
+      if (!kept.cached.layout->markersTyped && kept.cached.markers.empty()) return &kept.cached;
+    }
   }
   return nullptr;
 }
@@ -71,22 +86,23 @@ void ParagraphCache::Clear() {
 
 void ParagraphCache::DropUnused() {
   for (auto bucket = entries_.begin(); bucket != entries_.end();) {
-    size_ -= std::erase_if(bucket->second, [&](const Entry& entry) { return entry.pass != pass_; });
+    for (Entry& entry : bucket->second)
+      std::erase_if(entry.layouts, [&](const auto& owned) { return owned.second.pass != pass_; });
+    size_ -= std::erase_if(bucket->second, [](const Entry& entry) { return entry.layouts.empty(); });
     bucket = bucket->second.empty() ? entries_.erase(bucket) : std::next(bucket);
   }
 }
 
 void ParagraphCache::Store(ParagraphBlock block, double boxWidth, CachedLayout layout) {
   if (size_ >= kMaximumEntries) Clear();
-  std::vector<Entry>& equal = entries_[HashOfParagraph(block, boxWidth)];
-  for (Entry& entry : equal) {
-    if (entry.boxWidth == boxWidth && entry.block == block) {
-      entry.cached = std::move(layout);
-      entry.pass = pass_;
-      return;
-    }
+  const Owner owner{layout.story, layout.layout->start};
+  if (Entry* entry = EqualEntry(block, boxWidth)) {
+    entry->layouts.insert_or_assign(owner, Kept{std::move(layout), pass_});
+    return;
   }
-  equal.push_back(Entry{std::move(block), boxWidth, std::move(layout), pass_});
+  Entry& entry =
+      entries_[HashOfParagraph(block, boxWidth)].emplace_back(Entry{std::move(block), boxWidth, {}});
+  entry.layouts.emplace(owner, Kept{std::move(layout), pass_});
   ++size_;
 }
 

@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "standins/layout/input/paragraph_block.h"
@@ -26,20 +28,24 @@ struct CachedLayout {
   bool IsLayoutOf(StoryId owner, Position start) const { return story == owner && layout->start == start; }
 };
 
-/// Layouts of paragraphs, keyed by their content without marker runs and by width. The cache
-/// shares the layouts that the pages show, marker runs and all, rather than keeping copies of
-/// their lines; one that a marker was typed into or deleted from since is passed over. It keeps
-/// what the last layout of the document used and nothing more.
+/// Layouts of paragraphs, keyed by their content without marker runs and by width, and within
+/// that by the paragraph they were made for: equal paragraphs each keep their own layout, so that
+/// a layout again gives every one of them the lines it had. The cache shares the layouts that the
+/// pages show, marker runs and all, rather than keeping copies of their lines; one that a marker
+/// was typed into or deleted from since is passed over. It keeps what the last layout of the
+/// document used and nothing more.
 class ParagraphCache {
  public:
-  /// The layout stored for an equal paragraph at the same width, or null.
-  const CachedLayout* Find(const ParagraphBlock& block, double boxWidth);
+  /// The layout stored for the paragraph of `story` that starts at `start` when it equals
+  /// `block`, else one stored for an equal paragraph, at the same width; or null.
+  const CachedLayout* Find(const ParagraphBlock& block, double boxWidth, StoryId story, Position start);
   /// The layout stored without marker runs for a paragraph that differs from `block` only in the
   /// colour of its text (which moves nothing), at the same width, or null.
   const CachedLayout* FindRecoloured(const ParagraphBlock& block, double boxWidth) const;
-  /// Keeps `layout` for `block` at `boxWidth`, in place of a layout kept for it before.
+  /// Keeps `layout` for `block` at `boxWidth`, in place of a layout kept before for the paragraph
+  /// that `layout` was made for.
   void Store(ParagraphBlock block, double boxWidth, CachedLayout layout);
-  /// Paragraphs kept.
+  /// Distinct paragraphs kept: equal ones count once.
   size_t Size() const { return size_; }
   /// Drops every layout kept: their lines may no longer hold what drawing needs.
   void Clear();
@@ -51,12 +57,19 @@ class ParagraphCache {
   void DropUnused();
 
  private:
-  struct Entry {
-    ParagraphBlock block;
-    double boxWidth;
+  /// The paragraph a layout was made for: its story and its start when it was stored.
+  using Owner = std::pair<StoryId, Position>;
+  struct Kept {
     CachedLayout cached;
     uint64_t pass = 0;  ///< The last pass that found or stored it.
   };
+  struct Entry {
+    ParagraphBlock block;
+    double boxWidth;
+    std::map<Owner, Kept> layouts;  ///< Never empty.
+  };
+
+  Entry* EqualEntry(const ParagraphBlock& block, double boxWidth);
 
   std::unordered_map<size_t, std::vector<Entry>> entries_;
   size_t size_ = 0;

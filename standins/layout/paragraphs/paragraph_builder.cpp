@@ -218,9 +218,10 @@ std::shared_ptr<ParagraphLayout> LinesFor(const ParagraphBlock& block, const Par
 
 // The layout kept for an equal paragraph, when its lines hold the same markers: markers typed
 // into lines cannot be taken out again without a trace, so lines with other markers serve nobody.
-const CachedLayout* FindWithMarkers(ParagraphCache* cache, const StrippedParagraph& stripped,
-                                    double boxWidth) {
-  const CachedLayout* cached = cache != nullptr ? cache->Find(stripped.block, boxWidth) : nullptr;
+const CachedLayout* FindWithMarkers(ParagraphCache* cache, const StrippedParagraph& stripped, double boxWidth,
+                                    StoryId story, Position start) {
+  const CachedLayout* cached =
+      cache != nullptr ? cache->Find(stripped.block, boxWidth, story, start) : nullptr;
   return cached != nullptr && cached->markers == stripped.markers ? cached : nullptr;
 }
 
@@ -228,18 +229,20 @@ const CachedLayout* FindWithMarkers(ParagraphCache* cache, const StrippedParagra
 
 // Markers are typed into the lines of the paragraph without them, exactly as they are when typed
 // later, so a marker never moves anything whichever way it arrives. The same paragraph asked for
-// again (to see whether it keeps with the next, say) gets the very layout it got before; the cache
-// shares it rather than keeping a copy of its lines without the markers.
+// again (to see whether it keeps with the next, say, or in the next layout) gets the very layout it
+// got before; the cache shares it rather than keeping a copy of its lines without the markers. An
+// equal paragraph gets a copy of its own, which the cache keeps for it in turn.
 std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block, StoryId story,
                                                      double boxWidth, FontResolver& fonts,
                                                      const LineFrameSource* frames, ParagraphCache* cache,
                                                      ShapesAhead* shapesAhead) {
   StrippedParagraph stripped = StripMarkers(block);
   if (frames != nullptr) cache = nullptr;
-  if (const CachedLayout* cached = FindWithMarkers(cache, stripped, boxWidth)) {
+  if (const CachedLayout* cached = FindWithMarkers(cache, stripped, boxWidth, story, block.start)) {
     if (cached->IsLayoutOf(story, block.start)) return cached->layout;
     auto copy = std::make_shared<ParagraphLayout>(*cached->layout);
     copy->start = block.start;
+    cache->Store(std::move(stripped.block), boxWidth, CachedLayout{copy, story, std::move(stripped.markers)});
     return copy;
   }
   const LayoutServices services{fonts, frames, cache, shapesAhead};

@@ -164,6 +164,26 @@ TEST(ParagraphCache, ARecolouredParagraphKeepsItsLinesInItsNewColours) {
   EXPECT_NE(LinesOf(*red), LinesOf(*blue));
 }
 
+// Equal paragraphs each keep their own lines: a second layout of the same document gives every
+// one of them the very layout it had, not a copy of another's. The first layout's are held here,
+// so that no new layout can take the place in memory of one that went.
+TEST(ParagraphCache, EqualParagraphsEachGetTheirOwnLayoutBackInTheNextLayout) {
+  ParagraphCache cache;
+  const DocumentInput input = layout_test::Report(4, 12);
+  const auto layoutsOf = [](const LayoutResult& result) {
+    std::vector<std::shared_ptr<const ParagraphLayout>> layouts;
+    for (const Page& page : result.pages) {
+      for (const ParagraphFragment* fragment : layout_test::ParagraphsOf(page.body))
+        layouts.push_back(fragment->paragraph);
+    }
+    return layouts;
+  };
+  const auto first = layoutsOf(Paginate(input, FontResolver::Shared(), cache));
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_EQ(cache.Size(), 1u);
+  EXPECT_EQ(layoutsOf(Paginate(input, FontResolver::Shared(), cache)), first);
+}
+
 // The cache holds what the last layout of the document used, so the lines of paragraphs that
 // went or changed do not outlive the pages that showed them.
 TEST(ParagraphCache, KeepsOnlyWhatTheLastLayoutUsed) {
