@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
@@ -12,6 +13,10 @@
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/pdf_file_writer.h"
+#include "standins/pdflib/documents/qpdf_headers.h"
+
+#include <qpdf/Pl_String.hh>
+
 #include "standins/pdflib/documents/qpdf_rewrite.h"
 #include "standins/pdflib/documents/save_events.h"
 #include "standins/pdflib/documents/save_target.h"
@@ -67,17 +72,24 @@ void WriteOwnFile(Document& document, const std::string& path, const std::string
   file.Finish();
 }
 
+/// The file writer's file, in memory.
+std::string OwnFileInMemory(Document& document, const WriterSettings& settings) {
+  std::string bytes;
+  Pl_String sink("plain file", nullptr, bytes);
+  WritePdfFile(document.Objects(), document.Trailer(), settings, sink);
+  return bytes;
+}
+
 /// Writes the file that `settings` ask for at `path`: the file writer's own, or, for an
-/// encrypted or linearised file, qpdf's rewrite of it, made beside the target.
+/// encrypted or linearised file, qpdf's rewrite of it. The file to rewrite stays in memory, so
+/// that the plain text of a file to be encrypted never reaches the disk.
 void WriteFile(Document& document, const std::string& path, const std::string& shownPath,
                const WriterSettings& settings) {
   if (!settings.NeedsQpdfPass()) {
     WriteOwnFile(document, path, shownPath, settings);
     return;
   }
-  TemporaryFile plain(path, shownPath);
-  WriteOwnFile(document, plain.Path(), shownPath, settings);
-  RewriteWithQpdf(plain.Path(), path, shownPath, settings);
+  RewriteWithQpdf(OwnFileInMemory(document, settings), path, shownPath, settings);
 }
 
 }  // namespace

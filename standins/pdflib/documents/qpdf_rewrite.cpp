@@ -8,11 +8,11 @@
 
 namespace standins::pdflib {
 
-void RewriteWithQpdf(const std::string& source, const std::string& path, const std::string& shownPath,
+void RewriteWithQpdf(const std::string& plainFile, const std::string& path, const std::string& shownPath,
                      const WriterSettings& settings) {
   QPDF pdf;
   pdf.setSuppressWarnings(true);
-  pdf.processFile(source.c_str());
+  pdf.processMemoryFile(shownPath.c_str(), plainFile.data(), plainFile.size());
   UseLibraryDeflateLevel();
   CheckedOutputFile file(path, shownPath);
   QPDFWriter writer(pdf);

@@ -1,5 +1,5 @@
 // The second pass of a save that encrypts or linearises: qpdf reads the file that the file
-// writer made and writes the final file from it with the save's settings.
+// writer made in memory and writes the final file from it with the save's settings.
 #pragma once
 
 #include <string>
@@ -8,9 +8,10 @@ namespace standins::pdflib {
 
 struct WriterSettings;
 
-/// Reads `source` and writes it to `path` as `settings` ask; messages name `shownPath`.
-/// Raises kWriteFailed when a byte did not reach the disk, and lets qpdf's errors through.
-void RewriteWithQpdf(const std::string& source, const std::string& path, const std::string& shownPath,
+/// Reads the whole file `plainFile` and writes it to `path` as `settings` ask; messages name
+/// `shownPath`. Raises kWriteFailed when a byte did not reach the disk, and lets qpdf's errors
+/// through.
+void RewriteWithQpdf(const std::string& plainFile, const std::string& path, const std::string& shownPath,
                      const WriterSettings& settings);
 
 }  // namespace standins::pdflib
