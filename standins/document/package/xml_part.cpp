@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "standins/document/package/limits.h"
@@ -226,6 +227,12 @@ std::unique_ptr<pugi::xml_document> ParseXmlPart(std::string_view bytes, std::st
   }
   DeclareAtRoot(document->document_element(), used);
   return document;
+}
+
+std::string SerializedXmlPart(const pugi::xml_document& tree) {
+  std::ostringstream out;
+  tree.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+  return out.str();
 }
 
 }  // namespace standins::document

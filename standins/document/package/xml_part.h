@@ -17,4 +17,7 @@ namespace standins::document {
 /// that is not well-formed or nests deeper than limits::kXmlDepth.
 std::unique_ptr<pugi::xml_document> ParseXmlPart(std::string_view bytes, std::string& reason);
 
+/// The bytes of a part's tree as the package stores them: UTF-8, no indentation.
+std::string SerializedXmlPart(const pugi::xml_document& tree);
+
 }  // namespace standins::document

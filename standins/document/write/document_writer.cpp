@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <string_view>
 
 #include <pugixml.hpp>
@@ -10,6 +9,7 @@
 #include "platform/win/text.h"
 #include "standins/document/model/document.h"
 #include "standins/document/package/part_store.h"
+#include "standins/document/package/xml_part.h"
 #include "standins/document/package/zip_archive.h"
 #include "standins/document/package/zip_writer.h"
 #include "standins/document/write/body_writer.h"
@@ -21,12 +21,6 @@ namespace {
 
 /// Parts made anew, by lower-cased part name.
 using MadeParts = std::map<std::string, std::string>;
-
-std::string Serialised(const pugi::xml_document& tree) {
-  std::ostringstream out;
-  tree.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-  return out.str();
-}
 
 /// A new tree whose root has the name and attributes (namespace declarations) of `original`.
 pugi::xml_node StartLike(pugi::xml_document& tree, const pugi::xml_node& original) {
@@ -52,7 +46,7 @@ void WriteMainPart(Document& document, BodyWriter& writer, MadeParts& made) {
     const Section* last = document.Sections().empty() ? nullptr : &document.Sections().back();
     if (last && !last->lastParagraph && last->source) body.append_copy(pugi::xml_node(last->source.Node()));
   }
-  made[LowerAscii(parts.MainPart())] = Serialised(tree);
+  made[LowerAscii(parts.MainPart())] = SerializedXmlPart(tree);
 }
 
 void WriteHeaderFooter(Document& document, BodyWriter& writer, Story& story, MadeParts& made) {
@@ -60,7 +54,7 @@ void WriteHeaderFooter(Document& document, BodyWriter& writer, Story& story, Mad
   if (!source) return;
   pugi::xml_document tree;
   writer.WriteBlocks(story.Body(), StartLike(tree, source->document_element()));
-  made[LowerAscii(story.partName)] = Serialised(tree);
+  made[LowerAscii(story.partName)] = SerializedXmlPart(tree);
 }
 
 /// The notes or comments part, found through the main part's relationship.
@@ -86,7 +80,7 @@ void WriteNotes(Document& document, BodyWriter& writer, Story* story, std::strin
     written.append_attribute("w:id").set_value(note->id);
     writer.WriteBlocks(*segment, written);
   }
-  made[LowerAscii(partName)] = Serialised(tree);
+  made[LowerAscii(partName)] = SerializedXmlPart(tree);
 }
 
 void WriteComments(Document& document, BodyWriter& writer, MadeParts& made) {
@@ -99,7 +93,7 @@ void WriteComments(Document& document, BodyWriter& writer, MadeParts& made) {
     const auto* comment = static_cast<const Comment*>(segment->Owning());
     writer.WriteBlocks(*segment, AppendShallowCopy(root, pugi::xml_node(comment->source.Node())));
   }
-  made[LowerAscii(partName)] = Serialised(tree);
+  made[LowerAscii(partName)] = SerializedXmlPart(tree);
 }
 
 const char* StyleTypeName(StyleType type) {
@@ -139,7 +133,7 @@ void WriteStyles(Document& document, MadeParts& made) {
     WriteParagraphProperties(element, style->paragraph, {});
     WriteCharacterProperties(element, style->character);
   }
-  made[LowerAscii(partName)] = Serialised(tree);
+  made[LowerAscii(partName)] = SerializedXmlPart(tree);
 }
 
 std::string Package(Document& document, const MadeParts& made, const std::vector<std::string>& newNames) {

@@ -1,6 +1,5 @@
 #include "standins/document/write/package_additions_writer.h"
 
-#include <sstream>
 #include <string_view>
 
 #include <pugixml.hpp>
@@ -8,6 +7,7 @@
 #include "standins/document/model/document.h"
 #include "standins/document/package/part_name.h"
 #include "standins/document/package/part_store.h"
+#include "standins/document/package/xml_part.h"
 #include "standins/document/package/zip_archive.h"
 
 namespace standins::document {
@@ -16,12 +16,6 @@ namespace {
 constexpr char kContentTypesPart[] = "[Content_Types].xml";
 constexpr char kContentTypesNamespace[] = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr char kRelationshipsNamespace[] = "http://schemas.openxmlformats.org/package/2006/relationships";
-
-std::string Serialised(const pugi::xml_document& tree) {
-  std::ostringstream out;
-  tree.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-  return out.str();
-}
 
 /// A copy of a part's tree, or a new one with a root element in a namespace.
 void CopyOrStart(PartStore& parts, const std::string& name, const char* root, const char* ns,
@@ -55,7 +49,7 @@ void WriteContentTypes(Document& document, std::map<std::string, std::string>& m
     entry.append_attribute("PartName").set_value(partName.c_str());
     entry.append_attribute("ContentType").set_value(part.contentType.c_str());
   }
-  made[LowerAscii(kContentTypesPart)] = Serialised(tree);
+  made[LowerAscii(kContentTypesPart)] = SerializedXmlPart(tree);
 }
 
 void WriteMainRelationships(Document& document, std::map<std::string, std::string>& made,
@@ -71,7 +65,7 @@ void WriteMainRelationships(Document& document, std::map<std::string, std::strin
     entry.append_attribute("Type").set_value(added.typeUri.c_str());
     entry.append_attribute("Target").set_value(added.target.c_str());
   }
-  made[LowerAscii(relsPart)] = Serialised(tree);
+  made[LowerAscii(relsPart)] = SerializedXmlPart(tree);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "standins/word/controls/activex_part.h"
 
-#include <sstream>
-
 #include <pugixml.hpp>
 
 #include "platform/win/text.h"
+#include "standins/document/package/xml_part.h"
 
 namespace standins::word {
 namespace {
@@ -41,9 +40,7 @@ std::string SerialiseActiveXPart(const ControlProperties& properties) {
     entry.append_attribute("ax:name").set_value(win::Utf16ToUtf8(name).c_str());
     entry.append_attribute("ax:value").set_value(win::Utf16ToUtf8(value).c_str());
   }
-  std::ostringstream out;
-  tree.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-  return out.str();
+  return document::SerializedXmlPart(tree);
 }
 
 std::optional<ControlProperties> ParseActiveXPart(std::string_view xml) {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <pugixml.hpp>
-#include <sstream>
 
+#include "standins/document/package/xml_part.h"
 #include "standins/document/package/zip_archive.h"
 #include "standins/document/package/zip_writer.h"
 #include "standins/word/core/errors.h"
@@ -90,9 +90,7 @@ std::string MergeBody(const std::string& mainXml, const std::vector<MergeRecord>
     if (index + 1 < records.size() && bodySection) EndRecordWithSectionBreak(body, bodySection);
   }
   if (bodySection) StartNextOnNewPage(body.append_copy(bodySection));
-  std::ostringstream out;
-  xml.save(out, "", pugi::format_raw);
-  return out.str();
+  return document::SerializedXmlPart(xml);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 using namespace build;
 using testing::Open;
+using testing::SavedMainPart;
 
 // A bordered, shaded, framed paragraph with a bordered, shaded run. The theme tint and the border's
 // w:frame attribute are not held by the model, so only a copy of the source keeps them.
@@ -31,11 +32,6 @@ constexpr const char* kBoxedParagraph =
     "<w:r><w:rPr><w:b/><w:bdr w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"00FF00\" w:frame=\"1\"/>"
     "<w:shd w:val=\"pct10\" w:color=\"0000FF\" w:fill=\"EEEEEE\"/></w:rPr><w:t>boxed</w:t></w:r>"
     "</w:p>";
-
-std::string SavedMainPart(Document& document) {
-  ZipArchive archive(document.SaveToBytes());
-  return archive.Read("word/document.xml").value_or("");
-}
 
 const CharacterProperties& FirstRun(const Document& document) {
   return *document.Main().ParagraphAt(0)->items.front().properties;

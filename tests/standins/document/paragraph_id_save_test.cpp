@@ -13,16 +13,12 @@ namespace {
 
 using namespace build;
 using testing::Open;
+using testing::SavedMainPart;
 
 constexpr const char* kParagraphs =
     "<w:p w14:paraId=\"1A2B3C4D\"><w:r><w:t>first half</w:t></w:r></w:p>"
     "<w:p w14:paraId=\"\"><w:r><w:t>empty id</w:t></w:r></w:p>"
     "<w:p><w:r><w:t>no id</w:t></w:r></w:p>";
-
-std::string SavedMainPart(Document& document) {
-  ZipArchive archive(document.SaveToBytes());
-  return archive.Read("word/document.xml").value_or("");
-}
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t count = 0;

@@ -7,6 +7,7 @@
 #include "platform/win/text.h"
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/model/document.h"
+#include "standins/document/package/zip_archive.h"
 
 namespace standins::document::testing {
 
@@ -23,6 +24,12 @@ inline std::string ParagraphText(const Document& document, int32_t index) {
   std::u16string text = document.Main().ParagraphAt(index)->Text();
   text.pop_back();
   return A(text);
+}
+
+/// The main part of the .docx that saving `document` gives.
+inline std::string SavedMainPart(Document& document) {
+  ZipArchive archive(document.SaveToBytes());
+  return archive.Read("word/document.xml").value_or("");
 }
 
 }  // namespace standins::document::testing
