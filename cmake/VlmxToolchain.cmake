@@ -36,6 +36,11 @@ if(VLMX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=address,undefined)
+  # Every test program links the whole module statically; with full debug information the
+  # sanitizer build's programs come to over 20 GB. Line tables are all a sanitizer's report needs,
+  # and compressed they take a tenth of the room.
+  add_compile_options(-g1 -gz)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
 option(VLMX_SANITIZE_THREADS "Build with ThreadSanitizer (not together with VLMX_SANITIZE)" OFF)
