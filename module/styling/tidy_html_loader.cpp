@@ -8,6 +8,7 @@
 
 #include "module/include/errors/swallow.h"
 #include "module/styling/table_style_provider.h"
+#include "module/styling/tidy_file_source.h"
 #include "module/styling/tidy_tree_copy.h"
 #include "platform/win/files.h"
 
@@ -77,43 +78,11 @@ class TidyRun {
   TidyBuffer errors_{};
 };
 
-/// The bytes of an open file, handed to libtidy one at a time, so that the exported HTML is never
-/// held whole beside the tree libtidy makes of it.
-class FileSource {
- public:
-  explicit FileSource(FILE* file) : file_(file) {
-    tidyInitSource(&source_, this, &FileSource::GetByte, &FileSource::UngetByte, &FileSource::AtEnd);
-  }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-
-  TidyInputSource& Source() { return source_; }
-
- private:
-  static int TIDY_CALL GetByte(void* data) {
-    const int byte = getc_unlocked(static_cast<FileSource*>(data)->file_);
-    return byte == EOF ? static_cast<int>(EndOfStream) : byte;
-  }
-  static void TIDY_CALL UngetByte(void* data, byte value) {
-    ungetc(value, static_cast<FileSource*>(data)->file_);
-  }
-  static Bool TIDY_CALL AtEnd(void* data) {
-    FILE* file = static_cast<FileSource*>(data)->file_;
-    const int byte = getc_unlocked(file);
-    if (byte == EOF) return yes;
-    ungetc(byte, file);
-    return no;
-  }
-
-  FILE* file_;
-  TidyInputSource source_{};
-};
-
 /// Reads the file straight into libtidy; false when it cannot be opened or read, or libtidy gives up.
 bool ParseFile(const std::u16string& path, TidyRun& tidy) {
   const std::unique_ptr<FILE, int (*)(FILE*)> file(win::_wfopen(path, u"rb"), &std::fclose);
   if (!file) return false;
-  FileSource source(file.get());
+  TidyFileSource source(file.get());
   return tidy.Parse(source.Source()) && std::ferror(file.get()) == 0;
 }
 

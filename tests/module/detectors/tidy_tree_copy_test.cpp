@@ -136,6 +136,18 @@ std::string LoadedCell(const std::string& html) {
   return dump.substr(0, dump.find('\n'));
 }
 
+/// A table after a paragraph of three-byte characters so long that the reader's first 64 KiB
+/// chunk ends inside the cell's `valign` value.
+std::string TableAcrossAChunkEnd() {
+  constexpr size_t kChunkBytes = 64 * 1024;
+  const std::string beforeValue = "</p>\n<table><tr><td valign=\"t";
+  const size_t textStart = Body("").find("</div>") + std::string("<p>").size();
+  const size_t textBytes = kChunkBytes - textStart - beforeValue.size();
+  std::string text(textBytes % 3, 'a');
+  for (size_t i = 0; i < textBytes / 3; ++i) text += "\xE2\x82\xAC";
+  return Body("<p>" + text + beforeValue + "op\" width=96>x</td></tr></table>");
+}
+
 TEST(TidyTreeCopy, TheTableStepReadsBothWaysAndFailsOnTextThatIsNotXml) {
   const struct {
     std::string html;
@@ -145,6 +157,7 @@ TEST(TidyTreeCopy, TheTableStepReadsBothWaysAndFailsOnTextThatIsNotXml) {
        "td valign=[top] style=[border:solid #000000 0.5pt]"},
       {Body("<table><tr><td valign=\"a&nbsp;b\">x</td></tr></table>"), "td valign=[a&nbsp;b]"},
       {Body("<style>p{}]]><q</style><table><tr><td>x</td></tr></table>"), "failed"},
+      {TableAcrossAChunkEnd(), "td valign=[top] width=[96]"},
   };
   for (const auto& [html, cell] : cases) EXPECT_EQ(LoadedCell(html), cell) << html;
   tinyxml2::XMLDocument xml;
