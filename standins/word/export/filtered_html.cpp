@@ -20,11 +20,14 @@ using document::Paragraph;
 using document::Row;
 using document::Table;
 
+// Every attribute value is quoted. Word leaves simple values bare, which HTML allows, but a
+// lenient parser such as libtidy notes each bare value it meets, and on a long document writing
+// those notes costs a fifth of the parse.
 constexpr const char* kHead =
-    "<html>\n<head>\n<meta http-equiv=Content-Type content=\"text/html; charset=utf-8\">\n"
+    "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
     "<style>\np.MsoNormal {margin:0in;}\ntable.MsoTableGrid {border-collapse:collapse;}\n</style>\n"
-    "</head>\n<body lang=EN-US>\n";
-constexpr const char* kSectionBreak = "<br clear=all style='page-break-before:always'>\n";
+    "</head>\n<body lang=\"EN-US\">\n";
+constexpr const char* kSectionBreak = "<br clear=\"all\" style='page-break-before:always'>\n";
 
 class HtmlWriter {
  public:
@@ -40,7 +43,7 @@ class HtmlWriter {
   }
 
  private:
-  void OpenSection() { html_ += "<div class=WordSection" + std::to_string(sectionNumber_) + ">\n"; }
+  void OpenSection() { html_ += "<div class=\"WordSection" + std::to_string(sectionNumber_) + "\">\n"; }
 
   /// Closes the section after the paragraph that carries a section mark.
   void EndSectionAfter(const Paragraph& paragraph) {
@@ -67,12 +70,12 @@ class HtmlWriter {
   }
 
   void WriteParagraph(const Paragraph& paragraph) {
-    html_ += "<p class=MsoNormal>" + HtmlText(paragraph.Text()) + "</p>\n";
+    html_ += "<p class=\"MsoNormal\">" + HtmlText(paragraph.Text()) + "</p>\n";
   }
 
   void WriteTable(const Table& table) {
     const bool centred = table.properties.justification == "center";
-    if (centred) html_ += "<div align=center>\n";
+    if (centred) html_ += "<div align=\"center\">\n";
     html_ += TableOpeningTag(table) + "\n";
     bool inHead = false;
     for (const auto& row : table.rows) {

@@ -126,17 +126,17 @@ std::string VerticalAlign(const Cell& cell) {
 
 std::string TableOpeningTag(const Table& table) {
   const bool bordered = table.properties.borders.has_value();
-  return std::string("<table class=MsoTableGrid border=") + (bordered ? "1" : "0") +
-         " cellspacing=0 cellpadding=0 style='border-collapse:collapse;border:none'>";
+  return std::string("<table class=\"MsoTableGrid\" border=\"") + (bordered ? "1" : "0") +
+         "\" cellspacing=\"0\" cellpadding=\"0\" style='border-collapse:collapse;border:none'>";
 }
 
 std::string CellOpeningTag(const Table& table, const Cell& cell) {
   const double width = CellWidthPoints(table, cell);
-  std::string tag = "<td width=" + std::to_string(static_cast<int32_t>(width * kPixelsPerPoint + 0.5)) +
-                    " valign=" + VerticalAlign(cell);
-  if (cell.properties.gridSpan > 1) tag += " colspan=" + std::to_string(cell.properties.gridSpan);
+  std::string tag = "<td width=\"" + std::to_string(static_cast<int32_t>(width * kPixelsPerPoint + 0.5)) +
+                    "\" valign=\"" + VerticalAlign(cell) + "\"";
+  if (cell.properties.gridSpan > 1) tag += " colspan=\"" + std::to_string(cell.properties.gridSpan) + "\"";
   const int32_t rows = table.RowSpan(cell);
-  if (rows > 1) tag += " rowspan=" + std::to_string(rows);
+  if (rows > 1) tag += " rowspan=\"" + std::to_string(rows) + "\"";
   tag += " style='width:" + PointsText(width) + ";" + BorderStyle(SidesOf(table, cell)) +
          BackgroundStyle(cell) + ";" + PaddingStyle(table, cell) + "'>";
   return tag;
