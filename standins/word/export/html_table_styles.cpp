@@ -1,7 +1,9 @@
 #include "standins/word/export/html_table_styles.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "standins/document/model/table.h"
 
@@ -19,22 +21,27 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 /// Word's default left and right cell margin: 0.075 inch.
 constexpr int32_t kDefaultSideMarginTwips = 108;
 
-/// A length in points as Word writes it: one decimal, zero as "0in".
+/// A number with one decimal, as printf's "%.1f" writes it.
 std::string OneDecimal(double value) {
   char text[32];
-  std::snprintf(text, sizeof(text), "%.1f", value);
-  return text;
+  const std::to_chars_result end =
+      std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 1);
+  return std::string(text, end.ptr);
 }
 
+/// A length in points as Word writes it: one decimal, zero as "0in".
 std::string PointsText(double points) {
   if (points == 0.0) return "0in";
   return OneDecimal(points) + "pt";
 }
 
+/// "#RRGGBB" in upper-case hexadecimal, or the name for the automatic colour.
 std::string ColorText(const document::Color& color, const char* automatic) {
   if (color.automatic) return automatic;
-  char text[8];
-  std::snprintf(text, sizeof(text), "#%06X", static_cast<unsigned>(color.rgb & 0xFFFFFFu));
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string text = "#000000";
+  uint32_t rgb = color.rgb & 0xFFFFFFu;
+  for (size_t i = text.size() - 1; i > 0; --i, rgb >>= 4) text[i] = kDigits[rgb & 0xFu];
   return text;
 }
 
