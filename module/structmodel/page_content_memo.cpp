@@ -1,4 +1,4 @@
-#include "module/structmodel/container_box_memo.h"
+#include "module/structmodel/page_content_memo.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -15,6 +15,7 @@ struct MemoState {
   int openScopes = 0;
   uint64_t revision = 0;
   std::unordered_map<pdf::ContentObject, pdf::FixedRect> boxes;
+  std::unordered_map<pdf::ContentObject, bool> whitespace;
 };
 
 MemoState& ThisThreadsMemo() {
@@ -28,34 +29,51 @@ pdf::FixedRect AskContainerBox(pdf::ContentObject container) {
   return box;
 }
 
-/// The memo's boxes, emptied first when the page contents may have changed since they were kept.
-std::unordered_map<pdf::ContentObject, pdf::FixedRect>& CurrentBoxes(MemoState& memo) {
+/// The memo, emptied first when the page contents may have changed since its reads were kept.
+MemoState& CurrentMemo() {
+  MemoState& memo = ThisThreadsMemo();
   const uint64_t revision = PageContentRevision();
   if (memo.revision != revision) {
     memo.boxes.clear();
+    memo.whitespace.clear();
     memo.revision = revision;
   }
-  return memo.boxes;
+  return memo;
+}
+
+/// The kept read of `object` in `reads`, or `ask(object)`, kept when the contents stayed the
+/// same while it was asked.
+template <typename Value, typename Ask>
+Value Remembered(std::unordered_map<pdf::ContentObject, Value>& reads, pdf::ContentObject object, Ask&& ask) {
+  if (const auto found = reads.find(object); found != reads.end()) return found->second;
+  const uint64_t revision = PageContentRevision();
+  const Value value = ask(object);
+  if (PageContentRevision() == revision) reads.emplace(object, value);
+  return value;
+}
+
+void Forget(MemoState& memo) {
+  memo.boxes = {};
+  memo.whitespace = {};
 }
 
 }  // namespace
 
-ContainerBoxMemo::ContainerBoxMemo() { ++ThisThreadsMemo().openScopes; }
+PageContentMemo::PageContentMemo() { ++ThisThreadsMemo().openScopes; }
 
-ContainerBoxMemo::~ContainerBoxMemo() {
+PageContentMemo::~PageContentMemo() {
   MemoState& memo = ThisThreadsMemo();
-  if (--memo.openScopes == 0) memo.boxes = {};
+  if (--memo.openScopes == 0) Forget(memo);
 }
 
 pdf::FixedRect ContainerBox(pdf::ContentObject container) {
-  MemoState& memo = ThisThreadsMemo();
-  if (memo.openScopes == 0) return AskContainerBox(container);
-  auto& boxes = CurrentBoxes(memo);
-  if (const auto found = boxes.find(container); found != boxes.end()) return found->second;
-  const pdf::FixedRect box = AskContainerBox(container);
-  // A box measured while the contents changed elsewhere is not kept.
-  if (PageContentRevision() == memo.revision) boxes.emplace(container, box);
-  return box;
+  if (ThisThreadsMemo().openScopes == 0) return AskContainerBox(container);
+  return Remembered(CurrentMemo().boxes, container, AskContainerBox);
+}
+
+bool RememberedTextWhitespace(pdf::ContentObject text, bool (*ask)(pdf::ContentObject)) {
+  if (ThisThreadsMemo().openScopes == 0) return ask(text);
+  return Remembered(CurrentMemo().whitespace, text, ask);
 }
 
 }  // namespace vlmx
