@@ -185,14 +185,16 @@ class ParagraphStructurePass {
   void RecordParagraph(StoryState& state, const word::Paragraph& paragraph, int32_t i) {
     auto element = std::make_unique<CParagraph>();
     element->AttachAttributesAndClass();
+    // Colouring formats the text and moves none of it, so the one range serves every read.
+    const word::Range range = paragraph.Range();
     if (colourThroughWord_ && state.colouring)
       Swallow(ErrorKinds::Com, "ColorAndPopulateParagraphStructure",
-              [&] { paragraph.Range().Font().SetColor(state.color); });
+              [&] { range.Font().SetColor(state.color); });
     element->m_paragraphIndex = i;
-    element->m_storyStart = paragraph.Range().Start();
+    element->m_storyStart = range.Start();
     element->m_colorId.SetPacked(state.color);
     element->m_colorPass = state.chunk;
-    element->m_sectionIndex = paragraph.Range().Sections().Item(1).Index() - 1;
+    element->m_sectionIndex = range.Sections().Item(1).Index() - 1;
     const std::u16string id = paragraph.ID();
     element->m_storyParagraphNumber = state.storyParagraph;
     CollectMediaAnd3DObjects(*element, paragraph, static_cast<int32_t>(state.story));

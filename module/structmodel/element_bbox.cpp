@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "module/structmodel/container_box_memo.h"
 #include "module/structmodel/feature_flags.h"
+#include "module/structmodel/page_content_memo.h"
 #include "module/structmodel/struct_kid.h"
 #include "module/structmodel/whitespace_queries.h"
 #include "platform/pdf/page_edit_read.h"

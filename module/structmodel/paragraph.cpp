@@ -66,13 +66,21 @@ void CParagraph::SetTypeName(std::u16string_view name) {
   if (CurrentRequestIsPdfA()) WriteStructElemTypeKey(m_element, CurrentObjDocument());
 }
 
+ParagraphInlines& CParagraph::EditInlines() {
+  if (!m_inlines) m_inlines = std::make_unique<ParagraphInlines>();
+  return *m_inlines;
+}
+
 void CParagraph::AppendContentsTo(CParagraph& other) const {
-  for (CHyperlink* link : m_linkRefs)
-    if (link != nullptr) other.m_linkRefs.push_back(link);
-  for (COutline* outline : m_outlineRefs)
-    if (outline != nullptr) other.m_outlineRefs.push_back(outline);
-  for (CComment* comment : m_comments)
-    if (comment != nullptr) other.m_comments.push_back(comment);
+  const ParagraphInlines& own = Inlines();
+  if (own.linkRefs.empty() && own.outlineRefs.empty() && own.comments.empty()) return;
+  ParagraphInlines& target = other.EditInlines();
+  for (CHyperlink* link : own.linkRefs)
+    if (link != nullptr) target.linkRefs.push_back(link);
+  for (COutline* outline : own.outlineRefs)
+    if (outline != nullptr) target.outlineRefs.push_back(outline);
+  for (CComment* comment : own.comments)
+    if (comment != nullptr) target.comments.push_back(comment);
 }
 
 void CParagraph::ReleaseContent() {
@@ -84,15 +92,17 @@ void CParagraph::ReleaseContent() {
 }
 
 void CParagraph::SetDropCap(int32_t id, int32_t tolerance, int32_t baselineShift) {
-  m_dropCap = std::make_unique<CDropCap>();
-  m_dropCap->m_id = id;
-  m_dropCap->m_tolerance = tolerance;
-  m_dropCap->m_baselineShift = baselineShift;
-  m_dropCap->m_parent = this;
+  std::unique_ptr<CDropCap>& dropCap = EditInlines().dropCap;
+  dropCap = std::make_unique<CDropCap>();
+  dropCap->m_id = id;
+  dropCap->m_tolerance = tolerance;
+  dropCap->m_baselineShift = baselineShift;
+  dropCap->m_parent = this;
 }
 
 void CParagraph::GetDropCapById(CDropCap** out, int32_t id) const {
-  *out = m_dropCap != nullptr && m_dropCap->m_id == id ? m_dropCap.get() : nullptr;
+  CDropCap* dropCap = DropCap();
+  *out = dropCap != nullptr && dropCap->m_id == id ? dropCap : nullptr;
 }
 
 CComment* CParagraph::AddComment() {
@@ -100,35 +110,36 @@ CComment* CParagraph::AddComment() {
   comment->m_parent = this;
   CComment* added = comment.get();
   RequestDocPrep().comments.push_back(std::move(comment));
-  m_comments.push_back(added);
+  EditInlines().comments.push_back(added);
   return added;
 }
 
 CCharStyle* CParagraph::AddCharStyle(std::u16string_view styleName) {
-  m_charStyles.push_back(std::make_unique<CCharStyle>(styleName));
-  m_charStyles.back()->m_parent = this;
-  m_charStyleRefs.push_back(m_charStyles.back().get());
-  return m_charStyles.back().get();
+  ParagraphInlines& inlines = EditInlines();
+  CCharStyle* style = inlines.charStyles.emplace_back(std::make_unique<CCharStyle>(styleName)).get();
+  style->m_parent = this;
+  inlines.charStyleRefs.push_back(style);
+  return style;
 }
 
 COutline* CParagraph::AddOutline(std::u16string_view text) {
-  m_outlines.push_back(std::make_unique<COutline>());
-  COutline* outline = m_outlines.back().get();
+  ParagraphInlines& inlines = EditInlines();
+  COutline* outline = inlines.outlines.emplace_back(std::make_unique<COutline>()).get();
   outline->m_parent = this;
   outline->m_outlineText = text;
-  m_outlineRefs.push_back(outline);
+  inlines.outlineRefs.push_back(outline);
   return outline;
 }
 
 CSpan* CParagraph::KeepBuiltSpan(std::unique_ptr<CSpan> span) {
-  m_builtSpans.push_back(std::move(span));
-  return m_builtSpans.back().get();
+  return EditInlines().builtSpans.emplace_back(std::move(span)).get();
 }
 
 CHyperlink* CParagraph::AppendNewLink() {
-  m_links.push_back(std::make_unique<CHyperlink>(true));
-  m_linkRefs.push_back(m_links.back().get());
-  return m_links.back().get();
+  ParagraphInlines& inlines = EditInlines();
+  CHyperlink* link = inlines.links.emplace_back(std::make_unique<CHyperlink>(true)).get();
+  inlines.linkRefs.push_back(link);
+  return link;
 }
 
 CHyperlink* CParagraph::AddFieldHyperlink(const LinkGeometry& geometry, int32_t destinationPage) {

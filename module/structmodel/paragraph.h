@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "module/marking/color_coder.h"
+#include "module/structmodel/paragraph_inlines.h"
 #include "module/structmodel/struct_elem.h"
 #include "platform/pdf/fixed.h"
 #include "platform/pdf/handles.h"
@@ -83,12 +84,12 @@ class CParagraph : public CStructElem {
   /// the links' rectangle lists.
   void CreateLinkAnnotations(pdf::Page page);
 
-  const std::vector<std::unique_ptr<CHyperlink>>& Links() const { return m_links; }
-  const std::vector<CHyperlink*>& LinkRefs() const { return m_linkRefs; }
-  const std::vector<COutline*>& OutlineRefs() const { return m_outlineRefs; }
-  const std::vector<CComment*>& Comments() const { return m_comments; }
-  const std::vector<CCharStyle*>& CharStyleRefs() const { return m_charStyleRefs; }
-  CDropCap* DropCap() const { return m_dropCap.get(); }
+  const std::vector<std::unique_ptr<CHyperlink>>& Links() const { return Inlines().links; }
+  const std::vector<CHyperlink*>& LinkRefs() const { return Inlines().linkRefs; }
+  const std::vector<COutline*>& OutlineRefs() const { return Inlines().outlineRefs; }
+  const std::vector<CComment*>& Comments() const { return Inlines().comments; }
+  const std::vector<CCharStyle*>& CharStyleRefs() const { return Inlines().charStyleRefs; }
+  CDropCap* DropCap() const { return Inlines().dropCap.get(); }
   /// Keeps a span that the run builder made (underline, baseline shifts, strikeout, ruby).
   CSpan* KeepBuiltSpan(std::unique_ptr<CSpan> span);
 
@@ -124,17 +125,12 @@ class CParagraph : public CStructElem {
   /// A new link of the paragraph with the record's kind, destination page and geometry.
   CHyperlink* AddPlacedLink(const CHyperlink& record);
 
-  std::vector<std::unique_ptr<CHyperlink>> m_links;
-  std::vector<std::unique_ptr<CCharStyle>> m_charStyles;
-  std::vector<std::unique_ptr<COutline>> m_outlines;
-  std::unique_ptr<CDropCap> m_dropCap;
-  std::vector<std::unique_ptr<CSpan>> m_builtSpans;
-  // The lists as the paragraph and the list-item splitter see them: own entries first, then
-  // those handed over by AppendContentsTo.
-  std::vector<CHyperlink*> m_linkRefs;
-  std::vector<COutline*> m_outlineRefs;
-  std::vector<CCharStyle*> m_charStyleRefs;
-  std::vector<CComment*> m_comments;
+  /// The inline contents as read; an empty block while the paragraph has none.
+  const ParagraphInlines& Inlines() const { return m_inlines ? *m_inlines : ParagraphInlines::None(); }
+  /// The inline contents to add to, made on first use.
+  ParagraphInlines& EditInlines();
+
+  std::unique_ptr<ParagraphInlines> m_inlines;
 };
 
 /// The UTF-8 bytes of a type name as the element gets them: under `limitBytes` (0 for none),

@@ -83,13 +83,13 @@ void AnnotateKnownPage(const CParagraph& paragraph, CHyperlink& link, pdf::Page 
 }  // namespace
 
 void CParagraph::AddRectToLinks(int32_t id, const pdf::FixedQuad& quad) {
-  for (CHyperlink* link : m_linkRefs)
+  for (CHyperlink* link : LinkRefs())
     if (link != nullptr && (link->m_id == id || link->m_destinationPage != -1)) link->AddRect(quad);
 }
 
 void CParagraph::CreateLinkAnnotations(pdf::Page page) {
   std::vector<LinkRect> remembered;
-  for (CHyperlink* link : m_linkRefs) {
+  for (CHyperlink* link : LinkRefs()) {
     if (link == nullptr) continue;
     const bool named = link->m_destinationPage == -1 || link->m_isNamedTarget != 0;
     for (const LinkRect& rect : link->m_rects) {

@@ -2,6 +2,7 @@
 
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
+#include "module/structmodel/page_content_memo.h"
 #include "module/structmodel/string_utilities.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/struct_kid.h"
@@ -23,13 +24,17 @@ pdf::Atom TypeOf(pdf::Element element) { return CallHost(pdf::StructRead::Type, 
 pdf::ContentKind KindOf(pdf::ContentObject object) { return CallHost(pdf::PageEditRead::Kind, object); }
 
 /// Whether every run of a text object is white space; runs without text are passed over.
-bool TextObjectIsWhitespace(pdf::ContentObject text) {
+bool RunsAreWhitespace(pdf::ContentObject text) {
   const int32_t runs = CallHost(pdf::PageEditRead::RunCount, text);
   for (int32_t run = 0; run < runs; ++run) {
     const auto unicode = GetTextRunUnicode(text, pdf::kByRun, run);
     if (unicode && !IsAllWhitespace(*unicode)) return false;
   }
   return true;
+}
+
+bool TextObjectIsWhitespace(pdf::ContentObject text) {
+  return RememberedTextWhitespace(text, RunsAreWhitespace);
 }
 
 /// Whether the text objects of a content are white space; other objects are passed over.

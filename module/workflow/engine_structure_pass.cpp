@@ -3,7 +3,7 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "module/include/request_globals.h"
-#include "module/structmodel/container_box_memo.h"
+#include "module/structmodel/page_content_memo.h"
 #include "module/tagging/rework/structure_tree_creation.h"
 #include "module/workflow/engine_preprocess.h"
 #include "module/workflow/structure_pass_observer.h"
@@ -59,7 +59,7 @@ StructurePassResult RunEngineStructurePass(CConversionContext& context, TaggingC
   if (context.settings.structurePassSwitch == 0) return StructurePassResult::Done;
   if (IsDynamicPDFCreationActive(context) && context.settings.markerTextTyped != 0) RemoveMarkerFontRuns();
   if (tagging == nullptr) return StructurePassResult::Done;
-  const ContainerBoxMemo boxes;
+  const PageContentMemo contentReads;
   const com::HRESULT created = CreateStructureTree(*tagging, document);
   NotifyStructurePass(created, *tagging);
   return created == com::E_ABORT ? StructurePassResult::Cancelled : StructurePassResult::Done;

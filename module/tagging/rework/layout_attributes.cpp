@@ -131,6 +131,21 @@ void ReadParagraphLayout(const TaggingContext& context, const com::Dispatch& par
   PutParagraphLayout(context.m_pdfObjDocument, found.attributes, layout);
 }
 
+/// The locator (ID) of the paragraph as it stood when the element's reading began, asked of Word
+/// once however often it is needed before the styling moves on.
+class ParagraphLocator {
+ public:
+  explicit ParagraphLocator(const com::Dispatch& paragraph) : paragraph_(paragraph) {}
+  const std::u16string& Text() {
+    if (!text_) text_ = paragraph_.Get<std::u16string>(u"ID");
+    return *text_;
+  }
+
+ private:
+  const com::Dispatch& paragraph_;
+  std::optional<std::u16string> text_;
+};
+
 /// The first element made for a paragraph keeps its locator's entry.
 void RecordParagraphElement(TaggingContext& context, pdf::Element element, const std::u16string& locator) {
   static CachedFeatureFlag locatorIndex{flags::Feature4287242};
@@ -179,10 +194,10 @@ void DropStaleRunRecords(TaggingContext& context) {
 /// the element under the paragraph's locator for links and lists, and its dynamic-view style.
 /// The styling may keep the paragraph for the next element (`*advance` cleared).
 void StyleForDynamicView(TaggingContext& context, pdf::Element element, com::Dispatch& paragraph,
-                         uint8_t* advance, int16_t stylingFlag) {
+                         ParagraphLocator& paragraphLocator, uint8_t* advance, int16_t stylingFlag) {
   WrapPictureBulletOf(context, element);
   if (ComplexLayoutFound(context)) return;
-  const std::u16string locator = paragraph.Get<std::u16string>(u"ID");
+  const std::u16string& locator = paragraphLocator.Text();
   RecordParagraphElement(context, element, locator);
   if (TypeOf(element) == GetLBodyAtom()) context.m_listLocator = std::u16string(ListPartOfLocator(locator));
   RecordLinkTargetElement(context, element, locator);
@@ -194,9 +209,9 @@ void ReadFromWord(TaggingContext& context, pdf::Element element, com::Dispatch& 
   HostFrame frame;
   if (checkDropCap) ReadDropCap(context, element, paragraph, advance, found);
   if (DetailedTaggingOn()) ReadParagraphLayout(context, paragraph, found);
-  if (!ComplexLayoutFound(context))
-    RecordParagraphElement(context, element, paragraph.Get<std::u16string>(u"ID"));
-  if (OnDynamicRoute()) StyleForDynamicView(context, element, paragraph, advance, stylingFlag);
+  ParagraphLocator locator(paragraph);
+  if (!ComplexLayoutFound(context)) RecordParagraphElement(context, element, locator.Text());
+  if (OnDynamicRoute()) StyleForDynamicView(context, element, paragraph, locator, advance, stylingFlag);
   if (advance != nullptr && *advance != 0) paragraph = NextParagraph(context, paragraph);
 }
 

@@ -41,10 +41,10 @@ com::Dispatch Selection(const TaggingContext& context) {
   return Required(context.m_selection, "no Word selection");
 }
 
+/// Collapses the selection at `position` in one call: setting Start and then End there ends in
+/// the same place.
 void CollapseAt(const TaggingContext& context, int32_t position) {
-  const com::Dispatch selection = Selection(context);
-  selection.Put(u"Start", position);
-  selection.Put(u"End", position);
+  Selection(context).Call(u"SetRange", position, position);
 }
 
 int32_t SelectionPage(const TaggingContext& context) {
@@ -258,8 +258,7 @@ std::u16string ReadParagraphIdAt(TaggingContext& context, int32_t position) {
   std::u16string locator;
   Swallow(ErrorKinds::Any, "ReadParagraphIdAt", [&] {
     CollapseAt(context, position < 0 ? static_cast<int32_t>(context.m_wordCursor) : position);
-    const com::Dispatch range = Child(Selection(context), u"Range");
-    const com::Dispatch first = Child(Child(range, u"Paragraphs"), u"First");
+    const com::Dispatch first = Child(Child(Selection(context), u"Paragraphs"), u"First");
     locator = first.Get<std::u16string>(u"ID");
   });
   return locator;

@@ -71,9 +71,9 @@ const com::MemberTable& Font::Members() {
 }
 
 FontValue Font::Read(const FontProperty& property) {
-  const std::vector<document::CharacterProperties> runs = target_->Runs();
+  const std::shared_ptr<const std::vector<document::CharacterProperties>> runs = target_->SharedRuns();
   std::optional<FontValue> common;
-  for (const document::CharacterProperties& run : runs) {
+  for (const document::CharacterProperties& run : *runs) {
     std::optional<FontValue> value = property.read(run);
     if (!value) {
       if (target_->Sparse()) return UndefinedValue(property.kind);

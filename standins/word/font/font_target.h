@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "standins/document/model/character_properties.h"
@@ -16,6 +17,11 @@ class FontTarget {
   /// The formatting of each run covered, as it applies (names and colours resolved); for
   /// criteria, only what is set.
   virtual std::vector<document::CharacterProperties> Runs() = 0;
+  /// The runs as Runs() gives them, shared with the target where it keeps them, so that a read
+  /// of one property copies none.
+  virtual std::shared_ptr<const std::vector<document::CharacterProperties>> SharedRuns() {
+    return std::make_shared<const std::vector<document::CharacterProperties>>(Runs());
+  }
   /// Changes the formatting of everything covered.
   virtual void Apply(const std::function<void(document::CharacterProperties&)>& change) = 0;
   /// Changes only how the covered text is painted (its colour), which moves no glyph.

@@ -15,17 +15,15 @@ bool RecentRuns::SameSpan(const Span& a, const Span& b) {
   return a.story == b.story && a.start == b.start && a.end == b.end && a.edits == b.edits;
 }
 
-std::optional<std::vector<document::CharacterProperties>> RecentRuns::Find(const document::Document& document,
-                                                                           const document::Story& story,
-                                                                           int32_t start, int32_t end) const {
-  if (!kept_ || !SameSpan(span_, Span{&story, start, end, document.EditCount()})) return std::nullopt;
+std::shared_ptr<const std::vector<document::CharacterProperties>> RecentRuns::Find(
+    const document::Document& document, const document::Story& story, int32_t start, int32_t end) const {
+  if (!runs_ || !SameSpan(span_, Span{&story, start, end, document.EditCount()})) return nullptr;
   return runs_;
 }
 
 void RecentRuns::Keep(const document::Document& document, const document::Story& story, int32_t start,
-                      int32_t end, const std::vector<document::CharacterProperties>& runs) {
-  kept_ = runs.size() <= kMaxKeptRuns;
-  runs_ = kept_ ? runs : std::vector<document::CharacterProperties>{};
+                      int32_t end, std::shared_ptr<const std::vector<document::CharacterProperties>> runs) {
+  runs_ = runs->size() <= kMaxKeptRuns ? std::move(runs) : nullptr;
   span_ = Span{&story, start, end, document.EditCount()};
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "standins/document/model/character_properties.h"
@@ -22,12 +22,12 @@ namespace standins::word {
 class RecentRuns {
  public:
   /// The runs of [start, end) of `story`, kept from the last read when nothing was edited since.
-  std::optional<std::vector<document::CharacterProperties>> Find(const document::Document& document,
-                                                                 const document::Story& story, int32_t start,
-                                                                 int32_t end) const;
+  std::shared_ptr<const std::vector<document::CharacterProperties>> Find(const document::Document& document,
+                                                                         const document::Story& story,
+                                                                         int32_t start, int32_t end) const;
   /// Keeps the runs just resolved for [start, end) of `story`.
   void Keep(const document::Document& document, const document::Story& story, int32_t start, int32_t end,
-            const std::vector<document::CharacterProperties>& runs);
+            std::shared_ptr<const std::vector<document::CharacterProperties>> runs);
 
  private:
   struct Span {
@@ -39,8 +39,7 @@ class RecentRuns {
   static bool SameSpan(const Span& a, const Span& b);
 
   Span span_;
-  std::vector<document::CharacterProperties> runs_;
-  bool kept_ = false;
+  std::shared_ptr<const std::vector<document::CharacterProperties>> runs_;
 };
 
 }  // namespace standins::word

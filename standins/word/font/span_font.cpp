@@ -46,19 +46,24 @@ document::CharacterProperties SpanFont::TypingFormat() {
   return ResolvedRun(document_->Model(), *at.paragraph, &base);
 }
 
-std::vector<document::CharacterProperties> SpanFont::Runs() {
+std::vector<document::CharacterProperties> SpanFont::Runs() { return *SharedRuns(); }
+
+std::shared_ptr<const std::vector<document::CharacterProperties>> SpanFont::SharedRuns() {
+  using RunList = std::vector<document::CharacterProperties>;
   document::Document& model = document_->Model();
   if (!span_.Collapsed()) return CoveredRuns(model);
-  if (selection_ != nullptr) return {TypingFormat()};
-  return RunsOf(model, span_.Story(), span_.Start(), span_.Start() + 1);
+  if (selection_ != nullptr) return std::make_shared<const RunList>(RunList{TypingFormat()});
+  return std::make_shared<const RunList>(RunsOf(model, span_.Story(), span_.Start(), span_.Start() + 1));
 }
 
-std::vector<document::CharacterProperties> SpanFont::CoveredRuns(const document::Document& model) {
+std::shared_ptr<const std::vector<document::CharacterProperties>> SpanFont::CoveredRuns(
+    const document::Document& model) {
   const document::Story& story = span_.Story();
   const int32_t start = span_.Start(), end = span_.End();
   RecentRuns& recent = document_->FontRuns();
-  if (auto kept = recent.Find(model, story, start, end)) return std::move(*kept);
-  std::vector<document::CharacterProperties> runs = RunsOf(model, story, start, end);
+  if (auto kept = recent.Find(model, story, start, end)) return kept;
+  auto runs =
+      std::make_shared<const std::vector<document::CharacterProperties>>(RunsOf(model, story, start, end));
   recent.Keep(model, story, start, end, runs);
   return runs;
 }

@@ -24,12 +24,14 @@ class SpanFont : public FontTarget {
   SpanFont(std::shared_ptr<DocumentState> document, Span& span, SelectionState* selection);
 
   std::vector<document::CharacterProperties> Runs() override;
+  std::shared_ptr<const std::vector<document::CharacterProperties>> SharedRuns() override;
   void Apply(const std::function<void(document::CharacterProperties&)>& change) override;
   void ApplyPaint(const std::function<void(document::CharacterProperties&)>& change) override;
 
  private:
   /// The resolved runs that the span covers.
-  std::vector<document::CharacterProperties> CoveredRuns(const document::Document& model);
+  std::shared_ptr<const std::vector<document::CharacterProperties>> CoveredRuns(
+      const document::Document& model);
   /// The resolved formatting that text typed at the collapsed span takes.
   document::CharacterProperties TypingFormat();
 

@@ -8,14 +8,15 @@
 
 #include "module/include/hft_table.h"
 #include "module/include/host_frame.h"
-#include "module/structmodel/container_box_memo.h"
 #include "module/structmodel/element_bbox.h"
 #include "module/structmodel/element_moves.h"
 #include "module/structmodel/element_overlap.h"
 #include "module/structmodel/element_text.h"
 #include "module/structmodel/heading_level.h"
+#include "module/structmodel/page_content_memo.h"
 #include "module/structmodel/struct_atoms.h"
 #include "module/structmodel/text_lines.h"
+#include "module/structmodel/whitespace_queries.h"
 #include "platform/pdf/call_hook.h"
 #include "platform/pdf/page_edit_read.h"
 #include "platform/pdf/page_edit_write.h"
@@ -105,7 +106,7 @@ TEST_F(ElementUtilities, KeepsContainerBoxesOnlyUntilTheContentsChange) {
   const pdf::ContentObject container = containers.front();
   const pdf::FixedRect measured = vlmx::ContainerBox(container);
 
-  const vlmx::ContainerBoxMemo memo;
+  const vlmx::PageContentMemo memo;
   pdf::CallCounter counter;
   const pdf::ScopedCallHook hook(counter);
   pdf::FixedRect box{};
@@ -123,6 +124,30 @@ TEST_F(ElementUtilities, KeepsContainerBoxesOnlyUntilTheContentsChange) {
   CallHost(pdf::PageEditRead::BoundingBox, container, &fresh);
   ASSERT_FALSE(SameRect(fresh, measured)) << "an emptied container has another box";
   EXPECT_TRUE(SameRect(vlmx::ContainerBox(container), fresh)) << "an edit forgets the kept boxes";
+}
+
+TEST_F(ElementUtilities, KeepsWhitespaceAnswersOnlyUntilTheContentsChange) {
+  const pdf::Element element = conversion_.Find("P", 0);
+  std::vector<pdf::ContentObject> containers;
+  vlmx::CollectMarkedContent(element, &containers);
+  ASSERT_FALSE(containers.empty());
+
+  const vlmx::PageContentMemo memo;
+  pdf::CallCounter counter;
+  const pdf::ScopedCallHook hook(counter);
+  EXPECT_FALSE(vlmx::IsWhitespaceOnlyParagraph(element, false, false));
+  const int64_t asked = counter.Count(pdf::PageEditRead::RunCount);
+  ASSERT_GT(asked, 0);
+  EXPECT_FALSE(vlmx::IsWhitespaceOnlyParagraph(element, false, false));
+  EXPECT_FALSE(vlmx::IsWhitespaceOnlyContainer(containers.front(), false));
+  EXPECT_EQ(counter.Count(pdf::PageEditRead::RunCount), asked) << "each text object is read once";
+
+  for (const pdf::ContentObject container : containers) {
+    const pdf::Content inner = CallHost(pdf::PageEditRead::ContainerContent, container);
+    while (CallHost(pdf::PageEditRead::ObjectCount, inner) > 0)
+      CallHost(pdf::PageEditWrite::RemoveObject, inner, 0);
+  }
+  EXPECT_TRUE(vlmx::IsWhitespaceOnlyParagraph(element, false, false)) << "an edit forgets the answers";
 }
 
 TEST_F(ElementUtilities, TellsOverlapsOfElementsAndRectangles) {
