@@ -6,6 +6,7 @@
 #include "cli/command_suggestion.h"
 #include "cli/conformance_refusals.h"
 #include "cli/convert_command.h"
+#include "cli/freed_memory_return.h"
 #include "cli/insert_3d_command.h"
 #include "cli/insert_media_command.h"
 #include "cli/merge_command.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vellumix: %s: %s\n", ChosenCommand(app)->get_name().c_str(), refused->c_str());
     return cli::kExitUsage;
   }
+  const cli::FreedMemoryReturn freedMemoryReturn;
   if (secure.Chosen()) return secure.Run();
   if (insertMedia.Chosen()) return insertMedia.Run();
   if (insert3D.Chosen()) return insert3D.Run();
