@@ -33,8 +33,8 @@ bool IsDroppedBlock(std::string_view name) {
          name == "w:moveFromRangeStart" || name == "w:moveFromRangeEnd" || name == "w:moveToRangeStart" ||
          name == "w:moveToRangeEnd" || name == "w:customXmlInsRangeStart" ||
          name == "w:customXmlInsRangeEnd" || name == "w:customXmlDelRangeStart" ||
-         name == "w:customXmlDelRangeEnd" || name == "w:tblPr" || name == "w:tblGrid" || name == "w:sdtPr" ||
-         name == "w:sdtEndPr";
+         name == "w:customXmlDelRangeEnd" || name == "w:tblPr" || name == "w:tblGrid" || name == "w:tcPr" ||
+         name == "w:sdtPr" || name == "w:sdtEndPr";
 }
 
 /// A paragraph mark deleted as a tracked change joins its paragraph with the next.
