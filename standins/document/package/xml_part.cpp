@@ -229,6 +229,12 @@ std::unique_ptr<pugi::xml_document> ParseXmlPart(std::string_view bytes, std::st
   return document;
 }
 
+pugi::xml_node AppendShallowCopy(pugi::xml_node parent, const pugi::xml_node& element) {
+  pugi::xml_node copy = parent.append_child(element.name());
+  for (const pugi::xml_attribute& attribute : element.attributes()) copy.append_copy(attribute);
+  return copy;
+}
+
 std::string SerializedXmlPart(const pugi::xml_document& tree) {
   std::ostringstream out;
   tree.save(out, "", pugi::format_raw, pugi::encoding_utf8);
