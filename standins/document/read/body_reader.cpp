@@ -81,7 +81,7 @@ BodyReader::BodyReader(ReadContext& context, std::string partName, Story& story)
 
 void BodyReader::ReadBlocks(const pugi::xml_node& parent, BlockContainer& into, int32_t depth) {
   if (depth > limits::kBlockNesting) return;
-  for (const pugi::xml_node& node : parent.children()) {
+  for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
     if (node.type() != pugi::node_element) continue;
     ReadBlock(node, into, depth);
   }

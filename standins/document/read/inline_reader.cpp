@@ -127,7 +127,7 @@ void BodyReader::AppendAtom(Paragraph& paragraph, const pugi::xml_node& raw, std
 
 void BodyReader::ReadInlines(const pugi::xml_node& parent, Paragraph& paragraph, int32_t depth) {
   if (depth > kInlineNesting) return;
-  for (const pugi::xml_node& node : parent.children()) {
+  for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
     if (node.type() == pugi::node_element) ReadInline(node, paragraph, depth);
   }
 }
@@ -162,7 +162,7 @@ void BodyReader::ReadRun(const pugi::xml_node& r, Paragraph& paragraph, int32_t 
   if (const pugi::xml_node rPr = r.child("w:rPr")) {
     properties = std::make_shared<const CharacterProperties>(ReadCharacterProperties(rPr, context_.kept));
   }
-  for (const pugi::xml_node& child : r.children()) {
+  for (pugi::xml_node child = r.first_child(); child; child = child.next_sibling()) {
     if (child.type() == pugi::node_element) ReadRunChild(child, paragraph, properties, depth);
   }
 }

@@ -377,7 +377,7 @@ Properties ReadChildren(const pugi::xml_node& element, Read read, KeptXml& kept)
   Properties properties;
   properties.unknown.clear();
   properties.source = kept.Value(element);
-  for (const pugi::xml_node& child : element.children()) {
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
     if (!read(child, properties)) properties.unknown.push_back(kept.Value(child));
   }
