@@ -38,8 +38,8 @@ class Paragraph {
   ParagraphMark mark = ParagraphMark::Paragraph;
   /// The writable identifier that the module stores its locators in; not saved to the file.
   std::u16string id;
-  /// The w:p element as read, for what saving writes back from it (its w14:paraId); empty for a
-  /// paragraph that the editor made.
+  /// The w:p element's name and attributes as read, for what saving writes back from them (its
+  /// w14:paraId); empty for a paragraph that the editor made or that the file gave no attributes.
   RawXml element;
 
   /// Text positions, the mark included.

@@ -155,6 +155,10 @@ pugi::xml_document* PartStore::Keep(const std::string& key, std::string_view par
   return result;
 }
 
+void PartStore::ReplaceXml(std::string_view partName, std::unique_ptr<pugi::xml_document> tree) {
+  trees_[LowerAscii(partName)] = std::move(tree);
+}
+
 pugi::xml_document& PartStore::NewXml() {
   return *made_.emplace_back(std::make_unique<pugi::xml_document>());
 }

@@ -27,7 +27,7 @@ struct Relationship {
 };
 
 /// The package as read; parts are inflated and parsed on first use and kept, so that the model's
-/// RawXml handles stay valid.
+/// RawXml handles stay valid. The main part's tree is replaced, once read, by what the model keeps of it.
 class PartStore {
  public:
   /// Opens the package; throws PackageError with a one-line reason for what is not a .docx package.
@@ -48,6 +48,8 @@ class PartStore {
   /// The part parsed from `bytes`, which the caller has just read through Bytes, so that a part
   /// looked at before it is parsed is inflated once; a tree parsed before wins.
   pugi::xml_document* XmlFrom(std::string_view partName, std::string_view bytes);
+  /// Puts `tree` in place of the part's parsed tree, which goes.
+  void ReplaceXml(std::string_view partName, std::unique_ptr<pugi::xml_document> tree);
   /// A new empty tree owned by the store, for parts made while saving.
   pugi::xml_document& NewXml();
   /// The reason the last Bytes or Xml call failed.

@@ -42,8 +42,12 @@ bool IsDeclaration(const pugi::xml_attribute& attribute) {
   return whole == kXmlns || whole.substr(0, 6) == "xmlns:";
 }
 
+// The walks over every element step through attributes one by one: a range of them costs several
+// times as much to make as the few attributes an element has.
+
 bool Declares(const pugi::xml_node& element) {
-  for (const pugi::xml_attribute& attribute : element.attributes()) {
+  for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+       attribute = attribute.next_attribute()) {
     if (IsDeclaration(attribute)) return true;
   }
   return false;
@@ -156,7 +160,8 @@ bool KeepsItsPrefix(const pugi::xml_attribute& declaration) {
 
 void NoteDeclarations(const pugi::xml_node& element, Survey& survey) {
   bool declares = false;
-  for (const pugi::xml_attribute& attribute : element.attributes()) {
+  for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+       attribute = attribute.next_attribute()) {
     if (!IsDeclaration(attribute)) continue;
     declares = true;
     if (!KeepsItsPrefix(attribute)) survey.keepsEveryPrefix = false;
@@ -227,6 +232,12 @@ std::unique_ptr<pugi::xml_document> ParseXmlPart(std::string_view bytes, std::st
   }
   DeclareAtRoot(document->document_element(), used);
   return document;
+}
+
+pugi::xml_node AppendShallowCopy(pugi::xml_node parent, const pugi::xml_node& element) {
+  pugi::xml_node copy = parent.append_child(element.name());
+  for (const pugi::xml_attribute& attribute : element.attributes()) copy.append_copy(attribute);
+  return copy;
 }
 
 std::string SerializedXmlPart(const pugi::xml_document& tree) {

@@ -7,7 +7,8 @@
 
 namespace pugi {
 class xml_document;
-}
+class xml_node;
+}  // namespace pugi
 
 namespace standins::document {
 
@@ -16,6 +17,9 @@ namespace standins::document {
 /// prefixes (strict files read like transitional ones). Returns null, with `reason` set, for a part
 /// that is not well-formed or nests deeper than limits::kXmlDepth.
 std::unique_ptr<pugi::xml_document> ParseXmlPart(std::string_view bytes, std::string& reason);
+
+/// Appends an element with the name and attributes of `element`, and none of its children.
+pugi::xml_node AppendShallowCopy(pugi::xml_node parent, const pugi::xml_node& element);
 
 /// The bytes of a part's tree as the package stores them: UTF-8, no indentation.
 std::string SerializedXmlPart(const pugi::xml_document& tree);

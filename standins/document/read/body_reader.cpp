@@ -33,8 +33,8 @@ bool IsDroppedBlock(std::string_view name) {
          name == "w:moveFromRangeStart" || name == "w:moveFromRangeEnd" || name == "w:moveToRangeStart" ||
          name == "w:moveToRangeEnd" || name == "w:customXmlInsRangeStart" ||
          name == "w:customXmlInsRangeEnd" || name == "w:customXmlDelRangeStart" ||
-         name == "w:customXmlDelRangeEnd" || name == "w:tblPr" || name == "w:tblGrid" || name == "w:sdtPr" ||
-         name == "w:sdtEndPr";
+         name == "w:customXmlDelRangeEnd" || name == "w:tblPr" || name == "w:tblGrid" || name == "w:tcPr" ||
+         name == "w:sdtPr" || name == "w:sdtEndPr";
 }
 
 /// A paragraph mark deleted as a tracked change joins its paragraph with the next.
@@ -43,10 +43,10 @@ bool MarkDeleted(const pugi::xml_node& p) {
   return rPr.child("w:del") || rPr.child("w:moveFrom");
 }
 
-ContentControl& ReadControlProperties(Document& document, const pugi::xml_node& sdtPr, bool block) {
-  ContentControl& control = document.NewContentControl();
+ContentControl& ReadControlProperties(ReadContext& context, const pugi::xml_node& sdtPr, bool block) {
+  ContentControl& control = context.document.NewContentControl();
   control.block = block;
-  control.properties = RawXml(sdtPr.internal_object());
+  control.properties = context.kept.Whole(sdtPr);
   control.tag = xml::Text(sdtPr.child("w:tag"), "w:val");
   control.alias = xml::Text(sdtPr.child("w:alias"), "w:val");
   for (const pugi::xml_node& child : sdtPr.children()) {
@@ -81,7 +81,7 @@ BodyReader::BodyReader(ReadContext& context, std::string partName, Story& story)
 
 void BodyReader::ReadBlocks(const pugi::xml_node& parent, BlockContainer& into, int32_t depth) {
   if (depth > limits::kBlockNesting) return;
-  for (const pugi::xml_node& node : parent.children()) {
+  for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
     if (node.type() != pugi::node_element) continue;
     ReadBlock(node, into, depth);
   }
@@ -112,14 +112,15 @@ void BodyReader::ReadBlock(const pugi::xml_node& node, BlockContainer& into, int
   } else if (IsDeleted(name) || IsDroppedBlock(name)) {
     return;
   } else {
-    into.blocks.emplace_back(RawBlock{RawXml(node.internal_object())});
+    into.blocks.emplace_back(RawBlock{context_.kept.Whole(node)});
   }
 }
 
 void BodyReader::ReadParagraph(const pugi::xml_node& p, BlockContainer& into, int32_t depth) {
   auto paragraph = std::make_unique<Paragraph>();
-  if (const pugi::xml_node pPr = p.child("w:pPr")) paragraph->properties = ReadParagraphProperties(pPr);
-  paragraph->element = RawXml(p.internal_object());
+  if (const pugi::xml_node pPr = p.child("w:pPr"))
+    paragraph->properties = ReadParagraphProperties(pPr, context_.kept);
+  if (p.first_attribute()) paragraph->element = context_.kept.Outline(p);
   for (Inline& mark : pendingMarks_) Append(*paragraph, std::move(mark));
   pendingMarks_.clear();
   ReadInlines(p, *paragraph, depth);
@@ -151,7 +152,7 @@ void BodyReader::ReadParagraph(const pugi::xml_node& p, BlockContainer& into, in
 
 void BodyReader::ReadBlockControl(const pugi::xml_node& sdt, BlockContainer& into, int32_t depth) {
   BlockControl control;
-  control.control = &ReadControlProperties(context_.document, sdt.child("w:sdtPr"), true);
+  control.control = &ReadControlProperties(context_, sdt.child("w:sdtPr"), true);
   control.content = std::make_unique<BlockContainer>(ContainerOwner::Control, control.control);
   control.content->SetParent(&into);
   ReadBlocks(sdt.child("w:sdtContent"), *control.content, depth + 1);
@@ -162,7 +163,7 @@ void BodyReader::ReadTable(const pugi::xml_node& tbl, BlockContainer& into, int3
   if (depth + 1 > limits::kBlockNesting) return;
   auto table = std::make_unique<Table>();
   table->container = &into;
-  table->properties = ReadTableProperties(tbl.child("w:tblPr"));
+  table->properties = ReadTableProperties(tbl.child("w:tblPr"), context_.kept);
   for (const pugi::xml_node& column : tbl.child("w:tblGrid").children("w:gridCol")) {
     if (table->gridTwips.size() >= static_cast<size_t>(limits::kGridColumns)) break;
     table->gridTwips.push_back(std::max(0, xml::Twips(xml::Attr(column, "w:w")).value_or(0)));
@@ -191,11 +192,11 @@ void BodyReader::ReadRow(const pugi::xml_node& tr, Table& table, int32_t depth, 
   const pugi::xml_node trPr = tr.child("w:trPr");
   if (trPr.child("w:del")) return;  // a deleted row, accepted
   auto row = std::make_unique<Row>(&table);
-  row->properties = ReadRowProperties(trPr);
-  row->wrapper = RawXml(wrapper.internal_object());
+  row->properties = ReadRowProperties(trPr, context_.kept);
+  row->wrapper = context_.kept.Whole(wrapper);
   const pugi::xml_node exceptions = tr.child("w:tblPrEx");
-  row->exceptions = RawXml(exceptions.internal_object());
-  if (exceptions) row->tableExceptions = ReadTableProperties(exceptions);
+  row->exceptions = context_.kept.Whole(exceptions);
+  if (exceptions) row->tableExceptions = ReadTableProperties(exceptions, context_.kept);
   int32_t column = row->properties.gridBefore.value_or(0);
   ReadCells(tr, *row, depth, column, {});
   if (row->cells.empty()) return;
@@ -222,9 +223,9 @@ void BodyReader::ReadCells(const pugi::xml_node& parent, Row& row, int32_t depth
     }
     if (name != "w:tc") continue;
     auto cell = std::make_unique<Cell>(&row);
-    cell->properties = ReadCellProperties(node.child("w:tcPr"));
+    cell->properties = ReadCellProperties(node.child("w:tcPr"), context_.kept);
     cell->gridColumn = column;
-    cell->wrapper = RawXml(wrapper.internal_object());
+    cell->wrapper = context_.kept.Whole(wrapper);
     column = std::min(column + cell->properties.gridSpan, limits::kGridColumns);
     ReadBlocks(node, cell->content, depth + 1);
     EnsureLastParagraph(cell->content).mark = ParagraphMark::Cell;

@@ -1,5 +1,6 @@
 #include "standins/document/read/conversion_budget.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,17 +10,24 @@
 namespace standins::document {
 namespace {
 
-/// The local name of the start tag at `open` (the '<'); empty for end tags, declarations and
-/// processing instructions.
+/// The characters that end a tag's name.
+constexpr std::array<bool, 256> kEndsName = [] {
+  std::array<bool, 256> ends{};
+  for (const char c : std::string_view(" >/\t\r\n")) ends[static_cast<unsigned char>(c)] = true;
+  return ends;
+}();
+
+/// The local name of the start tag at `open` (the '<'), after the first colon; empty for end tags,
+/// declarations and processing instructions. A long part has a tag every few bytes.
 std::string_view LocalNameAt(std::string_view xml, size_t open) {
-  size_t end = open + 1;
-  if (end >= xml.size() || xml[end] == '/' || xml[end] == '!' || xml[end] == '?') return {};
-  while (end < xml.size() && xml[end] != ' ' && xml[end] != '>' && xml[end] != '/' && xml[end] != '\t' &&
-         xml[end] != '\r' && xml[end] != '\n')
-    ++end;
-  std::string_view name = xml.substr(open + 1, end - open - 1);
-  if (const size_t colon = name.find(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
-  return name;
+  const size_t name = open + 1;
+  if (name >= xml.size() || xml[name] == '/' || xml[name] == '!' || xml[name] == '?') return {};
+  size_t local = name;
+  size_t end = name;
+  for (; end < xml.size() && !kEndsName[static_cast<unsigned char>(xml[end])]; ++end) {
+    if (xml[end] == ':' && local == name) local = end + 1;
+  }
+  return xml.substr(local, end - local);
 }
 
 std::string GiBText(uint64_t bytes) {

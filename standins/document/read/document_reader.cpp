@@ -10,6 +10,7 @@
 #include "standins/document/read/body_reader.h"
 #include "standins/document/read/conversion_budget.h"
 #include "standins/document/read/font_table_reader.h"
+#include "standins/document/read/kept_xml.h"
 #include "standins/document/read/linked_text_boxes.h"
 #include "standins/document/read/notes_reader.h"
 #include "standins/document/read/numbering_reader.h"
@@ -34,7 +35,7 @@ std::string RelatedPart(PartStore& parts, std::string_view source, std::string_v
   return relationship && !relationship->external ? relationship->target : std::string();
 }
 
-pugi::xml_node MainBody(PartStore& parts) {
+pugi::xml_document& MainTree(PartStore& parts) {
   const std::optional<std::string> bytes = parts.Bytes(parts.MainPart());
   if (bytes) RefuseOverBudget(*bytes);
   pugi::xml_document* tree = bytes ? parts.XmlFrom(parts.MainPart(), *bytes) : nullptr;
@@ -43,7 +44,7 @@ pugi::xml_node MainBody(PartStore& parts) {
   if (std::string_view(root.name()) != "w:document") {
     throw PackageError("the main part is not a word-processing document");
   }
-  return root.child("w:body");
+  return *tree;
 }
 
 void ReadSharedParts(ReadContext& context, const std::string& main) {
@@ -85,9 +86,11 @@ void CloseOpenBookmarks(ReadContext& context) {
 }  // namespace
 
 void ReadDocument(Document& document, PartStore& parts) {
-  ReadContext context{document, parts};
   const std::string main = parts.MainPart();
-  const pugi::xml_node body = MainBody(parts);
+  pugi::xml_document& tree = MainTree(parts);
+  KeptXml kept(tree);
+  ReadContext context{document, parts, kept};
+  const pugi::xml_node body = tree.document_element().child("w:body");
   ReadSharedParts(context, main);
   ReadNotesAndComments(context, main);
   BodyReader reader(context, main, document.Main());
@@ -99,6 +102,8 @@ void ReadDocument(Document& document, PartStore& parts) {
   JoinLinkedTextBoxes(context);
   OrderByReferences(context);
   document.Main().StructureChanged();
+  // The model holds what it needs of the main part; its full tree, the largest of the package, goes.
+  parts.ReplaceXml(main, kept.Release());
 }
 
 }  // namespace standins::document

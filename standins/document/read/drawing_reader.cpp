@@ -8,6 +8,7 @@
 #include "standins/document/package/limits.h"
 #include "standins/document/package/part_store.h"
 #include "standins/document/read/alternate_content.h"
+#include "standins/document/read/kept_xml.h"
 #include "standins/document/read/read_context.h"
 #include "standins/document/read/relative_placement.h"
 #include "standins/document/read/vml_points.h"
@@ -153,7 +154,7 @@ struct Reader {
       member->group = &shape;
       member->isInline = false;
       // A member's own element holds its geometry, fill and outline.
-      member->source = RawXml(child.internal_object());
+      member->source = context.kept.Whole(child);
       ReadGraphicObject(child, *member, depth);
       shape.members.push_back(std::move(member));
     }
@@ -192,7 +193,7 @@ struct Reader {
     if (!placement) placement = drawing.child("wp:anchor");
     if (!placement) return nullptr;
     Shape& shape = context.document.NewShape();
-    shape.source = RawXml(drawing.internal_object());
+    shape.source = context.kept.Whole(drawing);
     shape.isInline = isInline;
     shape.widthEmu = std::max<int64_t>(0, xml::Emu(Attr(placement.child("wp:extent"), "cx")).value_or(0));
     shape.heightEmu = std::max<int64_t>(0, xml::Emu(Attr(placement.child("wp:extent"), "cy")).value_or(0));
@@ -260,7 +261,7 @@ struct Reader {
         member->isInline = false;
         member->kind = ShapeKind::Shape;
         // A member's own element holds its place in the group, its geometry, fill and outline.
-        member->source = RawXml(child.internal_object());
+        member->source = context.kept.Whole(child);
         ReadVmlElement(child, *member, depth + 1);
         shape.members.push_back(std::move(member));
       }
@@ -274,7 +275,7 @@ struct Reader {
       const std::string_view name = element.name();
       if (name.substr(0, 2) != "v:" || name == "v:shapetype") continue;
       Shape& shape = context.document.NewShape();
-      shape.source = RawXml(pict.internal_object());
+      shape.source = context.kept.Whole(pict);
       shape.markup = ShapeMarkup::Vml;
       ReadVmlElement(element, shape, 0);
       if (std::string_view(pict.name()) == "w:object") shape.kind = ShapeKind::Ole;

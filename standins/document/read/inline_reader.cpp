@@ -119,14 +119,15 @@ void BodyReader::AppendAtom(Paragraph& paragraph, const pugi::xml_node& raw, std
   Inline item;
   item.kind = InlineKind::Atom;
   item.text = std::move(text);
-  item.raw = RawXml(raw.internal_object());
+  // Saving asks whether an atom sits in a run.
+  item.raw = context_.kept.WholeInParent(raw);
   item.properties = properties;
   Append(paragraph, std::move(item));
 }
 
 void BodyReader::ReadInlines(const pugi::xml_node& parent, Paragraph& paragraph, int32_t depth) {
   if (depth > kInlineNesting) return;
-  for (const pugi::xml_node& node : parent.children()) {
+  for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
     if (node.type() == pugi::node_element) ReadInline(node, paragraph, depth);
   }
 }
@@ -159,9 +160,9 @@ void BodyReader::ReadInline(const pugi::xml_node& node, Paragraph& paragraph, in
 void BodyReader::ReadRun(const pugi::xml_node& r, Paragraph& paragraph, int32_t depth) {
   Properties properties = plain_;
   if (const pugi::xml_node rPr = r.child("w:rPr")) {
-    properties = std::make_shared<const CharacterProperties>(ReadCharacterProperties(rPr));
+    properties = std::make_shared<const CharacterProperties>(ReadCharacterProperties(rPr, context_.kept));
   }
-  for (const pugi::xml_node& child : r.children()) {
+  for (pugi::xml_node child = r.first_child(); child; child = child.next_sibling()) {
     if (child.type() == pugi::node_element) ReadRunChild(child, paragraph, properties, depth);
   }
 }
@@ -183,7 +184,7 @@ void BodyReader::ReadRunChild(const pugi::xml_node& child, Paragraph& paragraph,
     Inline mark;
     mark.kind = InlineKind::NoteMark;
     mark.properties = properties;
-    mark.raw = RawXml(child.internal_object());
+    mark.raw = context_.kept.Whole(child);
     Append(paragraph, std::move(mark));
   } else if (name == "w:commentReference") {
     const auto comment = context_.comments.find(xml::Int32(Attr(child, "w:id")).value_or(-1));
@@ -191,7 +192,7 @@ void BodyReader::ReadRunChild(const pugi::xml_node& child, Paragraph& paragraph,
     reference.kind = InlineKind::CommentReference;
     reference.properties = properties;
     reference.object = comment == context_.comments.end() ? nullptr : comment->second;
-    reference.raw = RawXml(child.internal_object());
+    reference.raw = context_.kept.Whole(child);
     Append(paragraph, std::move(reference));
   } else if (name == "w:drawing" || name == "w:pict" || name == "w:object") {
     ReadDrawing(child, paragraph, properties, depth);
@@ -220,7 +221,7 @@ void BodyReader::ReadFieldChar(const pugi::xml_node& fldChar, Paragraph& paragra
   const std::string_view type = Attr(fldChar, "w:fldCharType");
   Inline item;
   item.properties = properties;
-  item.raw = RawXml(fldChar.internal_object());
+  item.raw = context_.kept.Whole(fldChar);
   if (type == "begin") {
     Field& field = context_.document.NewField();
     field.locked =
@@ -246,7 +247,9 @@ Field& BodyReader::OpenMadeField(Paragraph& paragraph, std::u16string code, cons
                                  int32_t origin) {
   Field& field = context_.document.NewField();
   field.origin = static_cast<FieldOrigin>(origin);
-  field.source = RawXml(source.internal_object());
+  // Only a ruby is written back whole; a hyperlink or simple field keeps its element's attributes.
+  field.source =
+      field.origin == FieldOrigin::Ruby ? context_.kept.Whole(source) : context_.kept.Outline(source);
   field.codeAsRead = code;
   Inline begin;
   begin.kind = InlineKind::FieldBegin;
@@ -301,7 +304,7 @@ void BodyReader::ReadSimpleField(const pugi::xml_node& fldSimple, Paragraph& par
 void BodyReader::ReadRuby(const pugi::xml_node& ruby, Paragraph& paragraph, const Properties& properties) {
   Properties base = properties;
   if (const pugi::xml_node rPr = ruby.child("w:rubyBase").child("w:r").child("w:rPr")) {
-    base = std::make_shared<const CharacterProperties>(ReadCharacterProperties(rPr));
+    base = std::make_shared<const CharacterProperties>(ReadCharacterProperties(rPr, context_.kept));
   }
   Field& field = OpenMadeField(paragraph, RubyCode(ruby), ruby, static_cast<int32_t>(FieldOrigin::Ruby));
   if (!paragraph.items.empty() && paragraph.items.back().fieldCode) {
@@ -313,7 +316,7 @@ void BodyReader::ReadRuby(const pugi::xml_node& ruby, Paragraph& paragraph, cons
 void BodyReader::ReadInlineControl(const pugi::xml_node& sdt, Paragraph& paragraph, int32_t depth) {
   const pugi::xml_node sdtPr = sdt.child("w:sdtPr");
   ContentControl& control = context_.document.NewContentControl();
-  control.properties = RawXml(sdtPr.internal_object());
+  control.properties = context_.kept.Whole(sdtPr);
   control.tag = xml::Text(sdtPr.child("w:tag"), "w:val");
   control.alias = xml::Text(sdtPr.child("w:alias"), "w:val");
   if (sdtPr.child("w14:checkbox")) {
@@ -380,7 +383,7 @@ void BodyReader::ReadNoteReference(const pugi::xml_node& reference, Paragraph& p
   item.kind = InlineKind::NoteReference;
   item.object = note->second;
   item.properties = properties;
-  item.raw = RawXml(reference.internal_object());
+  item.raw = context_.kept.Whole(reference);
   Append(paragraph, std::move(item));
 }
 

@@ -7,6 +7,7 @@
 #include "standins/document/model/document.h"
 #include "standins/document/package/part_store.h"
 #include "standins/document/read/body_reader.h"
+#include "standins/document/read/kept_xml.h"
 #include "standins/document/read/read_context.h"
 #include "standins/document/read/xml_values.h"
 
@@ -65,7 +66,7 @@ void ReadComments(ReadContext& context, const std::string& partName) {
     comment.author = xml::Text(element, "w:author");
     comment.initials = xml::Text(element, "w:initials");
     comment.date = xml::Text(element, "w:date");
-    comment.source = RawXml(element.internal_object());
+    comment.source = context.kept.Whole(element);
     BlockContainer& segment = story.AddSegment(ContainerOwner::Comment, &comment);
     comment.content = &segment;
     BodyReader reader(context, partName, story);

@@ -184,7 +184,7 @@ std::optional<bool>* ParagraphOnOffSlot(ParagraphProperties& p, std::string_view
   return nullptr;
 }
 
-bool ReadParagraphChild(const pugi::xml_node& child, ParagraphProperties& p) {
+bool ReadParagraphChild(const pugi::xml_node& child, ParagraphProperties& p, KeptXml& kept) {
   const std::string_view name = child.name();
   if (std::optional<bool>* slot = ParagraphOnOffSlot(p, name)) {
     *slot = xml::OnOff(child);
@@ -211,7 +211,7 @@ bool ReadParagraphChild(const pugi::xml_node& child, ParagraphProperties& p) {
   } else if (name == "w:textAlignment") {
     p.textAlignment = std::string(Attr(child, "w:val"));
   } else if (name == "w:rPr") {
-    p.markProperties = ReadCharacterProperties(child);
+    p.markProperties = ReadCharacterProperties(child, kept);
   } else if (name == "w:pPrChange" || name == "w:sectPr") {
     // Old formatting of a tracked change is dropped; the section is read apart.
   } else {
@@ -373,14 +373,14 @@ bool ReadCellChild(const pugi::xml_node& child, CellProperties& c) {
 
 /// Reads each child with `read`, keeping those it does not know.
 template <typename Properties, typename Read>
-Properties ReadChildren(const pugi::xml_node& element, Read read) {
+Properties ReadChildren(const pugi::xml_node& element, Read read, KeptXml& kept) {
   Properties properties;
   properties.unknown.clear();
-  for (const pugi::xml_node& child : element.children()) {
+  properties.source = kept.Value(element);
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
-    if (!read(child, properties)) properties.unknown.emplace_back(child.internal_object());
+    if (!read(child, properties)) properties.unknown.push_back(kept.Value(child));
   }
-  properties.source = RawXml(element.internal_object());
   return properties;
 }
 
@@ -427,24 +427,27 @@ Shading ReadShading(const pugi::xml_node& element) {
   return shading;
 }
 
-CharacterProperties ReadCharacterProperties(const pugi::xml_node& rPr) {
-  return ReadChildren<CharacterProperties>(rPr, ReadRunChild);
+CharacterProperties ReadCharacterProperties(const pugi::xml_node& rPr, KeptXml& kept) {
+  return ReadChildren<CharacterProperties>(rPr, ReadRunChild, kept);
 }
 
-ParagraphProperties ReadParagraphProperties(const pugi::xml_node& pPr) {
-  return ReadChildren<ParagraphProperties>(pPr, ReadParagraphChild);
+ParagraphProperties ReadParagraphProperties(const pugi::xml_node& pPr, KeptXml& kept) {
+  const auto read = [&kept](const pugi::xml_node& child, ParagraphProperties& p) {
+    return ReadParagraphChild(child, p, kept);
+  };
+  return ReadChildren<ParagraphProperties>(pPr, read, kept);
 }
 
-TableProperties ReadTableProperties(const pugi::xml_node& tblPr) {
-  return ReadChildren<TableProperties>(tblPr, ReadTableChild);
+TableProperties ReadTableProperties(const pugi::xml_node& tblPr, KeptXml& kept) {
+  return ReadChildren<TableProperties>(tblPr, ReadTableChild, kept);
 }
 
-RowProperties ReadRowProperties(const pugi::xml_node& trPr) {
-  return ReadChildren<RowProperties>(trPr, ReadRowChild);
+RowProperties ReadRowProperties(const pugi::xml_node& trPr, KeptXml& kept) {
+  return ReadChildren<RowProperties>(trPr, ReadRowChild, kept);
 }
 
-CellProperties ReadCellProperties(const pugi::xml_node& tcPr) {
-  return ReadChildren<CellProperties>(tcPr, ReadCellChild);
+CellProperties ReadCellProperties(const pugi::xml_node& tcPr, KeptXml& kept) {
+  return ReadChildren<CellProperties>(tcPr, ReadCellChild, kept);
 }
 
 }  // namespace standins::document

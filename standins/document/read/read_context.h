@@ -11,6 +11,7 @@ namespace standins::document {
 class Bookmark;
 class Comment;
 class Document;
+class KeptXml;
 class Note;
 class PartStore;
 class Shape;
@@ -29,6 +30,8 @@ struct LinkedTextBox {
 struct ReadContext {
   Document& document;
   PartStore& parts;
+  /// What the model keeps of the main part, so that its full tree can go once it is read.
+  KeptXml& kept;
   std::map<int32_t, Note*> footnotes, endnotes;
   std::map<int32_t, Comment*> comments;
   /// Bookmarks whose start was read and whose end is still to come, by w:id.

@@ -7,6 +7,7 @@
 #include "standins/document/package/limits.h"
 #include "standins/document/package/part_store.h"
 #include "standins/document/read/body_reader.h"
+#include "standins/document/read/kept_xml.h"
 #include "standins/document/read/properties_reader.h"
 #include "standins/document/read/read_context.h"
 #include "standins/document/read/xml_values.h"
@@ -156,7 +157,7 @@ std::optional<PageBorders> ReadPageBorders(const pugi::xml_node& pgBorders) {
 
 Section ReadSection(ReadContext& context, const std::string& partName, const pugi::xml_node& sectPr) {
   Section section;
-  section.source = RawXml(sectPr.internal_object());
+  section.source = context.kept.Whole(sectPr);
   ReadPage(sectPr, section.page);
   section.columns = ReadColumns(sectPr.child("w:cols"));
   section.start = ReadStart(Attr(sectPr.child("w:type"), "w:val"));

@@ -5,6 +5,7 @@
 
 #include "platform/win/text.h"
 #include "standins/document/model/document.h"
+#include "standins/document/package/xml_part.h"
 #include "standins/document/write/properties_writer.h"
 
 namespace standins::document {
@@ -98,12 +99,6 @@ void PutAlternativeText(pugi::xml_node copy, const Shape& shape) {
 }
 
 }  // namespace
-
-pugi::xml_node AppendShallowCopy(pugi::xml_node parent, const pugi::xml_node& element) {
-  pugi::xml_node copy = parent.append_child(element.name());
-  for (const pugi::xml_attribute& attribute : element.attributes()) copy.append_copy(attribute);
-  return copy;
-}
 
 BodyWriter::BodyWriter(Document& document) : document_(document) {
   for (const Section& section : document.Sections()) {

@@ -43,7 +43,4 @@ class BodyWriter {
   std::map<const Paragraph*, pugi::xml_node> sectionProperties_;
 };
 
-/// Copies `element` without its children.
-pugi::xml_node AppendShallowCopy(pugi::xml_node parent, const pugi::xml_node& element);
-
 }  // namespace standins::document
