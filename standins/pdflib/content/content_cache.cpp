@@ -73,6 +73,7 @@ void ContentCache::RegisterContainers(ContentId content, NodeId page) {
 }
 
 ContentId ContentCache::AcquirePage(NodeId page) {
+  if (holds_.empty()) firstRunOfHold_ = keptRuns_.NextNumber();
   ++holds_[page];
   try {
     return PageContent(page);
@@ -83,7 +84,13 @@ ContentId ContentCache::AcquirePage(NodeId page) {
 }
 
 void ContentCache::ReleasePage(NodeId page) {
-  if (ReleaseHold(page)) DropUnplacedParsedObjects(page);
+  if (!ReleaseHold(page)) return;
+  DropUnplacedParsedObjects(page);
+  if (holds_.empty()) ReleaseRunsOfHold();
+}
+
+void ContentCache::ReleaseRunsOfHold() {
+  for (uint32_t run = firstRunOfHold_; run < keptRuns_.NextNumber(); ++run) keptRuns_.Release(run);
 }
 
 bool ContentCache::ReleaseHold(NodeId page) {

@@ -41,7 +41,9 @@ class ContentCache {
   /// Ends one hold of a page. Once nobody holds it, the objects that its parse made and that no
   /// content holds any more are let go of: a tagging that puts new objects in place of the parsed
   /// ones leaves them behind, and the page's content stays as it is until the save. Containers
-  /// that the structure tree reaches by their MCID stay.
+  /// that the structure tree reaches by their MCID stay. When no other page is held either, the
+  /// runs kept for callers since the page was acquired go too: a caller takes runs while it
+  /// works on a page.
   void ReleasePage(NodeId page);
 
   /// A new object, which no content holds yet.
@@ -164,6 +166,10 @@ class ContentCache {
   std::map<NodeId, ContentId> pages_;
   /// How many callers hold each page's content.
   std::map<NodeId, int32_t> holds_;
+  /// The number of the first run kept since a page came to be held while no other page was.
+  uint32_t firstRunOfHold_ = 0;
+  /// Lets go of the runs kept since the first page of the current holds was acquired.
+  void ReleaseRunsOfHold();
   /// The numbers that the parse of a page gave out, for pages whose parse is still looked over
   /// when the last hold ends.
   struct ParsedNumbers {

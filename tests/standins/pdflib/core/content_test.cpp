@@ -521,6 +521,26 @@ TEST_F(ContentTest, ParsedObjectsLeftOutOfThePageGoWhenTheLastHoldEnds) {
   EXPECT_EQ(Cache().Container(span).mcid, 1);
 }
 
+// Runs kept for a caller while it works on pages go once it holds no page; runs kept before
+// stay.
+TEST_F(ContentTest, RunsKeptWhilePagesAreHeldGoWithTheLastHold) {
+  const auto firstRun = [&] {
+    return RunAtIndex(Cache(), ObjectAtIndex(Cache(), Cache().Container(Mcid(0)).content, 0), 0);
+  };
+  Cache().PageContent(page_);
+  const uint32_t before = Cache().KeepRun(firstRun());
+  const NodeId other = InsertNewPage(document_, -2, {});
+  Cache().AcquirePage(other);
+  Cache().AcquirePage(page_);
+  const uint32_t during = Cache().KeepRun(firstRun());
+  Cache().ReleasePage(page_);
+  EXPECT_FALSE(Cache().KeptRun(during).pieces.empty()) << "another page is still held";
+  Cache().ReleasePage(other);
+  EXPECT_TRUE(Cache().KeptRun(during).pieces.empty());
+  EXPECT_FALSE(Cache().KeptRun(before).pieces.empty());
+  EXPECT_THROW(Cache().KeptRun(during + 1), HostError);
+}
+
 // Each value has room of its own: one let go of is empty at once, and the numbers before the
 // first one still held cost nothing.
 TEST(NumberedSlots, LetsGoOfOneValueAndKeepsTheOthers) {
