@@ -116,7 +116,7 @@ void ContentCache::DropUnplacedParsedObjects(NodeId page) {
     unplaced.pop_back();
     if (const auto* container = std::get_if<ContainerBody>(&Object(id).body)) {
       const ContentId inner = container->content;
-      if (inner >= numbers.firstContent && inner < numbers.endContent) {
+      if (inner >= numbers.firstContent && inner < numbers.endContent && givenContents_.count(inner) == 0) {
         for (PageObjectId item : ContentOf(inner).objects) {
           if (--Object(item).placements == 0 && parsed(item) && !RegisteredByMcid(item))
             unplaced.push_back(item);
@@ -138,6 +138,11 @@ bool ContentCache::RegisteredByMcid(PageObjectId id) {
 PageObjectId ContentCache::NewObject(PageObject object) {
   object.placements = 0;
   return objects_.Add(std::move(object));
+}
+
+void ContentCache::GiveContent(PageObjectId container, ContentId content) {
+  Container(container).content = content;
+  givenContents_.insert(content);
 }
 
 void ContentCache::AppendObject(ContentId content, PageObjectId object) {

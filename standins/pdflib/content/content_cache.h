@@ -51,6 +51,8 @@ class ContentCache {
   ContentId NewContent(NodeId page = kNullNode);
   /// Puts an object at the end of a content.
   void AppendObject(ContentId content, PageObjectId object);
+  /// Makes `content` the content of a container; a content given so may be another's too.
+  void GiveContent(PageObjectId container, ContentId content);
   /// Counts an object that a content took in or gave up.
   void NoteInserted(PageObjectId object) { ++Object(object).placements; }
   void NoteRemoved(PageObjectId object) { --Object(object).placements; }
@@ -117,6 +119,8 @@ class ContentCache {
   void DropUnplacedParsedObjects(NodeId page);
   /// Whether a container is the one that the structure tree reaches by its MCID.
   bool RegisteredByMcid(PageObjectId id);
+  /// Lets go of the runs kept since the first page of the current holds was acquired.
+  void ReleaseRunsOfHold();
   void WriteForms();
   void RegisterContainers(ContentId content, NodeId page);
   /// The objects and contents that the parsed forms hold, containers' contents included.
@@ -168,8 +172,6 @@ class ContentCache {
   std::map<NodeId, int32_t> holds_;
   /// The number of the first run kept since a page came to be held while no other page was.
   uint32_t firstRunOfHold_ = 0;
-  /// Lets go of the runs kept since the first page of the current holds was acquired.
-  void ReleaseRunsOfHold();
   /// The numbers that the parse of a page gave out, for pages whose parse is still looked over
   /// when the last hold ends.
   struct ParsedNumbers {
@@ -179,6 +181,8 @@ class ContentCache {
     ContentId endContent = kNoContent;
   };
   std::map<NodeId, ParsedNumbers> parsedNumbers_;
+  /// Contents given to containers after they were made, which more than one may hold.
+  std::set<ContentId> givenContents_;
   std::map<NodeId, ContentId> forms_;
   /// What the content streams of pages and forms hold, as the writer renders it; a write-back
   /// that renders the same bytes leaves the page or form alone.

@@ -521,6 +521,21 @@ TEST_F(ContentTest, ParsedObjectsLeftOutOfThePageGoWhenTheLastHoldEnds) {
   EXPECT_EQ(Cache().Container(span).mcid, 1);
 }
 
+// A content given to another container stays with it when the parsed container it came from goes.
+TEST_F(ContentTest, AContentGivenToAnotherContainerOutlivesTheParsedOne) {
+  const ContentId content = Cache().AcquirePage(page_);
+  const PageObjectId artifact = ObjectAtIndex(Cache(), content, 2);
+  const ContentId inner = Cache().Container(artifact).content;
+  const PageObjectId path = ObjectAtIndex(Cache(), inner, 0);
+  const PageObjectId wrapper = NewContainer(Cache(), AtomOf("Artifact"), kNullNode);
+  Cache().GiveContent(wrapper, inner);
+  RemoveObjectAt(Cache(), content, 2);
+  Cache().ReleasePage(page_);
+  EXPECT_EQ(std::get_if<ContainerBody>(&Cache().Object(artifact).body), nullptr);
+  ASSERT_EQ(ObjectCount(Cache(), Cache().Container(wrapper).content), 1);
+  EXPECT_NE(std::get_if<PathBody>(&Cache().Object(path).body), nullptr);
+}
+
 // Runs kept for a caller while it works on pages go once it holds no page; runs kept before
 // stay.
 TEST_F(ContentTest, RunsKeptWhilePagesAreHeldGoWithTheLastHold) {
