@@ -45,8 +45,12 @@ ContentId ContentCache::PageContent(NodeId page) {
   if (auto found = pages_.find(page); found != pages_.end()) return found->second;
   ObjectStore& objects = document_.Objects();
   RequireKind(objects.KindOf(page) == Kind::kDictionary, "page content: page expected");
+  ParsedNumbers numbers{objects_.NextNumber(), kNoPageObject, contents_.NextNumber(), kNoContent};
   const ContentId content = ParseContentStream(*this, objects, PageContentBytes(objects, page), page,
                                                objects.Get(page, "Resources"));
+  numbers.endObject = objects_.NextNumber();
+  numbers.endContent = contents_.NextNumber();
+  parsedNumbers_[page] = numbers;
   pages_[page] = content;
   RegisterContainers(content, page);
   ResourceNamer names(objects, page);
@@ -68,7 +72,83 @@ void ContentCache::RegisterContainers(ContentId content, NodeId page) {
   }
 }
 
-PageObjectId ContentCache::NewObject(PageObject object) { return objects_.Add(std::move(object)); }
+ContentId ContentCache::AcquirePage(NodeId page) {
+  if (holds_.empty()) firstRunOfHold_ = keptRuns_.NextNumber();
+  ++holds_[page];
+  try {
+    return PageContent(page);
+  } catch (...) {
+    ReleaseHold(page);
+    throw;
+  }
+}
+
+void ContentCache::ReleasePage(NodeId page) {
+  if (!ReleaseHold(page)) return;
+  DropUnplacedParsedObjects(page);
+  if (holds_.empty()) ReleaseRunsOfHold();
+}
+
+void ContentCache::ReleaseRunsOfHold() {
+  for (uint32_t run = firstRunOfHold_; run < keptRuns_.NextNumber(); ++run) keptRuns_.Release(run);
+}
+
+bool ContentCache::ReleaseHold(NodeId page) {
+  const auto held = holds_.find(page);
+  if (held == holds_.end() || --held->second > 0) return false;
+  holds_.erase(held);
+  return true;
+}
+
+void ContentCache::DropUnplacedParsedObjects(NodeId page) {
+  const auto found = parsedNumbers_.find(page);
+  if (found == parsedNumbers_.end()) return;
+  const ParsedNumbers numbers = found->second;
+  // Later holds find the parse looked over; what the page takes in from then on is not its own.
+  parsedNumbers_.erase(found);
+  const auto parsed = [&](PageObjectId id) { return id >= numbers.firstObject && id < numbers.endObject; };
+  std::vector<PageObjectId> unplaced;
+  for (PageObjectId id = numbers.firstObject; id < numbers.endObject; ++id) {
+    if (objects_.Holds(id) && Object(id).placements == 0 && !RegisteredByMcid(id)) unplaced.push_back(id);
+  }
+  while (!unplaced.empty()) {
+    const PageObjectId id = unplaced.back();
+    unplaced.pop_back();
+    if (const auto* container = std::get_if<ContainerBody>(&Object(id).body)) {
+      const ContentId inner = container->content;
+      if (inner >= numbers.firstContent && inner < numbers.endContent && givenContents_.count(inner) == 0) {
+        for (PageObjectId item : ContentOf(inner).objects) {
+          if (--Object(item).placements == 0 && parsed(item) && !RegisteredByMcid(item))
+            unplaced.push_back(item);
+        }
+        contents_.Release(inner);
+      }
+    }
+    objects_.Release(id);
+  }
+}
+
+bool ContentCache::RegisteredByMcid(PageObjectId id) {
+  const auto* container = std::get_if<ContainerBody>(&Object(id).body);
+  if (container == nullptr || container->mcid < 0) return false;
+  const auto registered = containersByMcid_.find({container->page, container->mcid});
+  return registered != containersByMcid_.end() && registered->second == id;
+}
+
+PageObjectId ContentCache::NewObject(PageObject object) {
+  object.placements = 0;
+  return objects_.Add(std::move(object));
+}
+
+void ContentCache::GiveContent(PageObjectId container, ContentId content) {
+  Container(container).content = content;
+  givenContents_.insert(content);
+}
+
+void ContentCache::AppendObject(ContentId content, PageObjectId object) {
+  ContentOf(content).objects.push_back(object);
+  NoteInserted(object);
+}
 
 ContentId ContentCache::NewContent(NodeId page) {
   Content content;
@@ -170,6 +250,7 @@ void ContentCache::ReleasePageObjects() {
   keptRuns_.ReleaseExcept(none);
   keptClips_.ReleaseExcept(none);
   pages_.clear();
+  parsedNumbers_.clear();
   // Only pages register containers by MCID; a page parsed again registers its own anew.
   containersByMcid_.clear();
 }

@@ -36,9 +36,26 @@ class ContentCache {
   ContentId PageContent(NodeId page);
   /// Whether a page's content has been parsed.
   bool HasPageContent(NodeId page) const { return pages_.count(page) != 0; }
+  /// The live content of a page for a caller that holds it until `ReleasePage`.
+  ContentId AcquirePage(NodeId page);
+  /// Ends one hold of a page. Once nobody holds it, the objects that its parse made and that no
+  /// content holds any more are let go of: a tagging that puts new objects in place of the parsed
+  /// ones leaves them behind, and the page's content stays as it is until the save. Containers
+  /// that the structure tree reaches by their MCID stay. When no other page is held either, the
+  /// runs kept for callers since the page was acquired go too: a caller takes runs while it
+  /// works on a page.
+  void ReleasePage(NodeId page);
 
+  /// A new object, which no content holds yet.
   PageObjectId NewObject(PageObject object);
   ContentId NewContent(NodeId page = kNullNode);
+  /// Puts an object at the end of a content.
+  void AppendObject(ContentId content, PageObjectId object);
+  /// Makes `content` the content of a container; a content given so may be another's too.
+  void GiveContent(PageObjectId container, ContentId content);
+  /// Counts an object that a content took in or gave up.
+  void NoteInserted(PageObjectId object) { ++Object(object).placements; }
+  void NoteRemoved(PageObjectId object) { --Object(object).placements; }
   /// An object or a content by number; raises kBadArgument for an unknown number.
   PageObject& Object(PageObjectId id);
   Content& ContentOf(ContentId id);
@@ -95,6 +112,15 @@ class ContentCache {
 
  private:
   void NoteFormParsed(NodeId form, ContentId content);
+  /// Ends one hold of a page; whether it was the last.
+  bool ReleaseHold(NodeId page);
+  /// Lets go of the objects of a page's parse that no content holds, and of the contents of
+  /// such containers, with what they alone held.
+  void DropUnplacedParsedObjects(NodeId page);
+  /// Whether a container is the one that the structure tree reaches by its MCID.
+  bool RegisteredByMcid(PageObjectId id);
+  /// Lets go of the runs kept since the first page of the current holds was acquired.
+  void ReleaseRunsOfHold();
   void WriteForms();
   void RegisterContainers(ContentId content, NodeId page);
   /// The objects and contents that the parsed forms hold, containers' contents included.
@@ -142,6 +168,21 @@ class ContentCache {
   NumberedSlots<TextRun> keptRuns_{1};
   NumberedSlots<std::vector<Clip>> keptClips_{1};
   std::map<NodeId, ContentId> pages_;
+  /// How many callers hold each page's content.
+  std::map<NodeId, int32_t> holds_;
+  /// The number of the first run kept since a page came to be held while no other page was.
+  uint32_t firstRunOfHold_ = 0;
+  /// The numbers that the parse of a page gave out, for pages whose parse is still looked over
+  /// when the last hold ends.
+  struct ParsedNumbers {
+    PageObjectId firstObject = kNoPageObject;
+    PageObjectId endObject = kNoPageObject;
+    ContentId firstContent = kNoContent;
+    ContentId endContent = kNoContent;
+  };
+  std::map<NodeId, ParsedNumbers> parsedNumbers_;
+  /// Contents given to containers after they were made, which more than one may hold.
+  std::set<ContentId> givenContents_;
   std::map<NodeId, ContentId> forms_;
   /// What the content streams of pages and forms hold, as the writer renders it; a write-back
   /// that renders the same bytes leaves the page or form alone.

@@ -19,7 +19,7 @@ PageObjectId Copy(ContentCache& cache, PageObjectId object, int depth) {
   if (auto* container = std::get_if<ContainerBody>(&copy.body)) {
     const ContentId inner = cache.NewContent();
     const std::vector<PageObjectId> items = cache.ContentOf(container->content).objects;
-    for (PageObjectId item : items) cache.ContentOf(inner).objects.push_back(Copy(cache, item, depth + 1));
+    for (PageObjectId item : items) cache.AppendObject(inner, Copy(cache, item, depth + 1));
     container->content = inner;
     container->mcid = -1;
     container->page = kNullNode;
@@ -44,12 +44,15 @@ void InsertObject(ContentCache& cache, ContentId content, int32_t afterIndex, Pa
   auto& objects = cache.ContentOf(content).objects;
   const size_t position = InsertPosition(afterIndex, objects.size());
   objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(position), object);
+  cache.NoteInserted(object);
 }
 
 void RemoveObjectAt(ContentCache& cache, ContentId content, int32_t index) {
   auto& objects = cache.ContentOf(content).objects;
   if (index < 0 || static_cast<size_t>(index) >= objects.size()) Raise(ErrorCode::kBadIndex, "remove object");
+  const PageObjectId removed = objects[static_cast<size_t>(index)];
   objects.erase(objects.begin() + index);
+  cache.NoteRemoved(removed);
 }
 
 int32_t IndexOfObject(ContentCache& cache, ContentId content, PageObjectId object) {

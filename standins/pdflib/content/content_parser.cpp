@@ -115,7 +115,6 @@ class ContentBuilder : public ContentOperatorSink {
     state_.paint = paints_.Share(std::move(state_.paint));
     return state_.paint;
   }
-  Content& Current() { return cache_.ContentOf(open_.back()); }
 
   void Dispatch(const std::string& op);
   bool GraphicsOperator(const std::string& op);
@@ -350,7 +349,7 @@ void ContentBuilder::ShowText(const std::vector<TextPiece>& pieces) {
     // Made at the first shown text, so that marked content opened inside BT gets a text object
     // of its own.
     text_ = cache_.NewObject({PageObjectKind::kText, Matrix{}, HandedPaint(), TextBody{}});
-    Current().objects.push_back(text_);
+    cache_.AppendObject(open_.back(), text_);
   }
   TakePendingAdvance();
   TextRun run{state_.font, state_.fontSize, state_.spacing, textMatrix_.Then(state_.ctm),
@@ -439,7 +438,7 @@ void ContentBuilder::DrawXObject() {
 
 void ContentBuilder::AddObject(PageObject object) {
   const PageObjectId id = cache_.NewObject(std::move(object));
-  Current().objects.push_back(id);
+  cache_.AppendObject(open_.back(), id);
 }
 
 NodeId ContentBuilder::Resource(const char* category, const std::string& name) {

@@ -51,8 +51,7 @@ class Adoption {
     const std::vector<PageObjectId> items = FloatingDocument().Contents().ContentOf(id).objects;
     const ContentId adopted = target_.Contents().NewContent();
     State().contents[id] = {target_.Serial(), adopted};
-    for (PageObjectId item : items)
-      target_.Contents().ContentOf(adopted).objects.push_back(Object(item, depth + 1));
+    for (PageObjectId item : items) target_.Contents().AppendObject(adopted, Object(item, depth + 1));
     return adopted;
   }
 

@@ -133,6 +133,8 @@ struct PageObject {
   std::variant<TextBody, PathBody, XObjectBody, InlineImageBody, ShadingBody, ContainerBody> body;
   /// References that callers hold; the cache keeps every object until the next save.
   int32_t references = 0;
+  /// How many contents hold the object; one that none holds is left over from an edit.
+  int32_t placements = 0;
 };
 
 /// A content: the list of a page or a container.

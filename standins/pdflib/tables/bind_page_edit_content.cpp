@@ -26,9 +26,12 @@ std::map<std::pair<uint32_t, NodeId>, int32_t>& PageAttributes() {
 void BindPageEditContent(pdf::TableBuilder& tables) {
   tables.Bind(content::Acquire, Guard([](pdf::Page p, pdf::ContentClientId, int32_t) {
                 const ResolvedPage page = FromPage(p);
-                return ToContent(*page.document, page.document->Contents().PageContent(page.page));
+                return ToContent(*page.document, page.document->Contents().AcquirePage(page.page));
               }));
-  tables.Bind(content::Release, Guard([](pdf::Page p, pdf::ContentClientId, int32_t) { FromPage(p); }));
+  tables.Bind(content::Release, Guard([](pdf::Page p, pdf::ContentClientId, int32_t) {
+                const ResolvedPage page = FromPage(p);
+                page.document->Contents().ReleasePage(page.page);
+              }));
   tables.Bind(content::WriteBack, Guard([](pdf::Page p, pdf::ContentClientId, int32_t) {
                 const ResolvedPage page = FromPage(p);
                 page.document->Contents().WriteBack(page.page);

@@ -110,7 +110,7 @@ void SetContainerContent(pdf::ContentObject c, pdf::Content inner) {
   ResolvedContent container = FromPageObject(c);
   ResolvedContent content = FromContent(inner);
   BringTogether(container, content);
-  CacheOf(container).Container(container.id).content = content.id;
+  CacheOf(container).GiveContent(container.id, content.id);
 }
 
 pdf::ContentObject NewForm(pdf::Object xobject, const pdf::FixedMatrix* matrix) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "standins/pdflib/content/colour_text.h"
@@ -10,6 +11,7 @@
 #include "standins/pdflib/content/content_operand.h"
 #include "standins/pdflib/content/content_words.h"
 #include "standins/pdflib/content/content_writer.h"
+#include "standins/pdflib/content/numbered_slots.h"
 #include "standins/pdflib/content/resource_namer.h"
 #include "standins/pdflib/content/text_layout.h"
 #include "standins/pdflib/content/text_runs.h"
@@ -480,6 +482,97 @@ TEST_F(ContentTest, ReleasedNumbersNameEmptyValuesThatKeepNothing) {
   EXPECT_TRUE(Cache().ContentOf(content).objects.empty());
   EXPECT_EQ(std::get_if<ContainerBody>(&Cache().Object(span).body), nullptr);
   EXPECT_THROW(Cache().Container(span), HostError);
+}
+
+// A tagging that takes parsed objects out of the page leaves them behind; once nobody holds the
+// page they go, with what only they held, while the page's tree, objects placed elsewhere and
+// containers that the structure tree reaches by MCID stay.
+TEST_F(ContentTest, ParsedObjectsLeftOutOfThePageGoWhenTheLastHoldEnds) {
+  const ContentId content = Cache().AcquirePage(page_);
+  const PageObjectId tagged = Mcid(0);
+  const PageObjectId span = Mcid(1);
+  const PageObjectId artifact = ObjectAtIndex(Cache(), content, 2);
+  const PageObjectId path = ObjectAtIndex(Cache(), Cache().Container(artifact).content, 0);
+  ASSERT_NE(std::get_if<PathBody>(&Cache().Object(path).body), nullptr);
+  const PageObjectId spanText = ObjectAtIndex(Cache(), Cache().Container(span).content, 0);
+  const PageObjectId kept = NewContainer(Cache(), AtomOf("Span"), kNullNode);
+  RemoveObjectAt(Cache(), content, 2);
+  RemoveObjectAt(Cache(), Cache().Container(span).content, 0);
+  InsertObject(Cache(), Cache().Container(kept).content, 0x7FFFFFFE, spanText);
+  RemoveObjectAt(Cache(), content, 0);
+
+  Cache().AcquirePage(page_);
+  Cache().ReleasePage(page_);
+  EXPECT_NE(std::get_if<ContainerBody>(&Cache().Object(artifact).body), nullptr) << "still held";
+
+  Cache().ReleasePage(page_);
+  EXPECT_EQ(std::get_if<ContainerBody>(&Cache().Object(artifact).body), nullptr);
+  EXPECT_EQ(std::get_if<PathBody>(&Cache().Object(path).body), nullptr);
+  EXPECT_EQ(Cache().Container(tagged).mcid, 0);
+  EXPECT_EQ(Cache().FindContainer(page_, 0), tagged);
+  EXPECT_EQ(Cache().Container(span).mcid, 1);
+  EXPECT_EQ(RunCharacters(Cache(), RunAtIndex(Cache(), spanText, 0)), 6);  // " there"
+  EXPECT_EQ(Cache().PageContent(page_), content);
+
+  // A later hold finds the parse looked over: what the page gives up from then on stays.
+  Cache().AcquirePage(page_);
+  RemoveObjectAt(Cache(), content, 0);
+  Cache().ReleasePage(page_);
+  EXPECT_EQ(Cache().Container(span).mcid, 1);
+}
+
+// A content given to another container stays with it when the parsed container it came from goes.
+TEST_F(ContentTest, AContentGivenToAnotherContainerOutlivesTheParsedOne) {
+  const ContentId content = Cache().AcquirePage(page_);
+  const PageObjectId artifact = ObjectAtIndex(Cache(), content, 2);
+  const ContentId inner = Cache().Container(artifact).content;
+  const PageObjectId path = ObjectAtIndex(Cache(), inner, 0);
+  const PageObjectId wrapper = NewContainer(Cache(), AtomOf("Artifact"), kNullNode);
+  Cache().GiveContent(wrapper, inner);
+  RemoveObjectAt(Cache(), content, 2);
+  Cache().ReleasePage(page_);
+  EXPECT_EQ(std::get_if<ContainerBody>(&Cache().Object(artifact).body), nullptr);
+  ASSERT_EQ(ObjectCount(Cache(), Cache().Container(wrapper).content), 1);
+  EXPECT_NE(std::get_if<PathBody>(&Cache().Object(path).body), nullptr);
+}
+
+// Runs kept for a caller while it works on pages go once it holds no page; runs kept before
+// stay.
+TEST_F(ContentTest, RunsKeptWhilePagesAreHeldGoWithTheLastHold) {
+  const auto firstRun = [&] {
+    return RunAtIndex(Cache(), ObjectAtIndex(Cache(), Cache().Container(Mcid(0)).content, 0), 0);
+  };
+  Cache().PageContent(page_);
+  const uint32_t before = Cache().KeepRun(firstRun());
+  const NodeId other = InsertNewPage(document_, -2, {});
+  Cache().AcquirePage(other);
+  Cache().AcquirePage(page_);
+  const uint32_t during = Cache().KeepRun(firstRun());
+  Cache().ReleasePage(page_);
+  EXPECT_FALSE(Cache().KeptRun(during).pieces.empty()) << "another page is still held";
+  Cache().ReleasePage(other);
+  EXPECT_TRUE(Cache().KeptRun(during).pieces.empty());
+  EXPECT_FALSE(Cache().KeptRun(before).pieces.empty());
+  EXPECT_THROW(Cache().KeptRun(during + 1), HostError);
+}
+
+// Each value has room of its own: one let go of is empty at once, and the numbers before the
+// first one still held cost nothing.
+TEST(NumberedSlots, LetsGoOfOneValueAndKeepsTheOthers) {
+  NumberedSlots<std::string> slots(1);
+  const uint32_t first = slots.Add("first");
+  const uint32_t second = slots.Add("second");
+  const uint32_t third = slots.Add("third");
+  slots.Release(second);
+  EXPECT_EQ(slots.At(second), "");
+  EXPECT_EQ(slots.At(first), "first");
+  slots.Release(first);
+  slots.Release(first);
+  EXPECT_EQ(slots.At(first), "");
+  EXPECT_EQ(slots.At(third), "third");
+  EXPECT_TRUE(slots.Holds(first));
+  EXPECT_EQ(slots.Add("fourth"), third + 1);
+  EXPECT_FALSE(slots.Holds(third + 2));
 }
 
 TEST_F(ContentTest, AContainerHoldingTaggedContainersLosesItsMcidOnWriteBack) {
