@@ -97,8 +97,8 @@ const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphBlock& block, 
   return nullptr;
 }
 
-// A layout that the last pages showed is held by this one's pages only once they are gone, so
-// the count tells whether this cache is its last holder.
+// The pages of the last layout let go of their paragraphs before the next layout starts, so a
+// count of one says that the cache alone holds these lines.
 std::optional<CachedLayout> ParagraphCache::TakeRecoloured(const ParagraphBlock& block, double boxWidth,
                                                            const std::vector<InlineItem>& markers) {
   const size_t hash = HashOfParagraph(block, boxWidth);
@@ -131,10 +131,21 @@ void ParagraphCache::Clear() {
   size_ = 0;
 }
 
+// Lines that markers were typed into serve no request, so the pass that starts would only drop
+// them at its end: they go before it lays out their paragraphs again.
+void ParagraphCache::BeginPass() {
+  ++pass_;
+  DropWhere([](const Kept& kept) { return kept.cached.layout->markersTyped; });
+}
+
 void ParagraphCache::DropUnused() {
+  DropWhere([this](const Kept& kept) { return kept.pass != pass_; });
+}
+
+void ParagraphCache::DropWhere(const std::function<bool(const Kept&)>& drops) {
   for (auto bucket = entries_.begin(); bucket != entries_.end();) {
     for (Entry& entry : bucket->second)
-      std::erase_if(entry.layouts, [&](const auto& owned) { return owned.second.pass != pass_; });
+      std::erase_if(entry.layouts, [&drops](const auto& owned) { return drops(owned.second); });
     size_ -= std::erase_if(bucket->second, [](const Entry& entry) { return entry.layouts.empty(); });
     bucket = bucket->second.empty() ? entries_.erase(bucket) : std::next(bucket);
   }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,8 +59,9 @@ class ParagraphCache {
   /// Drops every layout kept: their lines may no longer hold what drawing needs.
   void Clear();
 
-  /// Starts a layout of the whole document.
-  void BeginPass() { ++pass_; }
+  /// Starts a layout of the whole document, and drops the layouts that markers were typed into
+  /// since they were kept.
+  void BeginPass();
   /// Drops every layout that the pass now ending neither found nor stored: no page shows it any
   /// more, and a paragraph that changes back is rare.
   void DropUnused();
@@ -78,6 +80,8 @@ class ParagraphCache {
   };
 
   Entry* EqualEntry(const ParagraphBlock& block, double boxWidth);
+  /// Drops every layout kept that `drops` says, and the entries left without one.
+  void DropWhere(const std::function<bool(const Kept&)>& drops);
   /// Removes `entry` from its bucket when its last layout went.
   void EraseIfEmpty(size_t hash, const Entry& entry);
 

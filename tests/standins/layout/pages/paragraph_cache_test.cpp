@@ -104,6 +104,19 @@ TEST(ParagraphCache, PassesOverALayoutAMarkerWasTypedInto) {
   EXPECT_FALSE(again->markersTyped);
 }
 
+// Such lines serve nobody again, so the next layout of the document starts without them, while
+// the cache keeps the others it holds until that layout ends.
+TEST(ParagraphCache, ANewLayoutStartsWithoutTheLinesThatMarkersWereTypedInto) {
+  ParagraphCache cache;
+  const auto typed = Make(Sentence(0), kMainStory, cache);
+  const auto other = Make(Sentence(0), kHeader, cache);
+  InsertMarker(*typed, InlineItem{InlineKind::Text, 4, 2, u"3U", layout_test::MarkerStyle()});
+  const CachePass pass(cache);
+  EXPECT_EQ(typed.use_count(), 1);
+  EXPECT_EQ(other.use_count(), 2);
+  EXPECT_EQ(cache.Size(), 1u);
+}
+
 // A paragraph with markers shares its lines with the cache, markers and all: asked for again it
 // gets them back, an equal one with the same markers a copy, one with other markers lines of its
 // own; each gets the lines it would get laid out alone.
