@@ -52,12 +52,12 @@ int32_t DocumentLayout::PageCount() {
 
 void DocumentLayout::Refresh() {
   if (!stale_) return;
-  const DocumentInput input = source_();
-  // The old pages (and the index, which shares their lines) go before the new ones are made:
-  // what the new layout can reuse, the cache holds.
+  // The old pages (and the index, which shares their lines) go before the new input is read and
+  // the new pages are made: what the new layout can reuse, the cache holds.
   index_ = StoryIndex{};
   drawnPages_.reset();
   result_ = LayoutResult{};
+  const DocumentInput input = source_();
   result_ = Paginate(input, fonts_, cache_);
   index_.Build(result_);
   stale_ = false;

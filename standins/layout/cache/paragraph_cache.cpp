@@ -26,6 +26,23 @@ bool SameButTextColour(const ParagraphBlock& a, const ParagraphBlock& b) {
   return a.items.size() == b.items.size() && InColoursOf(a, b) == b;
 }
 
+bool SameButColour(const std::vector<InlineItem>& a, const std::vector<InlineItem>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    InlineItem recoloured = a[i];
+    recoloured.style.color = b[i].style.color;
+    if (!(recoloured == b[i])) return false;
+  }
+  return true;
+}
+
+// Lines that hold no markers take any; lines made with markers serve only for the same ones,
+// whatever their colour. Markers typed into lines later leave no trace of where they went.
+bool ServesRecoloured(const CachedLayout& cached, const std::vector<InlineItem>& markers) {
+  if (cached.layout->markersTyped) return false;
+  return cached.markers.empty() || SameButColour(cached.markers, markers);
+}
+
 }  // namespace
 
 size_t HashOfParagraph(const ParagraphBlock& block, double boxWidth) {
@@ -67,16 +84,46 @@ const CachedLayout* ParagraphCache::Find(const ParagraphBlock& block, double box
 }
 
 // The hash leaves colours out, so a recoloured paragraph lies among the equal ones.
-const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphBlock& block, double boxWidth) const {
+const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphBlock& block, double boxWidth,
+                                                   const std::vector<InlineItem>& markers) const {
   auto found = entries_.find(HashOfParagraph(block, boxWidth));
   if (found == entries_.end()) return nullptr;
   for (const Entry& entry : found->second) {
     if (entry.boxWidth != boxWidth || !SameButTextColour(entry.block, block)) continue;
     for (const auto& [owner, kept] : entry.layouts) {
-      if (!kept.cached.layout->markersTyped && kept.cached.markers.empty()) return &kept.cached;
+      if (ServesRecoloured(kept.cached, markers)) return &kept.cached;
     }
   }
   return nullptr;
+}
+
+// The pages of the last layout let go of their paragraphs before the next layout starts, so a
+// count of one says that the cache alone holds these lines.
+std::optional<CachedLayout> ParagraphCache::TakeRecoloured(const ParagraphBlock& block, double boxWidth,
+                                                           const std::vector<InlineItem>& markers) {
+  const size_t hash = HashOfParagraph(block, boxWidth);
+  auto found = entries_.find(hash);
+  if (found == entries_.end()) return std::nullopt;
+  for (Entry& entry : found->second) {
+    if (entry.boxWidth != boxWidth || !SameButTextColour(entry.block, block)) continue;
+    for (auto kept = entry.layouts.begin(); kept != entry.layouts.end(); ++kept) {
+      if (!ServesRecoloured(kept->second.cached, markers)) continue;
+      if (kept->second.cached.layout.use_count() != 1) return std::nullopt;
+      CachedLayout taken = std::move(kept->second.cached);
+      entry.layouts.erase(kept);
+      EraseIfEmpty(hash, entry);
+      return taken;
+    }
+  }
+  return std::nullopt;
+}
+
+void ParagraphCache::EraseIfEmpty(size_t hash, const Entry& entry) {
+  if (!entry.layouts.empty()) return;
+  std::vector<Entry>& bucket = entries_[hash];
+  std::erase_if(bucket, [&entry](const Entry& other) { return &other == &entry; });
+  --size_;
+  if (bucket.empty()) entries_.erase(hash);
 }
 
 void ParagraphCache::Clear() {
@@ -84,10 +131,21 @@ void ParagraphCache::Clear() {
   size_ = 0;
 }
 
+// Lines that markers were typed into serve no request, so the pass that starts would only drop
+// them at its end: they go before it lays out their paragraphs again.
+void ParagraphCache::BeginPass() {
+  ++pass_;
+  DropWhere([](const Kept& kept) { return kept.cached.layout->markersTyped; });
+}
+
 void ParagraphCache::DropUnused() {
+  DropWhere([this](const Kept& kept) { return kept.pass != pass_; });
+}
+
+void ParagraphCache::DropWhere(const std::function<bool(const Kept&)>& drops) {
   for (auto bucket = entries_.begin(); bucket != entries_.end();) {
     for (Entry& entry : bucket->second)
-      std::erase_if(entry.layouts, [&](const auto& owned) { return owned.second.pass != pass_; });
+      std::erase_if(entry.layouts, [&drops](const auto& owned) { return drops(owned.second); });
     size_ -= std::erase_if(bucket->second, [](const Entry& entry) { return entry.layouts.empty(); });
     bucket = bucket->second.empty() ? entries_.erase(bucket) : std::next(bucket);
   }

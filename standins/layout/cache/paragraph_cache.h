@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -39,9 +41,16 @@ class ParagraphCache {
   /// The layout stored for the paragraph of `story` that starts at `start` when it equals
   /// `block`, else one stored for an equal paragraph, at the same width; or null.
   const CachedLayout* Find(const ParagraphBlock& block, double boxWidth, StoryId story, Position start);
-  /// The layout stored without marker runs for a paragraph that differs from `block` only in the
-  /// colour of its text (which moves nothing), at the same width, or null.
-  const CachedLayout* FindRecoloured(const ParagraphBlock& block, double boxWidth) const;
+  /// The layout stored for a paragraph that differs from `block` only in the colour of its text
+  /// (which moves nothing), at the same width, or null. Its lines hold no marker runs, or
+  /// `markers` (those of the paragraph asked for) in other colours.
+  const CachedLayout* FindRecoloured(const ParagraphBlock& block, double boxWidth,
+                                     const std::vector<InlineItem>& markers) const;
+  /// Such a layout, taken out of the cache when nothing else holds it, so that the caller can
+  /// recolour its lines in place instead of copying them; none when none is stored or another
+  /// holder shares it.
+  std::optional<CachedLayout> TakeRecoloured(const ParagraphBlock& block, double boxWidth,
+                                             const std::vector<InlineItem>& markers);
   /// Keeps `layout` for `block` at `boxWidth`, in place of a layout kept before for the paragraph
   /// that `layout` was made for.
   void Store(ParagraphBlock block, double boxWidth, CachedLayout layout);
@@ -50,8 +59,9 @@ class ParagraphCache {
   /// Drops every layout kept: their lines may no longer hold what drawing needs.
   void Clear();
 
-  /// Starts a layout of the whole document.
-  void BeginPass() { ++pass_; }
+  /// Starts a layout of the whole document, and drops the layouts that markers were typed into
+  /// since they were kept.
+  void BeginPass();
   /// Drops every layout that the pass now ending neither found nor stored: no page shows it any
   /// more, and a paragraph that changes back is rare.
   void DropUnused();
@@ -70,6 +80,10 @@ class ParagraphCache {
   };
 
   Entry* EqualEntry(const ParagraphBlock& block, double boxWidth);
+  /// Drops every layout kept that `drops` says, and the entries left without one.
+  void DropWhere(const std::function<bool(const Kept&)>& drops);
+  /// Removes `entry` from its bucket when its last layout went.
+  void EraseIfEmpty(size_t hash, const Entry& entry);
 
   std::unordered_map<size_t, std::vector<Entry>> entries_;
   size_t size_ = 0;

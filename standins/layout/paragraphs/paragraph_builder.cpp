@@ -195,25 +195,47 @@ std::shared_ptr<ParagraphLayout> BuildLayout(const ParagraphBlock& block, double
       ParagraphBuilder(block, boxWidth, fonts, frames, shapedAhead).Run());
 }
 
+/// Lines for a paragraph, and whether its markers are typed into them already.
+struct FoundLines {
+  std::shared_ptr<ParagraphLayout> layout;
+  bool holdMarkers = false;
+};
+
 // The colour of text moves nothing: the lines of the paragraph in its old colours serve, with
-// the new colours in its styles.
-std::shared_ptr<ParagraphLayout> Recoloured(const ParagraphLayout& layout, const ParagraphBlock& block) {
-  auto recoloured = std::make_shared<ParagraphLayout>(layout);
-  recoloured->properties = block.properties;
-  recoloured->styles = StylesOf(RelativeItems(block));
-  return recoloured;
+// the new colours in its styles. The styles of markers that the lines hold follow the text's, in
+// the order that `TypeMarkers` adds them.
+FoundLines Recoloured(FoundLines lines, const StrippedParagraph& stripped) {
+  ParagraphLayout& layout = *lines.layout;
+  layout.properties = stripped.block.properties;
+  layout.styles = StylesOf(RelativeItems(stripped.block));
+  if (lines.holdMarkers) {
+    for (const InlineItem& marker : stripped.markers) layout.styles.push_back(marker.style);
+  }
+  return lines;
 }
 
-// The lines of `stripped`, input paragraph `block` without its markers: those of a recoloured
-// paragraph, else laid out from its shape made ahead, or its own.
-std::shared_ptr<ParagraphLayout> LinesFor(const ParagraphBlock& block, const ParagraphBlock& stripped,
-                                          double boxWidth, const LayoutServices& services) {
-  ParagraphCache* cache = services.cache;
-  const CachedLayout* recoloured = cache != nullptr ? cache->FindRecoloured(stripped, boxWidth) : nullptr;
-  if (recoloured != nullptr) return Recoloured(*recoloured->layout, stripped);
+// The lines of the paragraph in its old colours: taken over from the cache when nobody else
+// holds them (a document recoloured between two layouts), else copied; none when none is kept.
+std::optional<FoundLines> OldColourLines(ParagraphCache& cache, const StrippedParagraph& stripped,
+                                         double boxWidth) {
+  if (std::optional<CachedLayout> taken = cache.TakeRecoloured(stripped.block, boxWidth, stripped.markers))
+    return FoundLines{std::move(taken->layout), !taken->markers.empty()};
+  const CachedLayout* kept = cache.FindRecoloured(stripped.block, boxWidth, stripped.markers);
+  if (kept == nullptr) return std::nullopt;
+  return FoundLines{std::make_shared<ParagraphLayout>(*kept->layout), !kept->markers.empty()};
+}
+
+// The lines of input paragraph `block`, from `stripped`, the paragraph without its markers: those
+// of a recoloured paragraph, else laid out from its shape made ahead, or its own.
+FoundLines LinesFor(const ParagraphBlock& block, const StrippedParagraph& stripped, double boxWidth,
+                    const LayoutServices& services) {
+  if (services.cache != nullptr) {
+    if (std::optional<FoundLines> old = OldColourLines(*services.cache, stripped, boxWidth))
+      return Recoloured(std::move(*old), stripped);
+  }
   const ShapedParagraph* shaped =
       services.shapesAhead != nullptr ? services.shapesAhead->Find(block) : nullptr;
-  return BuildLayout(stripped, boxWidth, services.fonts, services.frames, shaped);
+  return FoundLines{BuildLayout(stripped.block, boxWidth, services.fonts, services.frames, shaped)};
 }
 
 // The layout kept for an equal paragraph, when its lines hold the same markers: markers typed
@@ -246,9 +268,10 @@ std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block
     return copy;
   }
   const LayoutServices services{fonts, frames, cache, shapesAhead};
-  auto layout = LinesFor(block, stripped.block, boxWidth, services);
+  const FoundLines lines = LinesFor(block, stripped, boxWidth, services);
+  const std::shared_ptr<ParagraphLayout>& layout = lines.layout;
   layout->start = block.start;
-  if (!stripped.markers.empty()) {
+  if (!stripped.markers.empty() && !lines.holdMarkers) {
     TypeMarkers(*layout, stripped.markers);
     ReleaseSpareRoom(*layout);  // the runs that markers cut and the vectors they grew
   }

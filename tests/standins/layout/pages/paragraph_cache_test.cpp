@@ -104,6 +104,19 @@ TEST(ParagraphCache, PassesOverALayoutAMarkerWasTypedInto) {
   EXPECT_FALSE(again->markersTyped);
 }
 
+// Such lines serve nobody again, so the next layout of the document starts without them, while
+// the cache keeps the others it holds until that layout ends.
+TEST(ParagraphCache, ANewLayoutStartsWithoutTheLinesThatMarkersWereTypedInto) {
+  ParagraphCache cache;
+  const auto typed = Make(Sentence(0), kMainStory, cache);
+  const auto other = Make(Sentence(0), kHeader, cache);
+  InsertMarker(*typed, InlineItem{InlineKind::Text, 4, 2, u"3U", layout_test::MarkerStyle()});
+  const CachePass pass(cache);
+  EXPECT_EQ(typed.use_count(), 1);
+  EXPECT_EQ(other.use_count(), 2);
+  EXPECT_EQ(cache.Size(), 1u);
+}
+
 // A paragraph with markers shares its lines with the cache, markers and all: asked for again it
 // gets them back, an equal one with the same markers a copy, one with other markers lines of its
 // own; each gets the lines it would get laid out alone.
@@ -162,6 +175,80 @@ TEST(ParagraphCache, ARecolouredParagraphKeepsItsLinesInItsNewColours) {
   EXPECT_EQ(LinesOf(*blue), LinesOf(fresh));
   EXPECT_EQ(blue->properties->markStyle.color, kBlue);
   EXPECT_NE(LinesOf(*red), LinesOf(*blue));
+}
+
+// Between two layouts of a recoloured document only the cache holds the old lines: they take the
+// new colours in place, with no copy, and are still the lines of a fresh layout. They then are the
+// new paragraph's alone: a layout in the old colours again copies them and leaves them blue.
+TEST(ParagraphCache, ARecolouredParagraphTakesOverLinesThatNothingElseHolds) {
+  constexpr Color kRed = 0x0000FF;
+  constexpr Color kBlue = 0xFF0000;
+  ParagraphCache cache;
+  const ParagraphLayout* old = Make(InColour(kRed), kMainStory, cache).get();
+  const auto blue = Make(InColour(kBlue), kMainStory, cache);
+  EXPECT_EQ(blue.get(), old);
+  const std::string freshBlue = LinesOf(LayOutParagraph(InColour(kBlue), kWidth, FontResolver::Shared()));
+  EXPECT_EQ(LinesOf(*blue), freshBlue);
+  EXPECT_EQ(blue->properties->markStyle.color, kBlue);
+
+  const auto red = Make(InColour(kRed), kMainStory, cache);
+  EXPECT_NE(red, blue);
+  EXPECT_EQ(LinesOf(*red), LinesOf(LayOutParagraph(InColour(kRed), kWidth, FontResolver::Shared())));
+  EXPECT_EQ(LinesOf(*blue), freshBlue);
+}
+
+// Lines made with markers serve the paragraph recoloured, markers and all, as long as it holds the
+// very same markers: they are then the lines of a fresh layout in the new colours.
+TEST(ParagraphCache, LinesMadeWithMarkersServeOnlyTheSameMarkersRecoloured) {
+  constexpr Color kRed = 0x0000FF;
+  constexpr Color kBlue = 0xFF0000;
+  const auto marked = [](Color colour, std::u16string_view marker) {
+    TextStyle style = layout_test::Style();
+    style.color = colour;
+    TextStyle markerStyle = layout_test::MarkerStyle();
+    markerStyle.color = colour;
+    ParagraphBuilder paragraph(0, style);
+    paragraph.Text(u"Words that wrap over more than one line").TextIn(std::u16string(marker), markerStyle);
+    return paragraph.Text(u" of this narrow column, and then some more.").Build();
+  };
+  struct Case {
+    const char* name;
+    std::u16string_view marker;
+    bool takesOver;
+  };
+  const Case cases[] = {
+      {"the same marker", u"<m1>", true},
+      {"another marker", u"<m22>", false},
+  };
+  for (const Case& test : cases) {
+    ParagraphCache cache;
+    const ParagraphLayout* old = Make(marked(kRed, u"<m1>"), kMainStory, cache).get();
+    const auto blue = Make(marked(kBlue, test.marker), kMainStory, cache);
+    EXPECT_EQ(blue.get() == old, test.takesOver) << test.name;
+    const ParagraphLayout fresh = LayOutParagraph(marked(kBlue, test.marker), kWidth, FontResolver::Shared());
+    ASSERT_GT(fresh.lines.size(), 1u) << test.name;
+    EXPECT_EQ(LinesOf(*blue), LinesOf(fresh)) << test.name;
+  }
+}
+
+// Equal paragraphs recoloured apart each take over one of the old layouts, and the entry of the
+// old colours goes with the last of them.
+TEST(ParagraphCache, EqualParagraphsRecolouredApartTakeOverOneOldLayoutEach) {
+  constexpr Color kRed = 0x0000FF;
+  constexpr Color kBlue = 0xFF0000;
+  constexpr Color kGreen = 0x00FF00;
+  ParagraphCache cache;
+  const ParagraphLayout* mainOld = Make(InColour(kRed), kMainStory, cache).get();
+  const ParagraphLayout* headerOld = Make(InColour(kRed), kHeader, cache).get();
+  ASSERT_EQ(cache.Size(), 1u);
+  const auto blue = Make(InColour(kBlue), kMainStory, cache);
+  const auto green = Make(InColour(kGreen), kHeader, cache);
+  EXPECT_NE(blue, green);
+  EXPECT_TRUE(blue.get() == mainOld || blue.get() == headerOld);
+  EXPECT_TRUE(green.get() == mainOld || green.get() == headerOld);
+  EXPECT_EQ(LinesOf(*blue), LinesOf(LayOutParagraph(InColour(kBlue), kWidth, FontResolver::Shared())));
+  EXPECT_EQ(LinesOf(*green), LinesOf(LayOutParagraph(InColour(kGreen), kWidth, FontResolver::Shared())));
+  EXPECT_EQ(cache.Size(), 2u);
 }
 
 // Equal paragraphs each keep their own lines: a second layout of the same document gives every

@@ -163,4 +163,21 @@ TEST(Queries, RealEditsLayTheDocumentOutAgain) {
   EXPECT_EQ(layout.LayoutCount(), 3);
 }
 
+// A layout again lets go of the old pages before it reads the document, so that the new input
+// does not stand beside them.
+TEST(Queries, ALayoutAgainReadsTheDocumentOnlyOnceTheOldPagesAreGone) {
+  std::weak_ptr<TableFragment> oldTable;
+  std::vector<bool> oldPagesGone;
+  DocumentLayout layout([&] {
+    oldPagesGone.push_back(oldTable.expired());
+    return layout_test::OneSection({Block{layout_test::Table(0, 2, 2, 100, u"cell")}});
+  });
+  const auto& table =
+      std::get<std::shared_ptr<TableFragment>>(layout.Result().pages.at(0).body.at(0).content);
+  oldTable = table;
+  layout.Invalidate();
+  layout.PageCount();
+  EXPECT_EQ(oldPagesGone, (std::vector<bool>{true, true}));
+}
+
 }  // namespace
