@@ -56,7 +56,7 @@ void ObjectSerializer::AppendDirect(std::string& out, NodeId node, int depth) {
       out += NameText(std::get<NameValue>(value.value).atom);
       return;
     case Kind::kString:
-      AppendString(out, std::get<StringValue>(value.value).bytes);
+      AppendString(out, std::get<StringValue>(value.value).Bytes());
       return;
     case Kind::kArray:
       AppendArray(out, node, depth);

@@ -31,9 +31,7 @@ void QpdfImport::Drain() {
   while (!pending_.empty()) {
     auto [object, node] = pending_.front();
     pending_.pop_front();
-    const uint32_t number = store_.At(node).objectNumber;
-    store_.At(node) = Convert(object, 0);
-    store_.At(node).objectNumber = number;
+    store_.At(node) = Convert(object, 0);  // the node keeps its object number
   }
 }
 
@@ -66,7 +64,7 @@ Node QpdfImport::Convert(QPDFObjectHandle object, int depth) {
   } else if (object.isName()) {
     node.value = NameValue{AtomOf(NameBytes(object.getName()))};
   } else if (object.isString()) {
-    node.value = StringValue{object.getStringValue()};
+    node.value = StringValue(object.getStringValue());
   } else if (object.isArray()) {
     ArrayValue array;
     for (auto& item : object.aitems()) array.items.push_back(Direct(item, depth + 1));

@@ -2,6 +2,11 @@
 
 namespace standins::pdflib {
 
+const std::string& StringValue::Bytes() const {
+  static const std::string kEmpty;
+  return bytes_ != nullptr ? *bytes_ : kEmpty;
+}
+
 Kind Node::GetKind() const {
   switch (value.index()) {
     case 1:

@@ -36,18 +36,27 @@ struct NameValue {
   Atom atom = 0;
 };
 
-/// A string object: any bytes.
-struct StringValue {
-  std::string bytes;
+/// A string object: any bytes. They are held behind a pointer, so that a string costs a node
+/// no more room than an array or a dictionary does; strings are few beside the other kinds.
+class StringValue {
+ public:
+  explicit StringValue(std::string bytes) : bytes_(std::make_unique<std::string>(std::move(bytes))) {}
+  StringValue(const StringValue& other) : StringValue(other.Bytes()) {}
+  StringValue(StringValue&&) noexcept = default;
+  StringValue& operator=(const StringValue& other) { return *this = StringValue(other); }
+  StringValue& operator=(StringValue&&) noexcept = default;
+
+  /// The bytes; empty for a value that was moved from.
+  const std::string& Bytes() const;
+
+ private:
+  std::unique_ptr<std::string> bytes_;
 };
 
 /// An array: the nodes of its items, in order. A plain vector keeps an erase of one item among
 /// 60,000 at a memmove of 240 KB, some microseconds.
 struct ArrayValue {
   std::vector<NodeId> items;
-  /// Where the last search found its item; the next search starts there and widens, so that
-  /// kids taken one by one from any end or place of a long K array are found at once.
-  mutable size_t searchHint = 0;
 };
 
 /// One key of a dictionary.
@@ -71,13 +80,12 @@ struct StreamValue {
   std::function<std::string()> loadRaw;
 };
 
-/// One node of an object store.
+/// One node of an object store. Its object number is kept by the arena beside it, so that a node
+/// is the size of its largest value and its kind.
 struct Node {
   std::variant<std::monostate, int64_t, double, bool, NameValue, StringValue, DictValue, ArrayValue,
                std::unique_ptr<StreamValue>>
       value;
-  /// Non-zero for an indirect object: its number in this document.
-  uint32_t objectNumber = 0;
 
   /// The kind of the value.
   Kind GetKind() const;

@@ -3,7 +3,7 @@
 namespace standins::pdflib {
 
 NodeId NodeArena::Add(Node node) {
-  if (size_ == chunks_.size() * kChunkSize) chunks_.push_back(std::make_unique<Node[]>(kChunkSize));
+  if (size_ == chunks_.size() * kChunkSize) chunks_.emplace_back();
   const auto id = static_cast<NodeId>(size_);
   (*this)[id] = std::move(node);
   ++size_;

@@ -39,7 +39,7 @@ NodeId ObjectStore::SharedName(std::string_view bytes) {
   sharedNames_.emplace(atom, name);
   return name;
 }
-NodeId ObjectStore::NewString(std::string_view bytes) { return Add(NodeOf(StringValue{std::string(bytes)})); }
+NodeId ObjectStore::NewString(std::string_view bytes) { return Add(NodeOf(StringValue(std::string(bytes)))); }
 NodeId ObjectStore::NewArray(size_t reserve) {
   ArrayValue array;
   array.items.reserve(reserve);
@@ -56,8 +56,8 @@ NodeId ObjectStore::NewStream(std::string data) {
 
 void ObjectStore::MakeIndirect(NodeId id) {
   if (id == kNullNode) Raise(ErrorCode::kBadArgument, "object: the null object cannot be indirect");
-  Node& node = At(id);
-  if (node.objectNumber == 0) node.objectNumber = nextObjectNumber_++;
+  At(id);  // raises for an unknown node
+  if (nodes_.ObjectNumber(id) == 0) nodes_.SetObjectNumber(id, nextObjectNumber_++);
 }
 
 int64_t ObjectStore::IntegerOf(NodeId id) const {
@@ -89,7 +89,7 @@ Atom ObjectStore::NameOf(NodeId id) const {
 const std::string& ObjectStore::StringOf(NodeId id) const {
   const auto* value = std::get_if<StringValue>(&At(id).value);
   RequireKind(value != nullptr, "object: string expected");
-  return value->bytes;
+  return value->Bytes();
 }
 
 DictValue& ObjectStore::Dict(NodeId dict) {
@@ -189,14 +189,16 @@ int64_t ObjectStore::FindItem(NodeId array, NodeId value) const {
   RequireKind(node != nullptr, "object: array expected");
   const auto& items = node->items;
   const auto count = static_cast<int64_t>(items.size());
-  const int64_t hint = std::min<int64_t>(static_cast<int64_t>(node->searchHint), count - 1);
+  const auto known = searchHints_.find(array);
+  const int64_t lastFound = known != searchHints_.end() ? known->second : 0;
+  const int64_t hint = std::min<int64_t>(lastFound, count - 1);
   for (int64_t distance = 0; distance <= count; ++distance) {
     const int64_t above = hint + distance;
     const int64_t below = hint - distance;
     if (above >= count && below < 0) break;
     for (int64_t index : {above, below}) {
       if (index >= 0 && index < count && items[static_cast<size_t>(index)] == value) {
-        node->searchHint = static_cast<size_t>(index);
+        searchHints_[array] = static_cast<uint32_t>(index);
         return index;
       }
     }
@@ -239,7 +241,7 @@ bool ObjectStore::Equal(NodeId a, NodeId b) const {
   if (a == b) return true;
   const Node& left = At(a);
   const Node& right = At(b);
-  if (left.objectNumber != 0 || right.objectNumber != 0) return false;
+  if (nodes_.ObjectNumber(a) != 0 || nodes_.ObjectNumber(b) != 0) return false;
   if (left.value.index() != right.value.index()) return false;
   switch (left.GetKind()) {
     case Kind::kNull:

@@ -51,7 +51,10 @@ class ObjectStore {
   NodeId NewStream(std::string data);
   /// Gives the node an object number, so that it is written as an indirect object.
   void MakeIndirect(NodeId id);
-  bool IsIndirect(NodeId id) const { return At(id).objectNumber != 0; }
+  bool IsIndirect(NodeId id) const {
+    At(id);  // raises for an unknown node
+    return nodes_.ObjectNumber(id) != 0;
+  }
 
   // Reading scalars; each raises kWrongType for another kind.
   Kind KindOf(NodeId id) const { return At(id).GetKind(); }
@@ -108,6 +111,10 @@ class ObjectStore {
   NodeArena nodes_;
   uint32_t nextObjectNumber_ = 1;
   std::unordered_map<Atom, NodeId> sharedNames_;
+  /// Per array, where the last search found its item; the next search starts there and widens,
+  /// so that kids taken one by one from any end or place of a long K array are found at once.
+  /// Kept here rather than in each array, since few arrays are ever searched.
+  mutable std::unordered_map<NodeId, uint32_t> searchHints_;
 };
 
 }  // namespace standins::pdflib

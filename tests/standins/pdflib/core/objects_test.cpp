@@ -7,6 +7,7 @@
 #include "standins/pdflib/documents/document_registry.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/atoms.h"
+#include "standins/pdflib/objects/object_copy.h"
 
 namespace standins::pdflib {
 namespace {
@@ -91,6 +92,35 @@ TEST_F(ObjectsTest, ContainersAreEqualOnlyToThemselves) {
   EXPECT_FALSE(objects_.Equal(a, objects_.NewArray()));
   EXPECT_TRUE(objects_.Equal(objects_.NewInteger(3), objects_.NewInteger(3)));
   EXPECT_TRUE(objects_.Equal(kNullNode, kNullNode));
+}
+
+TEST_F(ObjectsTest, ACopyKeepsStringsAndIndirectness) {
+  Document& other = CreateDocument();
+  const NodeId dict = objects_.NewDictionary();
+  objects_.Put(dict, "T", objects_.NewString(std::string("a\0b", 3)));
+  objects_.MakeIndirect(dict);
+  const NodeId copy = ObjectCopier(objects_, other.Objects()).Copy(dict);
+  EXPECT_TRUE(other.Objects().IsIndirect(copy));
+  EXPECT_EQ(other.Objects().StringOf(other.Objects().Get(copy, "T")), std::string("a\0b", 3));
+  EXPECT_FALSE(other.Objects().IsIndirect(other.Objects().Get(copy, "T")));
+  const NodeId text = objects_.NewString("x");
+  EXPECT_TRUE(objects_.Equal(text, objects_.NewString("x")));
+  objects_.MakeIndirect(text);
+  EXPECT_FALSE(objects_.Equal(text, objects_.NewString("x")));
+}
+
+TEST_F(ObjectsTest, EachArraySearchesOutwardFromItsOwnLastHit) {
+  const NodeId x = objects_.NewInteger(1);
+  const NodeId y = objects_.NewInteger(2);
+  const NodeId twice = objects_.NewArray();
+  for (NodeId item : {x, y, x}) objects_.Append(twice, item);
+  const NodeId other = objects_.NewArray();
+  objects_.Append(other, y);
+  EXPECT_EQ(objects_.FindItem(twice, x), 0);
+  EXPECT_EQ(objects_.FindItem(twice, y), 1);
+  EXPECT_EQ(objects_.FindItem(other, y), 0);
+  EXPECT_EQ(objects_.FindItem(twice, x), 2);  // nearer the last hit than the first item
+  EXPECT_EQ(objects_.FindItem(other, x), -1);
 }
 
 TEST_F(ObjectsTest, WrongKindsAndBadIndexesRaise) {
