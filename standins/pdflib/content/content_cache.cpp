@@ -73,7 +73,10 @@ void ContentCache::RegisterContainers(ContentId content, NodeId page) {
 }
 
 ContentId ContentCache::AcquirePage(NodeId page) {
-  if (holds_.empty()) firstRunOfHold_ = keptRuns_.NextNumber();
+  if (holds_.empty()) {
+    firstRunOfHold_ = keptRuns_.NextNumber();
+    firstObjectOfHold_ = objects_.NextNumber();
+  }
   ++holds_[page];
   try {
     return PageContent(page);
@@ -86,7 +89,15 @@ ContentId ContentCache::AcquirePage(NodeId page) {
 void ContentCache::ReleasePage(NodeId page) {
   if (!ReleaseHold(page)) return;
   DropUnplacedParsedObjects(page);
-  if (holds_.empty()) ReleaseRunsOfHold();
+  if (!holds_.empty()) return;
+  ReleaseRunsOfHold();
+  TrimTextMadeInHold();
+}
+
+void ContentCache::TrimTextMadeInHold() {
+  for (PageObjectId id = firstObjectOfHold_; id < objects_.NextNumber(); ++id) {
+    if (auto* text = std::get_if<TextBody>(&objects_.At(id).body)) text->runs.shrink_to_fit();
+  }
 }
 
 void ContentCache::ReleaseRunsOfHold() {

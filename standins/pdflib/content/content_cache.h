@@ -121,6 +121,10 @@ class ContentCache {
   bool RegisteredByMcid(PageObjectId id);
   /// Lets go of the runs kept since the first page of the current holds was acquired.
   void ReleaseRunsOfHold();
+  /// Gives back the room that the run lists of text objects made during the holds grew past
+  /// their runs: runs are added one at a time while a page is worked on, and the objects stay
+  /// until the save.
+  void TrimTextMadeInHold();
   void WriteForms();
   void RegisterContainers(ContentId content, NodeId page);
   /// The objects and contents that the parsed forms hold, containers' contents included.
@@ -172,6 +176,8 @@ class ContentCache {
   std::map<NodeId, int32_t> holds_;
   /// The number of the first run kept since a page came to be held while no other page was.
   uint32_t firstRunOfHold_ = 0;
+  /// The number of the first object made since then.
+  PageObjectId firstObjectOfHold_ = kNoPageObject;
   /// The numbers that the parse of a page gave out, for pages whose parse is still looked over
   /// when the last hold ends.
   struct ParsedNumbers {

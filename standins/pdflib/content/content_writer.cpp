@@ -53,7 +53,7 @@ class ContentWriter {
 
   void WriteBody(const PageObject& object) {
     if (const auto* path = std::get_if<PathBody>(&object.body)) {
-      Append({path->construction, path->painting, "\n"});
+      Append({path->Construction(), path->Painting(), "\n"});
     } else if (const auto* xobject = std::get_if<XObjectBody>(&object.body)) {
       AppendName(out_, context_.names.NameFor("XObject", xobject->resourceName, xobject->xobject));
       out_ += " Do\n";

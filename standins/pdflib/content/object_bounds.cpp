@@ -51,7 +51,7 @@ Box Bounds(ContentCache& cache, ObjectStore& objects, PageObjectId id, int depth
     case PageObjectKind::kText:
       return TextBox(cache, std::get<TextBody>(object.body));
     case PageObjectKind::kPath:
-      return PathBounds(std::get<PathBody>(object.body).construction, object.ctm);
+      return PathBounds(std::get<PathBody>(object.body).Construction(), object.ctm);
     case PageObjectKind::kForm:
       return FormBox(objects, std::get<XObjectBody>(object.body), object.ctm);
     case PageObjectKind::kContainer:
@@ -65,7 +65,7 @@ Box Bounds(ContentCache& cache, ObjectStore& objects, PageObjectId id, int depth
 
 }  // namespace
 
-Box PathBounds(const std::string& construction, const Matrix& ctm) {
+Box PathBounds(std::string_view construction, const Matrix& ctm) {
   Box box;
   ContentWords tokens(construction);
   std::vector<double> numbers;

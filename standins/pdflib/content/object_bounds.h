@@ -1,6 +1,8 @@
 // The boxes of page objects in user space.
 #pragma once
 
+#include <string_view>
+
 #include "standins/pdflib/content/geometry.h"
 #include "standins/pdflib/content/page_object.h"
 
@@ -15,6 +17,6 @@ Box ObjectBounds(ContentCache& cache, ObjectStore& objects, PageObjectId object)
 /// The box of everything a content holds.
 Box ContentBounds(ContentCache& cache, ObjectStore& objects, ContentId content);
 /// The box of a path's points under a matrix.
-Box PathBounds(const std::string& construction, const Matrix& ctm);
+Box PathBounds(std::string_view construction, const Matrix& ctm);
 
 }  // namespace standins::pdflib

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -89,10 +90,20 @@ struct TextBody {
   std::vector<TextRun> runs;
 };
 
-/// A path: construction and painting operators, under the object's matrix.
-struct PathBody {
-  std::string construction;  // e.g. "10 10 m 20 20 l"
-  std::string painting;      // e.g. "S", "f*", "B", "n"
+/// A path: construction and painting operators, under the object's matrix. Both are kept in
+/// one string, so that the body, the largest of a page object's, stays small: every page holds
+/// many objects.
+class PathBody {
+ public:
+  /// `construction` e.g. "10 10 m 20 20 l", `painting` e.g. "S", "f*", "B", "n".
+  PathBody(std::string_view construction, std::string_view painting);
+
+  std::string_view Construction() const { return std::string_view(operators_).substr(0, paintingStart_); }
+  std::string_view Painting() const { return std::string_view(operators_).substr(paintingStart_); }
+
+ private:
+  std::string operators_;  // the construction operators, then the painting one
+  uint32_t paintingStart_ = 0;
 };
 
 /// An image or form drawn through a named XObject.

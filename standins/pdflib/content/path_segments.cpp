@@ -61,7 +61,7 @@ class SegmentWalker {
   Point current_{};
 };
 
-void WalkSegments(const std::string& construction, const Matrix& ctm, SegmentSink sink) {
+void WalkSegments(std::string_view construction, const Matrix& ctm, SegmentSink sink) {
   SegmentWalker walker(ctm, std::move(sink));
   ContentWords tokens(construction);
   std::vector<double> numbers;
@@ -90,7 +90,7 @@ const char* OperatorOf(int32_t code) {
 
 }  // namespace
 
-std::vector<int32_t> PathSegmentWords(const std::string& construction, const Matrix& ctm) {
+std::vector<int32_t> PathSegmentWords(std::string_view construction, const Matrix& ctm) {
   std::vector<int32_t> words;
   WalkSegments(construction, ctm, [&](int32_t code, std::span<const Point> points) {
     words.push_back(code);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/pdf/page_edit_read.h"
@@ -17,7 +18,7 @@ namespace path_segment = pdf::PageEditRead::PathSegment;
 /// The segment words of construction operators ("m", "l", "c", "v", "y", "h", "re") drawn under
 /// `ctm`. A rectangle becomes a move-to, three line-tos and a close, counter-clockwise from its
 /// corner; "v" and "y" become curves with the control point they imply.
-std::vector<int32_t> PathSegmentWords(const std::string& construction, const Matrix& ctm);
+std::vector<int32_t> PathSegmentWords(std::string_view construction, const Matrix& ctm);
 
 /// The same path as construction operators in page space ("m", "l", "c" and "h"), for drawing it
 /// under the identity matrix.

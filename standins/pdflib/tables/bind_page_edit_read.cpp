@@ -118,7 +118,7 @@ int32_t PathPaintFlags(pdf::ContentObject handle) {
   const ResolvedContent item = FromPageObject(handle);
   const auto* path = std::get_if<PathBody>(&ObjectOf(item).body);
   if (path == nullptr) return 0;
-  const std::string& op = path->painting;
+  const std::string_view op = path->Painting();
   int32_t flags = 0;
   if (op == "S" || op == "s" || op.front() == 'B' || op.front() == 'b') flags |= read::kPaintStroke;
   if (op.front() == 'f' || op == "F" || op.front() == 'B' || op.front() == 'b') flags |= read::kPaintFill;
@@ -191,7 +191,7 @@ void BindContents(pdf::TableBuilder& tables) {
                 const ResolvedContent item = FromPageObject(c);
                 const auto* path = std::get_if<PathBody>(&ObjectOf(item).body);
                 RequireKind(path != nullptr, "path expected");
-                const std::vector<int32_t> words = PathSegmentWords(path->construction, ObjectOf(item).ctm);
+                const std::vector<int32_t> words = PathSegmentWords(path->Construction(), ObjectOf(item).ctm);
                 const size_t bytes = words.size() * sizeof(int32_t);
                 if (buffer != nullptr && size > 0)
                   std::memcpy(buffer, words.data(), std::min<size_t>(size, bytes));
