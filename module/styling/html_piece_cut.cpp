@@ -38,6 +38,10 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
+bool IsAttributeNameChar(char c) {
+  return !IsSpace(c) && c != '=' && c != '>' && c != '/' && c != '"' && c != '\'' && c != '<';
+}
+
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -74,11 +78,11 @@ class CutScanner {
   /// Reads the markup at `at` and moves `at` past it; false when it is not sound to cut.
   bool ReadMarkup(size_t& at) {
     const bool blankBefore = IsBlank(lastMarkupEnd_, at);
+    const char next = at + 1 < html_.size() ? html_[at + 1] : '\0';
+    if (std::isalpha(static_cast<unsigned char>(next))) return ReadStartTag(at, blankBefore);
+    if (next == '/') return ReadEndTag(at);
     if (html_.compare(at, kCommentStart.size(), kCommentStart) == 0) return SkipComment(at);
     if (StartsWithNoCase(html_, at, kDoctypeStart) && open_.empty()) return SkipTo('>', at);
-    if (at + 1 < html_.size() && html_[at + 1] == '/') return ReadEndTag(at);
-    if (at + 1 < html_.size() && std::isalpha(static_cast<unsigned char>(html_[at + 1])))
-      return ReadStartTag(at, blankBefore);
     return false;
   }
 
@@ -163,15 +167,47 @@ class CutScanner {
         tag.end = end + 2;
         return tag;
       }
-      if (c == '"' || c == '\'') {
-        end = html_.find(c, end + 1);
-        if (end == std::string_view::npos) return std::nullopt;
-      } else if (c == '<') {
+      if (IsSpace(c)) {
+        ++end;
+      } else if (!SkipAttribute(end)) {
         return std::nullopt;
       }
-      ++end;
     }
     return std::nullopt;
+  }
+
+  /// Moves past one attribute, its value quoted or bare. False for what libtidy might read
+  /// otherwise: a quote outside a quoted value, or a quoted value that holds a line end or an
+  /// angle bracket, which its repairs of a missing quote look for.
+  bool SkipAttribute(size_t& at) const {
+    const size_t nameStart = at;
+    while (at < html_.size() && IsAttributeNameChar(html_[at])) ++at;
+    if (at == nameStart) return false;
+    size_t next = at;
+    while (next < html_.size() && IsSpace(html_[next])) ++next;
+    if (next >= html_.size() || html_[next] != '=') return true;
+    ++next;
+    while (next < html_.size() && IsSpace(html_[next])) ++next;
+    if (next >= html_.size()) return false;
+    const char quote = html_[next];
+    if (quote != '"' && quote != '\'') return SkipBareValue(next, at);
+    const size_t close = html_.find(quote, next + 1);
+    if (close == std::string_view::npos) return false;
+    const std::string_view value = html_.substr(next + 1, close - next - 1);
+    if (value.find_first_of("<>\r\n") != std::string_view::npos) return false;
+    at = close + 1;
+    return true;
+  }
+
+  bool SkipBareValue(size_t from, size_t& at) const {
+    size_t end = from;
+    while (end < html_.size() && !IsSpace(html_[end]) && html_[end] != '>') {
+      if (html_[end] == '"' || html_[end] == '\'' || html_[end] == '<') return false;
+      ++end;
+    }
+    if (end == from) return false;
+    at = end;
+    return true;
   }
 
   std::string ReadName(size_t& at) const {

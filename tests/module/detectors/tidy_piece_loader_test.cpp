@@ -98,7 +98,9 @@ TEST(TidyPieceLoader, CutsOnlyWhatItCanVouchFor) {
       {"inline markup", Export(Section(1, "<p>a</p>\n<p><span>b</span></p>\n<p>c</p>\n"))},
       {"a style in the body", Export(Section(1, "<p>a</p>\n<style>p {}</style>\n<p>c</p>\n"))},
       {"a bare angle bracket", Export(Section(1, "<p>a</p>\n<p>1 < 2</p>\n<p>c</p>\n"))},
-      {"an unclosed tag", Export(Section(1, "<p>a</p>\n<p class=\"x>b</p>\n<p>c</p>\n"))},
+      {"an unclosed value", Export(Section(1, "<p>a</p>\n<p class=\"x>b</p>\n<p>c</p>\n"))},
+      {"a quote in a bare value", Export(Section(1, "<p title=it's>a</p>\n<p>b</p>\n<p title='c'>c</p>\n"))},
+      {"a line end in a value", Export(Section(1, "<p>a</p>\n<p title=\"b\n\">b</p>\n<p>c</p>\n"))},
       {"no html element", "<body>" + Section(1, "<p>a</p>\n<p>b</p>\n") + "</body>"},
       {"text after the document", Export(Section(1, "<p>a</p>\n<p>b</p>\n")) + "x"},
   };
