@@ -122,10 +122,15 @@ class ElementMover {
 }  // namespace
 
 bool CopyTidyElements(TidyDoc tidy, tinyxml2::XMLDocument& xml) {
-  const TidyNode root = tidyGetRoot(tidy);
-  if (!HasCopyableChildren(tidy, root)) return false;
-  ElementMover(tidy, xml).MoveChildren(root, &xml);
+  if (!IsCopyableTidyTree(tidy)) return false;
+  MoveTidyChildren(tidy, tidyGetRoot(tidy), xml, &xml);
   return true;
+}
+
+bool IsCopyableTidyTree(TidyDoc tidy) { return HasCopyableChildren(tidy, tidyGetRoot(tidy)); }
+
+void MoveTidyChildren(TidyDoc tidy, TidyNode parent, tinyxml2::XMLDocument& xml, tinyxml2::XMLNode* into) {
+  ElementMover(tidy, xml).MoveChildren(parent, into);
 }
 
 }  // namespace vlmx

@@ -16,4 +16,11 @@ namespace vlmx {
 /// takes the printed way.
 bool CopyTidyElements(TidyDoc tidy, tinyxml2::XMLDocument& xml);
 
+/// Whether every node of the tree would read back as it is copied (see CopyTidyElements).
+bool IsCopyableTidyTree(TidyDoc tidy);
+
+/// Moves the elements under `parent`, a node of a tree that IsCopyableTidyTree accepts, to the
+/// end of `into`, a node of `xml`, freeing them from the tree as they are copied.
+void MoveTidyChildren(TidyDoc tidy, TidyNode parent, tinyxml2::XMLDocument& xml, tinyxml2::XMLNode* into);
+
 }  // namespace vlmx
