@@ -123,12 +123,6 @@ constexpr const char* kBlocks =
     "w:char=\"F0E0\"/><w:t>x</w:t></w:r><w:customThing w:val=\"1\"/></w:p>"
     "<w:p><w:r><w:t>after</w:t></w:r></w:p>";
 
-size_t Count(const std::string& text, const std::string& what) {
-  size_t count = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
-}
-
 TEST(KeptMainPart, SavingWritesBackWhatTheFileHad) {
   auto document = Open(DocxBuilder().RawBlock(kBlocks));
   const pugi::xml_document* tree = document->Parts().Xml(document->Parts().MainPart());
@@ -137,7 +131,7 @@ TEST(KeptMainPart, SavingWritesBackWhatTheFileHad) {
       tree->find_node([](const pugi::xml_node& node) { return std::string_view(node.name()) == "w:t"; }));
 
   const std::string xml = SavedMainPart(*document);
-  EXPECT_EQ(Count(xml, "<w:sdt>"), 2u) << xml;
+  EXPECT_EQ(testing::Occurrences(xml, "<w:sdt>"), 2u) << xml;
   EXPECT_NE(xml.find("<w:p w14:paraId=\"0A0B0C0D\"><w:pPr><w:kinsoku w:val=\"0\"/><w:sectPr>"),
             std::string::npos)
       << xml;

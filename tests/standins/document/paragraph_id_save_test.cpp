@@ -20,19 +20,13 @@ constexpr const char* kParagraphs =
     "<w:p w14:paraId=\"\"><w:r><w:t>empty id</w:t></w:r></w:p>"
     "<w:p><w:r><w:t>no id</w:t></w:r></w:p>";
 
-size_t Count(const std::string& text, const std::string& what) {
-  size_t count = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
-}
-
 TEST(ParagraphIdSave, WritesBackOnlyTheIdsTheFileGave) {
   auto document = Open(DocxBuilder().RawBlock(kParagraphs));
   Editor(*document).SplitParagraph(*document->Main().ParagraphAt(0), 6);
   ASSERT_EQ(testing::ParagraphText(*document, 1), "half");
 
   const std::string xml = SavedMainPart(*document);
-  EXPECT_EQ(Count(xml, "w14:paraId="), 1u) << xml;
+  EXPECT_EQ(testing::Occurrences(xml, "w14:paraId="), 1u) << xml;
   EXPECT_NE(xml.find("<w:p w14:paraId=\"1A2B3C4D\">"), std::string::npos) << xml;
   const auto reopened = Document::Open(document->SaveToBytes());
   EXPECT_EQ(testing::ParagraphText(*reopened, 0), "first ");

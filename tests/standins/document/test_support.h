@@ -1,6 +1,7 @@
 // Shortcuts shared by the document tests.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,13 @@ inline std::string ParagraphText(const Document& document, int32_t index) {
 inline std::string SavedMainPart(Document& document) {
   ZipArchive archive(document.SaveToBytes());
   return archive.Read("word/document.xml").value_or("");
+}
+
+/// How many times `what` stands in `text`, without overlaps.
+inline size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
 }
 
 }  // namespace standins::document::testing
