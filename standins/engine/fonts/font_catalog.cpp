@@ -132,6 +132,8 @@ void FontCatalog::RecordWhiteSpace(const std::shared_ptr<const layout::FontFace>
     face.glyphs.Add(space_.code, shown->AdvanceOf(space_.code) * 1000.0, u" ");
 }
 
+// A cluster of one glyph, as nearly every letter is, gives that glyph its whole text, and is
+// mostly met again with the very text its glyph holds already.
 void FontCatalog::Record(const layout::GlyphRun& run) {
   if (!run.face) return;
   Face& plain = FaceFor(run.face);
@@ -141,26 +143,23 @@ void FontCatalog::Record(const layout::GlyphRun& run) {
   for (size_t c = 0; c < content.ClusterCount(); ++c) {
     const layout::RunCluster cluster = content.Cluster(c);
     if (cluster.glyphCount == 0) continue;
-    const bool small = content.Glyph(cluster.firstGlyph).smallCapital;
-    if (small && smallCapitals == nullptr) smallCapitals = &FaceFor(run.face, true);
-    RecordCluster(run, c, small ? *smallCapitals : plain);
+    const layout::ShapedGlyph first = content.Glyph(cluster.firstGlyph);
+    if (first.smallCapital && smallCapitals == nullptr) smallCapitals = &FaceFor(run.face, true);
+    Face& face = first.smallCapital ? *smallCapitals : plain;
+    const std::u16string_view text = content.ClusterText(c);
+    if (cluster.glyphCount == 1) {
+      if (!face.glyphs.Holds(first.id, text)) RecordGlyph(face.glyphs, *run.face, first.id, text);
+    } else {
+      RecordCluster(run, cluster, text, face);
+    }
   }
 }
 
-// A cluster of one glyph, as nearly every letter is, gives that glyph its whole text; only a
-// cluster of several glyphs shares its text out between them.
-void FontCatalog::RecordCluster(const layout::GlyphRun& run, size_t index, Face& face) {
-  const layout::RunContent& content = run.content;
-  const layout::RunCluster cluster = content.Cluster(index);
-  const std::u16string_view text = content.ClusterText(index);
-  if (cluster.glyphCount == 1) {
-    const uint32_t glyph = content.Glyph(cluster.firstGlyph).id;
-    if (!face.glyphs.Holds(glyph, text)) RecordGlyph(face.glyphs, *run.face, glyph, text);
-    return;
-  }
+void FontCatalog::RecordCluster(const layout::GlyphRun& run, const layout::RunCluster& cluster,
+                                std::u16string_view text, Face& face) {
   std::vector<uint32_t> glyphs;
   for (uint32_t g = 0; g < cluster.glyphCount; ++g)
-    glyphs.push_back(content.Glyph(cluster.firstGlyph + g).id);
+    glyphs.push_back(run.content.Glyph(cluster.firstGlyph + g).id);
   const std::vector<std::u16string> texts = ClusterGlyphTexts(*run.face, text, glyphs);
   for (size_t g = 0; g < glyphs.size(); ++g) RecordGlyph(face.glyphs, *run.face, glyphs[g], texts[g]);
 }

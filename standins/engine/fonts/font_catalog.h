@@ -16,6 +16,7 @@
 namespace standins::layout {
 class FontFace;
 struct GlyphRun;
+struct RunCluster;
 }  // namespace standins::layout
 
 namespace standins::engine {
@@ -67,7 +68,9 @@ class FontCatalog {
   Face& FaceFor(const std::shared_ptr<const layout::FontFace>& shown, bool smallCapitals = false);
   /// A recorded face; runs come in long stretches of one face, so the last one found is kept.
   Face& Recorded(const FaceKey& key) const;
-  void RecordCluster(const layout::GlyphRun& run, size_t cluster, Face& face);
+  /// Records the glyphs of a cluster of several, which show `text` together.
+  void RecordCluster(const layout::GlyphRun& run, const layout::RunCluster& cluster, std::u16string_view text,
+                     Face& face);
   pdf::Object WriteFace(const PdfObjects& objects, const Face& face) const;
   pdf::Object WriteMarkerFont(const PdfObjects& objects) const;
 
