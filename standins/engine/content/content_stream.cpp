@@ -82,10 +82,12 @@ std::string NumberText(double value) {
   return text;
 }
 
-void ContentStream::Number(double value) {
-  AppendNumber(text_, value);
-  text_ += ' ';
+void AppendNumberText(std::string& text, double value, char separator) {
+  AppendNumber(text, value);
+  text += separator;
 }
+
+void ContentStream::Number(double value) { AppendNumberText(text_, value); }
 
 void ContentStream::Operator(std::string_view op) {
   text_ += op;
