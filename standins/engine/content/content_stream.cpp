@@ -1,7 +1,9 @@
 #include "standins/engine/content/content_stream.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace standins::engine {
 namespace {
@@ -9,26 +11,83 @@ namespace {
 /// Appends a code as `codeBytes` bytes of upper-case hexadecimal.
 void AppendHex(std::string& text, uint32_t code, int codeBytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (int shift = codeBytes * 8 - 4; shift >= 0; shift -= 4) text += kDigits[(code >> shift) & 0xF];
+  char digits[8];
+  const int count = codeBytes * 2;
+  for (int i = count - 1; i >= 0; --i, code >>= 4) digits[i] = kDigits[code & 0xF];
+  text.append(digits, static_cast<size_t>(count));
+}
+
+/// Room for any number to_chars writes with three decimals; a larger one is written as 0.
+using NumberBuffer = std::array<char, 64>;
+/// Thousandths below this size are held exactly enough by a double for the rounding below.
+constexpr double kLargestQuickThousandths = 1e9;
+/// How near to a half a scaled value must lie for to_chars to settle its rounding.
+constexpr double kTieMargin = 1e-6;
+
+/// The text of `value` as a content stream writes it, held in `buffer`.
+std::string_view NumberIn(double value, NumberBuffer& buffer) {
+  if (!std::isfinite(value)) value = 0;
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 3);
+  if (written.ec != std::errc()) return "0";
+  std::string_view text(buffer.data(), static_cast<size_t>(written.ptr - buffer.data()));
+  while (!text.empty() && text.back() == '0') text.remove_suffix(1);
+  if (!text.empty() && text.back() == '.') text.remove_suffix(1);
+  if (text == "-0" || text.empty()) return "0";
+  return text;
+}
+
+/// The value in whole thousandths, rounded as to_chars rounds it, when that is certain without
+/// it: the scaled value is exact to far less than the margin, so only one lying near a half (where
+/// to_chars rounds to even on the exact value) is left to it.
+std::optional<int64_t> QuickThousandths(double value) {
+  const double scaled = value * 1000.0;
+  if (!(std::fabs(scaled) < kLargestQuickThousandths)) return std::nullopt;
+  const double below = std::floor(scaled);
+  const double fraction = scaled - below;
+  if (std::fabs(fraction - 0.5) < kTieMargin) return std::nullopt;
+  return static_cast<int64_t>(fraction < 0.5 ? below : below + 1);
+}
+
+/// Writes whole thousandths as NumberIn writes their value: no trailing zeros, no "-0".
+void AppendThousandths(std::string& text, int64_t thousandths) {
+  if (thousandths < 0) text += '-';
+  const uint64_t magnitude = static_cast<uint64_t>(thousandths < 0 ? -thousandths : thousandths);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, magnitude / 1000).ptr;
+  text.append(digits, end);
+  uint64_t decimals = magnitude % 1000;
+  if (decimals == 0) return;
+  int count = 3;
+  for (; decimals % 10 == 0; decimals /= 10) --count;
+  char fraction[4] = {'.', '0', '0', '0'};
+  for (int i = count; i > 0; --i, decimals /= 10) fraction[i] = static_cast<char>('0' + decimals % 10);
+  text.append(fraction, static_cast<size_t>(count) + 1);
+}
+
+void AppendNumber(std::string& text, double value) {
+  if (const std::optional<int64_t> thousandths = QuickThousandths(value)) {
+    AppendThousandths(text, *thousandths);
+    return;
+  }
+  NumberBuffer buffer;
+  text += NumberIn(value, buffer);
 }
 
 }  // namespace
 
 std::string NumberText(double value) {
-  if (!std::isfinite(value)) value = 0;
-  char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-  std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
-  while (!text.empty() && text.back() == '0') text.pop_back();
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  if (text == "-0" || text.empty()) text = "0";
+  std::string text;
+  AppendNumber(text, value);
   return text;
 }
 
-void ContentStream::Number(double value) {
-  text_ += NumberText(value);
-  text_ += ' ';
+void AppendNumberText(std::string& text, double value, char separator) {
+  AppendNumber(text, value);
+  text += separator;
 }
+
+void ContentStream::Number(double value) { AppendNumberText(text_, value); }
 
 void ContentStream::Operator(std::string_view op) {
   text_ += op;
@@ -104,7 +163,10 @@ void ContentStream::Show(const std::vector<ShownCode>& codes, int codeBytes) {
     AppendHex(text_, shown.code, codeBytes);
     open = std::fabs(shown.extra) < 0.001;
     // TJ subtracts its numbers from the position, so extra space is written negated.
-    if (!open) text_ += '>' + NumberText(-shown.extra);
+    if (!open) {
+      text_ += '>';
+      AppendNumber(text_, -shown.extra);
+    }
   }
   if (open) text_ += '>';
   Operator("] TJ");

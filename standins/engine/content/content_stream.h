@@ -93,5 +93,7 @@ class ContentStream {
 
 /// A number as a content stream writes it: at most three decimals, no trailing zeros.
 std::string NumberText(double value);
+/// Appends NumberText(value) and then `separator`, for paths built up number by number.
+void AppendNumberText(std::string& text, double value, char separator = ' ');
 
 }  // namespace standins::engine

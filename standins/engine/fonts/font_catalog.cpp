@@ -1,7 +1,5 @@
 #include "standins/engine/fonts/font_catalog.h"
 
-#include <set>
-
 #include "standins/engine/fonts/font_subset.h"
 #include "standins/engine/fonts/to_unicode_cmap.h"
 #include "standins/engine/host/pdf_objects.h"
@@ -27,8 +25,7 @@ std::string SubsetTag(size_t index) {
 struct FontCatalog::Face {
   std::shared_ptr<const layout::FontFace> face;
   std::string resource;
-  std::map<uint32_t, std::u16string> texts;
-  std::map<uint32_t, double> widths;
+  RecordedGlyphs glyphs;
 };
 
 FontCatalog::FontCatalog() = default;
@@ -38,14 +35,26 @@ uint8_t MarkerCode(char16_t character) { return character < 0x100 ? static_cast<
 
 FontCatalog::Face& FontCatalog::FaceFor(const std::shared_ptr<const layout::FontFace>& shown,
                                         bool smallCapitals) {
-  auto& slot = faces_[{shown.get(), smallCapitals}];
+  const FaceKey key{shown.get(), smallCapitals};
+  if (lastFace_ != nullptr && lastKey_ == key) return *lastFace_;
+  auto& slot = faces_[key];
   if (!slot) {
     slot = std::make_unique<Face>();
     slot->face = shown;
     slot->resource = "F" + std::to_string(faces_.size());
     recorded_.push_back(slot.get());
   }
+  lastKey_ = key;
+  lastFace_ = slot.get();
   return *slot;
+}
+
+FontCatalog::Face& FontCatalog::Recorded(const FaceKey& key) const {
+  if (lastFace_ == nullptr || lastKey_ != key) {
+    lastFace_ = faces_.at(key).get();
+    lastKey_ = key;
+  }
+  return *lastFace_;
 }
 
 namespace {
@@ -58,16 +67,21 @@ char32_t SingleCodePoint(std::u16string_view text) {
   return 0;
 }
 
+/// Whether `text` is the one character that the face's own map gives `glyph`.
+bool IsOwnText(const layout::FontFace& face, uint32_t glyph, std::u16string_view text) {
+  const char32_t character = SingleCodePoint(text);
+  return character != 0 && face.HasGlyph(character) && face.GlyphOf(character) == glyph;
+}
+
 // A glyph keeps one text in the ToUnicode map. The character that the face's own map gives this
 // glyph always wins: a leader's dots or a ligature's later glyphs, met first, must not take the
 // period's or the letter's text from it.
-void RecordText(std::map<uint32_t, std::u16string>& texts, const layout::FontFace& face, uint32_t glyph,
-                std::u16string_view text) {
-  const char32_t character = SingleCodePoint(text);
-  if (character != 0 && face.HasGlyph(character) && face.GlyphOf(character) == glyph) {
-    texts[glyph] = std::u16string(text);
-  } else {
-    texts.emplace(glyph, std::u16string(text));
+void RecordGlyph(RecordedGlyphs& glyphs, const layout::FontFace& face, uint32_t glyph,
+                 std::u16string_view text) {
+  if (!glyphs.Contains(glyph)) {
+    glyphs.Add(glyph, face.AdvanceOf(glyph) * 1000.0, text);
+  } else if (IsOwnText(face, glyph, text)) {
+    glyphs.SetText(glyph, text);
   }
 }
 
@@ -114,43 +128,40 @@ void FontCatalog::RecordWhiteSpace(const std::shared_ptr<const layout::FontFace>
   if (!space_.resource.empty() || !shown || !shown->HasGlyph(U' ')) return;
   Face& face = FaceFor(shown);
   space_ = {face.resource, shown->GlyphOf(U' ')};
-  face.widths.emplace(space_.code, shown->AdvanceOf(space_.code) * 1000.0);
-  face.texts.emplace(space_.code, u" ");
+  if (!face.glyphs.Contains(space_.code))
+    face.glyphs.Add(space_.code, shown->AdvanceOf(space_.code) * 1000.0, u" ");
 }
 
-namespace {
-
-/// Whether a cluster of one glyph would change nothing: the glyph has its width and this very
-/// text already, as a letter has each time it is met again.
-bool HoldsAlready(const std::map<uint32_t, std::u16string>& texts, const std::map<uint32_t, double>& widths,
-                  uint32_t glyph, std::u16string_view text) {
-  const auto found = texts.find(glyph);
-  return found != texts.end() && found->second == text && widths.count(glyph) != 0;
-}
-
-}  // namespace
-
+// A cluster of one glyph, as nearly every letter is, gives that glyph its whole text, and is
+// mostly met again with the very text its glyph holds already.
 void FontCatalog::Record(const layout::GlyphRun& run) {
   if (!run.face) return;
-  FaceFor(run.face);
+  Face& plain = FaceFor(run.face);
   RecordWhiteSpace(run.face);
+  Face* smallCapitals = nullptr;
   const layout::RunContent& content = run.content;
   for (size_t c = 0; c < content.ClusterCount(); ++c) {
     const layout::RunCluster cluster = content.Cluster(c);
     if (cluster.glyphCount == 0) continue;
     const layout::ShapedGlyph first = content.Glyph(cluster.firstGlyph);
-    Face& face = FaceFor(run.face, first.smallCapital);
-    if (cluster.glyphCount == 1 && HoldsAlready(face.texts, face.widths, first.id, content.ClusterText(c)))
-      continue;
-    std::vector<uint32_t> glyphs;
-    for (uint32_t g = 0; g < cluster.glyphCount; ++g)
-      glyphs.push_back(content.Glyph(cluster.firstGlyph + g).id);
-    const std::vector<std::u16string> texts = ClusterGlyphTexts(*run.face, content.ClusterText(c), glyphs);
-    for (size_t g = 0; g < glyphs.size(); ++g) {
-      face.widths.emplace(glyphs[g], run.face->AdvanceOf(glyphs[g]) * 1000.0);
-      RecordText(face.texts, *run.face, glyphs[g], texts[g]);
+    if (first.smallCapital && smallCapitals == nullptr) smallCapitals = &FaceFor(run.face, true);
+    Face& face = first.smallCapital ? *smallCapitals : plain;
+    const std::u16string_view text = content.ClusterText(c);
+    if (cluster.glyphCount == 1) {
+      if (!face.glyphs.Holds(first.id, text)) RecordGlyph(face.glyphs, *run.face, first.id, text);
+    } else {
+      RecordCluster(run, cluster, text, face);
     }
   }
+}
+
+void FontCatalog::RecordCluster(const layout::GlyphRun& run, const layout::RunCluster& cluster,
+                                std::u16string_view text, Face& face) {
+  std::vector<uint32_t> glyphs;
+  for (uint32_t g = 0; g < cluster.glyphCount; ++g)
+    glyphs.push_back(run.content.Glyph(cluster.firstGlyph + g).id);
+  const std::vector<std::u16string> texts = ClusterGlyphTexts(*run.face, text, glyphs);
+  for (size_t g = 0; g < glyphs.size(); ++g) RecordGlyph(face.glyphs, *run.face, glyphs[g], texts[g]);
 }
 
 void FontCatalog::RecordMarker(const std::u16string& text) {
@@ -158,13 +169,11 @@ void FontCatalog::RecordMarker(const std::u16string& text) {
 }
 
 const std::string& FontCatalog::ResourceOf(const layout::FontFace* face, bool smallCapitals) const {
-  return faces_.at({face, smallCapitals})->resource;
+  return Recorded({face, smallCapitals}).resource;
 }
 
-double FontCatalog::WidthOf(const layout::FontFace* face, uint32_t glyph, bool smallCapitals) const {
-  const Face& entry = *faces_.at({face, smallCapitals});
-  const auto found = entry.widths.find(glyph);
-  return found == entry.widths.end() ? 0 : found->second;
+const RecordedGlyphs& FontCatalog::GlyphsOf(const layout::FontFace* face, bool smallCapitals) const {
+  return Recorded({face, smallCapitals}).glyphs;
 }
 
 pdf::Object FontCatalog::Write(const PdfObjects& objects) {
@@ -220,9 +229,7 @@ pdf::Object CidSystemInfo(const PdfObjects& objects) {
 }  // namespace
 
 pdf::Object FontCatalog::WriteFace(const PdfObjects& objects, const Face& face) const {
-  std::set<uint32_t> glyphs;
-  for (const auto& [glyph, width] : face.widths) glyphs.insert(glyph);
-  const FontSubset subset = SubsetFont(face.face->Path(), face.face->Index(), glyphs);
+  const FontSubset subset = SubsetFont(face.face->Path(), face.face->Index(), face.glyphs.Glyphs());
   const std::string name = SubsetTag(std::stoul(face.resource.substr(1))) + subset.postScriptName;
 
   const pdf::Object cidFont = objects.Dictionary(true);
@@ -232,7 +239,7 @@ pdf::Object FontCatalog::WriteFace(const PdfObjects& objects, const Face& face) 
   objects.Put(cidFont, "CIDSystemInfo", CidSystemInfo(objects));
   objects.Put(cidFont, "FontDescriptor", Descriptor(objects, *face.face, name, subset, listGlyphSets_));
   objects.Put(cidFont, "DW", objects.Integer(0));
-  objects.Put(cidFont, "W", WidthArray(objects, face.widths));
+  objects.Put(cidFont, "W", WidthArray(objects, face.glyphs.Widths()));
   if (!subset.cff) objects.Put(cidFont, "CIDToGIDMap", objects.Name("Identity"));
 
   const pdf::Object font = objects.Dictionary(true);
@@ -243,7 +250,8 @@ pdf::Object FontCatalog::WriteFace(const PdfObjects& objects, const Face& face) 
   const pdf::Object descendants = objects.Array();
   objects.Append(descendants, cidFont);
   objects.Put(font, "DescendantFonts", descendants);
-  objects.Put(font, "ToUnicode", objects.Stream(ToUnicodeCMap(face.texts, 2), pdf::Object(), "FlateDecode"));
+  objects.Put(font, "ToUnicode",
+              objects.Stream(ToUnicodeCMap(face.glyphs.Texts(), 2), pdf::Object(), "FlateDecode"));
   return font;
 }
 

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "platform/pdf/handles.h"
+#include "standins/engine/fonts/recorded_glyphs.h"
 
 namespace standins::layout {
 class FontFace;
 struct GlyphRun;
+struct RunCluster;
 }  // namespace standins::layout
 
 namespace standins::engine {
@@ -51,8 +53,8 @@ class FontCatalog {
   /// The resource name of a recorded face; small capitals are shown through a font of their own,
   /// whose map gives their capital glyphs the lowercase letters they stand for.
   const std::string& ResourceOf(const layout::FontFace* face, bool smallCapitals = false) const;
-  /// The width of a glyph of a recorded face in thousandths of the font size.
-  double WidthOf(const layout::FontFace* face, uint32_t glyph, bool smallCapitals = false) const;
+  /// The glyphs recorded for a face, with their widths in thousandths of the font size.
+  const RecordedGlyphs& GlyphsOf(const layout::FontFace* face, bool smallCapitals = false) const;
 
   /// Writes every font and returns the /Font resource dictionary that all pages share.
   pdf::Object Write(const PdfObjects& objects);
@@ -64,6 +66,11 @@ class FontCatalog {
   /// A face, and whether the font shows its small capitals.
   using FaceKey = std::pair<const layout::FontFace*, bool>;
   Face& FaceFor(const std::shared_ptr<const layout::FontFace>& shown, bool smallCapitals = false);
+  /// A recorded face; runs come in long stretches of one face, so the last one found is kept.
+  Face& Recorded(const FaceKey& key) const;
+  /// Records the glyphs of a cluster of several, which show `text` together.
+  void RecordCluster(const layout::GlyphRun& run, const layout::RunCluster& cluster, std::u16string_view text,
+                     Face& face);
   pdf::Object WriteFace(const PdfObjects& objects, const Face& face) const;
   pdf::Object WriteMarkerFont(const PdfObjects& objects) const;
 
@@ -71,6 +78,8 @@ class FontCatalog {
   /// The faces in the order they were first recorded, which is the order they are written in: the
   /// map's order is that of addresses, which differ from run to run.
   std::vector<const Face*> recorded_;
+  mutable FaceKey lastKey_{nullptr, false};
+  mutable Face* lastFace_ = nullptr;
   std::map<uint32_t, std::u16string> markerCodes_;
   Space space_;
   bool listGlyphSets_ = false;

@@ -60,8 +60,11 @@ std::array<Point, 4> MitreOutline(const BorderSide& side) {
 
 std::string PathOf(const std::array<Point, 4>& outline) {
   std::string path;
-  for (size_t i = 0; i < outline.size(); ++i)
-    path += NumberText(outline[i].x) + " " + NumberText(outline[i].y) + (i == 0 ? " m " : " l ");
+  for (size_t i = 0; i < outline.size(); ++i) {
+    AppendNumberText(path, outline[i].x);
+    AppendNumberText(path, outline[i].y);
+    path += i == 0 ? "m " : "l ";
+  }
   return path + "h ";
 }
 

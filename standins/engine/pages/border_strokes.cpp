@@ -33,7 +33,10 @@ struct Along {
   void Point(std::string& path, double at, double across, const char* op) const {
     const double x = band.horizontal ? band.x + at : band.x + across;
     const double y = band.horizontal ? band.y + across : band.y + band.height - at;
-    path += NumberText(x) + " " + NumberText(y) + " " + op + " ";
+    AppendNumberText(path, x);
+    AppendNumberText(path, y);
+    path += op;
+    path += ' ';
   }
   /// The piece from `at` to `at + length` along the line, across its whole width.
   void Piece(std::string& path, double at, double length) const {
@@ -109,7 +112,7 @@ void AddWave(std::string& path, const Along& along) {
 }  // namespace
 
 void AddRectangle(std::string& path, double x, double y, double width, double height) {
-  for (double value : {x, y, width, height}) path += NumberText(value) + " ";
+  for (double value : {x, y, width, height}) AppendNumberText(path, value);
   path += "re ";
 }
 

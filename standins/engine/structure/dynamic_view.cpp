@@ -38,8 +38,9 @@ std::string SizeText(float size) {
 /// The element kids of an element.
 std::vector<pdf::Element> ElementKids(pdf::Element element) {
   const pdf::Atom elementKind = Tables().Atom("StructElem");
+  const int32_t count = Tables().Call(pdf::StructRead::KidCount, element);
   std::vector<pdf::Element> kids;
-  for (int32_t i = 0; i < Tables().Call(pdf::StructRead::KidCount, element); ++i) {
+  for (int32_t i = 0; i < count; ++i) {
     pdf::Element kid;
     pdf::ContentObject content;
     if (Tables().Call(pdf::StructRead::KidAt, element, i, &kid, &content, nullptr) == elementKind)
@@ -49,6 +50,19 @@ std::vector<pdf::Element> ElementKids(pdf::Element element) {
 }
 
 }  // namespace
+
+struct DynamicView::ElementNode {
+  pdf::Element element;
+  std::vector<ElementNode> kids;
+};
+
+DynamicView::ElementNode DynamicView::ReadTree(pdf::Element element) {
+  ElementNode node{element, {}};
+  const std::vector<pdf::Element> kids = ElementKids(element);
+  node.kids.reserve(kids.size());
+  for (const pdf::Element kid : kids) node.kids.push_back(ReadTree(kid));
+  return node;
+}
 
 DynamicView::DynamicView(pdf::Document document, bool wanted) {
   if (wanted && StylesOffered())
@@ -93,33 +107,34 @@ std::optional<TextLook> DynamicView::RecordedLook(pdf::Element element) const {
   return look;
 }
 
-std::optional<TextLook> DynamicView::TakeFromDescendants(pdf::Element element) const {
-  std::optional<TextLook> look = RecordedLook(element);
+std::optional<TextLook> DynamicView::TakeFromDescendants(const ElementNode& node) const {
+  std::optional<TextLook> look = RecordedLook(node.element);
   // Every kid is completed, also when the element has a look of its own.
-  for (pdf::Element kid : ElementKids(element)) {
+  for (const ElementNode& kid : node.kids) {
     const std::optional<TextLook> kidLook = TakeFromDescendants(kid);
     if (!look && kidLook) {
       look = kidLook;
-      StyleText(element, *look);
+      StyleText(node.element, *look);
     }
   }
   return look;
 }
 
-void DynamicView::Inherit(pdf::Element element, const std::optional<TextLook>& parent) const {
-  std::optional<TextLook> look = RecordedLook(element);
+void DynamicView::Inherit(const ElementNode& node, const std::optional<TextLook>& parent) const {
+  std::optional<TextLook> look = RecordedLook(node.element);
   if (!look && parent) {
     look = parent;
-    StyleText(element, *look);
+    StyleText(node.element, *look);
   }
-  for (pdf::Element kid : ElementKids(element)) Inherit(kid, look);
+  for (const ElementNode& kid : node.kids) Inherit(kid, look);
 }
 
 void DynamicView::CompleteStyles(pdf::Element top, const TextLook& body) const {
   if (!Active() || top == pdf::Element()) return;
   if (!RecordedLook(top)) StyleText(top, body);
-  TakeFromDescendants(top);
-  Inherit(top, std::nullopt);
+  const ElementNode tree = ReadTree(top);
+  TakeFromDescendants(tree);
+  Inherit(tree, std::nullopt);
 }
 
 }  // namespace standins::engine

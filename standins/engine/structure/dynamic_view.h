@@ -36,11 +36,14 @@ class DynamicView {
   void CompleteStyles(pdf::Element top, const TextLook& body) const;
 
  private:
+  /// An element with its element kids, read once for both walks over the tree.
+  struct ElementNode;
+  static ElementNode ReadTree(pdf::Element element);
   pdf::ViewStyle StyleOf(pdf::Element element) const;
   /// The size and weight an element's style records, if any.
   std::optional<TextLook> RecordedLook(pdf::Element element) const;
-  std::optional<TextLook> TakeFromDescendants(pdf::Element element) const;
-  void Inherit(pdf::Element element, const std::optional<TextLook>& parent) const;
+  std::optional<TextLook> TakeFromDescendants(const ElementNode& node) const;
+  void Inherit(const ElementNode& node, const std::optional<TextLook>& parent) const;
 
   pdf::DynamicView handle_;
 };
