@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/documents/document.h"
@@ -35,6 +36,23 @@ class Adoption {
  public:
   explicit Adoption(Document& target)
       : target_(target), copier_(FloatingDocument().Objects(), target.Objects()) {}
+  Adoption(const Adoption&) = delete;
+  Adoption& operator=(const Adoption&) = delete;
+
+  /// Lets go of what the move left behind in the floating document: every handle on a moved
+  /// object or content names its copy from then on, so the floating originals serve only the
+  /// floating contents that still hold them.
+  void ReleaseMovedOriginals() {
+    ContentCache& floating = FloatingDocument().Contents();
+    for (const ContentId content : movedContents_) {
+      for (const PageObjectId item : floating.ContentOf(content).objects) {
+        floating.NoteRemoved(item);
+        ReleaseIfUnheld(floating, item);
+      }
+      floating.ReleaseMovedContent(content);
+    }
+    for (const PageObjectId object : movedObjects_) ReleaseIfUnheld(floating, object);
+  }
 
   PageObjectId Object(PageObjectId id, int depth) {
     if (auto found = State().objects.find(id); found != State().objects.end()) return found->second.id;
@@ -43,6 +61,7 @@ class Adoption {
     CopyNodes(moved, depth);
     const PageObjectId adopted = target_.Contents().NewObject(std::move(moved));
     State().objects[id] = {target_.Serial(), adopted};
+    movedObjects_.push_back(id);
     return adopted;
   }
 
@@ -51,11 +70,18 @@ class Adoption {
     const std::vector<PageObjectId> items = FloatingDocument().Contents().ContentOf(id).objects;
     const ContentId adopted = target_.Contents().NewContent();
     State().contents[id] = {target_.Serial(), adopted};
+    movedContents_.push_back(id);
     for (PageObjectId item : items) target_.Contents().AppendObject(adopted, Object(item, depth + 1));
     return adopted;
   }
 
  private:
+  /// A moved object that no floating content holds any more goes.
+  static void ReleaseIfUnheld(ContentCache& floating, PageObjectId object) {
+    if (floating.Object(object).placements <= 0 && ForwardedObject(object))
+      floating.ReleaseMovedObject(object);
+  }
+
   void CopyNodes(PageObject& object, int depth) {
     if (auto* text = std::get_if<TextBody>(&object.body)) {
       for (TextRun& run : text->runs) run.font.font = copier_.Copy(run.font.font);
@@ -71,6 +97,8 @@ class Adoption {
 
   Document& target_;
   ObjectCopier copier_;
+  std::vector<PageObjectId> movedObjects_;
+  std::vector<ContentId> movedContents_;
 };
 
 std::optional<Forwarding> Find(const std::map<uint32_t, Forwarding>& map, uint32_t id) {
@@ -91,12 +119,18 @@ std::optional<Forwarding> ForwardedContent(ContentId content) { return Find(Stat
 
 PageObjectId AdoptObject(Document& target, PageObjectId object) {
   if (IsFloating(target)) return object;
-  return Adoption(target).Object(object, 0);
+  Adoption adoption(target);
+  const PageObjectId adopted = adoption.Object(object, 0);
+  adoption.ReleaseMovedOriginals();
+  return adopted;
 }
 
 ContentId AdoptContent(Document& target, ContentId content) {
   if (IsFloating(target)) return content;
-  return Adoption(target).Content(content, 0);
+  Adoption adoption(target);
+  const ContentId adopted = adoption.Content(content, 0);
+  adoption.ReleaseMovedOriginals();
+  return adopted;
 }
 
 }  // namespace standins::pdflib
