@@ -1,6 +1,5 @@
 #include "standins/pdflib/content/floating_objects.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,10 +15,28 @@ namespace {
 /// Adoptions nest as deep as containers do; deeper ones are refused.
 constexpr int kMaxDepth = 64;
 
+/// Where floating numbers went. A document's numbers are given out from 1 up, so a table indexed
+/// by number holds one small entry per number where a tree would hold a node per move; serials
+/// start at 1, so serial 0 marks a number that has not moved.
+class ForwardingTable {
+ public:
+  std::optional<Forwarding> Find(uint32_t id) const {
+    if (id >= entries_.size() || entries_[id].serial == 0) return std::nullopt;
+    return entries_[id];
+  }
+  void Set(uint32_t id, Forwarding to) {
+    if (id >= entries_.size()) entries_.resize(id + 1);
+    entries_[id] = to;
+  }
+
+ private:
+  std::vector<Forwarding> entries_;
+};
+
 struct FloatingState {
   std::unique_ptr<Document> document;
-  std::map<PageObjectId, Forwarding> objects;
-  std::map<ContentId, Forwarding> contents;
+  ForwardingTable objects;
+  ForwardingTable contents;
 };
 
 FloatingState& State() {
@@ -55,21 +72,21 @@ class Adoption {
   }
 
   PageObjectId Object(PageObjectId id, int depth) {
-    if (auto found = State().objects.find(id); found != State().objects.end()) return found->second.id;
+    if (const std::optional<Forwarding> found = State().objects.Find(id)) return found->id;
     if (depth > kMaxDepth) Raise(ErrorCode::kBadArgument, "adopt: containers nested too deeply");
     PageObject moved = FloatingDocument().Contents().Object(id);
     CopyNodes(moved, depth);
     const PageObjectId adopted = target_.Contents().NewObject(std::move(moved));
-    State().objects[id] = {target_.Serial(), adopted};
+    State().objects.Set(id, {target_.Serial(), adopted});
     movedObjects_.push_back(id);
     return adopted;
   }
 
   ContentId Content(ContentId id, int depth) {
-    if (auto found = State().contents.find(id); found != State().contents.end()) return found->second.id;
+    if (const std::optional<Forwarding> found = State().contents.Find(id)) return found->id;
     const std::vector<PageObjectId> items = FloatingDocument().Contents().ContentOf(id).objects;
     const ContentId adopted = target_.Contents().NewContent();
-    State().contents[id] = {target_.Serial(), adopted};
+    State().contents.Set(id, {target_.Serial(), adopted});
     movedContents_.push_back(id);
     for (PageObjectId item : items) target_.Contents().AppendObject(adopted, Object(item, depth + 1));
     return adopted;
@@ -101,21 +118,15 @@ class Adoption {
   std::vector<ContentId> movedContents_;
 };
 
-std::optional<Forwarding> Find(const std::map<uint32_t, Forwarding>& map, uint32_t id) {
-  const auto found = map.find(id);
-  if (found == map.end()) return std::nullopt;
-  return found->second;
-}
-
 }  // namespace
 
 Document& FloatingDocument() { return *State().document; }
 
 bool IsFloating(const Document& document) { return &document == State().document.get(); }
 
-std::optional<Forwarding> ForwardedObject(PageObjectId object) { return Find(State().objects, object); }
+std::optional<Forwarding> ForwardedObject(PageObjectId object) { return State().objects.Find(object); }
 
-std::optional<Forwarding> ForwardedContent(ContentId content) { return Find(State().contents, content); }
+std::optional<Forwarding> ForwardedContent(ContentId content) { return State().contents.Find(content); }
 
 PageObjectId AdoptObject(Document& target, PageObjectId object) {
   if (IsFloating(target)) return object;
