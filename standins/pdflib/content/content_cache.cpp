@@ -16,14 +16,16 @@
 namespace standins::pdflib {
 namespace {
 
-/// The decoded bytes of a page's content streams, joined as the format says.
+/// The decoded bytes of a page's content streams, joined as the format says. A stream still in
+/// the source file is read from it without being kept: the parse is what the page is worked on
+/// from, and what the page comes to hold is written afresh.
 std::string PageContentBytes(ObjectStore& objects, NodeId page) {
   const NodeId contents = objects.Get(page, "Contents");
   std::string data;
   auto append = [&](NodeId stream) {
     if (objects.KindOf(stream) != Kind::kStream) return;
     try {
-      data += DecodedData(objects, stream);
+      data += DecodedDataReadOnce(objects, stream);
     } catch (const HostError&) {
       // A damaged stream adds nothing; the page keeps what the others draw.
     }

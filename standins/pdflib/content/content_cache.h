@@ -53,6 +53,10 @@ class ContentCache {
   void AppendObject(ContentId content, PageObjectId object);
   /// Makes `content` the content of a container; a content given so may be another's too.
   void GiveContent(PageObjectId container, ContentId content);
+  /// Lets go of an object or a content that moved into another document; its number names an
+  /// empty one from then on.
+  void ReleaseMovedObject(PageObjectId id) { objects_.Release(id); }
+  void ReleaseMovedContent(ContentId id) { contents_.Release(id); }
   /// Counts an object that a content took in or gave up.
   void NoteInserted(PageObjectId object) { ++Object(object).placements; }
   void NoteRemoved(PageObjectId object) { --Object(object).placements; }

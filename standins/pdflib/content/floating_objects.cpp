@@ -1,7 +1,7 @@
 #include "standins/pdflib/content/floating_objects.h"
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/documents/document.h"
@@ -15,10 +15,28 @@ namespace {
 /// Adoptions nest as deep as containers do; deeper ones are refused.
 constexpr int kMaxDepth = 64;
 
+/// Where floating numbers went. A document's numbers are given out from 1 up, so a table indexed
+/// by number holds one small entry per number where a tree would hold a node per move; serials
+/// start at 1, so serial 0 marks a number that has not moved.
+class ForwardingTable {
+ public:
+  std::optional<Forwarding> Find(uint32_t id) const {
+    if (id >= entries_.size() || entries_[id].serial == 0) return std::nullopt;
+    return entries_[id];
+  }
+  void Set(uint32_t id, Forwarding to) {
+    if (id >= entries_.size()) entries_.resize(id + 1);
+    entries_[id] = to;
+  }
+
+ private:
+  std::vector<Forwarding> entries_;
+};
+
 struct FloatingState {
   std::unique_ptr<Document> document;
-  std::map<PageObjectId, Forwarding> objects;
-  std::map<ContentId, Forwarding> contents;
+  ForwardingTable objects;
+  ForwardingTable contents;
 };
 
 FloatingState& State() {
@@ -35,27 +53,52 @@ class Adoption {
  public:
   explicit Adoption(Document& target)
       : target_(target), copier_(FloatingDocument().Objects(), target.Objects()) {}
+  Adoption(const Adoption&) = delete;
+  Adoption& operator=(const Adoption&) = delete;
+
+  /// Lets go of what the move left behind in the floating document: every handle on a moved
+  /// object or content names its copy from then on, so the floating originals serve only the
+  /// floating contents that still hold them.
+  void ReleaseMovedOriginals() {
+    ContentCache& floating = FloatingDocument().Contents();
+    for (const ContentId content : movedContents_) {
+      for (const PageObjectId item : floating.ContentOf(content).objects) {
+        floating.NoteRemoved(item);
+        ReleaseIfUnheld(floating, item);
+      }
+      floating.ReleaseMovedContent(content);
+    }
+    for (const PageObjectId object : movedObjects_) ReleaseIfUnheld(floating, object);
+  }
 
   PageObjectId Object(PageObjectId id, int depth) {
-    if (auto found = State().objects.find(id); found != State().objects.end()) return found->second.id;
+    if (const std::optional<Forwarding> found = State().objects.Find(id)) return found->id;
     if (depth > kMaxDepth) Raise(ErrorCode::kBadArgument, "adopt: containers nested too deeply");
     PageObject moved = FloatingDocument().Contents().Object(id);
     CopyNodes(moved, depth);
     const PageObjectId adopted = target_.Contents().NewObject(std::move(moved));
-    State().objects[id] = {target_.Serial(), adopted};
+    State().objects.Set(id, {target_.Serial(), adopted});
+    movedObjects_.push_back(id);
     return adopted;
   }
 
   ContentId Content(ContentId id, int depth) {
-    if (auto found = State().contents.find(id); found != State().contents.end()) return found->second.id;
+    if (const std::optional<Forwarding> found = State().contents.Find(id)) return found->id;
     const std::vector<PageObjectId> items = FloatingDocument().Contents().ContentOf(id).objects;
     const ContentId adopted = target_.Contents().NewContent();
-    State().contents[id] = {target_.Serial(), adopted};
+    State().contents.Set(id, {target_.Serial(), adopted});
+    movedContents_.push_back(id);
     for (PageObjectId item : items) target_.Contents().AppendObject(adopted, Object(item, depth + 1));
     return adopted;
   }
 
  private:
+  /// A moved object that no floating content holds any more goes.
+  static void ReleaseIfUnheld(ContentCache& floating, PageObjectId object) {
+    if (floating.Object(object).placements <= 0 && ForwardedObject(object))
+      floating.ReleaseMovedObject(object);
+  }
+
   void CopyNodes(PageObject& object, int depth) {
     if (auto* text = std::get_if<TextBody>(&object.body)) {
       for (TextRun& run : text->runs) run.font.font = copier_.Copy(run.font.font);
@@ -71,13 +114,9 @@ class Adoption {
 
   Document& target_;
   ObjectCopier copier_;
+  std::vector<PageObjectId> movedObjects_;
+  std::vector<ContentId> movedContents_;
 };
-
-std::optional<Forwarding> Find(const std::map<uint32_t, Forwarding>& map, uint32_t id) {
-  const auto found = map.find(id);
-  if (found == map.end()) return std::nullopt;
-  return found->second;
-}
 
 }  // namespace
 
@@ -85,18 +124,24 @@ Document& FloatingDocument() { return *State().document; }
 
 bool IsFloating(const Document& document) { return &document == State().document.get(); }
 
-std::optional<Forwarding> ForwardedObject(PageObjectId object) { return Find(State().objects, object); }
+std::optional<Forwarding> ForwardedObject(PageObjectId object) { return State().objects.Find(object); }
 
-std::optional<Forwarding> ForwardedContent(ContentId content) { return Find(State().contents, content); }
+std::optional<Forwarding> ForwardedContent(ContentId content) { return State().contents.Find(content); }
 
 PageObjectId AdoptObject(Document& target, PageObjectId object) {
   if (IsFloating(target)) return object;
-  return Adoption(target).Object(object, 0);
+  Adoption adoption(target);
+  const PageObjectId adopted = adoption.Object(object, 0);
+  adoption.ReleaseMovedOriginals();
+  return adopted;
 }
 
 ContentId AdoptContent(Document& target, ContentId content) {
   if (IsFloating(target)) return content;
-  return Adoption(target).Content(content, 0);
+  Adoption adoption(target);
+  const ContentId adopted = adoption.Content(content, 0);
+  adoption.ReleaseMovedOriginals();
+  return adopted;
 }
 
 }  // namespace standins::pdflib

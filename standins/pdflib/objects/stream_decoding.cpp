@@ -17,10 +17,7 @@ void CopyFilterKeys(ObjectStore& objects, NodeId stream, QPDF& scratch, QPDFObje
   }
 }
 
-}  // namespace
-
-std::string DecodedData(ObjectStore& objects, NodeId stream) {
-  const std::string& raw = objects.RawData(stream);
+std::string Decoded(ObjectStore& objects, NodeId stream, const std::string& raw) {
   if (!objects.Stream(stream).encoded || objects.Get(stream, "Filter") == kNullNode) return raw;
   QPDF scratch;
   scratch.setSuppressWarnings(true);
@@ -33,6 +30,18 @@ std::string DecodedData(ObjectStore& objects, NodeId stream) {
   } catch (const std::exception& failure) {
     Raise(ErrorCode::kDamagedFile, std::string("stream data: ") + failure.what());
   }
+}
+
+}  // namespace
+
+std::string DecodedData(ObjectStore& objects, NodeId stream) {
+  return Decoded(objects, stream, objects.RawData(stream));
+}
+
+std::string DecodedDataReadOnce(ObjectStore& objects, NodeId stream) {
+  const StreamValue& value = objects.Stream(stream);
+  if (!value.loadRaw) return DecodedData(objects, stream);
+  return Decoded(objects, stream, value.loadRaw());
 }
 
 }  // namespace standins::pdflib

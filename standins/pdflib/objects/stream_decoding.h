@@ -12,5 +12,8 @@ class ObjectStore;
 /// The decoded bytes of a stream; raises kDamagedFile when a filter fails and kUnsupported for
 /// image filters, whose data only an image reader decodes.
 std::string DecodedData(ObjectStore& objects, NodeId stream);
+/// The same, for a stream that is read once: its encoded bytes, when they are still in the file,
+/// stay there instead of in the store.
+std::string DecodedDataReadOnce(ObjectStore& objects, NodeId stream);
 
 }  // namespace standins::pdflib

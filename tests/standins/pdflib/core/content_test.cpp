@@ -11,6 +11,7 @@
 #include "standins/pdflib/content/content_operand.h"
 #include "standins/pdflib/content/content_words.h"
 #include "standins/pdflib/content/content_writer.h"
+#include "standins/pdflib/content/floating_objects.h"
 #include "standins/pdflib/content/numbered_slots.h"
 #include "standins/pdflib/content/resource_namer.h"
 #include "standins/pdflib/content/text_layout.h"
@@ -534,6 +535,37 @@ TEST_F(ContentTest, AContentGivenToAnotherContainerOutlivesTheParsedOne) {
   EXPECT_EQ(std::get_if<ContainerBody>(&Cache().Object(artifact).body), nullptr);
   ASSERT_EQ(ObjectCount(Cache(), Cache().Container(wrapper).content), 1);
   EXPECT_NE(std::get_if<PathBody>(&Cache().Object(path).body), nullptr);
+}
+
+// Objects made without a document move into the first one they meet; the floating originals
+// go with the move, but one that a floating content still holds stays for that content.
+TEST_F(ContentTest, FloatingOriginalsGoOnceMovedUnlessAFloatingContentHoldsThem) {
+  ContentCache& floating = FloatingDocument().Contents();
+  const auto newPath = [&] {
+    return floating.NewObject({PageObjectKind::kPath, Matrix{}, nullptr, PathBody("0 0 m 9 9 l", "S")});
+  };
+  const PageObjectId container = NewContainer(floating, AtomOf("P"), kNullNode);
+  const PageObjectId inside = newPath();
+  floating.AppendObject(floating.Container(container).content, inside);
+  const PageObjectId shared = newPath();
+  const ContentId holder = floating.NewContent();
+  floating.AppendObject(holder, shared);
+
+  const PageObjectId moved = AdoptObject(document_, container);
+  const PageObjectId movedShared = AdoptObject(document_, shared);
+  EXPECT_EQ(std::get_if<ContainerBody>(&floating.Object(container).body), nullptr);
+  EXPECT_EQ(std::get_if<PathBody>(&floating.Object(inside).body), nullptr);
+  EXPECT_NE(std::get_if<PathBody>(&floating.Object(shared).body), nullptr) << "a floating content holds it";
+  ASSERT_EQ(ObjectCount(Cache(), Cache().Container(moved).content), 1);
+  EXPECT_NE(std::get_if<PathBody>(
+                &Cache().Object(ObjectAtIndex(Cache(), Cache().Container(moved).content, 0)).body),
+            nullptr);
+  EXPECT_EQ(ForwardedObject(container)->id, moved);
+
+  // Moving the holding content lets the original go; the content names the copy moved before.
+  const ContentId movedHolder = AdoptContent(document_, holder);
+  EXPECT_EQ(std::get_if<PathBody>(&floating.Object(shared).body), nullptr);
+  EXPECT_EQ(ObjectAtIndex(Cache(), movedHolder, 0), movedShared);
 }
 
 // Runs kept for a caller while it works on pages go once it holds no page; runs kept before

@@ -1,6 +1,8 @@
 // Documents: new, open with passwords, several at once, save through a temporary file.
 #include <gtest/gtest.h>
 
+#include "standins/pdflib/content/content_cache.h"
+#include "standins/pdflib/content/content_edit.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/document_registry.h"
 #include "standins/pdflib/documents/document_save.h"
@@ -184,6 +186,25 @@ TEST_F(DocumentsTest, StreamDataIsWrittenWholeInEverySaveMode) {
     EXPECT_EQ(DecodedData(second.Objects(), contents), drawn) << c.name;
     CloseAllDocuments();
   }
+}
+
+// A page's parse reads its content stream from the file and leaves the bytes there: the store
+// keeps no copy beside the parse, and a save of the unchanged page reads them again.
+TEST_F(DocumentsTest, AParsedPageLeavesItsContentStreamInTheFile) {
+  const std::string drawn = "0 0 m 100 100 l S\n10 10 m 20 20 l S\n";
+  Document& made = CreateDocument();
+  InsertNewPage(made, kLast, {});
+  made.Objects().Put(PageAt(made, 0), "Contents", made.Objects().NewStream(drawn));
+  SaveDocument(made, folder_.File("drawn.pdf"), {});
+  Document& opened = OpenDocumentFile(folder_.File("drawn.pdf"), nullptr);
+  const NodeId contents = opened.Objects().Get(PageAt(opened, 0), "Contents");
+  EXPECT_EQ(ObjectCount(opened.Contents(), opened.Contents().PageContent(PageAt(opened, 0))), 2);
+  EXPECT_TRUE(opened.Objects().Stream(contents).loadRaw) << "the bytes stay in the file";
+  EXPECT_TRUE(opened.Objects().Stream(contents).data.empty());
+
+  SaveDocument(opened, folder_.File("again.pdf"), {});
+  Document& again = OpenDocumentFile(folder_.File("again.pdf"), nullptr);
+  EXPECT_EQ(DecodedData(again.Objects(), again.Objects().Get(PageAt(again, 0), "Contents")), drawn);
 }
 
 TEST_F(DocumentsTest, ManyStreamsAreDeflatedWholeAndTheCatalogMetadataStaysPlain) {
