@@ -106,8 +106,6 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   bool WriteReserved();
   /// Sets or removes the write password; before the read, the read file takes it.
   void SetWriteReserved(bool reserved);
-  /// Whether the file has been read into the model.
-  bool ContentRead() const { return content_ != nullptr; }
 
   bool Closed() const { return closed_; }
   /// Marks the document closed; its model is kept until the last object lets go.
