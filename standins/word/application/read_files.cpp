@@ -8,9 +8,9 @@
 namespace standins::word {
 namespace {
 
-std::unique_ptr<document::Document> ReadModel(const std::string& nativePath, bool word97) {
+std::unique_ptr<document::Document> ReadModel(const std::string& nativePath) {
   try {
-    if (word97) return document::word97::OpenWord97File(nativePath);
+    if (document::word97::IsSavedWord97File(nativePath)) return document::word97::OpenWord97File(nativePath);
     return document::Document::OpenFile(nativePath);
   } catch (const document::PackageError& error) {
     Fail(kFileOpenFailed, error.what());
@@ -20,13 +20,12 @@ std::unique_ptr<document::Document> ReadModel(const std::string& nativePath, boo
 }  // namespace
 
 // The signature is taken before the read: a file that changes during the read then differs from
-// it at the next open, which reads the file again.
+// it at the next open, which reads the file again. A Word 97-2003 document, which is no zip
+// archive, has none and is read at every open.
 std::unique_ptr<document::Document> ReadFiles::Read(const std::string& nativePath) {
   signatures_.erase(nativePath);
-  const bool word97 = document::word97::IsSavedWord97File(nativePath);
-  std::optional<document::PackageSignature> before;
-  if (!word97) before = document::PackageSignature::Of(nativePath);
-  std::unique_ptr<document::Document> model = ReadModel(nativePath, word97);
+  std::optional<document::PackageSignature> before = document::PackageSignature::Of(nativePath);
+  std::unique_ptr<document::Document> model = ReadModel(nativePath);
   if (before) signatures_.insert_or_assign(nativePath, std::move(*before));
   return model;
 }

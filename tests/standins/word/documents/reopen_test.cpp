@@ -158,5 +158,17 @@ TEST_F(ReopenTest, AFileTouchedWithoutChangeIsReadAgainAtTheOpen) {
   EXPECT_EQ(again.Content().Text(), firstText);
 }
 
+TEST_F(ReopenTest, AWord97DocumentIsReadAgainAtEveryOpen) {
+  const std::filesystem::path binary = file->Path().string() + ".doc";
+  const std::u16string binaryPath = win::FromNativePath(binary.string());
+  Reopen().SaveAs2(binaryPath, word::WdSaveFormat::Document);
+  application.Documents().Item(1).Close(word::WdSaveOptions::DoNotSave);
+  application.Documents().Open(binaryPath).Close(word::WdSaveOptions::DoNotSave);
+  const word::Document again = application.Documents().Open(binaryPath);
+  Rewrite(binary, kNotAPackage);
+  EXPECT_EQ(again.Content().Text(), firstText);
+  std::filesystem::remove(binary);
+}
+
 }  // namespace
 }  // namespace word_test
