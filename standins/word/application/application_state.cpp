@@ -4,8 +4,8 @@
 
 #include "platform/win/paths.h"
 #include "standins/document/model/document.h"
-#include "standins/document/package/package_error.h"
 #include "standins/document/word97/word97_reader.h"
+#include "standins/word/application/read_files.h"
 #include "standins/word/core/errors.h"
 #include "standins/word/document/document_state.h"
 
@@ -15,25 +15,32 @@ namespace {
 /// wdFormatDocument: a Word 97-2003 document is saved as one again.
 constexpr int32_t kWord97Format = 0;
 
-std::unique_ptr<document::Document> ReadFile(std::u16string_view windowsPath) {
-  const std::optional<std::string> native = win::ToNativePath(windowsPath);
+std::string NativePathOf(std::u16string_view windowsPath) {
+  std::optional<std::string> native = win::ToNativePath(windowsPath);
   if (!native) Fail(kFileOpenFailed, "the path names no local file");
-  try {
-    if (document::word97::IsSavedWord97File(*native)) return document::word97::OpenWord97File(*native);
-    return document::Document::OpenFile(*native);
-  } catch (const document::PackageError& error) {
-    Fail(kFileOpenFailed, error.what());
-  }
+  return std::move(*native);
 }
 
 }  // namespace
 
+ApplicationState::ApplicationState() : readFiles_(std::make_shared<ReadFiles>()) {}
+
+ApplicationState::~ApplicationState() = default;
+
+// A file read before and unchanged since is read again only when its content is first needed:
+// reopening the document a conversion started from usually ends with the application quitting.
 std::shared_ptr<DocumentState> ApplicationState::Open(std::u16string_view windowsPath) {
-  auto document =
-      std::make_shared<DocumentState>(weak_from_this(), ReadFile(windowsPath), std::u16string(windowsPath));
-  if (const std::optional<std::string> native = win::ToNativePath(windowsPath);
-      native && document::word97::IsSavedWord97File(*native))
-    document->SetSaveFormat(kWord97Format);
+  const std::string native = NativePathOf(windowsPath);
+  std::u16string fullName(windowsPath);
+  std::shared_ptr<DocumentState> document;
+  if (readFiles_->Unchanged(native)) {
+    ModelReader reader = [files = readFiles_, native] { return files->Read(native); };
+    document = std::make_shared<DocumentState>(weak_from_this(), std::move(reader), std::move(fullName));
+  } else {
+    document =
+        std::make_shared<DocumentState>(weak_from_this(), readFiles_->Read(native), std::move(fullName));
+  }
+  if (document::word97::IsSavedWord97File(native)) document->SetSaveFormat(kWord97Format);
   Adopt(document);
   return document;
 }

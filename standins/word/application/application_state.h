@@ -12,6 +12,7 @@
 namespace standins::word {
 
 class DocumentState;
+class ReadFiles;
 
 /// The options the module reads and sets (Application.Options).
 struct OptionsState {
@@ -47,6 +48,9 @@ class ApplicationState : public std::enable_shared_from_this<ApplicationState> {
   OptionsState options;
   MainWindow mainWindow{[this](const std::u16string& printer) { activePrinter = printer; }};
 
+  ApplicationState();
+  ~ApplicationState();
+
   /// Opens a .docx file given by a Windows path; throws com::Error with a one-line reason.
   std::shared_ptr<DocumentState> Open(std::u16string_view windowsPath);
   /// Forgets a document that was closed; the next one becomes active.
@@ -67,6 +71,8 @@ class ApplicationState : public std::enable_shared_from_this<ApplicationState> {
 
   std::vector<std::shared_ptr<DocumentState>> documents_;
   std::shared_ptr<DocumentState> active_;
+  /// Shared with the documents whose reading was put off.
+  std::shared_ptr<ReadFiles> readFiles_;
 };
 
 }  // namespace standins::word

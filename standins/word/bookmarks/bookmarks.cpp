@@ -120,7 +120,7 @@ com::Ptr<com::IDispatch> Bookmark::Range() {
 
 void Bookmark::Select() {
   const auto [start, end] = (Story(), document::BookmarkRange(bookmark_));
-  SelectionState& selection = State().Window().selection;
+  SelectionState& selection = State().Selection();
   selection.shape = nullptr;
   selection.span.MoveTo(Story(), start, end);
 }

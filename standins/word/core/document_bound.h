@@ -12,9 +12,10 @@ class DocumentBound {
  public:
   explicit DocumentBound(std::shared_ptr<DocumentState> document) : document_(std::move(document)) {}
 
-  /// The document; throws com::Error once it is closed.
+  /// The document; throws com::Error once it is closed. Reads nothing: what needs the content
+  /// asks the document for it (Model, MainStory, Selection ...), which reads it then.
   DocumentState& State() const {
-    document_->Model();
+    document_->CheckOpen();
     return *document_;
   }
   const std::shared_ptr<DocumentState>& Shared() const { return document_; }

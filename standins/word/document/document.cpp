@@ -149,8 +149,8 @@ const com::MemberTable& Document::Members() {
 std::u16string Document::Name() { return State().Name(); }
 std::u16string Document::FullName() { return State().FullName(); }
 std::u16string Document::Path() { return State().Path(); }
-bool Document::Saved() { return Model().Saved(); }
-void Document::SetSaved(bool saved) { Model().SetSaved(saved); }
+bool Document::Saved() { return State().Saved(); }
+void Document::SetSaved(bool saved) { State().SetSaved(saved); }
 bool Document::ReadOnly() { return State().readOnly; }
 bool Document::TrackRevisions() { return State().trackRevisions; }
 void Document::SetTrackRevisions(bool track) { State().trackRevisions = track; }
@@ -231,7 +231,7 @@ void Document::Close(std::optional<int32_t> saveChanges, std::optional<com::Vari
   DocumentState& document = State();
   const auto choice =
       static_cast<WdSaveOptions>(saveChanges.value_or(static_cast<int32_t>(WdSaveOptions::Prompt)));
-  if (!Model().Saved()) {
+  if (!document.Saved()) {
     if (choice == WdSaveOptions::Save) Save();
     if (choice == WdSaveOptions::Prompt) Fail(kCommandFailed, "the document has changes and no one to ask");
   }

@@ -6,13 +6,13 @@
 
 namespace standins::word {
 
-bool Document::WriteReserved() { return Model().GetSettings().protection.writePassword; }
+bool Document::WriteReserved() { return State().WriteReserved(); }
 
 // An encrypted package is a compound file that Open refuses, so an open document never has one.
 bool Document::HasPassword() { return (State(), false); }
 
 void Document::SetWritePassword(const std::u16string& password) {
-  Model().GetSettings().protection.writePassword = !password.empty();
+  State().SetWriteReserved(!password.empty());
 }
 
 std::u16string Document::OMathFontName() { return Model().GetSettings().mathFont; }

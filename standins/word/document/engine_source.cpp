@@ -21,7 +21,7 @@ class EngineSource final : public com::Object<engine::IEngineDocumentSource> {
 };
 
 bool EngineSource::Selection(engine::StoryRange* range) {
-  const Span& span = document_->Window().selection.span;
+  const Span& span = document_->Selection().span;
   if (&span.Story() != &document_->MainStory()) return false;
   if (range != nullptr) *range = engine::StoryRange{span.Start(), span.End()};
   return true;

@@ -130,7 +130,7 @@ void Field::SetShowCodes(bool show) {
 }
 
 void Field::Select() {
-  SelectionState& selection = State().Window().selection;
+  SelectionState& selection = State().Selection();
   const auto [begin, end] = Whole();
   selection.shape = nullptr;
   selection.span.MoveTo(story_, begin, end + 1);

@@ -152,7 +152,7 @@ void FollowLinkTarget(DocumentState& document, const std::u16string& address,
   if (bookmark == nullptr || bookmark->startHome == nullptr)
     Fail(kCommandFailed, "the link's place is not in the document");
   const auto [start, end] = document::BookmarkRange(*bookmark);
-  SelectionState& selection = document.Window().selection;
+  SelectionState& selection = document.Selection();
   selection.shape = nullptr;
   selection.span.MoveTo(*bookmark->startHome->GetStory(), start, end);
 }

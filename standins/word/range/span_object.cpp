@@ -147,7 +147,7 @@ int32_t SpanObject::MoveEnd(std::optional<int32_t> unit, std::optional<int32_t> 
 
 void SpanObject::Select() {
   DocumentState& document = State();
-  SelectionState& selection = document.Window().selection;
+  SelectionState& selection = document.Selection();
   const Span& span = Target();
   if (&selection.span == &span) return;
   selection.shape = nullptr;
@@ -220,13 +220,13 @@ com::Ptr<com::IDispatch> SpanObject::Duplicate() {
 
 com::Ptr<com::IDispatch> SpanObject::Font() {
   State();
-  SelectionState* selection = IsSelection() ? &State().Window().selection : nullptr;
+  SelectionState* selection = IsSelection() ? &State().Selection() : nullptr;
   return NewFont(std::make_shared<SpanFont>(Shared(), Target(), selection), Self());
 }
 
 void SpanObject::SetFont(com::Ptr<com::IDispatch> font) {
   State();
-  SelectionState* selection = IsSelection() ? &State().Window().selection : nullptr;
+  SelectionState* selection = IsSelection() ? &State().Selection() : nullptr;
   SpanFont target(Shared(), Target(), selection);
   CopyFont(font, target);
 }

@@ -63,7 +63,7 @@ bool Selection::Active() {
   return application && application->Active().get() == &document;
 }
 
-SelectionState& Selection::Selected() { return State().Window().selection; }
+SelectionState& Selection::Selected() { return State().Selection(); }
 
 Span& Selection::Target() { return Selected().span; }
 

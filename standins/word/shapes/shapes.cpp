@@ -296,7 +296,7 @@ void ShapeFace::Select() {
   document::Shape& shape = Live();
   const document::Shape* top = &shape;
   while (top->group != nullptr) top = top->group;
-  SelectionState& selection = State().Window().selection;
+  SelectionState& selection = State().Selection();
   document::Story& story = *top->home->GetStory();
   const int32_t position = ShapePosition(*top);
   selection.span.MoveTo(story, position, top->isInline ? position + 1 : position);
@@ -307,7 +307,7 @@ void ShapeFace::Delete() {
   document::Shape& shape = Live();
   if (shape.group != nullptr) Fail(kCommandFailed, "a member of a group is deleted with its group");
   DocumentState& document = State();
-  if (document.Window().selection.shape == &shape) document.Window().selection.shape = nullptr;
+  if (document.Selection().shape == &shape) document.Selection().shape = nullptr;
   RemoveShapeUndoably(document, shape);
 }
 

@@ -421,7 +421,7 @@ com::Ptr<com::IDispatch> Cell::Borders() {
 }
 
 void Cell::Select() {
-  SelectionState& selection = State().Window().selection;
+  SelectionState& selection = State().Selection();
   const auto [start, end] = CellExtent(story_, cell_);
   selection.shape = nullptr;
   selection.span.MoveTo(story_, start, end);

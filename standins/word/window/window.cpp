@@ -18,7 +18,7 @@ using ::word::WdSeekView;
 /// The story a seek view edits, for the section of the selection; null for the main text.
 document::Story* StoryOfView(DocumentState& document, WdSeekView view) {
   document::Document& model = document.Model();
-  const SelectionState& selection = document.Window().selection;
+  const SelectionState& selection = document.Selection();
   const size_t section =
       &selection.span.Story() == &model.Main() ? model.SectionIndexAt(selection.span.Start()) : 0;
   const auto headerOrFooter = [&](document::StoryKind kind, document::HeaderFooterType type) {
@@ -165,7 +165,7 @@ void View::SetSeekView(int32_t view) {
   const auto seek = static_cast<WdSeekView>(view);
   document::Story* story = StoryOfView(document, seek);
   if (story == nullptr) Fail(kCommandFailed, "the document has no such story");
-  SelectionState& selection = document.Window().selection;
+  SelectionState& selection = document.Selection();
   selection.shape = nullptr;
   selection.span.MoveTo(*story, 0, 0);
   document.Window().view.seekView = seek;

@@ -1,4 +1,4 @@
-// What a document's window keeps: its view settings and its one selection.
+// What a document's window keeps: its view settings.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/word/constants.h"
-#include "standins/word/selection/selection_state.h"
 
 namespace standins::word {
 
@@ -31,9 +30,9 @@ struct ViewState {
   bool showComments = true;
 };
 
-/// A document's window.
+/// A document's window. Its selection belongs to the document's content (DocumentState::Selection),
+/// so that the window's settings can be read before the file is.
 struct WindowState {
-  explicit WindowState(document::Story& main) : selection(main) {}
   std::u16string caption;
   /// wdWindowStateNormal.
   int32_t windowState = 0;
@@ -41,7 +40,6 @@ struct WindowState {
   /// Whether the window shows the e-mail envelope above the document (the document is being
   /// sent as a message).
   bool envelopeVisible = false;
-  SelectionState selection;
 };
 
 }  // namespace standins::word

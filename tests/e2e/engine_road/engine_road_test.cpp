@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "module/include/conversion_context.h"
@@ -159,6 +160,17 @@ TEST_F(EngineRoadTest, ConvertsToASoundTaggedPdfAndPutsTheDocumentBack) {
       << "macro security is put back after the reopen";
   EXPECT_TRUE(word_.Options().AutoWordSelection());
   for (const com::ErrorReport& gap : errors.Gaps()) ADD_FAILURE() << gap.place << ": " << gap.message;
+}
+
+// Putting the document back reads nothing of its file: spoilt after the conversion, the file
+// fails only the first call that needs the content, as opening it would.
+TEST_F(EngineRoadTest, PutsTheDocumentBackWithoutReadingItsFileAgain) {
+  ASSERT_EQ(Convert(), last_error::Success);
+  std::ofstream(source_, std::ios::binary | std::ios::trunc) << "no package";
+  EXPECT_TRUE(active_.Saved());
+  EXPECT_EQ(active_.ActiveWindow().View().Type(), word::WdViewType::Print);
+  EXPECT_THROW(active_.Content(), com::Error);
+  EXPECT_EQ(word_.Documents().Count(), 0) << "the document that could not be read is closed";
 }
 
 TEST_F(EngineRoadTest, TheEngineIsGivenWordsMainWindowAsTheOwnerOfItsDialogs) {
