@@ -33,6 +33,11 @@ IDispatch* Required(IDispatch* object, std::u16string_view name, DISPID id) {
   throw Error(code, message);
 }
 
+// Whether a callee left strings in the exception record; almost none do when they succeed.
+bool HoldsStrings(const EXCEPINFO& info) {
+  return info.bstrSource != nullptr || info.bstrDescription != nullptr || info.bstrHelpFile != nullptr;
+}
+
 // Calls with up to this many arguments build their block on the stack.
 constexpr size_t kInlineArguments = 8;
 
@@ -85,7 +90,7 @@ Variant InvokeChecked(IDispatch* object, DISPID id, std::u16string_view name, ui
   const HRESULT hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
                                     putValue ? nullptr : result.Out(), &info, nullptr);
   if (FAILED(hr)) ThrowInvokeFailure(hr, info, name, id);
-  ClearExcepInfo(&info);
+  if (HoldsStrings(info)) ClearExcepInfo(&info);
   return result;
 }
 

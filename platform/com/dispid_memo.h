@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +23,15 @@ class DispIdMemo {
   /// The memo of the calling thread.
   static DispIdMemo& OfThisThread();
 
-  /// The id remembered for the class and this very spelling of the name, if any.
-  std::optional<DISPID> Find(const std::type_info& type, std::u16string_view name) const;
+  /// The id remembered for the class and this very spelling of the name, if any. Inline: every
+  /// call by name asks it.
+  std::optional<DISPID> Find(const std::type_info& type, std::u16string_view name) const {
+    const Entry& entry = entries_[IndexOf(type, name)];
+    if (entry.type != &type || entry.text != name.data() || entry.name.size() != name.size())
+      return std::nullopt;
+    if (std::memcmp(entry.name.data(), name.data(), name.size() * sizeof(char16_t)) != 0) return std::nullopt;
+    return entry.id;
+  }
   /// Remembers an id that the shared cache or the object gave for the class and name.
   void Store(const std::type_info& type, std::u16string_view name, DISPID id);
 
@@ -37,7 +46,14 @@ class DispIdMemo {
     DISPID id = DISPID_UNKNOWN;
   };
 
-  static size_t IndexOf(const std::type_info& type, std::u16string_view name) noexcept;
+  /// Spreads addresses that share their low bits (aligned objects, nearby literals).
+  static constexpr uint64_t kAddressMix = 0x9E3779B97F4A7C15ull;
+
+  static size_t IndexOf(const std::type_info& type, std::u16string_view name) noexcept {
+    const uint64_t key = reinterpret_cast<uintptr_t>(name.data()) ^
+                         (reinterpret_cast<uintptr_t>(&type) << 1) ^ static_cast<uint64_t>(name.size());
+    return static_cast<size_t>((key * kAddressMix) >> 32) % kEntries;
+  }
 
   std::array<Entry, kEntries> entries_;
 };

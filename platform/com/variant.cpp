@@ -240,11 +240,6 @@ VARIANT Variant::Detach() noexcept {
   return raw;
 }
 
-VARIANT* Variant::Out() noexcept {
-  VariantClear(this);
-  return this;
-}
-
 Variant Variant::ConvertedTo(VARTYPE type) const {
   Variant converted;
   ThrowIfFailed(VariantChangeType(&converted, this, 0, type), "converting a VARIANT");

@@ -89,6 +89,12 @@ using VARIANTARG = VARIANT;
 void VariantInit(VARIANT* value);
 /// Frees what the value owns and leaves it VT_EMPTY.
 HRESULT VariantClear(VARIANT* value);
+/// Whether a value of `type` owns something that clearing frees: an array, a string or an
+/// interface. Scalars and references own nothing.
+constexpr bool OwnsResources(VARTYPE type) {
+  if ((type & VT_BYREF) != 0) return false;
+  return (type & VT_ARRAY) != 0 || type == VT_BSTR || type == VT_DISPATCH || type == VT_UNKNOWN;
+}
 /// Clears `dest`, then makes it a deep copy of `source` (strings and arrays copied, interfaces
 /// counted). A VT_BYREF source is copied as the reference.
 HRESULT VariantCopy(VARIANT* dest, const VARIANT* source);
@@ -148,12 +154,18 @@ class Variant : public VARIANT {
   Variant(Variant&& other) noexcept;
   Variant& operator=(const Variant& other);
   Variant& operator=(Variant&& other) noexcept;
-  ~Variant() { VariantClear(this); }
+  // Most values die empty or scalar (every call's result and arguments): they need no call.
+  ~Variant() {
+    if (OwnsResources(vt)) VariantClear(this);
+  }
 
   /// Gives the value up to the caller, who must clear it; this object becomes VT_EMPTY.
   VARIANT Detach() noexcept;
   /// Clears the value and gives its address for an out parameter.
-  VARIANT* Out() noexcept;
+  VARIANT* Out() noexcept {
+    if (!IsEmpty()) VariantClear(this);
+    return this;
+  }
   void Clear() noexcept { VariantClear(this); }
 
   VARTYPE Type() const noexcept { return vt; }

@@ -3,16 +3,18 @@
 #include <atomic>
 #include <string>
 
+#include "platform/pdf/call_hook_slot.h"
 #include "platform/pdf/host_error.h"
 
 namespace pdf {
 
+namespace detail {
+constinit std::atomic<CallHook*> installedCallHook{nullptr};
+}  // namespace detail
+
 namespace {
 
-std::atomic<CallHook*>& HookSlot() {
-  static std::atomic<CallHook*> hook{nullptr};
-  return hook;
-}
+std::atomic<CallHook*>& HookSlot() { return detail::installedCallHook; }
 
 std::string Describe(Table table, Slot slot) {
   return std::string(TableName(table)) + " " + std::to_string(slot);

@@ -4,6 +4,7 @@
 
 #include "platform/com/error_observer.h"
 #include "platform/pdf/call_hook.h"
+#include "platform/pdf/call_hook_slot.h"
 #include "platform/pdf/host_error.h"
 
 namespace pdf {
@@ -18,19 +19,31 @@ Procedure BoundProcedure(Hft hft, Slot slot) {
   return hft->slots[slot];
 }
 
-[[noreturn]] void RaiseUnboundSlot(Table table, Slot slot) {
+// Out of line and cold: every call through a table passes ProcedureForCall, whose fast path
+// should not pay for building this message.
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseUnboundSlot(Table table, Slot slot) {
   const std::string what = std::string(TableName(table)) + " " + std::to_string(slot);
   com::ReportGap(com::ErrorGap::UnboundSlot, kLibraryPlace, what);
   RaiseHostError(error::kUnboundSlot, "unbound slot " + what);
 }
 
+Procedure RequiredProcedure(Hft hft, Table table, Slot slot) {
+  if (const Procedure procedure = BoundProcedure(hft, slot)) return procedure;
+  RaiseUnboundSlot(table, slot);
+}
+
+// Apart from the fast path, which then needs to keep no register across a call.
+[[gnu::noinline]] Procedure HookedProcedure(CallHook& hook, Hft hft, Table table, Slot slot) {
+  hook.BeforeCall(table, slot);
+  return RequiredProcedure(hft, table, slot);
+}
+
 }  // namespace
 
 Procedure ProcedureForCall(Hft hft, Table table, Slot slot) {
-  if (CallHook* hook = InstalledCallHook()) hook->BeforeCall(table, slot);
-  const Procedure procedure = BoundProcedure(hft, slot);
-  if (procedure == nullptr) RaiseUnboundSlot(table, slot);
-  return procedure;
+  if (CallHook* hook = detail::installedCallHook.load(std::memory_order_acquire)) [[unlikely]]
+    return HookedProcedure(*hook, hft, table, slot);
+  return RequiredProcedure(hft, table, slot);
 }
 
 }  // namespace pdf

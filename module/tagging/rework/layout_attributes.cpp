@@ -1,6 +1,5 @@
 #include "module/tagging/rework/layout_attributes.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -23,6 +22,7 @@
 #include "module/tagging/rework_steps/element_class_number.h"
 #include "module/tagging/rework_steps/figure_rework.h"
 #include "module/tagging/rework_steps/link_target_elements.h"
+#include "module/tagging/rework_steps/locator_fields.h"
 #include "module/tagging/rework_steps/table_locator.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/com/value_conversion.h"
@@ -158,7 +158,7 @@ void RecordParagraphElement(TaggingContext& context, pdf::Element element, const
 int64_t LocatorParagraphNumber(const std::u16string& locator) {
   const std::string text = WideToUtf8(locator.c_str());
   long number = 0;
-  return std::sscanf(text.c_str(), "P%ld", &number) == 1 ? number : 0;
+  return ReadLocatorFields(text.c_str(), "P", {&number, 1}) == 1 ? number : 0;
 }
 
 com::Dispatch NextParagraph(const TaggingContext& context, const com::Dispatch& paragraph) {

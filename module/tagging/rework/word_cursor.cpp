@@ -1,13 +1,12 @@
 #include "module/tagging/rework/word_cursor.h"
 
-#include <cstdio>
-
 #include "module/include/errors/swallow.h"
 #include "module/logging/feature_flag.h"
 #include "module/logging/feature_flags.h"
 #include "module/structmodel/pdf_text.h"
 #include "module/styling/dynamic_view_styler.h"
 #include "module/tagging/rework/rework_route.h"
+#include "module/tagging/rework_steps/locator_fields.h"
 #include "module/tagging/tagging_context.h"
 #include "platform/com/dispatch_client.h"
 #include "platform/com/error.h"
@@ -66,11 +65,12 @@ com::HRESULT CursorStep(const char* where, Step&& step) {
 /// not match.
 int32_t CellNumberOf(const std::u16string& locator) {
   const std::string text = WideToUtf8(locator.c_str());
-  long paragraph = 0, list = 0, cell = 0, table = 0;
   const bool listed = text.find('L') != std::string::npos;
-  const int matched = listed ? std::sscanf(text.c_str(), "P%ldL%ldC%ldT%ld", &paragraph, &list, &cell, &table)
-                             : std::sscanf(text.c_str(), "P%ldC%ldT%ld", &paragraph, &cell, &table);
-  return matched == (listed ? 4 : 3) ? static_cast<int32_t>(cell) : 0;
+  const std::string_view letters = listed ? "PLCT" : "PCT";
+  long numbers[4] = {};
+  const int matched = ReadLocatorFields(text.c_str(), letters, numbers);
+  const size_t cell = letters.find('C');
+  return matched == static_cast<int>(letters.size()) ? static_cast<int32_t>(numbers[cell]) : 0;
 }
 
 bool IsTableLocator(const std::u16string& locator) { return locator.find(u'T') != std::u16string::npos; }

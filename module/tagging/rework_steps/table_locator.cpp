@@ -1,7 +1,8 @@
 #include "module/tagging/rework_steps/table_locator.h"
 
-#include <cstdio>
 #include <string>
+
+#include "module/tagging/rework_steps/locator_fields.h"
 
 namespace vlmx {
 
@@ -21,15 +22,11 @@ std::string NarrowLocator(std::u16string_view locator) {
 std::optional<TableLocator> ParseTableLocator(std::u16string_view locator) {
   if (locator.empty() || locator.find(u'T') == std::u16string_view::npos) return std::nullopt;
   const std::string narrow = NarrowLocator(locator);
-  long paragraph = 0;
-  long list = 0;
-  long cell = 0;
-  long table = 0;
-  if (locator.find(u'L') != std::u16string_view::npos) {
-    std::sscanf(narrow.c_str(), "P%ldL%ldC%ldT%ld", &paragraph, &list, &cell, &table);
-  } else {
-    std::sscanf(narrow.c_str(), "P%ldC%ldT%ld", &paragraph, &cell, &table);
-  }
+  const std::string_view letters = locator.find(u'L') != std::u16string_view::npos ? "PLCT" : "PCT";
+  long numbers[4] = {};
+  ReadLocatorFields(narrow.c_str(), letters, numbers);
+  const long cell = numbers[letters.find('C')];
+  const long table = numbers[letters.find('T')];
   return TableLocator{static_cast<int32_t>(cell), static_cast<int32_t>(table)};
 }
 

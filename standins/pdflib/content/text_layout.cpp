@@ -10,10 +10,28 @@ constexpr uint32_t kSpaceCode = 32;
 
 double Scale(const TextRun& run) { return run.spacing.horizontalScale / 100.0; }
 
-double CodeAdvance(const FontMetrics& metrics, const TextRun& run, uint32_t code) {
-  double advance = metrics.Advance(code) * run.fontSize + run.spacing.charSpacing;
-  if (metrics.bytesPerCode == 1 && code == kSpaceCode) advance += run.spacing.wordSpacing;
-  return advance * Scale(run);
+/// What the state of a run adds to each code's width, read once for all its codes.
+struct CodeSpacing {
+  explicit CodeSpacing(const FontMetrics& metrics, const TextRun& run)
+      : fontSize(run.fontSize),
+        charSpacing(run.spacing.charSpacing),
+        wordSpacing(run.spacing.wordSpacing),
+        scale(Scale(run)),
+        singleByte(metrics.bytesPerCode == 1) {}
+
+  double fontSize;
+  double charSpacing;
+  double wordSpacing;
+  double scale;
+  bool singleByte;
+};
+
+// Inlined into each walk: it runs once per shown code, and the call cost as much as the sum.
+[[gnu::always_inline]] inline double CodeAdvance(const FontMetrics& metrics, const CodeSpacing& spacing,
+                                                 uint32_t code) {
+  double advance = metrics.Advance(code) * spacing.fontSize + spacing.charSpacing;
+  if (spacing.singleByte && code == kSpaceCode) advance += spacing.wordSpacing;
+  return advance * spacing.scale;
 }
 
 double AdjustmentAdvance(const TextRun& run, double adjustment) {
@@ -23,13 +41,14 @@ double AdjustmentAdvance(const TextRun& run, double adjustment) {
 /// Calls `visit(code, start, end)` with each code's extent along the baseline.
 template <typename Visit>
 double WalkCodes(const FontMetrics& metrics, const TextRun& run, Visit visit) {
+  const CodeSpacing spacing(metrics, run);
   double x = 0;
   for (const TextPiece& piece : run.pieces) {
-    for (uint32_t code : metrics.Codes(piece.bytes)) {
-      const double next = x + CodeAdvance(metrics, run, code);
+    metrics.ForEachCode(piece.bytes, [&](uint32_t code) {
+      const double next = x + CodeAdvance(metrics, spacing, code);
       visit(code, x, next);
       x = next;
-    }
+    });
     x += AdjustmentAdvance(run, piece.adjustment);
   }
   return x;

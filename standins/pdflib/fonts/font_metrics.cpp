@@ -96,22 +96,8 @@ std::string WithoutSubsetPrefix(const std::string& name) {
 
 }  // namespace
 
-std::vector<uint32_t> FontMetrics::Codes(const std::string& bytes) const {
-  std::vector<uint32_t> codes;
-  codes.reserve(bytes.size() / static_cast<size_t>(std::max(bytesPerCode, 1)));
-  if (bytesPerCode == 2) {
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-      codes.push_back((static_cast<uint8_t>(bytes[i]) << 8) | static_cast<uint8_t>(bytes[i + 1]));
-    }
-    return codes;
-  }
-  for (char byte : bytes) codes.push_back(static_cast<uint8_t>(byte));
-  return codes;
-}
-
-double FontMetrics::Advance(uint32_t code) const {
-  if (glyphSource != nullptr) return glyphSource->AdvanceOf(code) * fontMatrix.a;
-  return widths.Find(code).value_or(defaultWidth) * fontMatrix.a;
+double FontMetrics::GlyphAdvance(uint32_t glyph) const {
+  return glyphSource->AdvanceOf(glyph) * fontMatrix.a;
 }
 
 std::u16string FontMetrics::Unicode(const std::string& bytes) const {
@@ -134,12 +120,7 @@ void FontMetrics::AppendUnicode(std::string_view bytes, std::u16string& text) co
     }
     if (bytesPerCode == 1) text += Windows1252ToUnicode(static_cast<uint8_t>(code));
   };
-  if (bytesPerCode == 2) {
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-      append((static_cast<uint8_t>(bytes[i]) << 8) | static_cast<uint8_t>(bytes[i + 1]));
-    return;
-  }
-  for (char byte : bytes) append(static_cast<uint8_t>(byte));
+  ForEachCode(bytes, append);
 }
 
 FontMetrics ReadFontMetrics(ObjectStore& objects, NodeId font) {

@@ -39,14 +39,31 @@ struct FontMetrics {
   std::shared_ptr<const FontFile> glyphSource;
   std::shared_ptr<const std::unordered_map<uint32_t, std::u16string>> glyphText;
 
-  /// The codes of shown bytes.
-  std::vector<uint32_t> Codes(const std::string& bytes) const;
+  /// Calls `visit(code)` for each code of shown bytes, in order; a trailing odd byte of a
+  /// composite font shows nothing. No list is built: a run's advance walks its codes on every
+  /// query of its box.
+  template <typename Visit>
+  void ForEachCode(std::string_view bytes, Visit visit) const {
+    if (bytesPerCode == 2) {
+      for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        visit((static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) << 8) |
+              static_cast<uint8_t>(bytes[i + 1]));
+      return;
+    }
+    for (char byte : bytes) visit(static_cast<uint32_t>(static_cast<uint8_t>(byte)));
+  }
   /// The width of a code in text space units per unit of font size.
-  double Advance(uint32_t code) const;
+  double Advance(uint32_t code) const {
+    if (glyphSource != nullptr) return GlyphAdvance(code);
+    return widths.Find(code).value_or(defaultWidth) * fontMatrix.a;
+  }
   /// The Unicode text of shown bytes; codes without a mapping are read as Windows-1252.
   std::u16string Unicode(const std::string& bytes) const;
   /// The same text, appended to `text`, so that a caller can reuse one buffer.
   void AppendUnicode(std::string_view bytes, std::u16string& text) const;
+
+ private:
+  double GlyphAdvance(uint32_t glyph) const;
 };
 
 /// Reads the metrics of a font dictionary.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -87,8 +88,22 @@ struct Node {
                std::unique_ptr<StreamValue>>
       value;
 
-  /// The kind of the value.
-  Kind GetKind() const;
+  /// The kind of the value: the alternatives are held in the order of Kind, so the kind is the
+  /// index. Every object operation asks it, mostly of a node just loaded from memory.
+  Kind GetKind() const {
+    const size_t index = value.index();
+    return index <= static_cast<size_t>(Kind::kStream) ? static_cast<Kind>(index) : Kind::kNull;
+  }
 };
+
+/// Whether a node keeps values of `Value` at the index of `kind`, as GetKind takes it to.
+template <Kind kind, typename Value>
+inline constexpr bool kHoldsAt =
+    std::is_same_v<std::variant_alternative_t<static_cast<size_t>(kind), decltype(Node::value)>, Value>;
+static_assert(kHoldsAt<Kind::kNull, std::monostate> && kHoldsAt<Kind::kInteger, int64_t> &&
+              kHoldsAt<Kind::kReal, double> && kHoldsAt<Kind::kBoolean, bool> &&
+              kHoldsAt<Kind::kName, NameValue> && kHoldsAt<Kind::kString, StringValue> &&
+              kHoldsAt<Kind::kDictionary, DictValue> && kHoldsAt<Kind::kArray, ArrayValue> &&
+              kHoldsAt<Kind::kStream, std::unique_ptr<StreamValue>>);
 
 }  // namespace standins::pdflib

@@ -94,18 +94,16 @@ const std::string& ObjectStore::StringOf(NodeId id) const {
 
 DictValue& ObjectStore::Dict(NodeId dict) {
   Node& node = At(dict);
-  if (IsStream(node)) return Dict(std::get<std::unique_ptr<StreamValue>>(node.value)->dictionary);
-  auto* value = std::get_if<DictValue>(&node.value);
-  RequireKind(value != nullptr, "object: dictionary expected");
-  return *value;
+  if (auto* value = std::get_if<DictValue>(&node.value)) return *value;
+  RequireKind(IsStream(node), "object: dictionary expected");
+  return Dict(std::get<std::unique_ptr<StreamValue>>(node.value)->dictionary);
 }
 
 const DictValue& ObjectStore::Dict(NodeId dict) const {
   const Node& node = At(dict);
-  if (IsStream(node)) return Dict(std::get<std::unique_ptr<StreamValue>>(node.value)->dictionary);
-  const auto* value = std::get_if<DictValue>(&node.value);
-  RequireKind(value != nullptr, "object: dictionary expected");
-  return *value;
+  if (const auto* value = std::get_if<DictValue>(&node.value)) return *value;
+  RequireKind(IsStream(node), "object: dictionary expected");
+  return Dict(std::get<std::unique_ptr<StreamValue>>(node.value)->dictionary);
 }
 
 NodeId ObjectStore::Get(NodeId dict, Atom key) const {
