@@ -10,8 +10,6 @@ namespace {
 /// Deeper direct nesting than this is taken for a cycle of direct objects.
 constexpr int kMaxDirectDepth = 256;
 
-constexpr int kGeneration = 0;
-
 }  // namespace
 
 void ObjectSerializer::AppendEntries(std::string& out, NodeId dict, KeyFilter skip) {
@@ -23,17 +21,10 @@ void ObjectSerializer::AppendValue(std::string& out, NodeId node, int depth) {
   if (kind == Kind::kNull) {
     out += "null";
   } else if (kind == Kind::kStream || store_.IsIndirect(node)) {
-    AppendReference(out, node);
+    references_.AppendReference(out, node);
   } else {
     AppendDirect(out, node, depth);
   }
-}
-
-void ObjectSerializer::AppendReference(std::string& out, NodeId node) {
-  AppendInteger(out, numbering_.NumberOf(node));
-  out.push_back(' ');
-  AppendInteger(out, kGeneration);
-  out += " R";
 }
 
 void ObjectSerializer::AppendDirect(std::string& out, NodeId node, int depth) {
@@ -65,7 +56,7 @@ void ObjectSerializer::AppendDirect(std::string& out, NodeId node, int depth) {
       AppendDictionary(out, node, depth);
       return;
     case Kind::kStream:
-      AppendReference(out, node);
+      references_.AppendReference(out, node);
       return;
   }
 }

@@ -1,12 +1,12 @@
 // The text of the objects of a file being written, made once per object straight from the
-// store: direct values in full, indirect ones as references numbered on first sight.
+// store: direct values in full, indirect ones as references, which a ReferenceWriter numbers.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "standins/pdflib/documents/object_numbering.h"
+#include "standins/pdflib/documents/reference_writer.h"
 #include "standins/pdflib/documents/written_entries.h"
 #include "standins/pdflib/objects/object_store.h"
 
@@ -17,8 +17,10 @@ namespace standins::pdflib {
 /// written in KeyOrder.
 class ObjectSerializer {
  public:
-  ObjectSerializer(const ObjectStore& store, ObjectNumbering& numbering)
-      : store_(store), numbering_(numbering) {}
+  /// Only reads the store, so that several serializers may write the text of different
+  /// objects at once while nothing changes the store.
+  ObjectSerializer(const ObjectStore& store, ReferenceWriter& references)
+      : store_(store), references_(references) {}
 
   /// Appends the value of an indirect object that is not a stream.
   void AppendObject(std::string& out, NodeId node) { AppendDirect(out, node, 0); }
@@ -29,7 +31,6 @@ class ObjectSerializer {
  private:
   void AppendValue(std::string& out, NodeId node, int depth);
   void AppendDirect(std::string& out, NodeId node, int depth);
-  void AppendReference(std::string& out, NodeId node);
   void AppendArray(std::string& out, NodeId node, int depth);
   void AppendDictionary(std::string& out, NodeId node, int depth);
   void AppendEntryList(std::string& out, NodeId dict, KeyFilter skip, int depth);
@@ -38,7 +39,7 @@ class ObjectSerializer {
   const std::string& NameText(Atom atom);
 
   const ObjectStore& store_;
-  ObjectNumbering& numbering_;
+  ReferenceWriter& references_;
   KeyOrder keyOrder_;
   std::vector<std::string> nameTexts_;
   /// One list of sorted entries per depth of nesting, reused from dictionary to dictionary; a

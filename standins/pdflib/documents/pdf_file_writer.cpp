@@ -1,5 +1,6 @@
 #include "standins/pdflib/documents/pdf_file_writer.h"
 
+#include <algorithm>
 #include <deque>
 #include <future>
 #include <memory>
@@ -12,9 +13,11 @@
 #include "standins/pdflib/documents/object_numbering.h"
 #include "standins/pdflib/documents/object_serializer.h"
 #include "standins/pdflib/documents/object_stream.h"
+#include "standins/pdflib/documents/object_stream_members.h"
 #include "standins/pdflib/documents/object_stream_plan.h"
 #include "standins/pdflib/documents/parallel_deflate.h"
 #include "standins/pdflib/documents/pdf_syntax.h"
+#include "standins/pdflib/documents/reference_writer.h"
 #include "standins/pdflib/documents/writer_setup.h"
 #include "standins/pdflib/documents/written_entries.h"
 
@@ -27,20 +30,35 @@ constexpr std::string_view kBinaryComment = "%\xbf\xf7\xa2\xfe\n";
 /// How many finished objects may wait for their deflater, per worker thread: enough to keep the
 /// workers busy, few enough that their bytes stay small beside the store.
 constexpr size_t kWaitingPerWorker = 2;
+/// How many queued objects, per worker thread, the workers may write the text of ahead of the
+/// saving thread: enough that it seldom waits for a text, few enough that the texts stay small.
+constexpr size_t kSerializedAheadPerWorker = 4;
 
 inline constinit NamedAtom kMetadataKey{"Metadata"};
 inline constinit NamedAtom kRootKey{"Root"};
 
-/// An indirect object whose bytes are known once its deflater is done.
+/// What a worker hands back for a stream object: the end of its dictionary, before /Length, and
+/// its data.
+struct FinishedStream {
+  std::string headTail;
+  std::string data;
+};
+
+/// A stream object whose bytes are known once its worker is done.
 struct WaitingObject {
   uint32_t number = 0;
-  /// "N 0 obj" and the dictionary up to its /Length.
+  /// "N 0 obj" and the dictionary, up to what the worker adds.
   std::string head;
-  /// Bytes written as they are when nothing is deflated.
+  /// Bytes written as they are when no worker makes them.
   std::string_view data;
-  /// The bytes that the deflater reads, when the writer made them itself.
-  std::unique_ptr<std::string> ownedData;
-  std::future<std::string> deflated;
+  std::future<FinishedStream> finished;
+};
+
+/// An object that the numbering queued; for an object stream, the text of its members once the
+/// workers were asked to write it.
+struct AheadObject {
+  QueuedObject queued;
+  std::future<UnnumberedMembers> members;
 };
 
 class PdfFileWriter {
@@ -52,14 +70,15 @@ class PdfFileWriter {
         bytes_(sink),
         plan_(settings.objectStreams ? std::make_unique<ObjectStreamPlan>(store, trailer) : nullptr),
         numbering_(store.Size(), plan_.get()),
-        serializer_(store, numbering_),
+        numberedReferences_(numbering_),
+        serializer_(store, numberedReferences_),
         rootMetadata_(RootMetadataOf(store, trailer)) {}
 
   void Write() {
     WriteHeader();
     NumberCatalogFirst();
     serializer_.AppendEntries(trailerEntries_, trailer_, IsWriterOwnedTrailerKey);
-    for (QueuedObject next; numbering_.TakeNext(next);) WriteObject(next);
+    for (AheadObject next; TakeNext(next);) WriteObject(next);
     while (!waiting_.empty()) WriteFirstWaiting();
     if (settings_.objectStreams) {
       WriteCrossReferenceStream();
@@ -88,13 +107,34 @@ class PdfFileWriter {
     bytes_.Write(kBinaryComment);
   }
 
-  void WriteObject(const QueuedObject& next) {
-    if (next.objectStream != ObjectStreamPlan::kNone) {
-      QueueObjectStream(next.objectStream);
-    } else if (store_.KindOf(next.node) == Kind::kStream) {
-      QueueStream(next.node);
+  /// Takes the next object in the order of their numbers; false when none is left.
+  bool TakeNext(AheadObject& next) {
+    for (QueuedObject queued; numbering_.TakeNext(queued);) ahead_.push_back({queued, {}});
+    if (ahead_.empty()) return false;
+    SerializeAhead();
+    next = std::move(ahead_.front());
+    ahead_.pop_front();
+    return true;
+  }
+
+  /// Has the workers write the text of the object streams near the front of the queue.
+  void SerializeAhead() {
+    const size_t window = std::min(ahead_.size(), kSerializedAheadPerWorker * workers_.Count());
+    for (size_t index = 0; index < window; ++index) {
+      AheadObject& object = ahead_[index];
+      if (object.queued.objectStream == ObjectStreamPlan::kNone || object.members.valid()) continue;
+      const std::vector<NodeId>& members = plan_->Members(object.queued.objectStream);
+      object.members = workers_.Run([this, &members] { return SerializeMembers(store_, members); });
+    }
+  }
+
+  void WriteObject(AheadObject& next) {
+    if (next.queued.objectStream != ObjectStreamPlan::kNone) {
+      QueueObjectStream(next.queued.objectStream, next.members.get());
+    } else if (store_.KindOf(next.queued.node) == Kind::kStream) {
+      QueueStream(next.queued.node);
     } else {
-      WritePlainObject(next.node);
+      WritePlainObject(next.queued.node);
     }
   }
 
@@ -109,23 +149,33 @@ class PdfFileWriter {
     bytes_.Write(text);
   }
 
-  void QueueObjectStream(int32_t planned) {
+  /// Numbers what the members' text refers to, in its order, and has a worker pack and deflate
+  /// the stream.
+  void QueueObjectStream(int32_t planned, UnnumberedMembers members) {
     const uint32_t number = numbering_.StreamNumber(planned);
-    ObjectStream stream;
+    std::vector<uint32_t> memberNumbers;
     for (NodeId member : plan_->Members(planned)) {
-      const uint32_t memberNumber = numbering_.NumberOf(member);
-      crossReference_.SetInObjectStream(memberNumber, number, static_cast<uint32_t>(stream.Count()));
-      serializer_.AppendObject(stream.Open(memberNumber), member);
-      stream.Close();
+      memberNumbers.push_back(numbering_.NumberOf(member));
+      crossReference_.SetInObjectStream(memberNumbers.back(), number,
+                                        static_cast<uint32_t>(memberNumbers.size() - 1));
     }
-    ObjectStream::Packed packed = stream.Take();
+    std::vector<uint32_t> referenceNumbers;
+    referenceNumbers.reserve(members.references.Nodes().size());
+    for (NodeId node : members.references.Nodes()) referenceNumbers.push_back(numbering_.NumberOf(node));
     WaitingObject object;
     object.number = number;
-    object.head = ObjectHead(number) + "<< /Type /ObjStm /N " + std::to_string(packed.numbers.size()) +
-                  " /First " + std::to_string(packed.first) + " /Filter /FlateDecode";
-    object.ownedData = std::make_unique<std::string>(std::move(packed.data));
-    object.deflated = workers_.Deflate(*object.ownedData);
+    object.head = ObjectHead(number) + "<< /Type /ObjStm";
+    object.finished = workers_.Run([members = std::move(members), memberNumbers = std::move(memberNumbers),
+                                    referenceNumbers = std::move(referenceNumbers)] {
+      return PackedAndDeflated(PackNumbered(members, memberNumbers, referenceNumbers));
+    });
     Queue(std::move(object));
+  }
+
+  static FinishedStream PackedAndDeflated(const ObjectStream::Packed& packed) {
+    return {" /N " + std::to_string(packed.numbers.size()) + " /First " + std::to_string(packed.first) +
+                " /Filter /FlateDecode",
+            Deflate(packed.data)};
   }
 
   void QueueStream(NodeId node) {
@@ -138,7 +188,7 @@ class PdfFileWriter {
     object.data = store_.RawData(node);
     if (deflate) {
       object.head += " /Filter /FlateDecode";
-      object.deflated = workers_.Deflate(object.data);
+      object.finished = workers_.Run([data = object.data] { return FinishedStream{{}, Deflate(data)}; });
     }
     Queue(std::move(object));
   }
@@ -150,11 +200,14 @@ class PdfFileWriter {
 
   void WriteFirstWaiting() {
     WaitingObject& object = waiting_.front();
-    const bool deflates = object.deflated.valid();
-    const std::string deflated = deflates ? object.deflated.get() : std::string();
-    const std::string_view data = deflates ? std::string_view(deflated) : object.data;
     crossReference_.SetOffset(object.number, bytes_.Offset());
-    WriteStream(object.head, data);
+    if (object.finished.valid()) {
+      const FinishedStream finished = object.finished.get();
+      object.head += finished.headTail;
+      WriteStream(object.head, finished.data);
+    } else {
+      WriteStream(object.head, object.data);
+    }
     waiting_.pop_front();
   }
 
@@ -211,10 +264,12 @@ class PdfFileWriter {
   FileBytes bytes_;
   std::unique_ptr<ObjectStreamPlan> plan_;
   ObjectNumbering numbering_;
+  NumberedReferences numberedReferences_;
   ObjectSerializer serializer_;
   NodeId rootMetadata_;
   CrossReference crossReference_;
   std::string trailerEntries_;
+  std::deque<AheadObject> ahead_;
   std::deque<WaitingObject> waiting_;
   // Declared last, so that the workers have stopped before the bytes they read are gone.
   DeflateWorkers workers_;
