@@ -6,8 +6,10 @@
 namespace standins::pdflib {
 
 UnnumberedMembers SerializeMembers(const ObjectStore& store, const std::vector<NodeId>& members) {
+  // Each worker keeps what its serializers learn, from stream to stream.
+  thread_local SerializerMemo memo;
   UnnumberedMembers unnumbered;
-  ObjectSerializer serializer(store, unnumbered.references);
+  ObjectSerializer serializer(store, unnumbered.references, memo);
   unnumbered.ends.reserve(members.size());
   for (NodeId member : members) {
     serializer.AppendObject(unnumbered.text, member);

@@ -71,7 +71,7 @@ class PdfFileWriter {
         plan_(settings.objectStreams ? std::make_unique<ObjectStreamPlan>(store, trailer) : nullptr),
         numbering_(store.Size(), plan_.get()),
         numberedReferences_(numbering_),
-        serializer_(store, numberedReferences_),
+        serializer_(store, numberedReferences_, memo_),
         rootMetadata_(RootMetadataOf(store, trailer)) {}
 
   void Write() {
@@ -265,6 +265,7 @@ class PdfFileWriter {
   std::unique_ptr<ObjectStreamPlan> plan_;
   ObjectNumbering numbering_;
   NumberedReferences numberedReferences_;
+  SerializerMemo memo_;
   ObjectSerializer serializer_;
   NodeId rootMetadata_;
   CrossReference crossReference_;
