@@ -4,6 +4,7 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,19 +38,28 @@ constexpr size_t kSerializedAheadPerWorker = 4;
 inline constinit NamedAtom kMetadataKey{"Metadata"};
 inline constinit NamedAtom kRootKey{"Root"};
 
-/// What a worker hands back for a stream object: the end of its dictionary, before /Length, and
-/// its data.
+/// What a worker hands back for a stream object: the end of its dictionary, before /Length; its
+/// data, when the worker made it; and the digest of the data, which stands for it in the file's
+/// digest.
 struct FinishedStream {
   std::string headTail;
-  std::string data;
+  std::optional<std::string> data;
+  std::string digest;
 };
+
+FinishedStream Made(std::string headTail, std::string data) {
+  std::string digest = Md5Of(data);
+  return {std::move(headTail), std::move(data), std::move(digest)};
+}
+
+FinishedStream DigestOnly(std::string_view data) { return {{}, std::nullopt, Md5Of(data)}; }
 
 /// A stream object whose bytes are known once its worker is done.
 struct WaitingObject {
   uint32_t number = 0;
   /// "N 0 obj" and the dictionary, up to what the worker adds.
   std::string head;
-  /// Bytes written as they are when no worker makes them.
+  /// The bytes as stored, written as they are unless the worker makes others.
   std::string_view data;
   std::future<FinishedStream> finished;
 };
@@ -173,9 +183,9 @@ class PdfFileWriter {
   }
 
   static FinishedStream PackedAndDeflated(const ObjectStream::Packed& packed) {
-    return {" /N " + std::to_string(packed.numbers.size()) + " /First " + std::to_string(packed.first) +
-                " /Filter /FlateDecode",
-            Deflate(packed.data)};
+    return Made(" /N " + std::to_string(packed.numbers.size()) + " /First " + std::to_string(packed.first) +
+                    " /Filter /FlateDecode",
+                Deflate(packed.data));
   }
 
   void QueueStream(NodeId node) {
@@ -188,7 +198,9 @@ class PdfFileWriter {
     object.data = store_.RawData(node);
     if (deflate) {
       object.head += " /Filter /FlateDecode";
-      object.finished = workers_.Run([data = object.data] { return FinishedStream{{}, Deflate(data)}; });
+      object.finished = workers_.Run([data = object.data] { return Made({}, Deflate(data)); });
+    } else {
+      object.finished = workers_.Run([data = object.data] { return DigestOnly(data); });
     }
     Queue(std::move(object));
   }
@@ -201,29 +213,27 @@ class PdfFileWriter {
   void WriteFirstWaiting() {
     WaitingObject& object = waiting_.front();
     crossReference_.SetOffset(object.number, bytes_.Offset());
-    if (object.finished.valid()) {
-      const FinishedStream finished = object.finished.get();
-      object.head += finished.headTail;
-      WriteStream(object.head, finished.data);
-    } else {
-      WriteStream(object.head, object.data);
-    }
+    const FinishedStream finished = object.finished.get();
+    object.head += finished.headTail;
+    WriteStream(object.head, finished.data ? std::string_view(*finished.data) : object.data, finished.digest);
     waiting_.pop_front();
   }
 
-  /// Writes a stream object from its head, which ends inside the dictionary. The end-of-line
-  /// before `endstream` is not counted in /Length.
-  void WriteStream(std::string& head, std::string_view data) {
+  /// Writes a stream object from its head, which ends inside the dictionary; `digest`, when
+  /// given, stands for the data in the file's digest. The end-of-line before `endstream` is not
+  /// counted in /Length.
+  void WriteStream(std::string& head, std::string_view data, std::string_view digest = {}) {
     head += " /Length ";
     AppendInteger(head, static_cast<int64_t>(data.size()));
     head += " >>\nstream\n";
     bytes_.Write(head);
-    bytes_.Write(data);
+    bytes_.WriteDigested(data, digest.empty() ? data : digest);
     bytes_.Write("\nendstream\nendobj\n");
   }
 
-  /// The file's identifier: two copies of a digest of every byte before the trailer, so that
-  /// the same document gives the same file.
+  /// The file's identifier: two copies of a digest of every byte before the trailer (the data
+  /// that workers made standing in by its own digest), so that the same document gives the same
+  /// file, and any change to what it holds gives another identifier.
   std::string IdentifierEntry() {
     const std::string digest = bytes_.Digest();
     std::string entry = " /ID [ ";

@@ -183,6 +183,36 @@ TEST_F(DocumentsTest, AnObjectThatCannotBeWrittenFailsTheSaveFromAWorker) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST_F(DocumentsTest, TheFileIdentifierFollowsTheContentAlsoOfDeflatedStreams) {
+  // Deflated data enters the identifier through its own digest; a change to it must still show
+  // when nothing else in the file changes, not even the length of the deflated data.
+  struct Saved {
+    size_t size = 0;
+    std::string identifier;
+  };
+  const auto save = [this](const std::string& drawn, int minorVersion) {
+    Document& made = CreateDocument();
+    made.SetVersion(1, minorVersion);
+    InsertNewPage(made, kLast, {});
+    made.Objects().Put(PageAt(made, 0), "Contents", made.Objects().NewStream(drawn));
+    const std::string path = folder_.File("id.pdf");
+    SaveDocument(made, path, {});
+    CloseDocument(made.Serial());
+    const std::string bytes = ReadFile(path);
+    const size_t at = bytes.rfind("/ID [");
+    return Saved{bytes.size(),
+                 at == std::string::npos ? std::string() : bytes.substr(at, bytes.find(']', at) - at)};
+  };
+  for (int minorVersion : {4, 7}) {
+    const Saved first = save("1 2 m 3 4 l S\n", minorVersion);
+    ASSERT_FALSE(first.identifier.empty()) << minorVersion;
+    EXPECT_EQ(save("1 2 m 3 4 l S\n", minorVersion).identifier, first.identifier) << minorVersion;
+    const Saved changed = save("1 2 m 3 5 l S\n", minorVersion);
+    ASSERT_EQ(changed.size, first.size) << minorVersion;
+    EXPECT_NE(changed.identifier, first.identifier) << minorVersion;
+  }
+}
+
 TEST_F(DocumentsTest, SeveralDocumentsAreOpenAtOnce) {
   const std::string path = SavedTwoPages("shared.pdf");
   Document& first = OpenDocumentFile(path, nullptr);
