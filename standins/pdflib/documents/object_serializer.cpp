@@ -10,8 +10,6 @@ namespace {
 /// Deeper direct nesting than this is taken for a cycle of direct objects.
 constexpr int kMaxDirectDepth = 256;
 
-constexpr int kGeneration = 0;
-
 }  // namespace
 
 void ObjectSerializer::AppendEntries(std::string& out, NodeId dict, KeyFilter skip) {
@@ -23,17 +21,10 @@ void ObjectSerializer::AppendValue(std::string& out, NodeId node, int depth) {
   if (kind == Kind::kNull) {
     out += "null";
   } else if (kind == Kind::kStream || store_.IsIndirect(node)) {
-    AppendReference(out, node);
+    references_.AppendReference(out, node);
   } else {
     AppendDirect(out, node, depth);
   }
-}
-
-void ObjectSerializer::AppendReference(std::string& out, NodeId node) {
-  AppendInteger(out, numbering_.NumberOf(node));
-  out.push_back(' ');
-  AppendInteger(out, kGeneration);
-  out += " R";
 }
 
 void ObjectSerializer::AppendDirect(std::string& out, NodeId node, int depth) {
@@ -65,7 +56,7 @@ void ObjectSerializer::AppendDirect(std::string& out, NodeId node, int depth) {
       AppendDictionary(out, node, depth);
       return;
     case Kind::kStream:
-      AppendReference(out, node);
+      references_.AppendReference(out, node);
       return;
   }
 }
@@ -87,9 +78,9 @@ void ObjectSerializer::AppendDictionary(std::string& out, NodeId node, int depth
 
 void ObjectSerializer::AppendEntryList(std::string& out, NodeId dict, KeyFilter skip, int depth) {
   const auto level = static_cast<size_t>(depth);
-  if (level >= entriesByDepth_.size()) entriesByDepth_.resize(level + 1);
-  std::vector<DictEntry>& entries = entriesByDepth_[level];
-  keyOrder_.WrittenEntries(store_, dict, skip, entries);
+  if (level >= memo_.entriesByDepth.size()) memo_.entriesByDepth.resize(level + 1);
+  std::vector<DictEntry>& entries = memo_.entriesByDepth[level];
+  memo_.keyOrder.WrittenEntries(store_, dict, skip, entries);
   for (const DictEntry& entry : entries) {
     out.push_back(' ');
     out += NameText(entry.key);
@@ -100,8 +91,8 @@ void ObjectSerializer::AppendEntryList(std::string& out, NodeId dict, KeyFilter 
 
 const std::string& ObjectSerializer::NameText(Atom atom) {
   const auto slot = static_cast<size_t>(atom);
-  if (slot >= nameTexts_.size()) nameTexts_.resize(slot + 1);
-  std::string& text = nameTexts_[slot];
+  if (slot >= memo_.nameTexts.size()) memo_.nameTexts.resize(slot + 1);
+  std::string& text = memo_.nameTexts[slot];
   if (text.empty()) AppendName(text, AtomText(atom));
   return text;
 }

@@ -1,7 +1,7 @@
 #include "standins/pdflib/documents/object_stream_plan.h"
 
-#include <algorithm>
 #include <deque>
+#include <future>
 
 #include "standins/pdflib/documents/object_stream.h"
 #include "standins/pdflib/documents/written_entries.h"
@@ -13,11 +13,11 @@ bool IsIndirectObject(const ObjectStore& store, NodeId node) {
   return store.KindOf(node) == Kind::kStream || store.IsIndirect(node);
 }
 
-/// The rank of each object in the breadth-first walk from the trailer that visits entries in
-/// the order the store holds them; 0 for objects it never meets.
-class FirstSightRanks {
+/// The indirect objects in the order of the breadth-first walk from the trailer that visits
+/// entries in the order the store holds them.
+class FirstSightOrder {
  public:
-  FirstSightRanks(const ObjectStore& store, NodeId trailer) : store_(store), ranks_(store.Size(), 0) {
+  FirstSightOrder(const ObjectStore& store, NodeId trailer) : store_(store), seen_(store.Size(), false) {
     for (const DictEntry& entry : store.Entries(trailer)) {
       if (!IsWriterOwnedTrailerKey(entry.key)) Visit(entry.value);
     }
@@ -28,15 +28,21 @@ class FirstSightRanks {
     }
   }
 
-  std::vector<uint32_t> Take() { return std::move(ranks_); }
+  struct Order {
+    std::vector<NodeId> objects;
+    /// Per node, whether the walk met it.
+    std::vector<bool> seen;
+  };
+  Order Take() { return {std::move(order_), std::move(seen_)}; }
 
  private:
   void Visit(NodeId node) {
     if (store_.KindOf(node) == Kind::kNull) return;
     if (!IsIndirectObject(store_, node)) {
       VisitContents(node);
-    } else if (ranks_[node] == 0) {
-      ranks_[node] = next_++;
+    } else if (!seen_[node]) {
+      seen_[node] = true;
+      order_.push_back(node);
       pending_.push_back(node);
     }
   }
@@ -54,10 +60,17 @@ class FirstSightRanks {
   }
 
   const ObjectStore& store_;
-  std::vector<uint32_t> ranks_;
+  std::vector<bool> seen_;
+  std::vector<NodeId> order_;
   std::deque<NodeId> pending_;
-  uint32_t next_ = 1;
 };
+
+/// Whether a value is an object or may hold one; the walks need not look at other values.
+bool MayReachAnObject(const ObjectStore& store, const DictEntry& entry) {
+  const Kind kind = store.KindOf(entry.value);
+  return kind == Kind::kArray || kind == Kind::kDictionary || kind == Kind::kStream ||
+         store.IsIndirect(entry.value);
+}
 
 /// The objects that may go into an object stream (every reached object but a stream), in the
 /// order of a depth-first walk from the trailer that visits keys sorted.
@@ -68,7 +81,7 @@ std::vector<NodeId> CompressibleObjects(const ObjectStore& store, NodeId trailer
   std::vector<NodeId> todo;
   std::vector<DictEntry> entries;
   const auto pushChildren = [&](NodeId node, KeyFilter skip) {
-    order.WrittenEntries(store, node, skip, entries);
+    order.WrittenEntries(store, node, skip, entries, MayReachAnObject);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) todo.push_back(entry->value);
   };
   pushChildren(trailer, IsWriterOwnedTrailerKey);
@@ -100,21 +113,37 @@ size_t ObjectsPerStream(size_t objects) {
   return streams == 0 ? 0 : (objects + streams - 1) / streams;
 }
 
+/// The members of each of `streams` streams, in the order the breadth-first walk first met
+/// them; objects that it never met come first, in the order of the depth-first walk.
+std::vector<std::vector<NodeId>> MembersInFirstSightOrder(const std::vector<NodeId>& compressible,
+                                                          const std::vector<int32_t>& streamOf,
+                                                          size_t streams,
+                                                          const FirstSightOrder::Order& firstSight) {
+  std::vector<std::vector<NodeId>> members(streams);
+  for (NodeId node : compressible) {
+    if (!firstSight.seen[node]) members[static_cast<size_t>(streamOf[node])].push_back(node);
+  }
+  for (NodeId node : firstSight.objects) {
+    if (streamOf[node] != ObjectStreamPlan::kNone)
+      members[static_cast<size_t>(streamOf[node])].push_back(node);
+  }
+  return members;
+}
+
 }  // namespace
 
 ObjectStreamPlan::ObjectStreamPlan(const ObjectStore& store, NodeId trailer)
     : streamOf_(store.Size(), kNone) {
+  // The two walks only read the store, so the breadth-first one runs beside the other.
+  std::future<FirstSightOrder::Order> firstSight =
+      std::async(std::launch::async, [&store, trailer] { return FirstSightOrder(store, trailer).Take(); });
   const std::vector<NodeId> compressible = CompressibleObjects(store, trailer);
   const size_t perStream = ObjectsPerStream(compressible.size());
   for (size_t index = 0; index < compressible.size(); ++index) {
-    if (index % perStream == 0) members_.emplace_back();
-    members_.back().push_back(compressible[index]);
-    streamOf_[compressible[index]] = static_cast<int32_t>(members_.size() - 1);
+    streamOf_[compressible[index]] = static_cast<int32_t>(index / perStream);
   }
-  const std::vector<uint32_t> ranks = FirstSightRanks(store, trailer).Take();
-  for (std::vector<NodeId>& members : members_) {
-    std::sort(members.begin(), members.end(), [&ranks](NodeId a, NodeId b) { return ranks[a] < ranks[b]; });
-  }
+  const size_t streams = perStream == 0 ? 0 : (compressible.size() + perStream - 1) / perStream;
+  members_ = MembersInFirstSightOrder(compressible, streamOf_, streams, firstSight.get());
 }
 
 }  // namespace standins::pdflib

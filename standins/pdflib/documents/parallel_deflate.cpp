@@ -49,19 +49,20 @@ DeflateWorkers::~DeflateWorkers() {
 }
 
 std::future<std::string> DeflateWorkers::Deflate(std::string_view input) {
-  std::packaged_task<std::string()> job([input] { return pdflib::Deflate(input); });
-  std::future<std::string> result = job.get_future();
+  return Run([input] { return pdflib::Deflate(input); });
+}
+
+void DeflateWorkers::Queue(std::function<void()> job) {
   {
     const std::lock_guard<std::mutex> guard(lock_);
     jobs_.push_back(std::move(job));
   }
   wake_.notify_one();
-  return result;
 }
 
 void DeflateWorkers::Work() {
   for (;;) {
-    std::packaged_task<std::string()> job;
+    std::function<void()> job;
     {
       std::unique_lock<std::mutex> guard(lock_);
       wake_.wait(guard, [this] { return stopping_ || !jobs_.empty(); });

@@ -4,11 +4,14 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace standins::pdflib {
@@ -16,9 +19,9 @@ namespace standins::pdflib {
 /// The zlib form of `input`, at the library's deflate level.
 std::string Deflate(std::string_view input);
 
-/// A few threads that deflate what they are handed, in any order; each result comes back
-/// through its future, which also carries a failure to the thread that takes it. Jobs still
-/// queued when the workers are destroyed are dropped, their futures broken.
+/// A few threads that deflate what they are handed, or run other jobs of the save, in any order;
+/// each result comes back through its future, which also carries a failure to the thread that
+/// takes it. Jobs still queued when the workers are destroyed are dropped, their futures broken.
 class DeflateWorkers {
  public:
   DeflateWorkers();
@@ -28,15 +31,25 @@ class DeflateWorkers {
 
   /// Queues `input`, which must stay unchanged until the future is ready.
   std::future<std::string> Deflate(std::string_view input);
+  /// Queues `job`; what it reads must stay unchanged until the future is ready.
+  template <typename Job>
+  std::future<std::invoke_result_t<Job&>> Run(Job job) {
+    auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Job&>()>>(std::move(job));
+    std::future<std::invoke_result_t<Job&>> result = task->get_future();
+    Queue([task] { (*task)(); });
+    return result;
+  }
   /// How many jobs run at once; a caller keeps about twice as many under way.
   size_t Count() const { return threads_.size(); }
 
  private:
+  void Queue(std::function<void()> job);
   void Work();
 
   std::mutex lock_;
   std::condition_variable wake_;
-  std::deque<std::packaged_task<std::string()>> jobs_;
+  /// Each job is a packaged task, which keeps any exception in its future.
+  std::deque<std::function<void()>> jobs_;
   bool stopping_ = false;
   std::vector<std::jthread> threads_;
 };

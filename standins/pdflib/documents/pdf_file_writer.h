@@ -1,7 +1,8 @@
 // Writes a document's store as a PDF file in one pass, straight from the store: each object is
 // serialised once and goes to the file as soon as it is finished, so no second copy of the
-// objects is ever held. Streams and object streams are deflated on worker threads while the
-// saving thread goes on serialising.
+// objects is ever held. Worker threads write the text of object streams ahead of the saving
+// thread, which numbers their references in file order, and deflate streams and object streams
+// while it goes on.
 #pragma once
 
 #include "standins/pdflib/objects/object_store.h"

@@ -1,6 +1,7 @@
 #include "standins/pdflib/documents/written_entries.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "standins/pdflib/documents/qpdf_scalars.h"
 
@@ -12,6 +13,17 @@ inline constinit NamedAtom kFilterKey{"Filter"};
 inline constinit NamedAtom kDecodeParmsKey{"DecodeParms"};
 
 bool IsLengthKey(Atom key) { return key == kLengthKey; }
+
+/// The first eight bytes of `text`, the first one highest and missing ones zero: two texts whose
+/// numbers differ order as their numbers do; equal numbers leave the order to the texts.
+uint64_t OrderedPrefix(std::string_view text) {
+  uint64_t prefix = 0;
+  for (size_t index = 0; index < sizeof prefix; ++index) {
+    const auto byte = index < text.size() ? static_cast<unsigned char>(text[index]) : 0u;
+    prefix = (prefix << 8) | byte;
+  }
+  return prefix;
+}
 
 bool IsFilterOrLengthKey(Atom key) {
   return key == kLengthKey || key == kFilterKey || key == kDecodeParmsKey;
@@ -32,25 +44,34 @@ KeyFilter StreamKeyFilter(const ObjectStore& store, NodeId stream) {
   return value->encoded ? IsLengthKey : IsFilterOrLengthKey;
 }
 
-const std::string& KeyOrder::SortKey(Atom atom) {
+void KeyOrder::Learn(Atom atom) {
   const auto slot = static_cast<size_t>(atom);
+  if (slot < sortKeys_.size() && !sortKeys_[slot].text.empty()) return;
   if (slot >= sortKeys_.size()) sortKeys_.resize(slot + 1);
-  std::string& key = sortKeys_[slot];
-  if (key.empty()) key = QpdfName(AtomText(atom));
-  return key;
+  SortKey& key = sortKeys_[slot];
+  key.text = QpdfName(AtomText(atom));
+  key.prefix = OrderedPrefix(key.text);
+}
+
+bool KeyOrder::Less(Atom a, Atom b) const {
+  const SortKey& first = sortKeys_[static_cast<size_t>(a)];
+  const SortKey& second = sortKeys_[static_cast<size_t>(b)];
+  if (first.prefix != second.prefix) return first.prefix < second.prefix;
+  return first.text < second.text;
 }
 
 void KeyOrder::WrittenEntries(const ObjectStore& store, NodeId dict, KeyFilter skip,
-                              std::vector<DictEntry>& out) {
+                              std::vector<DictEntry>& out, EntryFilter wanted) {
   out.clear();
   for (const DictEntry& entry : store.Entries(dict)) {
     if (store.KindOf(entry.value) == Kind::kNull) continue;
     if (skip != nullptr && skip(entry.key)) continue;
-    SortKey(entry.key);
+    if (wanted != nullptr && !wanted(store, entry)) continue;
+    Learn(entry.key);
     out.push_back(entry);
   }
   std::sort(out.begin(), out.end(),
-            [this](const DictEntry& a, const DictEntry& b) { return sortKeys_[a.key] < sortKeys_[b.key]; });
+            [this](const DictEntry& a, const DictEntry& b) { return Less(a.key, b.key); });
 }
 
 }  // namespace standins::pdflib

@@ -4,6 +4,7 @@
 // in the order they are written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,28 @@ bool IsWriterOwnedTrailerKey(Atom key);
 /// that the store holds unencoded, any filter that the caller named.
 KeyFilter StreamKeyFilter(const ObjectStore& store, NodeId stream);
 
+/// Which written entries a caller wants.
+using EntryFilter = bool (*)(const ObjectStore& store, const DictEntry& entry);
+
 /// The order of dictionary keys in the file: by the bytes of the name as qpdf spells it.
 class KeyOrder {
  public:
-  /// The entries of `dict` that are written, sorted; `skip` may be null.
-  void WrittenEntries(const ObjectStore& store, NodeId dict, KeyFilter skip, std::vector<DictEntry>& out);
+  /// The entries of `dict` that are written, sorted; `skip` may be null. Only those that `wanted`
+  /// accepts when it is given.
+  void WrittenEntries(const ObjectStore& store, NodeId dict, KeyFilter skip, std::vector<DictEntry>& out,
+                      EntryFilter wanted = nullptr);
 
  private:
-  const std::string& SortKey(Atom atom);
+  /// A key's sort text, and its first bytes as a number that orders as the text does, so that
+  /// most comparisons need not read the text.
+  struct SortKey {
+    uint64_t prefix = 0;
+    std::string text;
+  };
+  void Learn(Atom atom);
+  bool Less(Atom a, Atom b) const;
 
-  std::vector<std::string> sortKeys_;
+  std::vector<SortKey> sortKeys_;
 };
 
 }  // namespace standins::pdflib

@@ -118,6 +118,103 @@ TEST_F(DocumentsTest, ObjectStreamsAreUsedWhereTheVersionAllows) {
   EXPECT_EQ(ReadFile(folder_.File("old.pdf")).find("/ObjStm"), std::string::npos);
 }
 
+TEST_F(DocumentsTest, ReferencesAcrossManyObjectStreamsPointAtTheirObjects) {
+  // Each link refers forward directly and back from inside a direct array, so every object
+  // stream refers to objects of streams written before it and after it.
+  constexpr int kLinks = 1500;
+  Document& made = CreateDocument();
+  InsertNewPage(made, kLast, {});
+  ObjectStore& objects = made.Objects();
+  std::vector<NodeId> links;
+  for (int index = 0; index < kLinks; ++index) {
+    const NodeId link = objects.NewDictionary();
+    objects.MakeIndirect(link);
+    objects.Put(link, "Index", objects.NewInteger(index));
+    if (!links.empty()) {
+      const NodeId back = objects.NewArray();
+      objects.Append(back, links.back());
+      objects.Put(link, "Back", back);
+      objects.Put(links.back(), "Next", link);
+    }
+    links.push_back(link);
+  }
+  objects.Put(made.Catalog(), "Chain", links.front());
+  const std::string path = folder_.File("chain.pdf");
+  SaveDocument(made, path, {});
+
+  std::string report;
+  EXPECT_TRUE(QpdfCheckIsClean(path, &report)) << report;
+  Document& reopened = OpenDocumentFile(path, nullptr);
+  const ObjectStore& read = reopened.Objects();
+  NodeId previous = kNullNode;
+  NodeId link = read.Get(reopened.Catalog(), "Chain");
+  for (int index = 0; index < kLinks; ++index) {
+    ASSERT_EQ(read.KindOf(link), Kind::kDictionary) << index;
+    EXPECT_EQ(read.IntegerOf(read.Get(link, "Index")), index);
+    if (previous != kNullNode) {
+      EXPECT_EQ(read.Item(read.Get(link, "Back"), 0), previous) << index;
+    }
+    previous = link;
+    link = read.Get(link, "Next");
+  }
+  EXPECT_EQ(link, kNullNode);
+}
+
+TEST_F(DocumentsTest, AnObjectThatCannotBeWrittenFailsTheSaveFromAWorker) {
+  // Object streams are written on worker threads; their failure must reach the caller.
+  constexpr int kTooDeep = 300;
+  Document& made = CreateDocument();
+  InsertNewPage(made, kLast, {});
+  ObjectStore& objects = made.Objects();
+  const NodeId top = objects.NewDictionary();
+  objects.MakeIndirect(top);
+  NodeId inner = top;
+  for (int depth = 0; depth < kTooDeep; ++depth) {
+    const NodeId nested = objects.NewDictionary();
+    objects.Put(inner, "In", nested);
+    inner = nested;
+  }
+  objects.Put(made.Catalog(), "Deep", top);
+  const std::string path = folder_.File("deep.pdf");
+  try {
+    SaveDocument(made, path, {});
+    FAIL() << "the save did not fail";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.Code(), ErrorCode::kWriteFailed);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(DocumentsTest, TheFileIdentifierFollowsTheContentAlsoOfDeflatedStreams) {
+  // Deflated data enters the identifier through its own digest; a change to it must still show
+  // when nothing else in the file changes, not even the length of the deflated data.
+  struct Saved {
+    size_t size = 0;
+    std::string identifier;
+  };
+  const auto save = [this](const std::string& drawn, int minorVersion) {
+    Document& made = CreateDocument();
+    made.SetVersion(1, minorVersion);
+    InsertNewPage(made, kLast, {});
+    made.Objects().Put(PageAt(made, 0), "Contents", made.Objects().NewStream(drawn));
+    const std::string path = folder_.File("id.pdf");
+    SaveDocument(made, path, {});
+    CloseDocument(made.Serial());
+    const std::string bytes = ReadFile(path);
+    const size_t at = bytes.rfind("/ID [");
+    return Saved{bytes.size(),
+                 at == std::string::npos ? std::string() : bytes.substr(at, bytes.find(']', at) - at)};
+  };
+  for (int minorVersion : {4, 7}) {
+    const Saved first = save("1 2 m 3 4 l S\n", minorVersion);
+    ASSERT_FALSE(first.identifier.empty()) << minorVersion;
+    EXPECT_EQ(save("1 2 m 3 4 l S\n", minorVersion).identifier, first.identifier) << minorVersion;
+    const Saved changed = save("1 2 m 3 5 l S\n", minorVersion);
+    ASSERT_EQ(changed.size, first.size) << minorVersion;
+    EXPECT_NE(changed.identifier, first.identifier) << minorVersion;
+  }
+}
+
 TEST_F(DocumentsTest, SeveralDocumentsAreOpenAtOnce) {
   const std::string path = SavedTwoPages("shared.pdf");
   Document& first = OpenDocumentFile(path, nullptr);
