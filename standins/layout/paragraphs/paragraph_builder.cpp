@@ -74,20 +74,13 @@ void ReleaseSpareRoom(ParagraphLayout& layout) {
 class ParagraphBuilder {
  public:
   ParagraphBuilder(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
-                   const LineFrameSource* frames, const ShapedParagraph* shapedAhead)
-      : block_(block),
-        items_(RelativeItems(block)),
-        boxWidth_(boxWidth),
-        fonts_(fonts),
-        frames_(frames),
-        shapedAhead_(shapedAhead) {}
+                   const LineFrameSource* frames)
+      : block_(block), items_(RelativeItems(block)), boxWidth_(boxWidth), fonts_(fonts), frames_(frames) {}
 
-  ParagraphLayout Run() {
+  ShapedParagraph Shape() const { return ShapeParagraph(items_, block_.properties->rightToLeft, fonts_); }
+
+  ParagraphLayout Run(const ShapedParagraph& shaped) {
     StartLayout();
-    std::optional<ShapedParagraph> own;
-    if (shapedAhead_ == nullptr) own = ShapeParagraph(items_, block_.properties->rightToLeft, fonts_);
-    const ShapedParagraph& shaped = shapedAhead_ != nullptr ? *shapedAhead_ : *own;
-    if (!shaped.drawnFaces.empty()) fonts_.NoteDrawn(shaped.drawnFaces);
     BreakLines(shaped);
     SetPositions(shaped);
     ReleaseSpareRoom(layout_);
@@ -167,7 +160,6 @@ class ParagraphBuilder {
   double boxWidth_;
   FontResolver& fonts_;
   const LineFrameSource* frames_;
-  const ShapedParagraph* shapedAhead_;
   ParagraphLayout layout_;
   std::vector<std::pair<int32_t, int32_t>> slices_;
 };
@@ -176,6 +168,11 @@ class ParagraphBuilder {
 
 ShapedParagraph ShapeParagraphBlock(const ParagraphBlock& block, FontResolver& fonts) {
   return ShapeParagraph(RelativeItems(block), block.properties->rightToLeft, fonts);
+}
+
+ParagraphLayout BreakShapedParagraph(const ParagraphBlock& block, double boxWidth,
+                                     const ShapedParagraph& shaped, FontResolver& fonts) {
+  return ParagraphBuilder(block, boxWidth, fonts, nullptr).Run(shaped);
 }
 
 namespace {
@@ -188,11 +185,35 @@ struct LayoutServices {
   ShapesAhead* shapesAhead;
 };
 
+// The resolver hears of the faces a paragraph draws with as the flow lays it out, in the
+// document's order, wherever its lines were made.
+void NoteDrawnFaces(const ShapedParagraph& shaped, FontResolver& fonts) {
+  if (!shaped.drawnFaces.empty()) fonts.NoteDrawn(shaped.drawnFaces);
+}
+
+// Lines broken ahead serve a request at their width with nothing beside the paragraph, once.
+std::optional<ParagraphLayout> TakeLinesAhead(ParagraphAhead& ahead, double boxWidth,
+                                              const LineFrameSource* frames) {
+  if (frames != nullptr || !ahead.lines || ahead.lines->boxWidth != boxWidth) return std::nullopt;
+  std::optional<ParagraphLayout> taken = std::move(ahead.lines);
+  ahead.lines.reset();
+  return taken;
+}
+
+// The lines of `block` (markers taken out), from what was made ahead where it serves.
 std::shared_ptr<ParagraphLayout> BuildLayout(const ParagraphBlock& block, double boxWidth,
-                                             FontResolver& fonts, const LineFrameSource* frames,
-                                             const ShapedParagraph* shapedAhead) {
-  return std::make_shared<ParagraphLayout>(
-      ParagraphBuilder(block, boxWidth, fonts, frames, shapedAhead).Run());
+                                             const LayoutServices& services, ParagraphAhead* ahead) {
+  if (ahead != nullptr) {
+    NoteDrawnFaces(ahead->shape, services.fonts);
+    if (std::optional<ParagraphLayout> lines = TakeLinesAhead(*ahead, boxWidth, services.frames))
+      return std::make_shared<ParagraphLayout>(std::move(*lines));
+    return std::make_shared<ParagraphLayout>(
+        ParagraphBuilder(block, boxWidth, services.fonts, services.frames).Run(ahead->shape));
+  }
+  ParagraphBuilder builder(block, boxWidth, services.fonts, services.frames);
+  const ShapedParagraph shaped = builder.Shape();
+  NoteDrawnFaces(shaped, services.fonts);
+  return std::make_shared<ParagraphLayout>(builder.Run(shaped));
 }
 
 /// Lines for a paragraph, and whether its markers are typed into them already.
@@ -233,9 +254,9 @@ FoundLines LinesFor(const ParagraphBlock& block, const StrippedParagraph& stripp
     if (std::optional<FoundLines> old = OldColourLines(*services.cache, stripped, boxWidth))
       return Recoloured(std::move(*old), stripped);
   }
-  const ShapedParagraph* shaped =
-      services.shapesAhead != nullptr ? services.shapesAhead->Find(block) : nullptr;
-  return FoundLines{BuildLayout(stripped.block, boxWidth, services.fonts, services.frames, shaped)};
+  ParagraphAhead* ahead =
+      services.shapesAhead != nullptr ? services.shapesAhead->Find(block, boxWidth) : nullptr;
+  return FoundLines{BuildLayout(stripped.block, boxWidth, services, ahead)};
 }
 
 // The layout kept for an equal paragraph, when its lines hold the same markers: markers typed
