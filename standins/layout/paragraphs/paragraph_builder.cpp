@@ -237,21 +237,22 @@ FoundLines Recoloured(FoundLines lines, const StrippedParagraph& stripped) {
 
 // The lines of the paragraph in its old colours: taken over from the cache when nobody else
 // holds them (a document recoloured between two layouts), else copied; none when none is kept.
-std::optional<FoundLines> OldColourLines(ParagraphCache& cache, const StrippedParagraph& stripped,
-                                         double boxWidth) {
-  if (std::optional<CachedLayout> taken = cache.TakeRecoloured(stripped.block, boxWidth, stripped.markers))
+std::optional<FoundLines> OldColourLines(ParagraphCache& cache, const ParagraphKey& key,
+                                         const std::vector<InlineItem>& markers) {
+  if (std::optional<CachedLayout> taken = cache.TakeRecoloured(key, markers))
     return FoundLines{std::move(taken->layout), !taken->markers.empty()};
-  const CachedLayout* kept = cache.FindRecoloured(stripped.block, boxWidth, stripped.markers);
+  const CachedLayout* kept = cache.FindRecoloured(key, markers);
   if (kept == nullptr) return std::nullopt;
   return FoundLines{std::make_shared<ParagraphLayout>(*kept->layout), !kept->markers.empty()};
 }
 
 // The lines of input paragraph `block`, from `stripped`, the paragraph without its markers: those
-// of a recoloured paragraph, else laid out from its shape made ahead, or its own.
+// of a recoloured paragraph, else laid out from its shape made ahead, or its own. `key` files
+// `stripped` in the services' cache, when there is one.
 FoundLines LinesFor(const ParagraphBlock& block, const StrippedParagraph& stripped, double boxWidth,
-                    const LayoutServices& services) {
-  if (services.cache != nullptr) {
-    if (std::optional<FoundLines> old = OldColourLines(*services.cache, stripped, boxWidth))
+                    const LayoutServices& services, const ParagraphKey* key) {
+  if (key != nullptr) {
+    if (std::optional<FoundLines> old = OldColourLines(*services.cache, *key, stripped.markers))
       return Recoloured(std::move(*old), stripped);
   }
   ParagraphAhead* ahead =
@@ -261,11 +262,10 @@ FoundLines LinesFor(const ParagraphBlock& block, const StrippedParagraph& stripp
 
 // The layout kept for an equal paragraph, when its lines hold the same markers: markers typed
 // into lines cannot be taken out again without a trace, so lines with other markers serve nobody.
-const CachedLayout* FindWithMarkers(ParagraphCache* cache, const StrippedParagraph& stripped, double boxWidth,
-                                    StoryId story, Position start) {
-  const CachedLayout* cached =
-      cache != nullptr ? cache->Find(stripped.block, boxWidth, story, start) : nullptr;
-  return cached != nullptr && cached->markers == stripped.markers ? cached : nullptr;
+const CachedLayout* FindWithMarkers(ParagraphCache& cache, const ParagraphKey& key,
+                                    const std::vector<InlineItem>& markers, StoryId story, Position start) {
+  const CachedLayout* cached = cache.Find(key, story, start);
+  return cached != nullptr && cached->markers == markers ? cached : nullptr;
 }
 
 }  // namespace
@@ -281,24 +281,26 @@ std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block
                                                      ShapesAhead* shapesAhead) {
   StrippedParagraph stripped = StripMarkers(block);
   if (frames != nullptr) cache = nullptr;
-  if (const CachedLayout* cached = FindWithMarkers(cache, stripped, boxWidth, story, block.start)) {
+  std::optional<ParagraphKey> key;
+  if (cache != nullptr) key.emplace(stripped.block, boxWidth);
+  if (const CachedLayout* cached =
+          key ? FindWithMarkers(*cache, *key, stripped.markers, story, block.start) : nullptr) {
     if (cached->IsLayoutOf(story, block.start)) return cached->layout;
     auto copy = std::make_shared<ParagraphLayout>(*cached->layout);
     copy->start = block.start;
-    cache->Store(std::move(stripped.block), boxWidth, CachedLayout{copy, story, std::move(stripped.markers)});
+    cache->Store(*key, std::move(stripped.block), CachedLayout{copy, story, std::move(stripped.markers)});
     return copy;
   }
   const LayoutServices services{fonts, frames, cache, shapesAhead};
-  const FoundLines lines = LinesFor(block, stripped, boxWidth, services);
+  const FoundLines lines = LinesFor(block, stripped, boxWidth, services, key ? &*key : nullptr);
   const std::shared_ptr<ParagraphLayout>& layout = lines.layout;
   layout->start = block.start;
   if (!stripped.markers.empty() && !lines.holdMarkers) {
     TypeMarkers(*layout, stripped.markers);
     ReleaseSpareRoom(*layout);  // the runs that markers cut and the vectors they grew
   }
-  if (cache != nullptr)
-    cache->Store(std::move(stripped.block), boxWidth,
-                 CachedLayout{layout, story, std::move(stripped.markers)});
+  if (key)
+    cache->Store(*key, std::move(stripped.block), CachedLayout{layout, story, std::move(stripped.markers)});
   return layout;
 }
 
