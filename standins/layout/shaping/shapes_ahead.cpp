@@ -14,6 +14,10 @@ constexpr size_t kMinParagraphsAhead = 64;
 constexpr size_t kMainSequence = 0;
 constexpr size_t kNoteSequence = 1;
 
+/// Whether the paragraphs listed lie in a table's cells.
+constexpr bool kInCell = true;
+constexpr bool kInColumn = false;
+
 // A cell's paragraphs get the cell's width, a frame's or a dropped initial's a width of their
 // own: breaking their lines at the column's would only be thrown away.
 bool BreaksAhead(const ParagraphBlock& block, bool inCell) {
@@ -24,9 +28,9 @@ bool BreaksAhead(const ParagraphBlock& block, bool inCell) {
 }  // namespace
 
 ShapesAhead::ShapesAhead(const DocumentInput& input, FontResolver& fonts) : fonts_(fonts), sequences_(2) {
-  for (const SectionInput& section : input.sections) List(section.blocks, kMainSequence, false);
-  for (const NoteInput& note : input.footnotes) List(note.blocks, kNoteSequence, false);
-  for (const NoteInput& note : input.endnotes) List(note.blocks, kNoteSequence, false);
+  for (const SectionInput& section : input.sections) List(section.blocks, kMainSequence, kInColumn);
+  for (const NoteInput& note : input.footnotes) List(note.blocks, kNoteSequence, kInColumn);
+  for (const NoteInput& note : input.endnotes) List(note.blocks, kNoteSequence, kInColumn);
   for (Sequence& sequence : sequences_) {
     if (sequence.paragraphs.size() >= kMinParagraphsAhead) continue;
     for (const ParagraphToShape& paragraph : sequence.paragraphs) places_.erase(paragraph.block);
@@ -44,7 +48,7 @@ void ShapesAhead::List(const std::vector<Block>& blocks, size_t sequence, bool i
       continue;
     }
     for (const TableRow& row : block.Table()->rows) {
-      for (const TableCell& cell : row.cells) List(cell.blocks, sequence, true);
+      for (const TableCell& cell : row.cells) List(cell.blocks, sequence, kInCell);
     }
   }
 }
