@@ -2,8 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/win/text.h"
@@ -132,29 +134,34 @@ class ItemReader {
     if (state_.styles.Hidden(paragraph_, item.properties.get())) return Hide(item.Length());
     const TextStyle& style = state_.styles.Of(paragraph_, item.properties.get());
     const SymbolFont symbolFont(SymbolFamilyOf(item, style.family));
-    std::u16string text;
-    Position textStart = at_;
-    const auto flush = [&] {
-      if (text.empty()) return;
-      InlineItem run{InlineKind::Text, textStart, static_cast<int32_t>(text.size()), text, style};
-      run.field = CurrentPageField();
-      out_.items.push_back(std::move(run));
-      text.clear();
-    };
-    for (char16_t unit : item.text) {
-      const InlineKind special = SpecialKind(unit);
-      if (special == InlineKind::Text) {
-        if (text.empty()) textStart = at_;
-        text.push_back(unit == document::kNonBreakingHyphenChar ? kNonBreakingHyphen
-                                                                : symbolFont.Unicode(unit));
+    const std::u16string_view units = item.text;
+    for (size_t at = 0; at < units.size();) {
+      const InlineKind special = SpecialKind(units[at]);
+      if (special != InlineKind::Text) {
+        out_.items.push_back(InlineItem{special, at_, 1, u"", style});
         ++at_;
+        ++at;
         continue;
       }
-      flush();
-      out_.items.push_back(InlineItem{special, at_, 1, u"", style});
-      ++at_;
+      size_t end = at + 1;
+      while (end < units.size() && SpecialKind(units[end]) == InlineKind::Text) ++end;
+      AddTextRun(units.substr(at, end - at), style, symbolFont);
+      at = end;
     }
-    flush();
+  }
+
+  // Text between tabs and breaks, in a string of its own size: an item keeps its text as long
+  // as the layout input lives.
+  void AddTextRun(std::u16string_view units, const TextStyle& style, const SymbolFont& symbolFont) {
+    std::u16string text(units.size(), u'\0');
+    std::transform(units.begin(), units.end(), text.begin(), [&symbolFont](char16_t unit) {
+      return unit == document::kNonBreakingHyphenChar ? kNonBreakingHyphen : symbolFont.Unicode(unit);
+    });
+    const auto length = static_cast<int32_t>(text.size());
+    InlineItem run{InlineKind::Text, at_, length, std::move(text), style};
+    run.field = CurrentPageField();
+    out_.items.push_back(std::move(run));
+    at_ += length;
   }
 
   static InlineKind SpecialKind(char16_t unit) {

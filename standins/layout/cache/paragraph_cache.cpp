@@ -1,5 +1,6 @@
 #include "standins/layout/cache/paragraph_cache.h"
 
+#include <cassert>
 #include <functional>
 #include <iterator>
 #include <string_view>
@@ -57,19 +58,21 @@ size_t HashOfParagraph(const ParagraphBlock& block, double boxWidth) {
   return seed;
 }
 
-ParagraphCache::Entry* ParagraphCache::EqualEntry(const ParagraphBlock& block, double boxWidth) {
-  auto found = entries_.find(HashOfParagraph(block, boxWidth));
+ParagraphKey::ParagraphKey(const ParagraphBlock& block, double boxWidth)
+    : block(block), boxWidth(boxWidth), hash(HashOfParagraph(block, boxWidth)) {}
+
+ParagraphCache::Entry* ParagraphCache::EqualEntry(const ParagraphKey& key) {
+  auto found = entries_.find(key.hash);
   if (found == entries_.end()) return nullptr;
   for (Entry& entry : found->second) {
-    if (entry.boxWidth == boxWidth && entry.block == block) return &entry;
+    if (entry.boxWidth == key.boxWidth && entry.block == key.block) return &entry;
   }
   return nullptr;
 }
 
 // The paragraph's own layout where it is kept and whole; another equal one's serves for a copy.
-const CachedLayout* ParagraphCache::Find(const ParagraphBlock& block, double boxWidth, StoryId story,
-                                         Position start) {
-  Entry* entry = EqualEntry(block, boxWidth);
+const CachedLayout* ParagraphCache::Find(const ParagraphKey& key, StoryId story, Position start) {
+  Entry* entry = EqualEntry(key);
   if (entry == nullptr) return nullptr;
   auto own = entry->layouts.find(Owner{story, start});
   if (own != entry->layouts.end() && !own->second.cached.layout->markersTyped &&
@@ -84,12 +87,12 @@ const CachedLayout* ParagraphCache::Find(const ParagraphBlock& block, double box
 }
 
 // The hash leaves colours out, so a recoloured paragraph lies among the equal ones.
-const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphBlock& block, double boxWidth,
+const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphKey& key,
                                                    const std::vector<InlineItem>& markers) const {
-  auto found = entries_.find(HashOfParagraph(block, boxWidth));
+  auto found = entries_.find(key.hash);
   if (found == entries_.end()) return nullptr;
   for (const Entry& entry : found->second) {
-    if (entry.boxWidth != boxWidth || !SameButTextColour(entry.block, block)) continue;
+    if (entry.boxWidth != key.boxWidth || !SameButTextColour(entry.block, key.block)) continue;
     for (const auto& [owner, kept] : entry.layouts) {
       if (ServesRecoloured(kept.cached, markers)) return &kept.cached;
     }
@@ -99,19 +102,18 @@ const CachedLayout* ParagraphCache::FindRecoloured(const ParagraphBlock& block, 
 
 // The pages of the last layout let go of their paragraphs before the next layout starts, so a
 // count of one says that the cache alone holds these lines.
-std::optional<CachedLayout> ParagraphCache::TakeRecoloured(const ParagraphBlock& block, double boxWidth,
+std::optional<CachedLayout> ParagraphCache::TakeRecoloured(const ParagraphKey& key,
                                                            const std::vector<InlineItem>& markers) {
-  const size_t hash = HashOfParagraph(block, boxWidth);
-  auto found = entries_.find(hash);
+  auto found = entries_.find(key.hash);
   if (found == entries_.end()) return std::nullopt;
   for (Entry& entry : found->second) {
-    if (entry.boxWidth != boxWidth || !SameButTextColour(entry.block, block)) continue;
+    if (entry.boxWidth != key.boxWidth || !SameButTextColour(entry.block, key.block)) continue;
     for (auto kept = entry.layouts.begin(); kept != entry.layouts.end(); ++kept) {
       if (!ServesRecoloured(kept->second.cached, markers)) continue;
       if (kept->second.cached.layout.use_count() != 1) return std::nullopt;
       CachedLayout taken = std::move(kept->second.cached);
       entry.layouts.erase(kept);
-      EraseIfEmpty(hash, entry);
+      EraseIfEmpty(key.hash, entry);
       return taken;
     }
   }
@@ -151,15 +153,15 @@ void ParagraphCache::DropWhere(const std::function<bool(const Kept&)>& drops) {
   }
 }
 
-void ParagraphCache::Store(ParagraphBlock block, double boxWidth, CachedLayout layout) {
+void ParagraphCache::Store(const ParagraphKey& key, ParagraphBlock&& block, CachedLayout layout) {
+  assert(&block == &key.block);
   if (size_ >= kMaximumEntries) Clear();
   const Owner owner{layout.story, layout.layout->start};
-  if (Entry* entry = EqualEntry(block, boxWidth)) {
+  if (Entry* entry = EqualEntry(key)) {
     entry->layouts.insert_or_assign(owner, Kept{std::move(layout), pass_});
     return;
   }
-  Entry& entry =
-      entries_[HashOfParagraph(block, boxWidth)].emplace_back(Entry{std::move(block), boxWidth, {}});
+  Entry& entry = entries_[key.hash].emplace_back(Entry{std::move(block), key.boxWidth, {}});
   entry.layouts.emplace(owner, Kept{std::move(layout), pass_});
   ++size_;
 }

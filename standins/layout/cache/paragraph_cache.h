@@ -30,6 +30,16 @@ struct CachedLayout {
   bool IsLayoutOf(StoryId owner, Position start) const { return story == owner && layout->start == start; }
 };
 
+/// A paragraph without its marker runs and the width it is asked at, with the hash that the
+/// cache files them under: worked out once for all the look-ups and the store of one request.
+struct ParagraphKey {
+  ParagraphKey(const ParagraphBlock& block, double boxWidth);
+
+  const ParagraphBlock& block;
+  double boxWidth;
+  size_t hash;
+};
+
 /// Layouts of paragraphs, keyed by their content without marker runs and by width, and within
 /// that by the paragraph they were made for: equal paragraphs each keep their own layout, so that
 /// a layout again gives every one of them the lines it had. The cache shares the layouts that the
@@ -38,22 +48,21 @@ struct CachedLayout {
 /// document used and nothing more.
 class ParagraphCache {
  public:
-  /// The layout stored for the paragraph of `story` that starts at `start` when it equals
-  /// `block`, else one stored for an equal paragraph, at the same width; or null.
-  const CachedLayout* Find(const ParagraphBlock& block, double boxWidth, StoryId story, Position start);
-  /// The layout stored for a paragraph that differs from `block` only in the colour of its text
-  /// (which moves nothing), at the same width, or null. Its lines hold no marker runs, or
+  /// The layout stored for the paragraph of `story` that starts at `start` when it equals the
+  /// key's, else one stored for an equal paragraph, at the same width; or null.
+  const CachedLayout* Find(const ParagraphKey& key, StoryId story, Position start);
+  /// The layout stored for a paragraph that differs from the key's only in the colour of its
+  /// text (which moves nothing), at the same width, or null. Its lines hold no marker runs, or
   /// `markers` (those of the paragraph asked for) in other colours.
-  const CachedLayout* FindRecoloured(const ParagraphBlock& block, double boxWidth,
-                                     const std::vector<InlineItem>& markers) const;
+  const CachedLayout* FindRecoloured(const ParagraphKey& key, const std::vector<InlineItem>& markers) const;
   /// Such a layout, taken out of the cache when nothing else holds it, so that the caller can
   /// recolour its lines in place instead of copying them; none when none is stored or another
   /// holder shares it.
-  std::optional<CachedLayout> TakeRecoloured(const ParagraphBlock& block, double boxWidth,
-                                             const std::vector<InlineItem>& markers);
-  /// Keeps `layout` for `block` at `boxWidth`, in place of a layout kept before for the paragraph
-  /// that `layout` was made for.
-  void Store(ParagraphBlock block, double boxWidth, CachedLayout layout);
+  std::optional<CachedLayout> TakeRecoloured(const ParagraphKey& key, const std::vector<InlineItem>& markers);
+  /// Keeps `layout` for the key's paragraph at its width, in place of a layout kept before for
+  /// the paragraph that `layout` was made for. `block` is the very paragraph the key names,
+  /// handed over to be kept.
+  void Store(const ParagraphKey& key, ParagraphBlock&& block, CachedLayout layout);
   /// Distinct paragraphs kept: equal ones count once.
   size_t Size() const { return size_; }
   /// Drops every layout kept: their lines may no longer hold what drawing needs.
@@ -79,7 +88,7 @@ class ParagraphCache {
     std::map<Owner, Kept> layouts;  ///< Never empty.
   };
 
-  Entry* EqualEntry(const ParagraphBlock& block, double boxWidth);
+  Entry* EqualEntry(const ParagraphKey& key);
   /// Drops every layout kept that `drops` says, and the entries left without one.
   void DropWhere(const std::function<bool(const Kept&)>& drops);
   /// Removes `entry` from its bucket when its last layout went.

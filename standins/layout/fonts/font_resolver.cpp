@@ -90,22 +90,23 @@ FontResolver& FontResolver::Shared() {
   return resolver;
 }
 
-ResolvedFace FontResolver::Primary(const FontRequest& request) {
+const ResolvedFace& FontResolver::Primary(const FontRequest& request) {
   std::lock_guard lock(mutex_);
   return PrimaryLocked(request);
 }
 
-ResolvedFace FontResolver::ForCharacter(const FontRequest& request, char32_t codepoint) {
+// Nothing is ever taken out of the maps, and their nodes stay put as they grow, so a reference
+// into them outlives the lock.
+const ResolvedFace& FontResolver::ForCharacter(const FontRequest& request, char32_t codepoint) {
   std::lock_guard lock(mutex_);
-  ResolvedFace primary = PrimaryLocked(request);
+  const ResolvedFace& primary = PrimaryLocked(request);
   if (primary.face == nullptr || primary.face->HasGlyph(codepoint)) return primary;
   const CharacterKey key{request, codepoint};
   auto found = fallbacks_.find(key);
   if (found != fallbacks_.end()) return found->second;
   ResolvedFace fallback = FallbackLocked(request, codepoint);
   if (fallback.face == nullptr) fallback = primary;
-  fallbacks_.emplace(key, fallback);
-  return fallback;
+  return fallbacks_.emplace(key, std::move(fallback)).first->second;
 }
 
 std::vector<FontSubstitution> FontResolver::Substitutions() {
@@ -136,12 +137,10 @@ bool FontResolver::IsRequestedFamily(const FontRequest& request, const std::stri
          SameFamily(win::Utf16ToUtf8(MetricCompatibleFamily(request.family)), family);
 }
 
-ResolvedFace FontResolver::PrimaryLocked(const FontRequest& request) {
+const ResolvedFace& FontResolver::PrimaryLocked(const FontRequest& request) {
   auto found = primaries_.find(request);
   if (found != primaries_.end()) return found->second;
-  ResolvedFace resolved = MatchLocked(request);
-  primaries_.emplace(request, resolved);
-  return resolved;
+  return primaries_.emplace(request, MatchLocked(request)).first->second;
 }
 
 ResolvedFace FontResolver::MatchLocked(const FontRequest& request) {

@@ -47,11 +47,14 @@ class FontResolver {
   /// The resolver that every layout of this process shares.
   static FontResolver& Shared();
 
-  /// The best installed face for `request`; null only when no font is installed at all.
-  ResolvedFace Primary(const FontRequest& request);
+  /// The best installed face for `request`; null only when no font is installed at all. The
+  /// answer is kept for the resolver's life, so callers hold it by reference: copies of its
+  /// shared face, made per character on every shaping thread, all count the same few faces.
+  const ResolvedFace& Primary(const FontRequest& request);
   /// The face that draws `codepoint` for `request`: the primary face when it covers it, else the
   /// nearest installed face that does, else the primary face (which then shows its missing glyph).
-  ResolvedFace ForCharacter(const FontRequest& request, char32_t codepoint);
+  /// Kept for the resolver's life, as `Primary`'s.
+  const ResolvedFace& ForCharacter(const FontRequest& request, char32_t codepoint);
   /// Every requested family that this resolver matched with a face of another family, so far,
   /// with the families that drew its text; metric-compatible stand-ins are not counted.
   std::vector<FontSubstitution> Substitutions();
@@ -75,7 +78,7 @@ class FontResolver {
 
   static bool IsRequestedFamily(const FontRequest& request, const std::string& family);
   ResolvedFace MatchLocked(const FontRequest& request);
-  ResolvedFace PrimaryLocked(const FontRequest& request);
+  const ResolvedFace& PrimaryLocked(const FontRequest& request);
   Candidates& CandidatesLocked(const FontRequest& request);
   ResolvedFace FallbackLocked(const FontRequest& request, char32_t codepoint);
 

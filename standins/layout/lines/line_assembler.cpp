@@ -127,7 +127,7 @@ class RunBuilder {
   void AddTab(int32_t index, const ShapedCluster& cluster, double advance) {
     const InlineItem& item = ItemOfCluster(context_, cluster);
     GlyphRun run = RunOfItem(cluster, RunKind::Tab);
-    const ResolvedFace face = context_.fonts.Primary(item.style.Request());
+    const ResolvedFace& face = context_.fonts.Primary(item.style.Request());
     run.face = face.face;
     run.fontSize = item.style.EffectiveSize();
     run.baselineShift = item.style.BaselineShift();
@@ -231,7 +231,7 @@ void Measure(const LineContext& context, Line& line) {
 }  // namespace
 
 std::pair<double, double> ExtentOfStyle(const TextStyle& style, FontResolver& fonts) {
-  const ResolvedFace face = fonts.Primary(style.Request());
+  const ResolvedFace& face = fonts.Primary(style.Request());
   if (face.face == nullptr) return {style.size * 0.8, style.size * 0.2};
   return {face.face->Metrics().ascent * style.EffectiveSize() + style.BaselineShift(),
           face.face->Metrics().descent * style.EffectiveSize() - style.BaselineShift()};

@@ -74,20 +74,13 @@ void ReleaseSpareRoom(ParagraphLayout& layout) {
 class ParagraphBuilder {
  public:
   ParagraphBuilder(const ParagraphBlock& block, double boxWidth, FontResolver& fonts,
-                   const LineFrameSource* frames, const ShapedParagraph* shapedAhead)
-      : block_(block),
-        items_(RelativeItems(block)),
-        boxWidth_(boxWidth),
-        fonts_(fonts),
-        frames_(frames),
-        shapedAhead_(shapedAhead) {}
+                   const LineFrameSource* frames)
+      : block_(block), items_(RelativeItems(block)), boxWidth_(boxWidth), fonts_(fonts), frames_(frames) {}
 
-  ParagraphLayout Run() {
+  ShapedParagraph Shape() const { return ShapeParagraph(items_, block_.properties->rightToLeft, fonts_); }
+
+  ParagraphLayout Run(const ShapedParagraph& shaped) {
     StartLayout();
-    std::optional<ShapedParagraph> own;
-    if (shapedAhead_ == nullptr) own = ShapeParagraph(items_, block_.properties->rightToLeft, fonts_);
-    const ShapedParagraph& shaped = shapedAhead_ != nullptr ? *shapedAhead_ : *own;
-    if (!shaped.drawnFaces.empty()) fonts_.NoteDrawn(shaped.drawnFaces);
     BreakLines(shaped);
     SetPositions(shaped);
     ReleaseSpareRoom(layout_);
@@ -167,7 +160,6 @@ class ParagraphBuilder {
   double boxWidth_;
   FontResolver& fonts_;
   const LineFrameSource* frames_;
-  const ShapedParagraph* shapedAhead_;
   ParagraphLayout layout_;
   std::vector<std::pair<int32_t, int32_t>> slices_;
 };
@@ -176,6 +168,11 @@ class ParagraphBuilder {
 
 ShapedParagraph ShapeParagraphBlock(const ParagraphBlock& block, FontResolver& fonts) {
   return ShapeParagraph(RelativeItems(block), block.properties->rightToLeft, fonts);
+}
+
+ParagraphLayout BreakShapedParagraph(const ParagraphBlock& block, double boxWidth,
+                                     const ShapedParagraph& shaped, FontResolver& fonts) {
+  return ParagraphBuilder(block, boxWidth, fonts, nullptr).Run(shaped);
 }
 
 namespace {
@@ -188,11 +185,35 @@ struct LayoutServices {
   ShapesAhead* shapesAhead;
 };
 
+// The resolver hears of the faces a paragraph draws with as the flow lays it out, in the
+// document's order, wherever its lines were made.
+void NoteDrawnFaces(const ShapedParagraph& shaped, FontResolver& fonts) {
+  if (!shaped.drawnFaces.empty()) fonts.NoteDrawn(shaped.drawnFaces);
+}
+
+// Lines broken ahead serve a request at their width with nothing beside the paragraph, once.
+std::optional<ParagraphLayout> TakeLinesAhead(ParagraphAhead& ahead, double boxWidth,
+                                              const LineFrameSource* frames) {
+  if (frames != nullptr || !ahead.lines || ahead.lines->boxWidth != boxWidth) return std::nullopt;
+  std::optional<ParagraphLayout> taken = std::move(ahead.lines);
+  ahead.lines.reset();
+  return taken;
+}
+
+// The lines of `block` (markers taken out), from what was made ahead where it serves.
 std::shared_ptr<ParagraphLayout> BuildLayout(const ParagraphBlock& block, double boxWidth,
-                                             FontResolver& fonts, const LineFrameSource* frames,
-                                             const ShapedParagraph* shapedAhead) {
-  return std::make_shared<ParagraphLayout>(
-      ParagraphBuilder(block, boxWidth, fonts, frames, shapedAhead).Run());
+                                             const LayoutServices& services, ParagraphAhead* ahead) {
+  if (ahead != nullptr) {
+    NoteDrawnFaces(ahead->shape, services.fonts);
+    if (std::optional<ParagraphLayout> lines = TakeLinesAhead(*ahead, boxWidth, services.frames))
+      return std::make_shared<ParagraphLayout>(std::move(*lines));
+    return std::make_shared<ParagraphLayout>(
+        ParagraphBuilder(block, boxWidth, services.fonts, services.frames).Run(ahead->shape));
+  }
+  ParagraphBuilder builder(block, boxWidth, services.fonts, services.frames);
+  const ShapedParagraph shaped = builder.Shape();
+  NoteDrawnFaces(shaped, services.fonts);
+  return std::make_shared<ParagraphLayout>(builder.Run(shaped));
 }
 
 /// Lines for a paragraph, and whether its markers are typed into them already.
@@ -216,35 +237,35 @@ FoundLines Recoloured(FoundLines lines, const StrippedParagraph& stripped) {
 
 // The lines of the paragraph in its old colours: taken over from the cache when nobody else
 // holds them (a document recoloured between two layouts), else copied; none when none is kept.
-std::optional<FoundLines> OldColourLines(ParagraphCache& cache, const StrippedParagraph& stripped,
-                                         double boxWidth) {
-  if (std::optional<CachedLayout> taken = cache.TakeRecoloured(stripped.block, boxWidth, stripped.markers))
+std::optional<FoundLines> OldColourLines(ParagraphCache& cache, const ParagraphKey& key,
+                                         const std::vector<InlineItem>& markers) {
+  if (std::optional<CachedLayout> taken = cache.TakeRecoloured(key, markers))
     return FoundLines{std::move(taken->layout), !taken->markers.empty()};
-  const CachedLayout* kept = cache.FindRecoloured(stripped.block, boxWidth, stripped.markers);
+  const CachedLayout* kept = cache.FindRecoloured(key, markers);
   if (kept == nullptr) return std::nullopt;
   return FoundLines{std::make_shared<ParagraphLayout>(*kept->layout), !kept->markers.empty()};
 }
 
 // The lines of input paragraph `block`, from `stripped`, the paragraph without its markers: those
-// of a recoloured paragraph, else laid out from its shape made ahead, or its own.
+// of a recoloured paragraph, else laid out from its shape made ahead, or its own. `key` files
+// `stripped` in the services' cache, when there is one.
 FoundLines LinesFor(const ParagraphBlock& block, const StrippedParagraph& stripped, double boxWidth,
-                    const LayoutServices& services) {
-  if (services.cache != nullptr) {
-    if (std::optional<FoundLines> old = OldColourLines(*services.cache, stripped, boxWidth))
+                    const LayoutServices& services, const ParagraphKey* key) {
+  if (key != nullptr) {
+    if (std::optional<FoundLines> old = OldColourLines(*services.cache, *key, stripped.markers))
       return Recoloured(std::move(*old), stripped);
   }
-  const ShapedParagraph* shaped =
-      services.shapesAhead != nullptr ? services.shapesAhead->Find(block) : nullptr;
-  return FoundLines{BuildLayout(stripped.block, boxWidth, services.fonts, services.frames, shaped)};
+  ParagraphAhead* ahead =
+      services.shapesAhead != nullptr ? services.shapesAhead->Find(block, boxWidth) : nullptr;
+  return FoundLines{BuildLayout(stripped.block, boxWidth, services, ahead)};
 }
 
 // The layout kept for an equal paragraph, when its lines hold the same markers: markers typed
 // into lines cannot be taken out again without a trace, so lines with other markers serve nobody.
-const CachedLayout* FindWithMarkers(ParagraphCache* cache, const StrippedParagraph& stripped, double boxWidth,
-                                    StoryId story, Position start) {
-  const CachedLayout* cached =
-      cache != nullptr ? cache->Find(stripped.block, boxWidth, story, start) : nullptr;
-  return cached != nullptr && cached->markers == stripped.markers ? cached : nullptr;
+const CachedLayout* FindWithMarkers(ParagraphCache& cache, const ParagraphKey& key,
+                                    const std::vector<InlineItem>& markers, StoryId story, Position start) {
+  const CachedLayout* cached = cache.Find(key, story, start);
+  return cached != nullptr && cached->markers == markers ? cached : nullptr;
 }
 
 }  // namespace
@@ -260,24 +281,26 @@ std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block
                                                      ShapesAhead* shapesAhead) {
   StrippedParagraph stripped = StripMarkers(block);
   if (frames != nullptr) cache = nullptr;
-  if (const CachedLayout* cached = FindWithMarkers(cache, stripped, boxWidth, story, block.start)) {
+  std::optional<ParagraphKey> key;
+  if (cache != nullptr) key.emplace(stripped.block, boxWidth);
+  if (const CachedLayout* cached =
+          key ? FindWithMarkers(*cache, *key, stripped.markers, story, block.start) : nullptr) {
     if (cached->IsLayoutOf(story, block.start)) return cached->layout;
     auto copy = std::make_shared<ParagraphLayout>(*cached->layout);
     copy->start = block.start;
-    cache->Store(std::move(stripped.block), boxWidth, CachedLayout{copy, story, std::move(stripped.markers)});
+    cache->Store(*key, std::move(stripped.block), CachedLayout{copy, story, std::move(stripped.markers)});
     return copy;
   }
   const LayoutServices services{fonts, frames, cache, shapesAhead};
-  const FoundLines lines = LinesFor(block, stripped, boxWidth, services);
+  const FoundLines lines = LinesFor(block, stripped, boxWidth, services, key ? &*key : nullptr);
   const std::shared_ptr<ParagraphLayout>& layout = lines.layout;
   layout->start = block.start;
   if (!stripped.markers.empty() && !lines.holdMarkers) {
     TypeMarkers(*layout, stripped.markers);
     ReleaseSpareRoom(*layout);  // the runs that markers cut and the vectors they grew
   }
-  if (cache != nullptr)
-    cache->Store(std::move(stripped.block), boxWidth,
-                 CachedLayout{layout, story, std::move(stripped.markers)});
+  if (key)
+    cache->Store(*key, std::move(stripped.block), CachedLayout{layout, story, std::move(stripped.markers)});
   return layout;
 }
 

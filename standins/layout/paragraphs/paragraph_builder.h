@@ -30,6 +30,12 @@ std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block
 /// front, positions counted from its start.
 ShapedParagraph ShapeParagraphBlock(const ParagraphBlock& block, FontResolver& fonts);
 
+/// The lines of `block` (markers already taken out) from `shaped`, its shape, in a column
+/// `boxWidth` points wide with nothing beside it, as `MakeParagraphLayout` breaks them before it
+/// types markers in; the resolver is not told of the faces they draw with.
+ParagraphLayout BreakShapedParagraph(const ParagraphBlock& block, double boxWidth,
+                                     const ShapedParagraph& shaped, FontResolver& fonts);
+
 /// Gives `line` its height and baseline under the paragraph's line spacing and grid.
 void ApplyLineSpacing(Line& line, const ParagraphProperties& properties);
 

@@ -59,7 +59,9 @@ class Itemizer {
       Close();
       return;
     }
-    const ResolvedFace face = FaceFor(item, codepoint);
+    // By reference: a copy per character would count the face's owners up and down on every
+    // shaping thread at once.
+    const ResolvedFace& face = FaceFor(item, codepoint);
     const UScriptCode script = StrongScript(codepoint);
     const bool scriptChanges =
         script != USCRIPT_INVALID_CODE && script_ != USCRIPT_INVALID_CODE && script != script_;
@@ -72,7 +74,7 @@ class Itemizer {
     current_.end = end;
   }
 
-  ResolvedFace FaceFor(int32_t item, char32_t codepoint) {
+  const ResolvedFace& FaceFor(int32_t item, char32_t codepoint) {
     const bool keepsFace = open_ && current_.item == item && current_.face.face != nullptr &&
                            (AttachesToPrevious(codepoint) || IsNeutral(codepoint));
     if (keepsFace && current_.face.face->HasGlyph(codepoint)) return current_.face;
@@ -87,10 +89,10 @@ class Itemizer {
   const ResolvedFace& PrimaryOf(int32_t item) {
     if (item != requestItem_) {
       request_ = items_[item].style.Request();
-      primary_ = fonts_.Primary(request_);
+      primary_ = &fonts_.Primary(request_);
       requestItem_ = item;
     }
-    return primary_;
+    return *primary_;
   }
 
   void Open(int32_t start, int32_t item, const ResolvedFace& face, uint8_t level) {
@@ -115,7 +117,7 @@ class Itemizer {
   // The font request of the item last asked about, and its primary face.
   int32_t requestItem_ = -1;
   FontRequest request_;
-  ResolvedFace primary_;
+  const ResolvedFace* primary_ = nullptr;  ///< kept by the resolver
 };
 
 }  // namespace

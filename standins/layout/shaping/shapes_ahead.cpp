@@ -14,40 +14,53 @@ constexpr size_t kMinParagraphsAhead = 64;
 constexpr size_t kMainSequence = 0;
 constexpr size_t kNoteSequence = 1;
 
+/// Whether the paragraphs listed lie in a table's cells.
+constexpr bool kInCell = true;
+constexpr bool kInColumn = false;
+
+// A cell's paragraphs get the cell's width, a frame's or a dropped initial's a width of their
+// own: breaking their lines at the column's would only be thrown away.
+bool BreaksAhead(const ParagraphBlock& block, bool inCell) {
+  const ParagraphProperties& properties = block.properties;
+  return !inCell && !properties.frame && properties.dropCap == DropCap::None;
+}
+
 }  // namespace
 
 ShapesAhead::ShapesAhead(const DocumentInput& input, FontResolver& fonts) : fonts_(fonts), sequences_(2) {
-  for (const SectionInput& section : input.sections) List(section.blocks, kMainSequence);
-  for (const NoteInput& note : input.footnotes) List(note.blocks, kNoteSequence);
-  for (const NoteInput& note : input.endnotes) List(note.blocks, kNoteSequence);
+  for (const SectionInput& section : input.sections) List(section.blocks, kMainSequence, kInColumn);
+  for (const NoteInput& note : input.footnotes) List(note.blocks, kNoteSequence, kInColumn);
+  for (const NoteInput& note : input.endnotes) List(note.blocks, kNoteSequence, kInColumn);
   for (Sequence& sequence : sequences_) {
-    if (sequence.blocks.size() >= kMinParagraphsAhead) continue;
-    for (const ParagraphBlock* block : sequence.blocks) places_.erase(block);
-    sequence.blocks.clear();
+    if (sequence.paragraphs.size() >= kMinParagraphsAhead) continue;
+    for (const ParagraphToShape& paragraph : sequence.paragraphs) places_.erase(paragraph.block);
+    sequence.paragraphs.clear();
   }
   listed_ = places_.size();
 }
 
-void ShapesAhead::List(const std::vector<Block>& blocks, size_t sequence) {
+void ShapesAhead::List(const std::vector<Block>& blocks, size_t sequence, bool inCell) {
+  std::vector<ParagraphToShape>& paragraphs = sequences_[sequence].paragraphs;
   for (const Block& block : blocks) {
     if (const ParagraphBlock* paragraph = block.Paragraph()) {
-      places_.emplace(paragraph, Place{sequence, sequences_[sequence].blocks.size()});
-      sequences_[sequence].blocks.push_back(paragraph);
+      places_.emplace(paragraph, Place{sequence, paragraphs.size()});
+      paragraphs.push_back({paragraph, BreaksAhead(*paragraph, inCell)});
       continue;
     }
     for (const TableRow& row : block.Table()->rows) {
-      for (const TableCell& cell : row.cells) List(cell.blocks, sequence);
+      for (const TableCell& cell : row.cells) List(cell.blocks, sequence, kInCell);
     }
   }
 }
 
-const ShapedParagraph* ShapesAhead::Find(const ParagraphBlock& block) {
+ParagraphAhead* ShapesAhead::Find(const ParagraphBlock& block, double boxWidth) {
   const auto found = places_.find(&block);
   if (found == places_.end()) return nullptr;
   Sequence& sequence = sequences_[found->second.sequence];
   const size_t index = found->second.index;
+  if (sequence.paragraphs[index].breaksAhead) sequence.lineWidth = boxWidth;
   if (!MoveTo(sequence, index)) return nullptr;
-  if (sequence.next == nullptr && sequence.current->End() < sequence.blocks.size())
+  if (sequence.next == nullptr && sequence.current->End() < sequence.paragraphs.size())
     sequence.next = StartBatch(sequence, sequence.current->End());
   return sequence.current->At(index);
 }
@@ -68,9 +81,10 @@ bool ShapesAhead::MoveTo(Sequence& sequence, size_t index) {
 }
 
 std::unique_ptr<ShapingBatch> ShapesAhead::StartBatch(const Sequence& sequence, size_t first) {
-  const size_t count = std::min(kBatchSize, sequence.blocks.size() - first);
-  const std::span<const ParagraphBlock* const> blocks(sequence.blocks.data() + first, count);
-  return std::make_unique<ShapingBatch>(blocks, first, fonts_, ShapingThreads::Shared().Count());
+  const size_t count = std::min(kBatchSize, sequence.paragraphs.size() - first);
+  const std::span<const ParagraphToShape> paragraphs(sequence.paragraphs.data() + first, count);
+  return std::make_unique<ShapingBatch>(paragraphs, first, sequence.lineWidth, fonts_,
+                                        ShapingThreads::Shared().Count());
 }
 
 }  // namespace standins::layout

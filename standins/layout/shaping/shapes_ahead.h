@@ -1,17 +1,20 @@
 // Paragraphs of a document shaped ahead of the flow on other threads, so that the first layout
-// of a long document does not shape one paragraph after the other. While the flow breaks and
-// places the lines of one batch on its own thread, the next batch is being shaped; shaping
-// depends on nothing but a paragraph's own text and fonts.
+// of a long document does not shape one paragraph after the other. While the flow places the
+// lines of one batch on its own thread, the next batch is being shaped; shaping depends on
+// nothing but a paragraph's own text and fonts. Lines depend on the width too: the threads break
+// them at the width the flow last asked for, which the column's paragraphs mostly share, and the
+// flow breaks its own where it asks for another.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/input/document_input.h"
-#include "standins/layout/shaping/shaped_paragraph.h"
+#include "standins/layout/shaping/paragraph_ahead.h"
 #include "standins/layout/shaping/shaping_batch.h"
 
 namespace standins::layout {
@@ -23,10 +26,11 @@ class ShapesAhead {
   /// outlive this and stay unchanged.
   ShapesAhead(const DocumentInput& input, FontResolver& fonts);
 
-  /// The shape of input paragraph `block` (the very object of the input, markers taken out), or
-  /// null when it has none: `block` is not one of the input's listed paragraphs, or the flow has
-  /// gone past it. Valid until the next call.
-  const ShapedParagraph* Find(const ParagraphBlock& block);
+  /// What was made of input paragraph `block` (the very object of the input, markers taken
+  /// out), or null when nothing was: `block` is not one of the input's listed paragraphs, or the
+  /// flow has gone past it. The flow asks for it at `boxWidth`, at which the batches after it
+  /// break their lines. Valid until the next call.
+  ParagraphAhead* Find(const ParagraphBlock& block, double boxWidth);
 
   /// How many paragraphs are listed to be shaped ahead.
   size_t Listed() const { return listed_; }
@@ -35,7 +39,8 @@ class ShapesAhead {
   /// Paragraphs that the flow meets in this order: the main story's, or the notes'. Each keeps
   /// the batch the flow is in and the one being shaped after it.
   struct Sequence {
-    std::vector<const ParagraphBlock*> blocks;
+    std::vector<ParagraphToShape> paragraphs;
+    std::optional<double> lineWidth;  ///< The last width asked for a paragraph that breaks ahead.
     std::unique_ptr<ShapingBatch> current;
     std::unique_ptr<ShapingBatch> next;
   };
@@ -44,7 +49,7 @@ class ShapesAhead {
     size_t index;
   };
 
-  void List(const std::vector<Block>& blocks, size_t sequence);
+  void List(const std::vector<Block>& blocks, size_t sequence, bool inCell);
   /// Makes the batch that holds `index` the current one, shaped; false when the flow is past it.
   bool MoveTo(Sequence& sequence, size_t index);
   std::unique_ptr<ShapingBatch> StartBatch(const Sequence& sequence, size_t first);

@@ -8,12 +8,17 @@
 namespace standins::layout {
 namespace {
 
-/// The shape of one input paragraph, as `MakeParagraphLayout` would make it; none when shaping
-/// failed, so that the flow shapes it again and meets the failure itself.
-std::optional<ShapedParagraph> ShapeInputParagraph(const ParagraphBlock& block,
-                                                   FontResolver& fonts) noexcept {
+/// The shape of one input paragraph, as `MakeParagraphLayout` would make it, and its lines at
+/// `lineWidth` when it breaks ahead; none when either failed, so that the flow makes them again
+/// and meets the failure itself.
+std::optional<ParagraphAhead> MakeAhead(const ParagraphToShape& paragraph, std::optional<double> lineWidth,
+                                        FontResolver& fonts) noexcept {
   try {
-    return ShapeParagraphBlock(StripMarkers(block).block, fonts);
+    const StrippedParagraph stripped = StripMarkers(*paragraph.block);
+    std::optional<ParagraphAhead> made(ParagraphAhead{ShapeParagraphBlock(stripped.block, fonts), {}});
+    if (lineWidth && paragraph.breaksAhead)
+      made->lines = BreakShapedParagraph(stripped.block, *lineWidth, made->shape, fonts);
+    return made;
   } catch (...) {
     return std::nullopt;
   }
@@ -21,9 +26,9 @@ std::optional<ShapedParagraph> ShapeInputParagraph(const ParagraphBlock& block,
 
 }  // namespace
 
-ShapingBatch::ShapingBatch(std::span<const ParagraphBlock* const> blocks, size_t first, FontResolver& fonts,
-                           size_t helpers)
-    : blocks_(blocks), first_(first), fonts_(fonts), shapes_(blocks.size()) {
+ShapingBatch::ShapingBatch(std::span<const ParagraphToShape> paragraphs, size_t first,
+                           std::optional<double> lineWidth, FontResolver& fonts, size_t helpers)
+    : paragraphs_(paragraphs), first_(first), lineWidth_(lineWidth), fonts_(fonts), made_(paragraphs.size()) {
   ShapingThreads& threads = ShapingThreads::Shared();
   job_.work = [this] { Work(); };
   job_.wanted = std::min(helpers, threads.Count());
@@ -31,7 +36,7 @@ ShapingBatch::ShapingBatch(std::span<const ParagraphBlock* const> blocks, size_t
 }
 
 ShapingBatch::~ShapingBatch() {
-  next_ = shapes_.size();  // the threads take nothing more
+  next_ = made_.size();  // the threads take nothing more
   ShapingThreads::Shared().Withdraw(job_);
 }
 
@@ -40,14 +45,14 @@ void ShapingBatch::Finish() {
   ShapingThreads::Shared().Withdraw(job_);
 }
 
-const ShapedParagraph* ShapingBatch::At(size_t index) const {
-  const std::optional<ShapedParagraph>& shape = shapes_[index - first_];
-  return shape ? &*shape : nullptr;
+ParagraphAhead* ShapingBatch::At(size_t index) {
+  std::optional<ParagraphAhead>& made = made_[index - first_];
+  return made ? &*made : nullptr;
 }
 
 void ShapingBatch::Work() noexcept {
-  for (size_t i = next_++; i < shapes_.size(); i = next_++)
-    shapes_[i] = ShapeInputParagraph(*blocks_[i], fonts_);
+  for (size_t i = next_++; i < made_.size(); i = next_++)
+    made_[i] = MakeAhead(paragraphs_[i], lineWidth_, fonts_);
 }
 
 }  // namespace standins::layout

@@ -14,6 +14,7 @@ using namespace standins::layout;
 using layout_test::ParagraphBuilder;
 
 constexpr double kWidth = 240;
+constexpr double kNarrowWidth = 150;
 /// Enough paragraphs for several batches of shapes made ahead.
 constexpr int kParagraphs = 600;
 
@@ -59,21 +60,45 @@ DocumentInput VariedDocument(int count) {
   return layout_test::OneSection(std::move(blocks));
 }
 
-std::string LaidOut(const ParagraphBlock& block, ShapesAhead* ahead) {
+std::string LaidOut(const ParagraphBlock& block, ShapesAhead* ahead, double width = kWidth) {
   return LinesOf(
-      *MakeParagraphLayout(block, kMainStory, kWidth, FontResolver::Shared(), nullptr, nullptr, ahead));
+      *MakeParagraphLayout(block, kMainStory, width, FontResolver::Shared(), nullptr, nullptr, ahead));
 }
 
-// A shape made ahead on another thread gives the very lines that the flow's own shaping gives.
-TEST(ShapesAhead, LinesFromShapesMadeAheadEqualLinesShapedInTurn) {
+// Lines broken ahead on another thread, from shapes made there, are the very lines that the
+// flow's own shaping and breaking give, and serve the flow once.
+TEST(ShapesAhead, LinesMadeAheadEqualLinesMadeInTurn) {
   const DocumentInput input = VariedDocument(kParagraphs);
   ShapesAhead ahead(input, FontResolver::Shared());
   ASSERT_EQ(ahead.Listed(), static_cast<size_t>(kParagraphs));
   for (const Block& block : input.sections[0].blocks) {
     const ParagraphBlock& paragraph = *block.Paragraph();
-    ASSERT_NE(ahead.Find(paragraph), nullptr);
+    const ParagraphAhead* found = ahead.Find(paragraph, kWidth);
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(found->lines.has_value()) << "paragraph at " << paragraph.start;
     ASSERT_EQ(LaidOut(paragraph, &ahead), LaidOut(paragraph, nullptr)) << "paragraph at " << paragraph.start;
+    EXPECT_FALSE(ahead.Find(paragraph, kWidth)->lines.has_value());
+    EXPECT_EQ(LaidOut(paragraph, &ahead), LaidOut(paragraph, nullptr));
   }
+}
+
+// Where the flow's width changes, the lines broken ahead at the old one are passed over: the
+// flow breaks the shapes itself until the threads break at the new width.
+TEST(ShapesAhead, LinesAtAnotherWidthAreBrokenInTurn) {
+  const DocumentInput input = VariedDocument(kParagraphs);
+  ShapesAhead ahead(input, FontResolver::Shared());
+  const std::vector<Block>& blocks = input.sections[0].blocks;
+  const ParagraphBlock& last = *blocks.back().Paragraph();
+  for (size_t i = 0; i + 1 < blocks.size(); ++i) {
+    const ParagraphBlock& paragraph = *blocks[i].Paragraph();
+    const double width = i < blocks.size() / 3 ? kWidth : kNarrowWidth;
+    ASSERT_EQ(LaidOut(paragraph, &ahead, width), LaidOut(paragraph, nullptr, width)) << "paragraph " << i;
+  }
+  const ParagraphAhead* lastAhead = ahead.Find(last, kNarrowWidth);
+  ASSERT_NE(lastAhead, nullptr);
+  ASSERT_TRUE(lastAhead->lines.has_value());
+  EXPECT_EQ(lastAhead->lines->boxWidth, kNarrowWidth);
+  EXPECT_EQ(LaidOut(last, &ahead, kNarrowWidth), LaidOut(last, nullptr, kNarrowWidth));
 }
 
 // Only the input's own paragraphs, met in order, have shapes: a copy, a paragraph the flow has
@@ -83,10 +108,10 @@ TEST(ShapesAhead, FindsOnlyTheInputsParagraphsAheadOfTheFlow) {
   const std::vector<Block>& blocks = input.sections[0].blocks;
   ShapesAhead ahead(input, FontResolver::Shared());
   const ParagraphBlock copy = *blocks[0].Paragraph();
-  EXPECT_EQ(ahead.Find(copy), nullptr);
-  EXPECT_NE(ahead.Find(*blocks[0].Paragraph()), nullptr);
-  EXPECT_NE(ahead.Find(*blocks[kParagraphs - 1].Paragraph()), nullptr);
-  EXPECT_EQ(ahead.Find(*blocks[1].Paragraph()), nullptr);
+  EXPECT_EQ(ahead.Find(copy, kWidth), nullptr);
+  EXPECT_NE(ahead.Find(*blocks[0].Paragraph(), kWidth), nullptr);
+  EXPECT_NE(ahead.Find(*blocks[kParagraphs - 1].Paragraph(), kWidth), nullptr);
+  EXPECT_EQ(ahead.Find(*blocks[1].Paragraph(), kWidth), nullptr);
 
   const DocumentInput shortInput = VariedDocument(10);
   EXPECT_EQ(ShapesAhead(shortInput, FontResolver::Shared()).Listed(), 0u);
@@ -110,8 +135,11 @@ TEST(ShapesAhead, ListsCellAndNoteParagraphs) {
   EXPECT_EQ(ahead.Listed(), static_cast<size_t>(2 * kParagraphs + 1));
   const ParagraphBlock& cell =
       *input.sections[0].blocks.back().Table()->rows[0].cells[0].blocks[0].Paragraph();
-  EXPECT_NE(ahead.Find(*input.footnotes[kParagraphs - 1].blocks[0].Paragraph()), nullptr);
-  EXPECT_NE(ahead.Find(*input.sections[0].blocks[0].Paragraph()), nullptr);
+  EXPECT_NE(ahead.Find(*input.footnotes[kParagraphs - 1].blocks[0].Paragraph(), kWidth), nullptr);
+  EXPECT_NE(ahead.Find(*input.sections[0].blocks[0].Paragraph(), kWidth), nullptr);
+  const ParagraphAhead* cellAhead = ahead.Find(cell, kWidth);
+  ASSERT_NE(cellAhead, nullptr);
+  EXPECT_FALSE(cellAhead->lines.has_value());  // a cell's width is not the column's
   EXPECT_EQ(LaidOut(cell, &ahead), LaidOut(cell, nullptr));
 }
 
