@@ -254,20 +254,18 @@ bool ContentCache::HoldsOwnStream(NodeId page) {
          document_.Objects().Get(page, "Contents") == own->second;
 }
 
-ContentCache::ReleasedPageObjects ContentCache::ReleasePageObjects() {
+void ContentCache::ReleasePageObjects() {
   WriteWaitingBack();
   const FormParts kept = PartsOfForms();
-  ReleasedPageObjects released;
-  released.objects = objects_.ReleaseExcept([&kept](PageObjectId id) { return kept.objects.count(id) != 0; });
-  released.contents = contents_.ReleaseExcept([&kept](ContentId id) { return kept.contents.count(id) != 0; });
+  objects_.ReleaseExcept([&kept](PageObjectId id) { return kept.objects.count(id) != 0; });
+  contents_.ReleaseExcept([&kept](ContentId id) { return kept.contents.count(id) != 0; });
   const auto none = [](uint32_t) { return false; };
-  released.runs = keptRuns_.ReleaseExcept(none);
-  released.clips = keptClips_.ReleaseExcept(none);
+  keptRuns_.ReleaseExcept(none);
+  keptClips_.ReleaseExcept(none);
   pages_.clear();
   parsedNumbers_.clear();
   // Only pages register containers by MCID; a page parsed again registers its own anew.
   containersByMcid_.clear();
-  return released;
 }
 
 ContentCache::FormParts ContentCache::PartsOfForms() {

@@ -112,14 +112,7 @@ class ContentCache {
   /// the objects taken out of them, and the runs and clips kept for callers. The next use of a
   /// page parses it afresh from what was written. The numbers of released objects, contents, runs
   /// and clips are not given out again; they name empty ones. What a form's content holds is kept.
-  /// Their room is freed when what comes back is destroyed.
-  struct ReleasedPageObjects {
-    NumberedSlots<PageObject>::Released objects;
-    NumberedSlots<Content>::Released contents;
-    NumberedSlots<TextRun>::Released runs;
-    NumberedSlots<std::vector<Clip>>::Released clips;
-  };
-  ReleasedPageObjects ReleasePageObjects();
+  void ReleasePageObjects();
 
  private:
   void NoteFormParsed(NodeId form, ContentId content);

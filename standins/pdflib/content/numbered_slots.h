@@ -48,21 +48,16 @@ class NumberedSlots {
       kept_.erase(number);
     }
   }
-  /// The room of values let go of, which frees it when destroyed.
-  using Released = std::deque<std::unique_ptr<T>>;
   /// Lets go of every value whose number `keep` turns down; those it keeps stay as they are.
-  /// The values let go of come back, so that the caller chooses when to free their room.
   template <typename Keep>
-  Released ReleaseExcept(const Keep& keep) {
+  void ReleaseExcept(const Keep& keep) {
     std::erase_if(kept_, [&keep](const auto& entry) { return !keep(entry.first); });
     for (uint32_t number = live_; number < End(); ++number) {
       std::unique_ptr<T>& value = values_[number - live_];
       if (value && keep(number)) kept_.emplace(number, std::move(*value));
     }
     live_ = End();
-    Released released;
-    released.swap(values_);
-    return released;
+    std::deque<std::unique_ptr<T>>().swap(values_);
   }
 
  private:

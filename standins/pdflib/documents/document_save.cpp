@@ -11,7 +11,6 @@
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/documents/checked_output_file.h"
 #include "standins/pdflib/documents/document.h"
-#include "standins/pdflib/documents/freed_in_background.h"
 #include "standins/pdflib/documents/outline.h"
 #include "standins/pdflib/documents/pdf_file_writer.h"
 #include "standins/pdflib/documents/qpdf_headers.h"
@@ -102,9 +101,8 @@ void SaveDocument(Document& document, const std::string& path, const SaveOptions
   FinishOutline(document);
   const std::optional<OwnedMarkedContent> owned = FinishStructure(document);
   document.Contents().WriteBackAll(owned ? &*owned : nullptr);
-  // The pages' streams now hold all that their parsed contents did; their room is freed while
-  // the file is written.
-  const FreedInBackground released(document.Contents().ReleasePageObjects());
+  // The pages' streams now hold all that their parsed contents did.
+  document.Contents().ReleasePageObjects();
   const std::string target = SaveTargetOf(path);
   TemporaryFile temporary(target, path);
   try {
