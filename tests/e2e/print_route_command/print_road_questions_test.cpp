@@ -2,41 +2,31 @@
 // and two pages on one sheet are asked about, the command line answers yes and says so, and the
 // PDF comes out untagged.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "standins/document/builder/docx_builder.h"
-#include "tests/support/shell_run.h"
+#include "tests/support/command_line_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
-using test_support::BuildDir;
 using test_support::Quoted;
 using test_support::RunResult;
 using test_support::RunShell;
 
 class PrintRoadQuestions : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vlmx-print-questions-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   RunResult Convert(const build::DocxBuilder& document, const std::string& options = "") const {
     const fs::path source = folder_ / "notes.docx";
-    std::ofstream(source, std::ios::binary) << document.Bytes();
-    return RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route print " + options + " " +
-                    Quoted(source.string()) + " -o " + Quoted(Pdf()));
+    test_support::WriteFile(source, document.Bytes());
+    return test_support::RunConvert(source, Pdf(), "--route print " + options);
   }
   std::string Pdf() const { return (folder_ / "notes.pdf").string(); }
 
-  fs::path folder_;
+  const test_support::ScratchFolder folder_{"vlmx-print-questions"};
 };
 
 TEST_F(PrintRoadQuestions, TrackedChangesAndTwoPagesOnOneSheetAreAskedAboutAndTheOutputIsUntagged) {

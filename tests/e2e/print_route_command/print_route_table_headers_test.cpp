@@ -1,22 +1,19 @@
 // Table header cells through `vellumix convert --route print`: the cells of a heading row and
 // those the table's look marks are TH and say what they head, as PDF/UA asks of every TH.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "standins/document/builder/docx_builder.h"
-#include "tests/support/shell_run.h"
+#include "tests/support/command_line_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
-using test_support::BuildDir;
 using test_support::Quoted;
 using test_support::RunResult;
 using test_support::RunShell;
@@ -80,21 +77,20 @@ TEST(PrintRouteTableHeaders, HeaderCellsFollowHeadingRowsAndTheTableLookOnBothRo
       {"two heading rows, default look", 2, "",
        "TH /Scope /Column\nTH /Scope /Column\nTH /Scope /Column\nTH /Scope /Column\nTH /Scope /Row\nTD\n"},
   };
-  const fs::path folder = fs::temp_directory_path() / ("vlmx-print-headers-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const test_support::ScratchFolder folder("vlmx-print-headers");
+  const fs::path source = folder / "table.docx";
   const std::string pdf = (folder / "table.pdf").string();
   for (const Case& c : cases) {
-    std::ofstream(folder / "table.docx", std::ios::binary)
-        << build::DocxBuilder().RawBlock(TwoColumnTable(c.headingRows, c.look)).Paragraph("after").Bytes();
-    for (const char* route : {"print", "engine"}) {
+    test_support::WriteFile(
+        source,
+        build::DocxBuilder().RawBlock(TwoColumnTable(c.headingRows, c.look)).Paragraph("after").Bytes());
+    for (const std::string route : {"print", "engine"}) {
       SCOPED_TRACE(std::string(c.name) + " on the " + route + " route");
-      const RunResult run = RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route " + route + " " +
-                                     Quoted((folder / "table.docx").string()) + " -o " + Quoted(pdf));
+      const RunResult run = test_support::RunConvert(source, pdf, "--route " + route);
       ASSERT_EQ(run.status, 0) << run.output;
       EXPECT_EQ(CellLines(pdf), c.cells);
     }
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,20 +1,17 @@
 // Form fields through `vellumix convert --route print`: the printer puts their widgets on the
 // pages, and each one gets a "Form" element that refers to it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "standins/document/builder/docx_builder.h"
-#include "tests/support/shell_run.h"
+#include "tests/support/command_line_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
-using test_support::BuildDir;
 using test_support::Quoted;
 using test_support::RunResult;
 using test_support::RunShell;
@@ -44,24 +41,22 @@ for page in pdf.pages:
 TEST(PrintRouteWidgets, EachWidgetLiesInAFormElement) {
   if (RunShell("/usr/bin/python3 -c 'import pikepdf'").status != 0)
     GTEST_SKIP() << "pikepdf is not installed";
-  const fs::path folder = fs::temp_directory_path() / ("vlmx-print-widgets-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  std::ofstream(folder / "owners.py") << kWidgetOwners;
-  std::ofstream(folder / "form.docx", std::ios::binary)
-      << build::DocxBuilder()
-             .Paragraph("Name: ", FormField("Name", "<w:textInput/>", "FORMTEXT"))
-             .Paragraph(FormField("Agree", "<w:checkBox><w:sizeAuto/><w:default w:val=\"0\"/></w:checkBox>",
-                                  "FORMCHECKBOX"),
-                        " I agree.")
-             .Bytes();
+  const test_support::ScratchFolder folder("vlmx-print-widgets");
+  test_support::WriteFile(folder / "owners.py", kWidgetOwners);
+  test_support::WriteFile(
+      folder / "form.docx",
+      build::DocxBuilder()
+          .Paragraph("Name: ", FormField("Name", "<w:textInput/>", "FORMTEXT"))
+          .Paragraph(FormField("Agree", "<w:checkBox><w:sizeAuto/><w:default w:val=\"0\"/></w:checkBox>",
+                               "FORMCHECKBOX"),
+                     " I agree.")
+          .Bytes());
   const std::string pdf = (folder / "form.pdf").string();
-  const RunResult run = RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route print --pdfua " +
-                                 Quoted((folder / "form.docx").string()) + " -o " + Quoted(pdf));
+  const RunResult run = test_support::RunConvert(folder / "form.docx", pdf, "--route print --pdfua");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(
       RunShell("/usr/bin/python3 " + Quoted((folder / "owners.py").string()) + " " + Quoted(pdf)).output,
       "/Tx /Form\n/Btn /Form\n");
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -2,20 +2,17 @@
 // patcher colours it, and the colour print comes from the kept copy, so the output is tagged as
 // well as when Word colours the document itself.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "standins/document/builder/docx_builder.h"
-#include "tests/support/shell_run.h"
+#include "tests/support/command_line_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
-using test_support::BuildDir;
 using test_support::Quoted;
 using test_support::RunResult;
 using test_support::RunShell;
@@ -36,22 +33,14 @@ build::DocxBuilder CrossReferenceOverTwoParagraphs() {
 
 class Word97CopyCheck : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vlmx-word97-copy-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-    source_ = folder_ / "notes.docx";
-    std::ofstream(source_, std::ios::binary) << CrossReferenceOverTwoParagraphs().Bytes();
-    pdf_ = folder_ / "notes.pdf";
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { test_support::WriteFile(source_, CrossReferenceOverTwoParagraphs().Bytes()); }
 
-  fs::path folder_, source_, pdf_;
+  const test_support::ScratchFolder folder_{"vlmx-word97-copy"};
+  const fs::path source_ = folder_ / "notes.docx", pdf_ = folder_ / "notes.pdf";
 };
 
 TEST_F(Word97CopyCheck, TheColourPrintOfTheKeptCopyTagsEveryParagraph) {
-  const RunResult run =
-      RunShell("VELLUMIX_ERRORS=1 " + Quoted(BuildDir() + "/vellumix") + " convert --route print " +
-               Quoted(source_.string()) + " -o " + Quoted(pdf_.string()));
+  const RunResult run = test_support::RunConvert(source_, pdf_, "--route print", "VELLUMIX_ERRORS=1");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("CheckTempDocCopy"), std::string::npos) << run.output;
   const RunResult tree = RunShell("pdfinfo -struct-text " + Quoted(pdf_.string()));

@@ -2,24 +2,19 @@
 // tagged: `vellumix convert --route print` on a page with such links and paragraphs after them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
-#include "tests/support/shell_run.h"
+#include "tests/support/command_line_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
-using test_support::BuildDir;
-using test_support::Quoted;
-using test_support::RunResult;
-using test_support::RunShell;
+namespace ts = test_support;
 
 /// A drive path, a share path and a relative path, each a link of its own paragraph, and three
 /// paragraphs after them.
@@ -35,16 +30,13 @@ std::string FileLinks() {
 }
 
 TEST(PrintRouteFileLinks, ALinkToAnUnknownDriveOrShareLeavesTheLaterParagraphsTagged) {
-  const fs::path folder = fs::temp_directory_path() / ("vlmx-file-links-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const ts::ScratchFolder folder("vlmx-file-links");
   const fs::path source = folder / "links.docx";
   const fs::path pdf = folder / "links.pdf";
-  std::ofstream(source, std::ios::binary) << FileLinks();
-  const RunResult run = RunShell(Quoted(BuildDir() + "/vellumix") + " convert --route print " +
-                                 Quoted(source.string()) + " -o " + Quoted(pdf.string()));
+  ts::WriteFile(source, FileLinks());
+  const ts::RunResult run = ts::RunConvert(source, pdf, "--route print");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::string tree = RunShell("pdfinfo -struct-text " + Quoted(pdf.string()) + " 2>/dev/null").output;
-  fs::remove_all(folder);
+  const std::string tree = ts::StructText(pdf);
   for (const char* text : {"\"on a share\"", "\"beside the document\"", "\"After one.\"", "\"After three.\""})
     EXPECT_THAT(tree, ::testing::HasSubstr(text)) << tree;
   EXPECT_THAT(tree, ::testing::Not(::testing::HasSubstr("Artifact"))) << tree;
@@ -64,19 +56,20 @@ constexpr char kLaunchTargets[] =
     "    print(txt(f.get(\"/F\"))+\"|\"+txt(f.get(\"/UF\")))\n";
 
 TEST(PrintRouteFileLinks, ARelativeTargetIsResolvedAgainstTheDocumentFolderAndWrittenFromTheOutput) {
-  const fs::path folder = fs::temp_directory_path() / ("vlmx-relative-links-" + std::to_string(::getpid()));
+  const ts::ScratchFolder folder("vlmx-relative-links");
   fs::create_directories(folder / "out");
-  std::ofstream(folder / "links.docx", std::ios::binary) << FileLinks();
-  const RunResult run = RunShell("cd " + Quoted(folder.string()) + " && " + Quoted(BuildDir() + "/vellumix") +
-                                 " convert --route print links.docx -o out/x.pdf");
+  ts::WriteFile(folder / "links.docx", FileLinks());
+  // Relative names on the command line, as a user in the document's folder gives them.
+  const ts::RunResult run = ts::RunShell("cd " + ts::Quoted(folder.Path().string()) + " && " +
+                                         ts::Quoted(ts::BuildDir() + "/vellumix") +
+                                         " convert --route print links.docx -o out/x.pdf");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string targets =
-      RunShell("qpdf --json=2 --json-key=qpdf " + Quoted((folder / "out/x.pdf").string()) + " | python3 -c " +
-               Quoted(kLaunchTargets))
+      ts::RunShell("qpdf --json=2 --json-key=qpdf " + ts::Quoted((folder / "out/x.pdf").string()) +
+                   " | python3 -c " + ts::Quoted(kLaunchTargets))
           .output;
-  fs::remove_all(folder);
   // The target beside the document is found from the output folder, not inside it.
-  EXPECT_THAT(targets, ::testing::HasSubstr(folder.filename().string() + "/a.pdf|")) << targets;
+  EXPECT_THAT(targets, ::testing::HasSubstr(folder.Path().filename().string() + "/a.pdf|")) << targets;
   EXPECT_THAT(targets, ::testing::Not(::testing::HasSubstr("out/a.pdf"))) << targets;
 }
 

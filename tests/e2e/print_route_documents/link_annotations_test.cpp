@@ -2,7 +2,6 @@
 // reader, where a picture's link to a bookmark leads, and how a file link names its file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,16 +10,13 @@
 
 #include "standins/document/builder/docx_builder.h"
 #include "standins/document/builder/fragment.h"
-#include "tests/support/shell_run.h"
+#include "tests/support/command_line_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace build = standins::document::build;
-using test_support::BuildDir;
-using test_support::Quoted;
-using test_support::RunResult;
-using test_support::RunShell;
+namespace ts = test_support;
 using ::testing::HasSubstr;
 
 /// One line per link annotation, page by page:
@@ -42,11 +38,7 @@ constexpr char kLinkDump[] =
 
 class PrintRouteLinks : public ::testing::Test {
  protected:
-  PrintRouteLinks()
-      : folder_(fs::temp_directory_path() / ("vlmx-print-links-" + std::to_string(::getpid()))) {
-    fs::create_directories(folder_ / "out");
-  }
-  ~PrintRouteLinks() override { fs::remove_all(folder_); }
+  PrintRouteLinks() { fs::create_directories(folder_ / "out"); }
 
   /// Switches a registry flag on for the conversions that follow.
   void TurnOn(const std::string& flag) {
@@ -60,16 +52,18 @@ class PrintRouteLinks : public ::testing::Test {
   /// Converts the document in the test's folder to `output` (relative to it); the link dump.
   std::string ConvertAndDumpLinks(const build::DocxBuilder& document,
                                   const std::string& output = "out/x.pdf") {
-    std::ofstream(folder_ / "links.docx", std::ios::binary) << document.Bytes();
-    const RunResult run = RunShell(
-        "cd " + Quoted(folder_.string()) + " && XDG_CONFIG_HOME=" + Quoted((folder_ / "config").string()) +
-        " " + Quoted(BuildDir() + "/vellumix") + " convert --route print links.docx -o " + output);
+    ts::WriteFile(folder_ / "links.docx", document.Bytes());
+    const ts::RunResult run = ts::RunShell(
+        "cd " + ts::Quoted(folder_.Path().string()) +
+        " && XDG_CONFIG_HOME=" + ts::Quoted((folder_ / "config").string()) + " " +
+        ts::Quoted(ts::BuildDir() + "/vellumix") + " convert --route print links.docx -o " + output);
     EXPECT_EQ(run.status, 0) << run.output;
-    return RunShell("/usr/bin/python3 -c " + Quoted(kLinkDump) + " " + Quoted((folder_ / output).string()))
+    return ts::RunShell("/usr/bin/python3 -c " + ts::Quoted(kLinkDump) + " " +
+                        ts::Quoted((folder_ / output).string()))
         .output;
   }
 
-  fs::path folder_;
+  const ts::ScratchFolder folder_{"vlmx-print-links"};
 };
 
 build::DocxBuilder LinksOfEveryKind() {
