@@ -15,6 +15,14 @@ constexpr uint32_t kDefaultLineRgb = 0x000000;
 /// msoFillSolid.
 constexpr int32_t kFillSolid = 1;
 
+/// Gives `color` the value of Word's colour `rgb`: it stands no longer for a theme colour, nor
+/// for that colour's modifiers.
+void GiveWordColor(StatedColor& color, int32_t rgb) {
+  color.rgb = RgbOfWordColor(rgb);
+  color.scheme.clear();
+  color.modifiers.clear();
+}
+
 com::Ptr<com::IDispatch> ColorOf(const StatedColor& color, uint32_t fallback, ColorFormat::Writer write) {
   return com::Make<ColorFormat>(WordColorOf(color.rgb.value_or(fallback)), std::move(write));
 }
@@ -72,7 +80,8 @@ void FillFormat::Solid() {
   ShapeFill fill = Read();
   fill.visible = true;
   fill.type = kFillSolid;
-  if (!fill.color.rgb) fill.color.rgb = kDefaultFillRgb;
+  // A theme colour stays; a fill with no colour at all takes Word's default.
+  if (!fill.color.rgb && fill.color.scheme.empty()) fill.color.rgb = kDefaultFillRgb;
   Write(fill);
 }
 
@@ -82,7 +91,7 @@ com::Ptr<com::IDispatch> FillFormat::ForeColor() {
     ShapeFill fill = self->Read();
     fill.visible = true;
     fill.type = kFillSolid;
-    fill.color.rgb = RgbOfWordColor(rgb);
+    GiveWordColor(fill.color, rgb);
     self->Write(fill);
   });
 }
@@ -145,7 +154,7 @@ com::Ptr<com::IDispatch> LineFormat::ForeColor() {
     // As in Word, giving the line a colour shows it.
     ShapeLine line = self->Read();
     line.visible = true;
-    line.color.rgb = RgbOfWordColor(rgb);
+    GiveWordColor(line.color, rgb);
     self->Write(line);
   });
 }

@@ -563,6 +563,28 @@ pugi::xml_node FreshDrawingLine(pugi::xml_node properties) {
   return properties.append_child("a:ln");
 }
 
+/// DrawingML's colour modifiers that stand without a value.
+bool IsValuelessModifier(string_view name) {
+  return name == "a:comp" || name == "a:inv" || name == "a:gray" || name == "a:gamma" || name == "a:invGamma";
+}
+
+/// The colour element of a solid fill, line or shadow: a theme colour by its scheme name, else its
+/// value; then its modifiers, and its alpha when not opaque.
+void AppendDrawingColor(pugi::xml_node holder, const StatedColor& stated) {
+  const bool themed = !stated.rgb && !stated.scheme.empty();
+  pugi::xml_node color = holder.append_child(themed ? "a:schemeClr" : "a:srgbClr");
+  const std::string value = themed ? stated.scheme : HexOf(stated.rgb.value_or(0));
+  color.append_attribute("val") = value.c_str();
+  for (const ColorModifier& modifier : stated.modifiers) {
+    pugi::xml_node element = color.append_child(modifier.name.c_str());
+    if (!IsValuelessModifier(modifier.name))
+      element.append_attribute("val") = static_cast<long long>(std::llround(modifier.value));
+  }
+  const auto alpha = static_cast<long long>((1.0 - stated.transparency) * kPercentUnit + 0.5);
+  if (alpha < static_cast<long long>(kPercentUnit))
+    color.append_child("a:alpha").append_attribute("val") = alpha;
+}
+
 void WriteDrawingLine(const pugi::xml_node& source, const ShapeLine& line) {
   const pugi::xml_node properties = EnsureDrawingProperties(source);
   if (!properties) return;
@@ -572,25 +594,12 @@ void WriteDrawingLine(const pugi::xml_node& source, const ShapeLine& line) {
     element.append_child("a:noFill");
     return;
   }
-  pugi::xml_node color = element.append_child("a:solidFill").append_child("a:srgbClr");
-  color.append_attribute("val") = HexOf(line.color.rgb.value_or(0)).c_str();
-  const auto alpha = static_cast<long long>((1.0 - line.color.transparency) * kPercentUnit + 0.5);
-  if (alpha < static_cast<long long>(kPercentUnit))
-    color.append_child("a:alpha").append_attribute("val") = alpha;
+  AppendDrawingColor(element.append_child("a:solidFill"), line.color);
 }
 
 void SetAttribute(pugi::xml_node node, const char* name, const std::string& value) {
   if (!node.attribute(name)) node.append_attribute(name);
   node.attribute(name) = value.c_str();
-}
-
-/// The colour element of a solid fill or line: its value, and its alpha when not opaque.
-void AppendDrawingColor(pugi::xml_node holder, const StatedColor& stated) {
-  pugi::xml_node color = holder.append_child("a:srgbClr");
-  color.append_attribute("val") = HexOf(stated.rgb.value_or(0)).c_str();
-  const auto alpha = static_cast<long long>((1.0 - stated.transparency) * kPercentUnit + 0.5);
-  if (alpha < static_cast<long long>(kPercentUnit))
-    color.append_child("a:alpha").append_attribute("val") = alpha;
 }
 
 /// The shape properties' fill, replaced: it stands after the geometry, before the line.

@@ -1,10 +1,14 @@
 // The looks of shapes as their DrawingML or VML states them: fill, outline, effects, rotation
 // and the margins of their text.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../support/word_fixture.h"
+#include "standins/document/package/zip_archive.h"
 
 namespace word_test {
 namespace {
@@ -137,6 +141,33 @@ TEST_F(ShapeLooksTest, TextMarginsAreTheFilesOrWordsDefaultsOnBothFaces) {
   EXPECT_DOUBLE_EQ(vml.TextFrame().MarginLeft(), 1.0);
   EXPECT_DOUBLE_EQ(vml.TextFrame().MarginTop(), 7.2);
   EXPECT_DOUBLE_EQ(vml.TextFrame().MarginBottom(), 4.0);
+}
+
+/// The main part of `document` as a save writes it.
+std::string SavedBody(const word::Document& document) {
+  TemporaryFile copy("");
+  document.SaveAs2(copy.WindowsPath());
+  std::ifstream file(copy.Path(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+  return standins::document::ZipArchive(bytes).Read("word/document.xml").value_or("");
+}
+
+TEST_F(ShapeLooksTest, AThemeColouredFillKeepsItsThemeColourUntilAColourIsGiven) {
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  const word::FillFormat fill = OnlyShape(DrawnTextBox("<wps:spPr><a:solidFill><a:schemeClr val=\"accent1\">"
+                                                       "<a:lumMod val=\"50000\"/></a:schemeClr></a:solidFill>"
+                                                       "</wps:spPr>"))
+                                    .Fill();
+  fill.SetTransparency(0.25);
+  EXPECT_THAT(SavedBody(document),
+              HasSubstr("<a:solidFill><a:schemeClr val=\"accent1\"><a:lumMod val=\"50000\"/>"
+                        "<a:alpha val=\"75000\"/></a:schemeClr></a:solidFill>"));
+  fill.ForeColor().SetRGB(0x0000FF);
+  const std::string given = SavedBody(document);
+  EXPECT_THAT(given,
+              HasSubstr("<a:solidFill><a:srgbClr val=\"FF0000\"><a:alpha val=\"75000\"/></a:srgbClr>"));
+  EXPECT_THAT(given, Not(HasSubstr("lumMod")));
 }
 
 TEST_F(ShapeLooksTest, AnInvisibleOutlineIsWrittenIntoTheShapeAndSurvivesSaving) {
