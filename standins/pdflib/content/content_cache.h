@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "standins/pdflib/content/content_digest.h"
@@ -203,7 +204,16 @@ class ContentCache {
   std::set<NodeId> waitingWriteBacks_;
   /// Pages whose own stream a write-back filled unencoded since the last deflating.
   std::set<NodeId> undeflatedPages_;
-  std::map<std::pair<NodeId, int32_t>, PageObjectId> containersByMcid_;
+  /// A page and an MCID on it.
+  using MarkedContentKey = std::pair<NodeId, int32_t>;
+  struct MarkedContentKeyHash {
+    size_t operator()(const MarkedContentKey& key) const {
+      return std::hash<uint64_t>{}((uint64_t{key.first} << 32) | static_cast<uint32_t>(key.second));
+    }
+  };
+  /// The containers by the MCID that the structure tree reaches them by: asked for every
+  /// marked-content kid that the tree is walked over, and never walked in order.
+  std::unordered_map<MarkedContentKey, PageObjectId, MarkedContentKeyHash> containersByMcid_;
   std::map<NodeId, int32_t> nextMcid_;
   std::map<NodeId, FontMetrics> metrics_;
 };

@@ -18,7 +18,7 @@ PageObjectId Copy(ContentCache& cache, PageObjectId object, int depth) {
   copy.references = 0;
   if (auto* container = std::get_if<ContainerBody>(&copy.body)) {
     const ContentId inner = cache.NewContent();
-    const std::vector<PageObjectId> items = cache.ContentOf(container->content).objects;
+    const PackedVector<PageObjectId> items = cache.ContentOf(container->content).objects;
     for (PageObjectId item : items) cache.AppendObject(inner, Copy(cache, item, depth + 1));
     container->content = inner;
     container->mcid = -1;

@@ -1,10 +1,13 @@
 #include "standins/pdflib/content/content_parser.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "standins/pdflib/content/content_cache.h"
@@ -31,13 +34,23 @@ std::optional<int32_t> RenderMode(double operand) {
 /// The handler that reads an operator; each operator belongs to one family.
 enum class OperatorFamily : uint8_t { kGraphics, kColour, kPath, kText, kMarkedContent, kXObject, kShading };
 
-using OperatorFamilies = std::unordered_map<std::string_view, OperatorFamily>;
+/// An operator of up to three bytes packed into one number, which a lookup compares at once; 0
+/// for a longer one, which names no operator that draws.
+uint32_t PackedOperator(std::string_view op) {
+  if (op.empty() || op.size() > 3) return 0;
+  uint32_t packed = 0;
+  for (const char c : op) packed = (packed << 8) | static_cast<unsigned char>(c);
+  return packed;
+}
+
+/// Packed operators with their families, in ascending order.
+using OperatorFamilies = std::vector<std::pair<uint32_t, OperatorFamily>>;
 
 OperatorFamilies MakeOperatorFamilies() {
   using enum OperatorFamily;
   OperatorFamilies families;
   auto add = [&families](OperatorFamily family, std::initializer_list<std::string_view> operators) {
-    for (std::string_view op : operators) families.emplace(op, family);
+    for (std::string_view op : operators) families.emplace_back(PackedOperator(op), family);
   };
   add(kGraphics, {"q", "Q", "cm", "w", "J", "j", "M", "d", "ri", "i", "gs"});
   add(kColour, {"g", "rg", "k", "cs", "sc", "scn", "G", "RG", "K", "CS", "SC", "SCN"});
@@ -48,16 +61,20 @@ OperatorFamilies MakeOperatorFamilies() {
   add(kMarkedContent, {"BMC", "BDC", "EMC", "BI", "ID", "EI"});
   add(kXObject, {"Do"});
   add(kShading, {"sh"});
+  std::sort(families.begin(), families.end());
   return families;
 }
 
 /// The family of an operator; none for an operator that draws nothing here (marked points,
-/// compatibility sections, Type 3 glyph metrics, unknown ones). One lookup in place of trying
-/// each handler in turn, which compared most operators with some fifty names.
+/// compatibility sections, Type 3 glyph metrics, unknown ones). One lookup of a number in place
+/// of trying each handler in turn, which compared most operators with some fifty names.
 std::optional<OperatorFamily> FamilyOf(std::string_view op) {
   static const OperatorFamilies kFamilies = MakeOperatorFamilies();
-  const auto found = kFamilies.find(op);
-  if (found == kFamilies.end()) return std::nullopt;
+  const uint32_t packed = PackedOperator(op);
+  if (packed == 0) return std::nullopt;
+  const auto found = std::lower_bound(kFamilies.begin(), kFamilies.end(), packed,
+                                      [](const auto& entry, uint32_t key) { return entry.first < key; });
+  if (found == kFamilies.end() || found->first != packed) return std::nullopt;
   return found->second;
 }
 
@@ -103,7 +120,10 @@ class ContentBuilder : public ContentOperatorSink {
   bool NamesFirst() const { return !Operands().empty() && Operands()[0].IsName(); }
   std::string OperandText() const {
     std::string text;
-    for (const ContentOperand& operand : Operands()) text += operand.Unparse() + " ";
+    for (const ContentOperand& operand : Operands()) {
+      text += operand.Unparse();
+      text += ' ';
+    }
     return text;
   }
   std::shared_ptr<PaintState> MutablePaint() {
@@ -116,14 +136,14 @@ class ContentBuilder : public ContentOperatorSink {
     return state_.paint;
   }
 
-  void Dispatch(const std::string& op);
-  bool GraphicsOperator(const std::string& op);
-  bool ColourOperator(const std::string& op);
-  bool PathOperator(const std::string& op);
-  bool TextOperator(const std::string& op);
-  bool MarkedContentOperator(const std::string& op);
-  void Paint(const std::string& op);
-  void ShowText(const std::vector<TextPiece>& pieces);
+  void Dispatch(std::string_view op);
+  bool GraphicsOperator(std::string_view op);
+  bool ColourOperator(std::string_view op);
+  bool PathOperator(std::string_view op);
+  bool TextOperator(std::string_view op);
+  bool MarkedContentOperator(std::string_view op);
+  void Paint(std::string_view op);
+  void ShowText(std::vector<TextPiece> pieces);
   /// Ends the text object that runs go into; the next run starts another. Its runs are kept in
   /// as little room as they need, since the page's content stays until the document closes.
   void EndTextObject();
@@ -165,7 +185,7 @@ class ContentBuilder : public ContentOperatorSink {
   SharedPaints paints_;
 };
 
-void ContentBuilder::Dispatch(const std::string& op) {
+void ContentBuilder::Dispatch(std::string_view op) {
   const std::optional<OperatorFamily> family = FamilyOf(op);
   if (!family) return;
   switch (*family) {
@@ -196,7 +216,7 @@ void ContentBuilder::Dispatch(const std::string& op) {
   }
 }
 
-bool ContentBuilder::GraphicsOperator(const std::string& op) {
+bool ContentBuilder::GraphicsOperator(std::string_view op) {
   if (op == "q") {
     saved_.push_back(state_);
   } else if (op == "Q") {
@@ -210,7 +230,7 @@ bool ContentBuilder::GraphicsOperator(const std::string& op) {
   } else if (op == "cm") {
     state_.ctm = Matrix{Number(0), Number(1), Number(2), Number(3), Number(4), Number(5)}.Then(state_.ctm);
   } else if (op == "w" || op == "J" || op == "j" || op == "M" || op == "d" || op == "ri" || op == "i") {
-    state_.lineOperators[op] = OperandText();
+    state_.lineOperators[std::string(op)] = OperandText();
     std::string text;
     for (const auto& [name, operands] : state_.lineOperators) text += operands + name + " ";
     MutablePaint()->lineState = text;
@@ -231,31 +251,29 @@ bool ContentBuilder::GraphicsOperator(const std::string& op) {
   return true;
 }
 
-bool ContentBuilder::ColourOperator(const std::string& op) {
-  static const std::map<std::string, bool> kColourOperators = {
-      {"g", true},  {"rg", true},  {"k", true},  {"cs", true},  {"sc", true},  {"scn", true},
-      {"G", false}, {"RG", false}, {"K", false}, {"CS", false}, {"SC", false}, {"SCN", false}};
-  const auto found = kColourOperators.find(op);
-  if (found == kColourOperators.end()) return false;
-  const bool fill = found->second;
-  std::string& target = fill ? MutablePaint()->fillColor : MutablePaint()->strokeColor;
+// Only colour operators reach it: the fill ones are written in lower case, the stroke ones in
+// upper case.
+bool ContentBuilder::ColourOperator(std::string_view op) {
+  const bool fill = std::islower(static_cast<unsigned char>(op.front())) != 0;
+  const std::shared_ptr<PaintState> paint = MutablePaint();
+  std::string& target = fill ? paint->fillColor : paint->strokeColor;
   std::string& space = fill ? state_.fillSpace : state_.strokeSpace;
   const bool setsSpace = op == "cs" || op == "CS";
   const bool keepsSpace = op == "sc" || op == "scn" || op == "SC" || op == "SCN";
   if (setsSpace) {
-    space = target = OperandText() + op;
+    space = target = OperandText().append(op);
   } else if (keepsSpace) {
-    target = (space.empty() ? std::string() : space + " ") + OperandText() + op;
+    target = (space.empty() ? std::string() : space + " ") + OperandText().append(op);
   } else {
     space.clear();
-    target = OperandText() + op;
+    target = OperandText().append(op);
   }
   return true;
 }
 
-bool ContentBuilder::PathOperator(const std::string& op) {
+bool ContentBuilder::PathOperator(std::string_view op) {
   if (op == "m" || op == "l" || op == "c" || op == "v" || op == "y" || op == "h" || op == "re") {
-    path_ += OperandText() + op + " ";
+    path_ += OperandText().append(op) += ' ';
   } else if (op == "W" || op == "W*") {
     clipPending_ = op == "W" ? 1 : 2;
   } else if (op == "S" || op == "s" || op == "f" || op == "F" || op == "f*" || op == "B" || op == "B*" ||
@@ -267,14 +285,14 @@ bool ContentBuilder::PathOperator(const std::string& op) {
   return true;
 }
 
-void ContentBuilder::Paint(const std::string& op) {
+void ContentBuilder::Paint(std::string_view op) {
   if (op != "n") AddObject({PageObjectKind::kPath, state_.ctm, HandedPaint(), PathBody{path_, op}});
   if (clipPending_ != 0) MutablePaint()->clips.push_back({state_.ctm, path_, clipPending_ == 2});
   clipPending_ = 0;
   path_.clear();
 }
 
-bool ContentBuilder::TextOperator(const std::string& op) {
+bool ContentBuilder::TextOperator(std::string_view op) {
   if (op == "BT") {
     lineMatrix_ = Matrix{};
     SetTextMatrix(lineMatrix_);
@@ -336,14 +354,14 @@ bool ContentBuilder::TextOperator(const std::string& op) {
           pieces.push_back({"", item.Number()});
       }
     }
-    ShowText(pieces);
+    ShowText(std::move(pieces));
   } else {
     return false;
   }
   return true;
 }
 
-void ContentBuilder::ShowText(const std::vector<TextPiece>& pieces) {
+void ContentBuilder::ShowText(std::vector<TextPiece> pieces) {
   if (!inText_ || pieces.empty()) return;
   if (text_ == kNoPageObject) {
     // Made at the first shown text, so that marked content opened inside BT gets a text object
@@ -352,8 +370,8 @@ void ContentBuilder::ShowText(const std::vector<TextPiece>& pieces) {
     cache_.AppendObject(open_.back(), text_);
   }
   TakePendingAdvance();
-  TextRun run{state_.font, state_.fontSize, state_.spacing, textMatrix_.Then(state_.ctm),
-              pieces,      HandedPaint()};
+  TextRun run{state_.font,       state_.fontSize, state_.spacing, textMatrix_.Then(state_.ctm),
+              std::move(pieces), HandedPaint()};
   const FontMetrics& metrics = cache_.Metrics(run.font.font);
   std::vector<TextRun>& runs = std::get<TextBody>(cache_.Object(text_).body).runs;
   runs.push_back(std::move(run));
@@ -379,7 +397,7 @@ void ContentBuilder::SetTextMatrix(const Matrix& matrix) {
   textMatrix_ = matrix;
 }
 
-bool ContentBuilder::MarkedContentOperator(const std::string& op) {
+bool ContentBuilder::MarkedContentOperator(std::string_view op) {
   if (op == "BMC" || op == "BDC") {
     ContainerBody container;
     container.tag = NamesFirst() ? AtomOf(Operands()[0].NameBytes()) : AtomOf("Span");
@@ -422,7 +440,8 @@ void ContentBuilder::AddInlineImage() {
   if (!Operands().empty() && Operands()[0].IsInlineImage()) data = Operands()[0].InlineImageData();
   // An image that cannot be drawn is damage, and is left out.
   if (std::optional<std::string> text = InlineImageText(*inlineImage_, data))
-    AddObject({PageObjectKind::kImage, state_.ctm, HandedPaint(), InlineImageBody{std::move(*text)}});
+    AddObject({PageObjectKind::kImage, state_.ctm, HandedPaint(),
+               InlineImageBody{std::make_shared<const std::string>(std::move(*text))}});
   inlineImage_.reset();
 }
 

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "standins/pdflib/content/content_cuts.h"
+#include "standins/pdflib/content/operator_list.h"
 #include "standins/pdflib/content/piece_workers.h"
+#include "standins/pdflib/content/simple_content_reader.h"
 
 namespace standins::pdflib {
 namespace {
@@ -23,37 +25,6 @@ constexpr char kDescription[] = "content";
 
 /// Below this many bytes a piece costs more to hand to a thread than to read.
 constexpr size_t kMinPieceBytes = 2048;
-
-/// The operators of a stream and their operands, in order.
-class OperatorList {
- public:
-  void AddOperand(ContentOperand operand) { operands_.push_back(std::move(operand)); }
-  void AddOperator(std::string op) { operators_.emplace_back(std::move(op), operands_.size()); }
-  /// Hands the operators to `sink`. `carried` holds the operands that the list of the bytes
-  /// before left without an operator, which go to this list's first one, and receives those that
-  /// this list leaves.
-  void Replay(ContentOperatorSink& sink, std::vector<ContentOperand>& carried) {
-    size_t begin = 0;
-    for (const auto& [op, end] : operators_) {
-      const std::span<const ContentOperand> own(operands_.data() + begin, end - begin);
-      if (carried.empty()) {
-        sink.Operator(op, own);
-      } else {
-        carried.insert(carried.end(), own.begin(), own.end());
-        sink.Operator(op, carried);
-        carried.clear();
-      }
-      begin = end;
-    }
-    const auto left = operands_.begin() + static_cast<std::ptrdiff_t>(begin);
-    carried.insert(carried.end(), std::make_move_iterator(left), std::make_move_iterator(operands_.end()));
-  }
-
- private:
-  std::vector<ContentOperand> operands_;
-  /// Each operator with the end of its operands in `operands_`.
-  std::vector<std::pair<std::string, size_t>> operators_;
-};
 
 /// Whether a name's bytes can be written again: a name cannot hold a zero byte.
 bool IsWritableName(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
@@ -240,6 +211,14 @@ void ParseWithQpdf(const std::string& data, OperatorList& list) {
   }
 }
 
+/// Reads plain content into `list`: simple content by our own reader, the rest from qpdf's
+/// tokens; false when the content is not plain.
+bool ReadPlainPiece(std::string_view data, OperatorList& list) {
+  if (ReadSimpleContent(data, list)) return true;
+  list = OperatorList();
+  return PlainContentReader(data, list).Run();
+}
+
 /// The operators of a stream, as lists of the bytes one after another.
 using OperatorLists = std::vector<OperatorList>;
 
@@ -256,7 +235,7 @@ bool ReadPlainPiecesInParallel(std::string_view data, const std::vector<size_t>&
       // Read into a list of the thread's own: lists side by side in `pieces` share cache lines,
       // which each operand added would take from the other threads.
       OperatorList piece;
-      read[index] = PlainContentReader(data.substr(begin, end - begin), piece).Run() ? 1 : 0;
+      read[index] = ReadPlainPiece(data.substr(begin, end - begin), piece) ? 1 : 0;
       pieces[index] = std::move(piece);
     } catch (...) {
       // The whole stream is read again on the calling thread, which meets the failure itself.
@@ -270,7 +249,7 @@ bool ReadPlainContent(const std::string& data, OperatorLists& lists) {
   const std::vector<size_t> cuts = ContentCuts(data, kMinPieceBytes, PieceWorkers::Shared().Threads());
   if (!cuts.empty() && ReadPlainPiecesInParallel(data, cuts, lists)) return true;
   lists.assign(1, OperatorList());
-  return PlainContentReader(data, lists.front()).Run();
+  return ReadPlainPiece(data, lists.front());
 }
 
 }  // namespace

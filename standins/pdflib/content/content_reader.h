@@ -1,9 +1,10 @@
 // Reading content-stream bytes into operators and their operands. Content that a writer made
-// (numbers, names, strings, text-show arrays, property lists of names and numbers) is read
-// straight from qpdf's tokens; anything else (damage, nested arrays or dictionaries, stray
-// brackets) is read by qpdf's content-stream parser, so that every stream reads as that parser
-// reads it. A long stream is tokenized in pieces on several threads; the operators reach the sink
-// in order on the calling thread.
+// (numbers, names, strings, text-show arrays, property lists of names and numbers) is read by a
+// tokenizer of our own where it is simple and otherwise straight from qpdf's tokens, alike;
+// anything else (damage, nested arrays or dictionaries, stray brackets) is read by qpdf's
+// content-stream parser, so that every stream reads as that parser reads it. A long stream is
+// tokenized in pieces on several threads; the operators reach the sink in order on the calling
+// thread.
 #pragma once
 
 #include <span>

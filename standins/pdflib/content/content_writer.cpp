@@ -57,8 +57,8 @@ class ContentWriter {
     } else if (const auto* xobject = std::get_if<XObjectBody>(&object.body)) {
       AppendName(out_, context_.names.NameFor("XObject", xobject->resourceName, xobject->xobject));
       out_ += " Do\n";
-    } else if (const auto* image = std::get_if<InlineImageBody>(&object.body)) {
-      Append({image->text, "\n"});
+    } else if (const auto* image = std::get_if<InlineImageBody>(&object.body); image && image->text) {
+      Append({*image->text, "\n"});
     } else if (const auto* shading = std::get_if<ShadingBody>(&object.body)) {
       AppendName(out_, AtomText(shading->resourceName));
       out_ += " sh\n";
@@ -149,14 +149,14 @@ class ContentWriter {
     if (spacing.renderMode != base.renderMode) out_ += std::to_string(spacing.renderMode) + " Tr ";
   }
 
-  void WriteShow(const std::vector<TextPiece>& pieces) {
+  void WriteShow(const TextPieces& pieces) {
     if (pieces.size() == 1 && pieces.front().adjustment == 0) {
       AppendHexString(out_, pieces.front().bytes);
       out_ += " Tj\n";
       return;
     }
     out_ += "[";
-    for (const TextPiece& piece : pieces) {
+    for (const TextPiece piece : pieces) {
       AppendHexString(out_, piece.bytes);
       if (piece.adjustment == 0) continue;
       out_ += ' ';

@@ -84,7 +84,7 @@ class Adoption {
 
   ContentId Content(ContentId id, int depth) {
     if (const std::optional<Forwarding> found = State().contents.Find(id)) return found->id;
-    const std::vector<PageObjectId> items = FloatingDocument().Contents().ContentOf(id).objects;
+    const PackedVector<PageObjectId> items = FloatingDocument().Contents().ContentOf(id).objects;
     const ContentId adopted = target_.Contents().NewContent();
     State().contents.Set(id, {target_.Serial(), adopted});
     movedContents_.push_back(id);

@@ -1,20 +1,22 @@
 #include "standins/pdflib/content/page_object.h"
 
+#include <algorithm>
+
 #include "standins/pdflib/errors/host_error.h"
 
 namespace standins::pdflib {
 
-PathBody::PathBody(std::string_view construction, std::string_view painting)
-    : paintingStart_(static_cast<uint32_t>(construction.size())) {
+PathBody::PathBody(std::string_view construction, std::string_view painting) {
   if (construction.size() > UINT32_MAX - painting.size()) Raise(ErrorCode::kBadArgument, "path too long");
-  operators_.reserve(construction.size() + painting.size());
-  operators_.append(construction).append(painting);
+  size_ = static_cast<uint32_t>(construction.size() + painting.size());
+  paintingStart_ = static_cast<uint32_t>(construction.size());
+  operators_ = std::make_unique_for_overwrite<char[]>(size_);
+  std::copy(construction.begin(), construction.end(), operators_.get());
+  std::copy(painting.begin(), painting.end(), operators_.get() + paintingStart_);
 }
 
-std::string TextRun::Bytes() const {
-  std::string bytes;
-  for (const TextPiece& piece : pieces) bytes += piece.bytes;
-  return bytes;
-}
+PathBody::PathBody(const PathBody& other) : PathBody(other.Construction(), other.Painting()) {}
+
+std::string TextRun::Bytes() const { return std::string(pieces.Bytes()); }
 
 }  // namespace standins::pdflib

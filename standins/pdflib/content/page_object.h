@@ -7,11 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "standins/pdflib/content/geometry.h"
+#include "standins/pdflib/content/text_pieces.h"
 #include "standins/pdflib/objects/node.h"
+#include "standins/pdflib/objects/packed_vector.h"
 
 namespace standins::pdflib {
 
@@ -65,12 +68,6 @@ struct TextSpacing {
   int32_t renderMode = 0;        // Tr; 3 is invisible
 };
 
-/// One shown string or a kerning adjustment of a TJ array.
-struct TextPiece {
-  std::string bytes;
-  double adjustment = 0;  // thousandths of a text space unit, subtracted after the bytes
-};
-
 /// A self-contained run of text: one show operation with everything it needs.
 struct TextRun {
   FontUse font;
@@ -78,7 +75,7 @@ struct TextRun {
   TextSpacing spacing;
   /// Text space to user space at the start of the run: the text matrix times the CTM.
   Matrix matrix;
-  std::vector<TextPiece> pieces;
+  TextPieces pieces;
   std::shared_ptr<const PaintState> paint;
 
   /// The shown bytes, without adjustments.
@@ -91,18 +88,34 @@ struct TextBody {
 };
 
 /// A path: construction and painting operators, under the object's matrix. Both are kept in
-/// one string, so that the body, the largest of a page object's, stays small: every page holds
-/// many objects.
+/// one block of exactly their size, so that the body, the largest of a page object's, stays
+/// small: every page holds many objects.
 class PathBody {
  public:
   /// `construction` e.g. "10 10 m 20 20 l", `painting` e.g. "S", "f*", "B", "n".
   PathBody(std::string_view construction, std::string_view painting);
+  PathBody(const PathBody& other);
+  /// A path moved from is empty.
+  PathBody(PathBody&& other) noexcept
+      : operators_(std::move(other.operators_)),
+        size_(std::exchange(other.size_, 0)),
+        paintingStart_(std::exchange(other.paintingStart_, 0)) {}
+  PathBody& operator=(const PathBody& other) { return *this = PathBody(other); }
+  PathBody& operator=(PathBody&& other) noexcept {
+    operators_ = std::move(other.operators_);
+    size_ = std::exchange(other.size_, 0);
+    paintingStart_ = std::exchange(other.paintingStart_, 0);
+    return *this;
+  }
 
-  std::string_view Construction() const { return std::string_view(operators_).substr(0, paintingStart_); }
-  std::string_view Painting() const { return std::string_view(operators_).substr(paintingStart_); }
+  std::string_view Construction() const { return Operators().substr(0, paintingStart_); }
+  std::string_view Painting() const { return Operators().substr(paintingStart_); }
 
  private:
-  std::string operators_;  // the construction operators, then the painting one
+  std::string_view Operators() const { return {operators_.get(), size_}; }
+
+  std::unique_ptr<char[]> operators_;  // the construction operators, then the painting one
+  uint32_t size_ = 0;
   uint32_t paintingStart_ = 0;
 };
 
@@ -112,9 +125,10 @@ struct XObjectBody {
   Atom resourceName = 0;
 };
 
-/// An inline image, kept as written from BI to EI.
+/// An inline image, kept as written from BI to EI. The text is shared by copies, and held
+/// apart so that the rare inline image does not widen every object's body.
 struct InlineImageBody {
-  std::string text;
+  std::shared_ptr<const std::string> text;
 };
 
 /// A shading painted with sh.
@@ -135,7 +149,8 @@ struct ContainerBody {
   ContentId content = kNoContent;
 };
 
-/// One object of page content.
+/// One object of page content: 112 bytes, a document holds one for every path, image and run of
+/// text it has drawn.
 struct PageObject {
   PageObjectKind kind = PageObjectKind::kPath;
   /// User space of the object: the CTM in force when it was drawn. Text runs carry their own.
@@ -148,9 +163,12 @@ struct PageObject {
   int32_t placements = 0;
 };
 
-/// A content: the list of a page or a container.
+static_assert(sizeof(PageObject) <= 112, "every page holds many objects");
+
+/// A content: the list of a page or a container. Most are a container's, of one object or a
+/// few, so the list has a 32-bit size.
 struct Content {
-  std::vector<PageObjectId> objects;
+  PackedVector<PageObjectId> objects;
   /// The page whose content this is, or the null object.
   NodeId page = kNullNode;
   int32_t references = 0;

@@ -17,7 +17,7 @@ void AppendRun(ContentCache& cache, PageObjectId text, RunSpec run) {
   made.fontSize = run.fontSize;
   made.spacing = run.spacing;
   made.matrix = run.matrix;
-  made.pieces = {{std::move(run.bytes), 0}};
+  made.pieces = {{run.bytes, 0}};
   made.paint = std::move(run.paint);
   TextOf(cache, text).runs.push_back(std::move(made));
 }

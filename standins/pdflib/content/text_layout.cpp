@@ -43,7 +43,7 @@ template <typename Visit>
 double WalkCodes(const FontMetrics& metrics, const TextRun& run, Visit visit) {
   const CodeSpacing spacing(metrics, run);
   double x = 0;
-  for (const TextPiece& piece : run.pieces) {
+  for (const TextPiece piece : run.pieces) {
     metrics.ForEachCode(piece.bytes, [&](uint32_t code) {
       const double next = x + CodeAdvance(metrics, spacing, code);
       visit(code, x, next);

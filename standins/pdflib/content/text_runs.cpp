@@ -9,13 +9,13 @@ namespace {
 
 /// The pieces of a run split before its n-th code.
 std::pair<std::vector<TextPiece>, std::vector<TextPiece>> SplitPieces(const FontMetrics& metrics,
-                                                                      const std::vector<TextPiece>& pieces,
+                                                                      const TextPieces& pieces,
                                                                       int32_t character) {
   std::vector<TextPiece> before;
   std::vector<TextPiece> after;
   int32_t seen = 0;
   const auto bytesPerCode = static_cast<size_t>(metrics.bytesPerCode);
-  for (const TextPiece& piece : pieces) {
+  for (const TextPiece piece : pieces) {
     const auto codes = static_cast<int32_t>(piece.bytes.size() / bytesPerCode);
     if (seen + codes <= character) {
       before.push_back(piece);

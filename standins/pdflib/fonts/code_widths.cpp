@@ -5,7 +5,7 @@ namespace standins::pdflib {
 void CodeWidths::Set(uint32_t code, double width) {
   if (code > kMaxCode) return;
   if (code >= widths_.size()) {
-    widths_.resize(code + 1);
+    widths_.resize(code + 1, kUnset);
     set_.resize(code + 1);
   }
   if (!set_[code]) ++count_;

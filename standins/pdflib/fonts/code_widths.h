@@ -2,8 +2,10 @@
 // code it shows, so a lookup must cost a load, not a hash.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -19,12 +21,19 @@ class CodeWidths {
   void Set(uint32_t code, double width);
   /// The width of a code, or nothing when none was set.
   std::optional<double> Find(uint32_t code) const {
-    if (code >= widths_.size() || !set_[code]) return std::nullopt;
-    return widths_[code];
+    if (code >= widths_.size()) return std::nullopt;
+    const double width = widths_[code];
+    if (!std::isnan(width)) [[likely]]
+      return width;
+    return set_[code] ? std::optional<double>(width) : std::nullopt;
   }
   bool empty() const { return count_ == 0; }
 
  private:
+  /// Codes without a width hold this, so that a lookup reads the flags below only for a width
+  /// that is itself not a number.
+  static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
+
   std::vector<double> widths_;
   std::vector<bool> set_;
   size_t count_ = 0;

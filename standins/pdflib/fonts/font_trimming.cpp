@@ -94,7 +94,7 @@ void WalkResources(const ObjectStore& objects, NodeId resources, int depth, std:
 }
 
 void AddShownCodes(const TextRun& run, size_t codeBytes, std::set<uint32_t>& glyphs) {
-  for (const TextPiece& piece : run.pieces) {
+  for (const TextPiece piece : run.pieces) {
     for (size_t i = 0; i + codeBytes <= piece.bytes.size(); i += codeBytes) {
       uint32_t code = 0;
       for (size_t k = 0; k < codeBytes; ++k)
@@ -184,7 +184,7 @@ std::map<uint32_t, NodeId> KeptWidths(const ObjectStore& objects, NodeId widths,
                                       const std::set<uint32_t>& kept) {
   std::map<uint32_t, NodeId> found;
   if (objects.KindOf(widths) != Kind::kArray) return found;
-  const std::vector<NodeId>& items = objects.Items(widths);
+  const auto& items = objects.Items(widths);
   const auto keep = [&](int64_t glyph, NodeId width) {
     if (glyph >= 0 && kept.count(static_cast<uint32_t>(glyph))) found[static_cast<uint32_t>(glyph)] = width;
   };
@@ -192,7 +192,7 @@ std::map<uint32_t, NodeId> KeptWidths(const ObjectStore& objects, NodeId widths,
     if (objects.KindOf(items[i]) != Kind::kInteger) break;
     const int64_t first = objects.IntegerOf(items[i]);
     if (objects.KindOf(items[i + 1]) == Kind::kArray) {
-      const std::vector<NodeId>& run = objects.Items(items[i + 1]);
+      const auto& run = objects.Items(items[i + 1]);
       for (size_t k = 0; k < run.size(); ++k) keep(first + static_cast<int64_t>(k), run[k]);
       i += 2;
     } else if (i + 2 < items.size() && objects.KindOf(items[i + 1]) == Kind::kInteger) {

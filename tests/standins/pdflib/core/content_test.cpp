@@ -342,19 +342,27 @@ TEST_F(ContentTest, InlineImagesAreWrittenSoThatTheyEndWhereTheyWereRead) {
   }
 }
 
-// Content as writers make it is read from the tokens; a stray bracket at its end sends the
-// whole stream through qpdf's parser, which adds nothing else: both readings must agree.
+// Content as writers make it is read by our own tokenizer or from qpdf's tokens; a stray bracket
+// at its end sends the whole stream through qpdf's parser, which adds nothing else: the readings
+// must agree.
 TEST_F(ContentTest, PlainContentReadsAsQpdfsParserReadsIt) {
-  const char* const cases[] = {
+  const std::string cases[] = {
       "BT /F1 9 Tf 1 0 0 1 72 700 Tm [<0001> -12.5 <0002> 3 (a\\)b)] TJ [] TJ (x) Tj ET",
       "/Artifact <</Type /Pagination /BBox [72 742.572 540 756] /Alt (a b) /On true>> BDC 0 0 m S EMC",
       "/P <</MCID 3>> BDC BT /F1 9 Tf -.5 Tc 3. Tw (x) ' 1 2 (y) \" ET EMC",
       "2 w [3 1] 0 d 1 J /A#20b gs 0 0 10 10 re W* n 0.5 0 0 RG 0 0 m 1 1 l S",
       "BI /W 2 /H 1 /CS /G /BPC 8 ID \x10\x20 EI\n/Im1 Do /Fm1 Do",
       "% a comment\n/GS1 gs /Pattern cs /P1 scn 0 0 5 5 re f",
+      // Numbers, strings and names at the edges of what the reader of simple content takes.
+      "-0 007 +5 -.5 5. .5 1 0 0 1 cm 0 0 m 1.5.2 1e5 l - 3 l S",
+      "BT /F1 9 Tf [<00ff> 5 <> <ABC> <00 01> (a\nb) (\r) (a(b)c)] TJ (x\ry) Tj <0a0B> Tj ET",
+      "/P <</MCID 007 /On false /Off true /K [1 -2.5 /N (s) <4142>] /Z null>> BDC EMC",
+      "/P <</MCID 1 /MCID 2>> BDC EMC /Span <<>> BDC EMC /Q <</A [[1]]>> BDC EMC",
+      "0 0 m 99999999999999999999 1 l S /Ω gs BT /F1 9 Tf 3 TL (a) Tj T* (b) Tj ET",
+      std::string("0 0 m 1 1 l S\0q Q", 18),
   };
-  for (const char* content : cases) {
-    EXPECT_EQ(Rewritten(content), Rewritten(std::string(content) + " ]")) << content;
+  for (const std::string& content : cases) {
+    EXPECT_EQ(Rewritten(content), Rewritten(content + " ]")) << content;
   }
 }
 
@@ -460,7 +468,7 @@ TEST_F(ContentTest, APageUsedAfterASaveIsReadFromWhatTheSaveWrote) {
   EXPECT_EQ(Cache().AssignMcid(NewContainer(Cache(), AtomOf("Span"), kNullNode), page_), 2);
   EXPECT_EQ(PageStream(), saved);
 
-  const std::vector<PageObjectId>& objects = Cache().ContentOf(after).objects;
+  const auto& objects = Cache().ContentOf(after).objects;
   const auto at = std::find(objects.begin(), objects.end(), spanAfter);
   ASSERT_NE(at, objects.end());
   RemoveObjectAt(Cache(), after, static_cast<int32_t>(at - objects.begin()));

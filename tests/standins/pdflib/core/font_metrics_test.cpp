@@ -1,6 +1,10 @@
 // Font metrics: widths by code from a composite font's W array.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "standins/pdflib/fonts/code_widths.h"
 #include "standins/pdflib/fonts/font_metrics.h"
 #include "standins/pdflib/objects/object_store.h"
 
@@ -39,6 +43,18 @@ TEST(FontMetricsTest, CompositeWidthsByCodeFallBackToTheDefaultWidth) {
                         Case{9, 0.7}, Case{0, 0.7}}) {
     EXPECT_DOUBLE_EQ(metrics.Advance(c.code), c.advance) << c.code;
   }
+}
+
+TEST(FontMetricsTest, AWidthThatIsNotANumberStillCountsAsSet) {
+  // Unset codes share their slot's marking with such a width; only the flag tells them apart.
+  CodeWidths widths;
+  widths.Set(3, std::numeric_limits<double>::quiet_NaN());
+  widths.Set(5, 250);
+  EXPECT_FALSE(widths.Find(4).has_value());
+  EXPECT_FALSE(widths.Find(6).has_value());
+  EXPECT_DOUBLE_EQ(widths.Find(5).value_or(0), 250);
+  ASSERT_TRUE(widths.Find(3).has_value());
+  EXPECT_TRUE(std::isnan(*widths.Find(3)));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ NodeId FirstPageFont(Document& document) {
 /// The glyphs that /W gives widths for.
 std::set<uint32_t> WidthGlyphs(const ObjectStore& objects, NodeId widths) {
   std::set<uint32_t> glyphs;
-  const std::vector<NodeId>& items = objects.Items(widths);
+  const auto& items = objects.Items(widths);
   for (size_t i = 0; i + 1 < items.size(); i += 2) {
     const auto first = static_cast<uint32_t>(objects.IntegerOf(items[i]));
     for (size_t k = 0; k < objects.Length(items[i + 1]); ++k) glyphs.insert(first + static_cast<uint32_t>(k));
