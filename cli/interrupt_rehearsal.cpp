@@ -15,7 +15,7 @@ InterruptRehearsal::InterruptRehearsal() {
   if (at == nullptr) return;
   watching_ = true;
   if (std::string_view(at) == kAtTheSave) {
-    standins::pdflib::SetSaveObserver([raised = false](bool saving) mutable {
+    saving_ = std::make_unique<standins::pdflib::SaveObservation>([raised = false](bool saving) mutable {
       if (raised || !saving) return;
       raised = true;
       std::raise(SIGINT);
@@ -34,7 +34,7 @@ InterruptRehearsal::InterruptRehearsal() {
 InterruptRehearsal::~InterruptRehearsal() {
   if (!watching_) return;
   standins::addin::SetProgressObserver(nullptr);
-  standins::pdflib::SetSaveObserver(nullptr);
+  saving_.reset();
 }
 
 }  // namespace cli

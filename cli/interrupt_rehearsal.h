@@ -4,6 +4,12 @@
 // once the PDF's save has started.
 #pragma once
 
+#include <memory>
+
+namespace standins::pdflib {
+class SaveObservation;
+}  // namespace standins::pdflib
+
 namespace cli {
 
 /// The variable that asks for the rehearsal.
@@ -21,6 +27,7 @@ class InterruptRehearsal {
 
  private:
   bool watching_ = false;
+  std::unique_ptr<standins::pdflib::SaveObservation> saving_;
 };
 
 }  // namespace cli

@@ -43,6 +43,7 @@
 #include "standins/addin/session_hooks.h"
 #include "standins/addin/settings_store.h"
 #include "standins/addin/string_table.h"
+#include "standins/pdflib/documents/save_events.h"
 #include "standins/printer/printed_copy.h"
 
 namespace cli {
@@ -204,6 +205,26 @@ bool ModuleFinished(const std::string& path, bool tagged) {
   }
 }
 
+/// Lets go of the layout of the document in Word; a document that cannot be reached keeps it.
+void ReleaseLayoutOf(com::IDispatch* word) noexcept {
+  try {
+    standins::printer::ReleaseLayout(ActiveDocument(word).Get());
+  } catch (const std::exception&) {
+    // The layout goes with the document when it closes.
+  }
+}
+
+/// The structure, saved into the first print. The module's save is the route's last step:
+/// from then on nobody asks Word where text lies, so the layout that the prints drew and the
+/// tagging asked makes room for the save.
+void CreateStructure(com::IDispatch* word, const PrintFiles& prints) {
+  const standins::pdflib::SaveObservation layoutRelease([word](bool saving) {
+    if (saving) ReleaseLayoutOf(word);
+  });
+  VellumixCreateStructure(win::FromNativePath(prints.first).c_str(),
+                          win::FromNativePath(prints.second).c_str());
+}
+
 /// The steps after the print road: the marking, two prints and the structure.
 bool RunSteps(com::IDispatch* word, const PrintFiles& prints) {
   StartRequest(word);
@@ -213,8 +234,7 @@ bool RunSteps(com::IDispatch* word, const PrintFiles& prints) {
   VellumixPrepareAfterFirstPrint(win::FromNativePath(prints.first).c_str());
   if (standins::addin::IsCancelRequested()) return false;
   PrintColours(word, prints.second);
-  VellumixCreateStructure(win::FromNativePath(prints.first).c_str(),
-                          win::FromNativePath(prints.second).c_str());
+  CreateStructure(word, prints);
   return !standins::addin::IsCancelRequested();
 }
 

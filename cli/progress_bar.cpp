@@ -75,12 +75,13 @@ ProgressBar::ProgressBar(std::string_view documentName) {
   line_ = std::make_shared<Line>(std::string(documentName));
   standins::addin::SetProgressObserver(
       [line = line_](float position, std::u16string_view text) { line->Report(position, text); });
-  standins::pdflib::SetSaveObserver([line = line_](bool saving) { line->Saving(saving); });
+  saving_ = std::make_unique<standins::pdflib::SaveObservation>(
+      [line = line_](bool saving) { line->Saving(saving); });
 }
 
 ProgressBar::~ProgressBar() {
   if (!line_) return;
-  standins::pdflib::SetSaveObserver(nullptr);
+  saving_.reset();
   standins::addin::SetProgressObserver(nullptr);
   std::fputs("\r\033[K", stderr);
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace standins::pdflib {
+class SaveObservation;
+}  // namespace standins::pdflib
+
 namespace cli {
 
 /// Draws the add-in's progress while it lives and clears the line at the end: one figure, the
@@ -20,6 +24,7 @@ class ProgressBar {
  private:
   class Line;
   std::shared_ptr<Line> line_;
+  std::unique_ptr<standins::pdflib::SaveObservation> saving_;
 };
 
 /// A stage's text without the count of its own progress: "Marking notes: 12 percent" is

@@ -166,4 +166,10 @@ void ReleaseKeptGlyphs(com::IDispatch* document) {
   if (source && source->Layout() != nullptr) source->Layout()->EndGlyphKeep();
 }
 
+void ReleaseLayout(com::IDispatch* document) {
+  const com::Ptr<engine::IEngineDocumentSource> source =
+      com::Ptr<engine::IEngineDocumentSource>::Adopt(engine::QuerySource(document));
+  if (source) source->ReleaseLayout();
+}
+
 }  // namespace standins::printer

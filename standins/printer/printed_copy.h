@@ -32,4 +32,8 @@ void WritePrintedCopy(com::IDispatch* document, const std::u16string& windowsPat
 /// Lets go of the glyphs that a print kept for a next print of `document` that will not come.
 void ReleaseKeptGlyphs(com::IDispatch* document);
 
+/// Lets go of the whole layout of `document` once the prints are made and nothing will ask
+/// where its text lies; a later question lays the document out again.
+void ReleaseLayout(com::IDispatch* document);
+
 }  // namespace standins::printer

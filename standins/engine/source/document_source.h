@@ -35,6 +35,9 @@ class IEngineDocumentSource : public com::IUnknown {
   virtual document::Document* Model() = 0;
   /// Its layout, the one Word's position queries read.
   virtual layout::DocumentLayout* Layout() = 0;
+  /// Lets go of the layout once nothing is to be drawn or asked of it for a while; the next
+  /// `Layout` lays the document out again. A source whose layout is not its own keeps it.
+  virtual void ReleaseLayout() {}
   /// Word's selection in the main story; false when it lies elsewhere or there is none.
   virtual bool Selection(StoryRange* range) = 0;
 

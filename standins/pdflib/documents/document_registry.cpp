@@ -15,9 +15,6 @@ struct Registry {
   std::mutex lock;
   uint32_t lastSerial = 0;
   std::map<uint32_t, std::unique_ptr<Document>> open;
-  /// Counts the closes, so that a thread's last lookup is known to be still open while the
-  /// count has not moved.
-  std::atomic<uint64_t> closes = 0;
 };
 
 Registry& TheRegistry() {
@@ -28,16 +25,26 @@ Registry& TheRegistry() {
 /// Serials fit in the 24 bits that a handle gives them.
 constexpr uint32_t kMaxSerial = 0xFFFFFF;
 
-/// The document that this thread looked up last: every handle resolves its document, mostly
-/// the same one again, and serials are never reused.
-struct LastLookUp {
-  uint32_t serial = 0;
-  uint64_t closes = 0;
-  Document* document = nullptr;
-};
-thread_local LastLookUp lastLookUp;
+void CountClose() { detail::documentCloses.fetch_add(1, std::memory_order_release); }
 
 }  // namespace
+
+namespace detail {
+
+constinit std::atomic<uint64_t> documentCloses{0};
+constinit thread_local LastLookUp lastLookUp;
+
+Document& LookUpDocument(uint32_t serial) {
+  Registry& registry = TheRegistry();
+  const uint64_t closes = documentCloses.load(std::memory_order_acquire);
+  std::lock_guard guard(registry.lock);
+  auto found = registry.open.find(serial);
+  if (found == registry.open.end()) Raise(ErrorCode::kClosedDocument, "document is not open");
+  lastLookUp = {serial, closes, found->second.get()};
+  return *found->second;
+}
+
+}  // namespace detail
 
 uint32_t NextDocumentSerial() {
   Registry& registry = TheRegistry();
@@ -51,7 +58,7 @@ Document& RegisterDocument(std::unique_ptr<Document> document) {
   std::lock_guard guard(registry.lock);
   Document& kept = *document;
   std::unique_ptr<Document>& slot = registry.open[document->Serial()];
-  if (slot) registry.closes.fetch_add(1, std::memory_order_release);  // the old one goes
+  if (slot) CountClose();  // the old one goes
   slot = std::move(document);
   return kept;
 }
@@ -60,18 +67,6 @@ Document& CreateDocument() { return RegisterDocument(std::make_unique<Document>(
 
 Document& OpenDocumentFile(const std::string& path, const std::function<bool(std::string&)>& prompt) {
   return RegisterDocument(Document::Open(NextDocumentSerial(), path, prompt));
-}
-
-Document& DocumentOf(uint32_t serial) {
-  Registry& registry = TheRegistry();
-  const uint64_t closes = registry.closes.load(std::memory_order_acquire);
-  if (lastLookUp.document != nullptr && lastLookUp.serial == serial && lastLookUp.closes == closes)
-    return *lastLookUp.document;
-  std::lock_guard guard(registry.lock);
-  auto found = registry.open.find(serial);
-  if (found == registry.open.end()) Raise(ErrorCode::kClosedDocument, "document is not open");
-  lastLookUp = {serial, closes, found->second.get()};
-  return *found->second;
 }
 
 void CloseDocument(uint32_t serial) {
@@ -83,7 +78,7 @@ void CloseDocument(uint32_t serial) {
     if (found == registry.open.end()) Raise(ErrorCode::kClosedDocument, "close: document is not open");
     closing = std::move(found->second);
     registry.open.erase(found);
-    registry.closes.fetch_add(1, std::memory_order_release);
+    CountClose();
   }
 }
 
@@ -93,7 +88,7 @@ void CloseAllDocuments() {
   {
     std::lock_guard guard(registry.lock);
     closing.swap(registry.open);
-    registry.closes.fetch_add(1, std::memory_order_release);
+    CountClose();
   }
 }
 

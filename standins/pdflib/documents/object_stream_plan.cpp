@@ -96,7 +96,7 @@ std::vector<NodeId> CompressibleObjects(const ObjectStore& store, NodeId trailer
       if (kind != Kind::kStream) compressible.push_back(node);
     }
     if (kind == Kind::kArray) {
-      const std::vector<NodeId>& items = store.Items(node);
+      const auto& items = store.Items(node);
       todo.insert(todo.end(), items.rbegin(), items.rend());
     } else if (kind == Kind::kDictionary) {
       pushChildren(node, nullptr);

@@ -98,7 +98,7 @@ QPDFObjectHandle QpdfExport::Convert(NodeId node, int depth) {
 QPDFObjectHandle QpdfExport::ConvertArray(NodeId node, int depth) {
   // Made whole from a sized vector: appending one by one leaves qpdf's vector up to twice as
   // large as its items.
-  const std::vector<NodeId>& items = store_.Items(node);
+  const auto& items = store_.Items(node);
   std::vector<QPDFObjectHandle> converted;
   converted.reserve(items.size());
   for (NodeId item : items) converted.push_back(Export(item, depth + 1));

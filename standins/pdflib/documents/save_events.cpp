@@ -1,6 +1,7 @@
 #include "standins/pdflib/documents/save_events.h"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 
 namespace standins::pdflib {
@@ -14,21 +15,30 @@ std::mutex& ObserverLock() {
   return lock;
 }
 
-SaveObserver& Observer() {
-  static SaveObserver observer;
-  return observer;
+/// The observers by the order they came in.
+std::map<uint64_t, SaveObserver>& Observers() {
+  static std::map<uint64_t, SaveObserver> observers;
+  return observers;
 }
+
+uint64_t g_nextObserver = 0;
 
 void Tell(bool saving) {
   const std::lock_guard guard(ObserverLock());
-  if (Observer()) Observer()(saving);
+  for (const auto& [id, observer] : Observers()) observer(saving);
 }
 
 }  // namespace
 
-void SetSaveObserver(SaveObserver observer) {
+SaveObservation::SaveObservation(SaveObserver observer) {
   const std::lock_guard guard(ObserverLock());
-  Observer() = std::move(observer);
+  id_ = g_nextObserver++;
+  Observers().emplace(id_, std::move(observer));
+}
+
+SaveObservation::~SaveObservation() {
+  const std::lock_guard guard(ObserverLock());
+  Observers().erase(id_);
 }
 
 bool IsSaving() noexcept { return g_runningSaves.load() > 0; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "standins/pdflib/objects/atoms.h"
+#include "standins/pdflib/objects/packed_vector.h"
 
 namespace standins::pdflib {
 
@@ -54,10 +55,10 @@ class StringValue {
   std::unique_ptr<std::string> bytes_;
 };
 
-/// An array: the nodes of its items, in order. A plain vector keeps an erase of one item among
+/// An array: the nodes of its items, in order. A flat array keeps an erase of one item among
 /// 60,000 at a memmove of 240 KB, some microseconds.
 struct ArrayValue {
-  std::vector<NodeId> items;
+  PackedVector<NodeId> items;
 };
 
 /// One key of a dictionary.
@@ -68,7 +69,7 @@ struct DictEntry {
 
 /// A dictionary, in insertion order; dictionaries are small, so a linear search serves.
 struct DictValue {
-  std::vector<DictEntry> entries;
+  PackedVector<DictEntry> entries;
 };
 
 /// A stream: its dictionary and its data, loaded from the file on first use.
@@ -82,7 +83,7 @@ struct StreamValue {
 };
 
 /// One node of an object store. Its object number is kept by the arena beside it, so that a node
-/// is the size of its largest value and its kind.
+/// is the size of its largest value and its kind: 24 bytes.
 struct Node {
   std::variant<std::monostate, int64_t, double, bool, NameValue, StringValue, DictValue, ArrayValue,
                std::unique_ptr<StreamValue>>
@@ -100,6 +101,7 @@ struct Node {
 template <Kind kind, typename Value>
 inline constexpr bool kHoldsAt =
     std::is_same_v<std::variant_alternative_t<static_cast<size_t>(kind), decltype(Node::value)>, Value>;
+static_assert(sizeof(Node) <= 24, "a store holds hundreds of thousands of nodes");
 static_assert(kHoldsAt<Kind::kNull, std::monostate> && kHoldsAt<Kind::kInteger, int64_t> &&
               kHoldsAt<Kind::kReal, double> && kHoldsAt<Kind::kBoolean, bool> &&
               kHoldsAt<Kind::kName, NameValue> && kHoldsAt<Kind::kString, StringValue> &&

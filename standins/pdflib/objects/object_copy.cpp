@@ -55,10 +55,10 @@ NodeId ObjectCopier::CopyValue(NodeId node, int depth) {
   }
   const Kind kind = from_.KindOf(node);
   if (kind == Kind::kArray) {
-    const std::vector<NodeId> items = from_.Items(node);
+    const PackedVector<NodeId> items = from_.Items(node);
     for (NodeId item : items) to_.Append(target, CopyValue(item, depth + 1));
   } else if (kind == Kind::kDictionary) {
-    const std::vector<DictEntry> entries = from_.Entries(node);
+    const PackedVector<DictEntry> entries = from_.Entries(node);
     for (const DictEntry& entry : entries) {
       if (!IsParentLink(entry.key)) to_.Put(target, entry.key, CopyValue(entry.value, depth + 1));
     }

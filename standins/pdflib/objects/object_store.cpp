@@ -107,7 +107,9 @@ const DictValue& ObjectStore::Dict(NodeId dict) const {
 }
 
 NodeId ObjectStore::Get(NodeId dict, Atom key) const {
-  for (const DictEntry& entry : Dict(dict).entries) {
+  // Most lookups are in plain dictionaries; only a stream's goes the way round through Dict.
+  const auto* plain = std::get_if<DictValue>(&At(dict).value);
+  for (const DictEntry& entry : (plain != nullptr ? *plain : Dict(dict)).entries) {
     if (entry.key == key) return entry.value;
   }
   return kNullNode;
@@ -128,10 +130,12 @@ void ObjectStore::Put(NodeId dict, Atom key, NodeId value) {
 
 void ObjectStore::Remove(NodeId dict, Atom key) {
   auto& entries = Dict(dict).entries;
-  std::erase_if(entries, [key](const DictEntry& entry) { return entry.key == key; });
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [key](const DictEntry& entry) { return entry.key == key; }),
+                entries.end());
 }
 
-const std::vector<DictEntry>& ObjectStore::Entries(NodeId dict) const { return Dict(dict).entries; }
+const PackedVector<DictEntry>& ObjectStore::Entries(NodeId dict) const { return Dict(dict).entries; }
 
 Atom ObjectStore::NameAt(NodeId dict, std::string_view key) const {
   const NodeId value = Get(dict, key);
@@ -139,13 +143,13 @@ Atom ObjectStore::NameAt(NodeId dict, std::string_view key) const {
   return name ? name->atom : 0;
 }
 
-std::vector<NodeId>& ObjectStore::Items(NodeId array) {
+PackedVector<NodeId>& ObjectStore::Items(NodeId array) {
   auto* value = std::get_if<ArrayValue>(&At(array).value);
   RequireKind(value != nullptr, "object: array expected");
   return value->items;
 }
 
-const std::vector<NodeId>& ObjectStore::Items(NodeId array) const {
+const PackedVector<NodeId>& ObjectStore::Items(NodeId array) const {
   const auto* value = std::get_if<ArrayValue>(&At(array).value);
   RequireKind(value != nullptr, "object: array expected");
   return value->items;

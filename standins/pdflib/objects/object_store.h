@@ -73,7 +73,7 @@ class ObjectStore {
   void Put(NodeId dict, std::string_view key, NodeId value) { Put(dict, AtomOf(key), value); }
   void Remove(NodeId dict, Atom key);
   bool Has(NodeId dict, Atom key) const { return Get(dict, key) != kNullNode; }
-  const std::vector<DictEntry>& Entries(NodeId dict) const;
+  const PackedVector<DictEntry>& Entries(NodeId dict) const;
   /// The name value of a key, or 0 when it is absent or no name.
   Atom NameAt(NodeId dict, std::string_view key) const;
 
@@ -88,8 +88,8 @@ class ObjectStore {
   void Append(NodeId array, NodeId value) { Items(array).push_back(value); }
   /// The index of an item (by node identity), or -1; searched outward from the last hit.
   int64_t FindItem(NodeId array, NodeId value) const;
-  std::vector<NodeId>& Items(NodeId array);
-  const std::vector<NodeId>& Items(NodeId array) const;
+  PackedVector<NodeId>& Items(NodeId array);
+  const PackedVector<NodeId>& Items(NodeId array) const;
 
   // Streams.
   StreamValue& Stream(NodeId stream);

@@ -65,7 +65,7 @@ void AddAttributeObject(Document& document, NodeId element, NodeId attributes) {
   ObjectStore& objects = document.Objects();
   RequireElement(objects, element, "add attribute object");
   if (objects.KindOf(attributes) == Kind::kArray) {
-    const std::vector<NodeId> items = objects.Items(attributes);
+    const PackedVector<NodeId> items = objects.Items(attributes);
     for (NodeId item : items) AddAttributeObject(document, element, item);
     return;
   }

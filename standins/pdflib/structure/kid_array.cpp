@@ -1,6 +1,7 @@
 #include "standins/pdflib/structure/kid_array.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/object_store.h"
@@ -19,8 +20,9 @@ bool IsArray(const ObjectStore& objects, NodeId node) { return objects.KindOf(no
 
 KidValues::KidValues(const ObjectStore& objects, NodeId element) {
   const NodeId k = KOf(objects, element);
-  if (IsArray(objects, k)) {
-    items_ = &objects.Items(k);
+  // The K node is loaded once: whether it is an array and its items come from the same value.
+  if (const auto* array = std::get_if<ArrayValue>(&objects.At(k).value)) {
+    items_ = &array->items;
   } else {
     single_ = k;
   }

@@ -31,7 +31,7 @@ class KidValues {
   }
 
  private:
-  const std::vector<NodeId>* items_ = nullptr;
+  const PackedVector<NodeId>* items_ = nullptr;
   NodeId single_ = kNullNode;
 };
 

@@ -78,8 +78,9 @@ void AddRun(pdf::ContentObject t, int32_t afterIndex, pdf::TextRun r) {
   ResolvedContent text = FromPageObject(t);
   BringInto(*run.document, text);
   auto& runs = TextOf(CacheOf(text), text.id).runs;
-  const TextRun copy = CacheOf(run).KeptRun(run.id);
-  runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(InsertPosition(afterIndex, runs.size())), copy);
+  TextRun copy = CacheOf(run).KeptRun(run.id);
+  runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(InsertPosition(afterIndex, runs.size())),
+              std::move(copy));
 }
 
 pdf::ContentObject NewImage(const pdf::ImageAttributes* attributes, const pdf::FixedMatrix* matrix, int32_t,

@@ -140,6 +140,8 @@ layout::DocumentLayout& DocumentState::Layout() {
   return layout_->Layout();
 }
 
+void DocumentState::ReleaseLayout() { layout_.reset(); }
+
 std::u16string DocumentState::Name() const {
   const auto separator = LastSeparator(fullName_);
   return separator == std::u16string::npos ? fullName_ : fullName_.substr(separator + 1);

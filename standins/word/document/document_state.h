@@ -65,6 +65,8 @@ class DocumentState : public std::enable_shared_from_this<DocumentState> {
   SelectionState& Selection();
   /// The one layout that the position queries read, made when first asked for.
   layout::DocumentLayout& Layout();
+  /// Lets go of the layout and all it holds; the next `Layout` lays the document out afresh.
+  void ReleaseLayout();
   WindowState& Window() { return window_; }
   UndoLog& Undo() { return undo_; }
   /// The order of each story's fields.

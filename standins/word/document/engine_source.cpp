@@ -14,6 +14,7 @@ class EngineSource final : public com::Object<engine::IEngineDocumentSource> {
 
   document::Document* Model() override { return &document_->Model(); }
   layout::DocumentLayout* Layout() override { return &document_->Layout(); }
+  void ReleaseLayout() override { document_->ReleaseLayout(); }
   bool Selection(engine::StoryRange* range) override;
 
  private:

@@ -303,16 +303,12 @@ TEST_F(PrintRouteFlowTest, GlyphsKeptForAColourPrintOfAnotherDocumentAreLetGo) {
 /// Counts the library's open documents whenever a save starts, for as long as it lives.
 class OpenDocumentsAtSave {
  public:
-  OpenDocumentsAtSave() {
-    standins::pdflib::SetSaveObserver([this](bool saving) {
-      if (saving) counts.push_back(standins::pdflib::OpenDocumentCount());
-    });
-  }
-  ~OpenDocumentsAtSave() { standins::pdflib::SetSaveObserver({}); }
-  OpenDocumentsAtSave(const OpenDocumentsAtSave&) = delete;
-  OpenDocumentsAtSave& operator=(const OpenDocumentsAtSave&) = delete;
-
   std::vector<size_t> counts;
+
+ private:
+  standins::pdflib::SaveObservation observation_{[this](bool saving) {
+    if (saving) counts.push_back(standins::pdflib::OpenDocumentCount());
+  }};
 };
 
 // The second print serves only the comparison of pages: it is closed before the first is saved,

@@ -23,6 +23,7 @@
 #include "standins/engine/source/document_source.h"
 #include "standins/engine/testing/engine_test_host.h"
 #include "standins/engine/testing/tag_tree_dump.h"
+#include "standins/layout/document_layout.h"
 #include "standins/pdflib/tables/library_tables.h"
 #include "standins/word/install.h"
 
@@ -30,6 +31,7 @@ namespace {
 
 using standins::document::build::DocxBuilder;
 using standins::document::build::Hyperlink;
+using standins::document::build::PageBreak;
 using standins::document::build::Picture;
 
 using standins::engine::testing::LibraryTables;
@@ -119,6 +121,26 @@ TEST_F(WordEngineTest, TheSourceFollowsWordsSelectionAndEndsWithTheDocument) {
   source->Release();
   document.Close(word::WdSaveOptions::DoNotSave);
   EXPECT_EQ(standins::engine::QuerySource(document.Raw()), nullptr);
+}
+
+// A layout let go of is made afresh, glyphs and all, by the next question of place, which it
+// answers as before.
+TEST_F(WordEngineTest, AReleasedLayoutIsLaidOutAgainWhenNextAsked) {
+  DocxBuilder builder;
+  builder.Paragraph("First page").Paragraph(PageBreak(), "Second page");
+  word::Document document = Open(builder);
+  standins::engine::IEngineDocumentSource* source = standins::engine::QuerySource(document.Raw());
+  ASSERT_NE(source, nullptr);
+  ASSERT_EQ(source->Layout()->PageCount(), 2);
+  const word::Range second = document.Paragraphs().Item(2).Range();
+  ASSERT_EQ(second.PageNumber(), 2);
+  source->Layout()->ReleaseGlyphs();
+  source->ReleaseLayout();
+  EXPECT_EQ(second.PageNumber(), 2);
+  EXPECT_TRUE(source->Layout()->HoldsGlyphs()) << "the layout was not made afresh";
+  EXPECT_EQ(source->Layout()->PageCount(), 2);
+  source->Release();
+  document.Close(word::WdSaveOptions::DoNotSave);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // Documents: new, open with passwords, several at once, save through a temporary file.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "standins/pdflib/content/content_cache.h"
 #include "standins/pdflib/content/content_edit.h"
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/document_registry.h"
 #include "standins/pdflib/documents/document_save.h"
 #include "standins/pdflib/documents/page_tree.h"
+#include "standins/pdflib/documents/save_events.h"
 #include "standins/pdflib/errors/host_error.h"
 #include "standins/pdflib/objects/atoms.h"
 #include "standins/pdflib/objects/object_store.h"
@@ -252,6 +256,26 @@ TEST_F(DocumentsTest, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()), {}),
             1);
+}
+
+// Every observation is told of each save's start and end, failed or not, in the order the
+// observations began, and only while it lives.
+TEST_F(DocumentsTest, SaveObservationsAreToldOfEverySaveWhileTheyLive) {
+  const std::string path = SavedTwoPages("told.pdf");
+  Document& document = OpenDocumentFile(path, nullptr);
+  std::vector<std::string> told;
+  const auto observer = [&told](std::string name) {
+    return [&told, name](bool saving) { told.push_back(name + (saving ? " starts" : " ends")); };
+  };
+  const SaveObservation first(observer("first"));
+  {
+    const SaveObservation second(observer("second"));
+    SaveDocument(document, path, {});
+  }
+  EXPECT_THROW(SaveDocument(document, folder_.File("missing/folder/file.pdf"), {}), HostError);
+  EXPECT_EQ(told, (std::vector<std::string>{"first starts", "second starts", "first ends", "second ends",
+                                            "first starts", "first ends"}));
+  EXPECT_FALSE(IsSaving());
 }
 
 TEST_F(DocumentsTest, StreamDataIsWrittenWholeInEverySaveMode) {

@@ -1,7 +1,9 @@
 // Objects: kinds, live direct containers, the null object, names of any bytes, and errors.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "standins/pdflib/documents/document.h"
 #include "standins/pdflib/documents/document_registry.h"
@@ -121,6 +123,38 @@ TEST_F(ObjectsTest, EachArraySearchesOutwardFromItsOwnLastHit) {
   EXPECT_EQ(objects_.FindItem(other, y), 0);
   EXPECT_EQ(objects_.FindItem(twice, x), 2);  // nearer the last hit than the first item
   EXPECT_EQ(objects_.FindItem(other, x), -1);
+}
+
+// Arrays and dictionaries grow, shrink and copy in place over many edits, an item put back
+// into its own array included, and keep their order.
+TEST_F(ObjectsTest, ArraysAndDictionariesKeepTheirOrderThroughEdits) {
+  const NodeId array = objects_.NewArray();
+  std::vector<NodeId> expected;
+  for (int i = 0; i < 100; ++i) {
+    const NodeId item = objects_.NewInteger(i);
+    objects_.InsertItem(array, i % 3 == 0 ? 0 : i, item);
+    expected.insert(i % 3 == 0 ? expected.begin() : expected.end(), item);
+  }
+  auto& items = objects_.Items(array);
+  items.insert(items.begin() + 1, items[50]);  // an item of the array, which the growth may move
+  expected.insert(expected.begin() + 1, expected[50]);
+  objects_.RemoveItem(array, 7);
+  expected.erase(expected.begin() + 7);
+  EXPECT_EQ(std::vector<NodeId>(items.begin(), items.end()), expected);
+  ObjectStore& other = CreateDocument().Objects();
+  const NodeId copy = ObjectCopier(objects_, other).Copy(array);
+  ASSERT_EQ(other.Length(copy), expected.size());
+  EXPECT_EQ(other.IntegerOf(other.Item(copy, 1)), objects_.IntegerOf(expected[1]));
+
+  const NodeId dict = objects_.NewDictionary();
+  objects_.Remove(dict, AtomOf("B"));  // nothing to remove from a dictionary not yet filled
+  EXPECT_TRUE(objects_.Entries(dict).empty());
+  for (const char* key : {"A", "B", "C", "D", "E"}) objects_.Put(dict, key, objects_.NewName(key));
+  objects_.Remove(dict, AtomOf("B"));
+  objects_.Put(dict, "A", kNullNode);
+  std::string keys;
+  for (const DictEntry& entry : objects_.Entries(dict)) keys += AtomText(entry.key);
+  EXPECT_EQ(keys, "CDE");
 }
 
 TEST_F(ObjectsTest, WrongKindsAndBadIndexesRaise) {
