@@ -57,8 +57,9 @@ void DocumentLayout::Refresh() {
   index_ = StoryIndex{};
   drawnPages_.reset();
   result_ = LayoutResult{};
-  const DocumentInput input = source_();
+  DocumentInput input = source_();
   result_ = Paginate(input, fonts_, cache_);
+  laidOut_.Release(std::move(input));
   index_.Build(result_);
   stale_ = false;
   repainted_ = false;

@@ -16,6 +16,7 @@
 #include "standins/layout/pages/glyph_release.h"
 #include "standins/layout/pages/layout_result.h"
 #include "standins/layout/query/story_index.h"
+#include "standins/layout/shaping/background_release.h"
 
 namespace standins::layout {
 
@@ -108,6 +109,8 @@ class DocumentLayout {
   StoryIndex index_;
   /// The layouts that page-by-page releases have yet to let go of; set by the first of them.
   std::optional<GlyphsByLastPage> drawnPages_;
+  /// The input of the last layout, freed on a shaping thread: the pages keep nothing of it.
+  BackgroundRelease<DocumentInput> laidOut_;
   bool stale_ = true;
   bool repainted_ = false;
   bool glyphsReleased_ = false;

@@ -118,11 +118,12 @@ class ItemReader {
   }
 
   /// The font whose codes the item's text holds: a symbol's own font, else the run's.
-  static std::u16string SymbolFamilyOf(const document::Inline& item, const std::u16string& runFamily) {
+  static SymbolFont SymbolFontOf(const document::Inline& item, std::u16string_view runFamily) {
+    if (item.kind != document::InlineKind::Atom) return SymbolFont(runFamily);
     const pugi::xml_node raw(item.raw.Node());
-    if (item.kind != document::InlineKind::Atom || std::string_view(raw.name()) != "w:sym") return runFamily;
+    if (std::string_view(raw.name()) != "w:sym") return SymbolFont(runFamily);
     const std::string_view font = raw.attribute("w:font").value();
-    return font.empty() ? runFamily : win::Utf8ToUtf16(font);
+    return font.empty() ? SymbolFont(runFamily) : SymbolFont(win::Utf8ToUtf16(font));
   }
 
   bool InFieldCode() const { return !fields_.empty() && !fields_.back().inResult; }
@@ -131,9 +132,10 @@ class ItemReader {
   void ReadText(const document::Inline& item) {
     // Markers stay shown wherever they are typed, a field's code included.
     if ((item.fieldCode || InFieldCode()) && !item.IsMarker()) return AddCode(item);
-    if (state_.styles.Hidden(paragraph_, item.properties.get())) return Hide(item.Length());
-    const TextStyle& style = state_.styles.Of(paragraph_, item.properties.get());
-    const SymbolFont symbolFont(SymbolFamilyOf(item, style.family));
+    const RunStyles::Resolved& resolved = state_.styles.Resolve(paragraph_, item.properties.get());
+    if (resolved.hidden) return Hide(item.Length());
+    const TextStyle& style = resolved.style;
+    const SymbolFont symbolFont = SymbolFontOf(item, style.family);
     const std::u16string_view units = item.text;
     for (size_t at = 0; at < units.size();) {
       const InlineKind special = SpecialKind(units[at]);

@@ -1,5 +1,7 @@
 #include "standins/layout/adapter/run_styles.h"
 
+#include <map>
+
 #include "standins/document/model/document.h"
 #include "standins/document/model/paragraph.h"
 #include "standins/document/model/resolve.h"
@@ -105,22 +107,11 @@ Color LayoutColor(const document::Document& document, const document::Color& col
   return red | (green << 8) | (blue << 16);
 }
 
-const TextStyle& RunStyles::Of(const document::Paragraph& paragraph,
-                               const document::CharacterProperties* direct) {
-  return Resolve(paragraph, direct).style;
-}
-
-bool RunStyles::Hidden(const document::Paragraph& paragraph, const document::CharacterProperties* direct) {
-  return Resolve(paragraph, direct).hidden;
-}
-
 const RunStyles::Resolved& RunStyles::Resolve(const document::Paragraph& paragraph,
                                               const document::CharacterProperties* direct) {
   // Runs of one paragraph style share formatting objects, so the pair is a good key; the
   // paragraph's own mark formatting differs between paragraphs and is keyed by itself.
-  const void* styleKey = document::ParagraphStyleOf(document_, paragraph);
-  const auto key = std::make_tuple(styleKey, static_cast<const void*>(direct),
-                                   static_cast<const void*>(paragraph.ContainingCell()));
+  const Key key{document::ParagraphStyleOf(document_, paragraph), direct, paragraph.ContainingCell()};
   auto found = cache_.find(key);
   if (found != cache_.end()) return found->second;
   const document::CharacterProperties properties =

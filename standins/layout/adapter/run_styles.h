@@ -1,8 +1,8 @@
 // Character formatting of the document model as the layout sets it.
 #pragma once
 
+#include <compare>
 #include <map>
-#include <tuple>
 
 #include "standins/layout/shaping/text_style.h"
 
@@ -20,20 +20,32 @@ class RunStyles {
  public:
   explicit RunStyles(const document::Document& document) : document_(document) {}
 
-  /// The style of a run of `paragraph` with `direct` formatting (null for none).
-  const TextStyle& Of(const document::Paragraph& paragraph, const document::CharacterProperties* direct);
-  /// Whether a run with `direct` formatting in `paragraph` is hidden text.
-  bool Hidden(const document::Paragraph& paragraph, const document::CharacterProperties* direct);
-
- private:
+  /// What the formatting of a run comes to.
   struct Resolved {
     TextStyle style;
-    bool hidden = false;
+    bool hidden = false;  ///< Whether the run is hidden text.
   };
+
+  /// How a run of `paragraph` with `direct` formatting (null for none) is shown.
   const Resolved& Resolve(const document::Paragraph& paragraph, const document::CharacterProperties* direct);
+  /// The style of a run of `paragraph` with `direct` formatting (null for none).
+  const TextStyle& Of(const document::Paragraph& paragraph, const document::CharacterProperties* direct) {
+    return Resolve(paragraph, direct).style;
+  }
+
+ private:
+  /// The paragraph style, the direct formatting and the containing cell that a run's formatting
+  /// is resolved from.
+  struct Key {
+    const void* paragraphStyle;
+    const void* direct;
+    const void* cell;
+
+    auto operator<=>(const Key&) const = default;
+  };
 
   const document::Document& document_;
-  std::map<std::tuple<const void*, const void*, const void*>, Resolved> cache_;
+  std::map<Key, Resolved> cache_;
 };
 
 /// The layout's style for text with fully resolved `properties`.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace standins::layout {
 namespace {
@@ -129,7 +130,7 @@ void ParagraphCache::EraseIfEmpty(size_t hash, const Entry& entry) {
 }
 
 void ParagraphCache::Clear() {
-  entries_.clear();
+  cleared_.Release(std::exchange(entries_, {}));
   size_ = 0;
 }
 

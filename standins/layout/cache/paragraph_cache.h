@@ -15,6 +15,7 @@
 #include "standins/layout/input/paragraph_block.h"
 #include "standins/layout/paragraphs/paragraph_layout.h"
 #include "standins/layout/position.h"
+#include "standins/layout/shaping/background_release.h"
 
 namespace standins::layout {
 
@@ -94,7 +95,12 @@ class ParagraphCache {
   /// Removes `entry` from its bucket when its last layout went.
   void EraseIfEmpty(size_t hash, const Entry& entry);
 
-  std::unordered_map<size_t, std::vector<Entry>> entries_;
+  using Entries = std::unordered_map<size_t, std::vector<Entry>>;
+
+  Entries entries_;
+  /// Entries cleared, freed on a shaping thread while the drawing that cleared them goes on. The
+  /// layouts they share with the pages stay with the pages.
+  BackgroundRelease<Entries> cleared_;
   size_t size_ = 0;
   uint64_t pass_ = 0;
 };

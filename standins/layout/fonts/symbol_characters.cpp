@@ -89,8 +89,7 @@ SymbolFont::SymbolFont(std::u16string_view family) {
   if (SameFamily(family, u"wingdings")) kind_ = Kind::Wingdings;
 }
 
-char16_t SymbolFont::Unicode(char16_t unit) const {
-  if (kind_ == Kind::Other) return unit;
+char16_t SymbolFont::MappedUnicode(char16_t unit) const {
   const char16_t code = CodeOf(unit);
   if (code == 0) return unit;
   const char16_t unicode = kind_ == Kind::Symbol ? SymbolUnicode(code) : WingdingsUnicode(code);

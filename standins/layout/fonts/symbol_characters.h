@@ -20,10 +20,13 @@ class SymbolFont {
 
   /// `unit` as Unicode where the font has an equivalent for it (a code from 0x20 to 0xFF, as
   /// typed or at U+F020 to U+F0FF); `unit` itself otherwise, and always for other families.
-  char16_t Unicode(char16_t unit) const;
+  char16_t Unicode(char16_t unit) const { return kind_ == Kind::Other ? unit : MappedUnicode(unit); }
 
  private:
   enum class Kind : uint8_t { Other, Symbol, Wingdings };
+
+  char16_t MappedUnicode(char16_t unit) const;
+
   Kind kind_ = Kind::Other;
 };
 

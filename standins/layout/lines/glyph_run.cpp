@@ -3,6 +3,11 @@
 namespace standins::layout {
 
 double GlyphRun::CaretX(Position position) const {
+  // Plain text finds its cluster from the position; the advances before it add up as below.
+  if (!RightToLeft()) {
+    if (const std::optional<size_t> cluster = content.PlainClusterAt(position))
+      return content.AdvancedFrom(this->x, *cluster);
+  }
   double x = this->x;
   for (size_t c = 0; c < content.ClusterCount(); ++c) {
     const RunCluster cluster = content.Cluster(c);

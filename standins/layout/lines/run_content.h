@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,6 +62,18 @@ class RunContent {
   }
   double ClusterAdvance(size_t index) const {
     return Listed() ? details_->clusters[index].advance : advances_.At(index);
+  }
+  /// The cluster of plain text that starts at story position `position`, when every cluster is
+  /// plain text one position after the one before; none otherwise, or for a position outside.
+  std::optional<size_t> PlainClusterAt(Position position) const {
+    if (Listed() || position < firstStart_ || position - firstStart_ >= static_cast<Position>(ClusterCount()))
+      return std::nullopt;
+    return static_cast<size_t>(position - firstStart_);
+  }
+  /// `left` with the advances of the first `count` clusters added to it one after the other.
+  double AdvancedFrom(double left, size_t count) const {
+    for (size_t c = 0; c < count; ++c) left += ClusterAdvance(c);
+    return left;
   }
   /// Empty once the text was let go.
   std::u16string_view ClusterText(size_t index) const {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace standins::layout {
 namespace {
@@ -67,8 +67,8 @@ bool HoldsGlyphsOf(const ParagraphLayout& layout) {
 }
 
 // The last page (from 0) that shows each layout.
-std::map<ParagraphLayout*, size_t> LastPages(const LayoutResult& result) {
-  std::map<ParagraphLayout*, size_t> last;
+std::unordered_map<ParagraphLayout*, size_t> LastPages(const LayoutResult& result) {
+  std::unordered_map<ParagraphLayout*, size_t> last;
   for (size_t index = 0; index < result.pages.size(); ++index) {
     VisitPageLayouts(result.pages[index], [&last, index](ParagraphLayout& layout) { last[&layout] = index; });
   }

@@ -182,7 +182,6 @@ struct LayoutServices {
   FontResolver& fonts;
   const LineFrameSource* frames;
   ParagraphCache* cache;
-  ShapesAhead* shapesAhead;
 };
 
 // The resolver hears of the faces a paragraph draws with as the flow lays it out, in the
@@ -246,18 +245,25 @@ std::optional<FoundLines> OldColourLines(ParagraphCache& cache, const ParagraphK
   return FoundLines{std::make_shared<ParagraphLayout>(*kept->layout), !kept->markers.empty()};
 }
 
-// The lines of input paragraph `block`, from `stripped`, the paragraph without its markers: those
-// of a recoloured paragraph, else laid out from its shape made ahead, or its own. `key` files
-// `stripped` in the services' cache, when there is one.
-FoundLines LinesFor(const ParagraphBlock& block, const StrippedParagraph& stripped, double boxWidth,
-                    const LayoutServices& services, const ParagraphKey* key) {
+// The lines of `stripped`, an input paragraph without its markers: those of a recoloured
+// paragraph, else laid out from its shape made ahead, or its own. `key` files `stripped` in the
+// services' cache, when there is one.
+FoundLines LinesFor(const StrippedParagraph& stripped, double boxWidth, const LayoutServices& services,
+                    const ParagraphKey* key, ParagraphAhead* ahead) {
   if (key != nullptr) {
     if (std::optional<FoundLines> old = OldColourLines(*services.cache, *key, stripped.markers))
       return Recoloured(std::move(*old), stripped);
   }
-  ParagraphAhead* ahead =
-      services.shapesAhead != nullptr ? services.shapesAhead->Find(block, boxWidth) : nullptr;
   return FoundLines{BuildLayout(stripped.block, boxWidth, services, ahead)};
+}
+
+// Input paragraph `block` without its markers, as the threads made it ahead where they did: that
+// serves the first request for the paragraph, which keeps it.
+StrippedParagraph TakeStripped(const ParagraphBlock& block, ParagraphAhead* ahead) {
+  if (ahead == nullptr || !ahead->stripped) return StripMarkers(block);
+  StrippedParagraph taken = std::move(*ahead->stripped);
+  ahead->stripped.reset();
+  return taken;
 }
 
 // The layout kept for an equal paragraph, when its lines hold the same markers: markers typed
@@ -279,7 +285,8 @@ std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block
                                                      double boxWidth, FontResolver& fonts,
                                                      const LineFrameSource* frames, ParagraphCache* cache,
                                                      ShapesAhead* shapesAhead) {
-  StrippedParagraph stripped = StripMarkers(block);
+  ParagraphAhead* ahead = shapesAhead != nullptr ? shapesAhead->Find(block, boxWidth) : nullptr;
+  StrippedParagraph stripped = TakeStripped(block, ahead);
   if (frames != nullptr) cache = nullptr;
   std::optional<ParagraphKey> key;
   if (cache != nullptr) key.emplace(stripped.block, boxWidth);
@@ -291,8 +298,8 @@ std::shared_ptr<ParagraphLayout> MakeParagraphLayout(const ParagraphBlock& block
     cache->Store(*key, std::move(stripped.block), CachedLayout{copy, story, std::move(stripped.markers)});
     return copy;
   }
-  const LayoutServices services{fonts, frames, cache, shapesAhead};
-  const FoundLines lines = LinesFor(block, stripped, boxWidth, services, key ? &*key : nullptr);
+  const LayoutServices services{fonts, frames, cache};
+  const FoundLines lines = LinesFor(stripped, boxWidth, services, key ? &*key : nullptr, ahead);
   const std::shared_ptr<ParagraphLayout>& layout = lines.layout;
   layout->start = block.start;
   if (!stripped.markers.empty() && !lines.holdMarkers) {

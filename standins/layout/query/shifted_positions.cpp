@@ -12,11 +12,14 @@ void ShiftedPositions::Assign(std::vector<Position> positions) {
 
 Position ShiftedPositions::At(size_t index) const {
   Position value = base_[index];
+  if (!pending_) return value;
   for (size_t i = index + 1; i > 0; i -= i & (~i + 1)) value += tree_[i];
   return value;
 }
 
 size_t ShiftedPositions::FirstAfter(Position position) const {
+  if (!pending_)
+    return static_cast<size_t>(std::upper_bound(base_.begin(), base_.end(), position) - base_.begin());
   size_t low = 0;
   size_t high = base_.size();
   while (low < high) {

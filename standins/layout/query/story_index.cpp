@@ -6,7 +6,7 @@ namespace standins::layout {
 
 void StoryIndex::Build(const LayoutResult& result) {
   stories_.clear();
-  building_.clear();
+  lastEntries_ = nullptr;
   for (const Page& page : result.pages) {
     for (const auto* region : {&page.header, &page.body, &page.footnotes, &page.footer}) {
       for (const PageItem& item : *region) Add(item, page.index, false);
@@ -18,23 +18,45 @@ void StoryIndex::Build(const LayoutResult& result) {
       }
     }
   }
-  building_.clear();
+  lastEntries_ = nullptr;
   Finish();
 }
 
+StoryIndex::StoryEntries& StoryIndex::EntriesOf(StoryId story) {
+  if (lastEntries_ == nullptr || lastStory_ != story) {
+    lastEntries_ = &stories_[story];
+    lastStory_ = story;
+  }
+  return *lastEntries_;
+}
+
+namespace {
+
+// Pages mostly show a story's paragraphs in its order already: sorting them then would only move
+// every entry.
+template <typename Entry, typename Before>
+void SortStably(std::vector<Entry>& entries, const Before& before) {
+  if (!std::is_sorted(entries.begin(), entries.end(), before))
+    std::stable_sort(entries.begin(), entries.end(), before);
+}
+
+}  // namespace
+
 void StoryIndex::Finish() {
   for (auto& [story, entries] : stories_) {
-    std::stable_sort(entries.paragraphs.begin(), entries.paragraphs.end(),
-                     [](const IndexedParagraph& a, const IndexedParagraph& b) {
-                       return a.instances.front()->start < b.instances.front()->start;
-                     });
+    entries.building = {};
+    SortStably(entries.paragraphs, [](const IndexedParagraph& a, const IndexedParagraph& b) {
+      return a.instances.front()->start < b.instances.front()->start;
+    });
     std::vector<Position> starts;
+    starts.reserve(entries.paragraphs.size());
     for (const IndexedParagraph& paragraph : entries.paragraphs)
       starts.push_back(paragraph.instances.front()->start);
     entries.starts.Assign(std::move(starts));
-    std::stable_sort(entries.rowMarks.begin(), entries.rowMarks.end(),
-                     [](const RowMarkPlace& a, const RowMarkPlace& b) { return a.position < b.position; });
+    SortStably(entries.rowMarks,
+               [](const RowMarkPlace& a, const RowMarkPlace& b) { return a.position < b.position; });
     std::vector<Position> marks;
+    marks.reserve(entries.rowMarks.size());
     for (const RowMarkPlace& mark : entries.rowMarks) marks.push_back(mark.position);
     entries.markPositions.Assign(std::move(marks));
   }
@@ -48,8 +70,8 @@ void StoryIndex::Add(const PageItem& item, int32_t page, bool repeated) {
     if (!row.repeatedHeading && !row.continues && !repeated) {
       // The pages are the layout's own; the index keeps each row's mark position current.
       auto* piece = const_cast<RowFragment*>(&row);
-      stories_[table.story].rowMarks.push_back(
-          RowMarkPlace{table.story, row.markPosition, page, row.rect, piece});
+      EntriesOf(table.story)
+          .rowMarks.push_back(RowMarkPlace{table.story, row.markPosition, page, row.rect, piece});
     }
     for (const CellFragment& cell : row.cells) {
       for (const PageItem& content : cell.content) Add(content, page, repeated || row.repeatedHeading);
@@ -61,13 +83,10 @@ void StoryIndex::Add(const PageItem& item, int32_t page, bool repeated) {
 // keeps the right to type markers into them.
 void StoryIndex::Add(const ParagraphFragment& fragment, int32_t page, bool repeated) {
   auto layout = std::const_pointer_cast<ParagraphLayout>(fragment.paragraph);
-  std::vector<IndexedParagraph>& paragraphs = stories_[fragment.story].paragraphs;
-  const auto key = std::make_pair(fragment.story, layout->start);
-  auto known = building_.find(key);
-  if (known == building_.end()) {
-    paragraphs.push_back(IndexedParagraph{{layout}, std::vector<LinePlace>(layout->lines.size())});
-    known = building_.emplace(key, paragraphs.size() - 1).first;
-  }
+  StoryEntries& entries = EntriesOf(fragment.story);
+  std::vector<IndexedParagraph>& paragraphs = entries.paragraphs;
+  const auto [known, added] = entries.building.try_emplace(layout->start, paragraphs.size());
+  if (added) paragraphs.push_back(IndexedParagraph{{layout}, std::vector<LinePlace>(layout->lines.size())});
   IndexedParagraph& entry = paragraphs[known->second];
   if (std::find(entry.instances.begin(), entry.instances.end(), layout) == entry.instances.end()) {
     entry.instances.push_back(layout);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "standins/layout/pages/layout_result.h"
@@ -72,14 +73,19 @@ class StoryIndex {
     ShiftedPositions starts;
     std::vector<RowMarkPlace> rowMarks;
     ShiftedPositions markPositions;
+    /// Only while building: where the paragraph that starts at a position is in `paragraphs`.
+    std::unordered_map<Position, size_t> building;
   };
 
   void Add(const PageItem& item, int32_t page, bool repeated);
   void Add(const ParagraphFragment& fragment, int32_t page, bool repeated);
+  /// The entries of `story`, made when it has none; most fragments in a row are of one story.
+  StoryEntries& EntriesOf(StoryId story);
   void Finish();
 
   mutable std::map<StoryId, StoryEntries> stories_;
-  std::map<std::pair<StoryId, Position>, size_t> building_;  ///< Only while building.
+  StoryEntries* lastEntries_ = nullptr;  ///< Only while building: those of `lastStory_`.
+  StoryId lastStory_;
 };
 
 }  // namespace standins::layout

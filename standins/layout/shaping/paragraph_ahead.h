@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "standins/layout/input/paragraph_block.h"
+#include "standins/layout/paragraphs/marker_edits.h"
 #include "standins/layout/paragraphs/paragraph_layout.h"
 #include "standins/layout/shaping/shaped_paragraph.h"
 
@@ -21,7 +22,8 @@ struct ParagraphToShape {
 /// beside the paragraph.
 struct ParagraphAhead {
   ShapedParagraph shape;
-  std::optional<ParagraphLayout> lines;  ///< Until the flow takes them.
+  std::optional<ParagraphLayout> lines;       ///< Until the flow takes them.
+  std::optional<StrippedParagraph> stripped;  ///< The paragraph without markers, until the flow takes it.
 };
 
 }  // namespace standins::layout

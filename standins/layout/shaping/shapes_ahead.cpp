@@ -1,6 +1,7 @@
 #include "standins/layout/shaping/shapes_ahead.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace standins::layout {
 namespace {
@@ -53,11 +54,27 @@ void ShapesAhead::List(const std::vector<Block>& blocks, size_t sequence, bool i
   }
 }
 
-ParagraphAhead* ShapesAhead::Find(const ParagraphBlock& block, double boxWidth) {
+// The flow mostly asks for the paragraph after the one it asked for last, or for that one again:
+// those are found without the table, whose entries lie all over memory.
+std::optional<ShapesAhead::Place> ShapesAhead::PlaceOf(const ParagraphBlock& block) const {
+  for (size_t s = 0; s < sequences_.size(); ++s) {
+    const Sequence& sequence = sequences_[s];
+    for (const size_t index : {sequence.lastAsked, sequence.lastAsked + 1}) {
+      if (index < sequence.paragraphs.size() && sequence.paragraphs[index].block == &block)
+        return Place{s, index};
+    }
+  }
   const auto found = places_.find(&block);
-  if (found == places_.end()) return nullptr;
-  Sequence& sequence = sequences_[found->second.sequence];
-  const size_t index = found->second.index;
+  if (found == places_.end()) return std::nullopt;
+  return found->second;
+}
+
+ParagraphAhead* ShapesAhead::Find(const ParagraphBlock& block, double boxWidth) {
+  const std::optional<Place> place = PlaceOf(block);
+  if (!place) return nullptr;
+  Sequence& sequence = sequences_[place->sequence];
+  const size_t index = place->index;
+  sequence.lastAsked = index;
   if (sequence.paragraphs[index].breaksAhead) sequence.lineWidth = boxWidth;
   if (!MoveTo(sequence, index)) return nullptr;
   if (sequence.next == nullptr && sequence.current->End() < sequence.paragraphs.size())
@@ -71,7 +88,8 @@ bool ShapesAhead::MoveTo(Sequence& sequence, size_t index) {
   if (sequence.current != nullptr && index < sequence.current->First()) return false;
   if (sequence.current != nullptr && sequence.current->Holds(index)) return true;
   if (sequence.next != nullptr && sequence.next->Holds(index)) {
-    sequence.current = std::move(sequence.next);
+    std::unique_ptr<ShapingBatch> spent = std::exchange(sequence.current, std::move(sequence.next));
+    if (spent != nullptr) spent_.Release(std::move(spent));
   } else {
     sequence.next.reset();
     sequence.current = StartBatch(sequence, index);

@@ -14,6 +14,7 @@
 
 #include "standins/layout/fonts/font_resolver.h"
 #include "standins/layout/input/document_input.h"
+#include "standins/layout/shaping/background_release.h"
 #include "standins/layout/shaping/paragraph_ahead.h"
 #include "standins/layout/shaping/shaping_batch.h"
 
@@ -43,6 +44,7 @@ class ShapesAhead {
     std::optional<double> lineWidth;  ///< The last width asked for a paragraph that breaks ahead.
     std::unique_ptr<ShapingBatch> current;
     std::unique_ptr<ShapingBatch> next;
+    size_t lastAsked = 0;  ///< The paragraph the flow asked for last.
   };
   struct Place {
     size_t sequence;
@@ -50,6 +52,8 @@ class ShapesAhead {
   };
 
   void List(const std::vector<Block>& blocks, size_t sequence, bool inCell);
+  /// Where `block` is listed, or none.
+  std::optional<Place> PlaceOf(const ParagraphBlock& block) const;
   /// Makes the batch that holds `index` the current one, shaped; false when the flow is past it.
   bool MoveTo(Sequence& sequence, size_t index);
   std::unique_ptr<ShapingBatch> StartBatch(const Sequence& sequence, size_t first);
@@ -58,6 +62,9 @@ class ShapesAhead {
   std::vector<Sequence> sequences_;
   std::unordered_map<const ParagraphBlock*, Place> places_;
   size_t listed_ = 0;
+  /// The batch the flow went past, freed on a shaping thread: most of what the threads made is
+  /// copied into lines or was never needed.
+  BackgroundRelease<std::unique_ptr<ShapingBatch>> spent_;
 };
 
 }  // namespace standins::layout

@@ -8,16 +8,17 @@
 namespace standins::layout {
 namespace {
 
-/// The shape of one input paragraph, as `MakeParagraphLayout` would make it, and its lines at
-/// `lineWidth` when it breaks ahead; none when either failed, so that the flow makes them again
-/// and meets the failure itself.
+/// The shape of one input paragraph without its markers, as `MakeParagraphLayout` would make it,
+/// and its lines at `lineWidth` when it breaks ahead; none when either failed, so that the flow
+/// makes them again and meets the failure itself.
 std::optional<ParagraphAhead> MakeAhead(const ParagraphToShape& paragraph, std::optional<double> lineWidth,
                                         FontResolver& fonts) noexcept {
   try {
-    const StrippedParagraph stripped = StripMarkers(*paragraph.block);
-    std::optional<ParagraphAhead> made(ParagraphAhead{ShapeParagraphBlock(stripped.block, fonts), {}});
+    StrippedParagraph stripped = StripMarkers(*paragraph.block);
+    std::optional<ParagraphAhead> made(ParagraphAhead{ShapeParagraphBlock(stripped.block, fonts), {}, {}});
     if (lineWidth && paragraph.breaksAhead)
       made->lines = BreakShapedParagraph(stripped.block, *lineWidth, made->shape, fonts);
+    made->stripped = std::move(stripped);
     return made;
   } catch (...) {
     return std::nullopt;

@@ -66,7 +66,8 @@ std::string LaidOut(const ParagraphBlock& block, ShapesAhead* ahead, double widt
 }
 
 // Lines broken ahead on another thread, from shapes made there, are the very lines that the
-// flow's own shaping and breaking give, and serve the flow once.
+// flow's own shaping and breaking give, and serve the flow once, as does the paragraph that the
+// threads took the markers out of.
 TEST(ShapesAhead, LinesMadeAheadEqualLinesMadeInTurn) {
   const DocumentInput input = VariedDocument(kParagraphs);
   ShapesAhead ahead(input, FontResolver::Shared());
@@ -76,8 +77,10 @@ TEST(ShapesAhead, LinesMadeAheadEqualLinesMadeInTurn) {
     const ParagraphAhead* found = ahead.Find(paragraph, kWidth);
     ASSERT_NE(found, nullptr);
     ASSERT_TRUE(found->lines.has_value()) << "paragraph at " << paragraph.start;
+    ASSERT_TRUE(found->stripped.has_value()) << "paragraph at " << paragraph.start;
     ASSERT_EQ(LaidOut(paragraph, &ahead), LaidOut(paragraph, nullptr)) << "paragraph at " << paragraph.start;
     EXPECT_FALSE(ahead.Find(paragraph, kWidth)->lines.has_value());
+    EXPECT_FALSE(ahead.Find(paragraph, kWidth)->stripped.has_value());
     EXPECT_EQ(LaidOut(paragraph, &ahead), LaidOut(paragraph, nullptr));
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "standins/layout/lines/glyph_run.h"
 #include "standins/layout/lines/run_content.h"
 
 namespace {
@@ -182,3 +183,25 @@ TEST(RunContent, WideningAGlyphKeepsItsClustersAdvance) {
 }
 
 }  // namespace
+
+// The caret stands before the cluster that holds a position, after the last one past the run's
+// end, whether the run keeps plain text or lists its clusters (here for a second glyph).
+TEST(RunContent, TheCaretStandsBeforeTheClusterThatHoldsAPosition) {
+  const std::vector<Spec> plain = {
+      {4, 1, u"a", {G(1, 3)}, 3}, {5, 1, u"b", {G(2, 0.1)}, 0.1}, {6, 1, u"c", {G(3, 2.5)}, 2.5}};
+  const std::vector<Spec> listed = {
+      {4, 1, u"a", {G(1, 3)}, 3}, {5, 1, u"b", {G(2, 0.1), G(4, 0)}, 0.1}, {6, 1, u"c", {G(3, 2.5)}, 2.5}};
+  constexpr double kLeft = 10;
+  const double width = 3 + 0.1 + 2.5;
+  const std::vector<std::pair<Position, double>> expected = {
+      {3, kLeft}, {4, kLeft}, {5, kLeft + 3}, {6, kLeft + 3 + 0.1}, {7, kLeft + width}, {9, kLeft + width}};
+  for (const std::vector<Spec>* specs : {&plain, &listed}) {
+    GlyphRun run;
+    run.start = 4;
+    run.end = 7;
+    run.x = kLeft;
+    run.width = width;
+    run.content = Build(*specs);
+    for (const auto& [position, x] : expected) EXPECT_EQ(run.CaretX(position), x) << position;
+  }
+}
