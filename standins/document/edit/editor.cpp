@@ -75,7 +75,7 @@ void Editor::InsertRun(Paragraph& paragraph, int32_t offset, std::u16string_view
     run.text = text;
     run.properties = properties;
     run.fieldCode = code;
-    paragraph.items.insert(paragraph.items.begin() + static_cast<std::ptrdiff_t>(index), std::move(run));
+    InsertItem(paragraph, index, std::move(run));
   }
   paragraph.ShiftAnchorsForInsert(offset, static_cast<int32_t>(text.size()));
   paragraph.GetStory()->LengthChanged(paragraph);

@@ -3,6 +3,18 @@
 #include "standins/document/model/paragraph.h"
 
 namespace standins::document {
+namespace {
+
+/// Room added to a full item list, as a share of its size (at least one item).
+constexpr size_t kItemGrowthDivisor = 8;
+
+}  // namespace
+
+void InsertItem(Paragraph& paragraph, size_t index, Inline item) {
+  std::vector<Inline>& items = paragraph.items;
+  if (items.size() == items.capacity()) items.reserve(items.size() + items.size() / kItemGrowthDivisor + 1);
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+}
 
 size_t SplitItemsAt(Paragraph& paragraph, int32_t offset) {
   int32_t start = 0;
@@ -15,7 +27,7 @@ size_t SplitItemsAt(Paragraph& paragraph, int32_t offset) {
       Inline tail = item;
       tail.text = item.text.substr(static_cast<size_t>(offset - start));
       item.text.resize(static_cast<size_t>(offset - start));
-      paragraph.items.insert(paragraph.items.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(tail));
+      InsertItem(paragraph, i + 1, std::move(tail));
       return i + 1;
     }
     start += length;

@@ -13,6 +13,9 @@ class Paragraph;
 /// Makes `offset` fall on an item boundary, splitting a text item there; returns the index of the
 /// first item at or after it.
 size_t SplitItemsAt(Paragraph& paragraph, int32_t offset);
+/// Inserts `item` before item `index`. A full list grows by an eighth rather than doubling: edits
+/// add a few marks to many paragraphs, which then keep their items for the rest of the conversion.
+void InsertItem(Paragraph& paragraph, size_t index, Inline item);
 /// Whether a run inserted before item `index` would lie in a field code.
 bool InFieldCode(const Paragraph& paragraph, size_t index);
 /// Whether an item is a zero-width mark that closes something (text typed there lies after it).

@@ -22,7 +22,7 @@ void Editor::InsertInlineShape(Story& story, int32_t position, Shape& shape) {
   Inline item;
   item.kind = InlineKind::Shape;
   item.object = &shape;
-  paragraph.items.insert(paragraph.items.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+  InsertItem(paragraph, index, std::move(item));
   shape.isInline = true;
   shape.Rehome(InlineKind::Shape, &paragraph);
   paragraph.ShiftAnchorsForInsert(at.offset, 1);

@@ -10,6 +10,7 @@
 #include "standins/document/model/color.h"
 #include "standins/document/model/heap_optional.h"
 #include "standins/document/model/raw_xml.h"
+#include "standins/document/model/raw_xml_list.h"
 
 namespace standins::document {
 
@@ -46,7 +47,7 @@ struct CharacterProperties {
   HeapOptional<Shading> shading;
   HeapOptional<Border> border;
   /// Children of the run properties that the model does not read; saving writes them back.
-  std::vector<RawXml> unknown;
+  RawXmlList unknown;
   /// The element as read; saving writes it back unchanged unless `edited`.
   RawXml source;
 

@@ -10,6 +10,7 @@
 #include "standins/document/model/character_properties.h"
 #include "standins/document/model/heap_optional.h"
 #include "standins/document/model/raw_xml.h"
+#include "standins/document/model/raw_xml_list.h"
 
 namespace standins::document {
 
@@ -67,7 +68,7 @@ struct ParagraphProperties {
   /// Formatting of the paragraph mark.
   HeapOptional<CharacterProperties> markProperties;
   /// Children of the paragraph properties that the model does not read; saving writes them back.
-  std::vector<RawXml> unknown;
+  RawXmlList unknown;
   /// The element as read; saving writes it back unchanged unless `edited`.
   RawXml source;
 

@@ -19,7 +19,7 @@ const NumberingLevel* ListLevelOf(const Document& document, const std::optional<
 }
 
 /// Lays the indents that `styles` set, weakest first, over `resolved`, and nothing else of them.
-void OverlayStyleIndents(ParagraphProperties& resolved, const std::vector<const Style*>& styles) {
+void OverlayStyleIndents(ParagraphProperties& resolved, const StyleChain& styles) {
   for (const Style* style : styles) {
     ParagraphProperties indents;
     indents.indentation = style->paragraph.indentation;
@@ -65,7 +65,7 @@ ParagraphProperties ResolvedParagraphProperties(const Document& document, const 
     }
   }
   const Style* paragraphStyle = ParagraphStyleOf(document, paragraph);
-  const std::vector<const Style*> styles = StyleChainOf(paragraphStyle);
+  const StyleChain styles = StyleChainOf(paragraphStyle);
   for (const Style* style : styles) resolved.OverlayWith(style->paragraph);
   // The list may come from the style; its level's indents sit under the direct properties.
   const bool listFromStyle = !paragraph.properties.numbering;

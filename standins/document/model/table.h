@@ -11,6 +11,7 @@
 #include "standins/document/model/border.h"
 #include "standins/document/model/heap_optional.h"
 #include "standins/document/model/paragraph.h"
+#include "standins/document/model/raw_xml_list.h"
 
 namespace standins::document {
 
@@ -58,18 +59,18 @@ struct TableProperties {
   std::u16string caption, description;  ///< the table's title and alternative text
   bool floating = false;                ///< the table has w:tblpPr
   TablePosition position;               ///< where a floating table stands
-  std::vector<RawXml> unknown;
+  RawXmlList unknown;
   RawXml source;
 };
 
 /// Row properties.
 struct RowProperties {
   std::optional<int32_t> heightTwips;
-  std::optional<std::string> heightRule;
+  HeapOptional<std::string> heightRule;
   bool cantSplit = false;
   bool header = false;  ///< repeated at the top of each page
   std::optional<int32_t> gridBefore, gridAfter;
-  std::vector<RawXml> unknown;
+  RawXmlList unknown;
   RawXml source;
 };
 
@@ -78,16 +79,16 @@ enum class VerticalMerge : uint8_t { None, Restart, Continue };
 
 /// Cell properties.
 struct CellProperties {
-  std::optional<TableWidth> width;
+  HeapOptional<TableWidth> width;
   int32_t gridSpan = 1;
   VerticalMerge verticalMerge = VerticalMerge::None;
   bool horizontalContinue = false;  ///< covered by the legacy horizontal merge of the cell before
   HeapOptional<BorderSet> borders;
   HeapOptional<Shading> shading;
-  std::optional<std::string> verticalAlign, textDirection;
+  HeapOptional<std::string> verticalAlign, textDirection;
   std::optional<bool> noWrap;
   CellMargins margins;
-  std::vector<RawXml> unknown;
+  RawXmlList unknown;
   RawXml source;
 };
 

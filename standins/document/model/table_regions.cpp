@@ -7,12 +7,9 @@
 
 namespace standins::document {
 
-std::vector<const Style*> StyleChainOf(const Style* style) {
-  std::vector<const Style*> chain;
-  for (; style && chain.size() < static_cast<size_t>(limits::kStyleChain); style = style->basedOn)
-    chain.push_back(style);
-  std::reverse(chain.begin(), chain.end());
-  return chain;
+StyleChain::StyleChain(const Style* style) {
+  // Filled from the end, so that the root comes first without a reversal.
+  for (; style && first_ > 0; style = style->basedOn) styles_[--first_] = style;
 }
 
 const Style* TableStyleOf(const Document& document, const Table& table) {

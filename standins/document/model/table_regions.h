@@ -2,16 +2,33 @@
 // corners) that a cell lies in.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "standins/document/model/style.h"
+#include "standins/document/package/limits.h"
 
 namespace standins::document {
 
 class Document;
 
-/// The chain from the root style down to `style`.
-std::vector<const Style*> StyleChainOf(const Style* style);
+/// The chain from a root style down to a style, held in place rather than on the heap: every
+/// run and paragraph whose formatting is resolved walks one or more of them.
+class StyleChain {
+ public:
+  explicit StyleChain(const Style* style);
+
+  const Style* const* begin() const { return styles_.data() + first_; }
+  const Style* const* end() const { return styles_.data() + styles_.size(); }
+
+ private:
+  std::array<const Style*, limits::kStyleChain> styles_;
+  size_t first_ = limits::kStyleChain;
+};
+
+/// The chain from the root style down to `style`; empty for none.
+inline StyleChain StyleChainOf(const Style* style) { return StyleChain(style); }
 /// The table's style: its own, else the default table style; null when the file has none.
 const Style* TableStyleOf(const Document& document, const Table& table);
 /// The conditional formats of `style` that apply to `cell` by its table's look, weakest first.

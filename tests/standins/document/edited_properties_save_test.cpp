@@ -17,7 +17,8 @@ using testing::Open;
 using testing::SavedMainPart;
 
 // A bordered, shaded, framed paragraph with a bordered, shaded run. The theme tint and the border's
-// w:frame attribute are not held by the model, so only a copy of the source keeps them.
+// w:frame attribute are not held by the model, so only a copy of the source keeps them; w:kinsoku
+// and w:specVanish are children that the model does not read, kept beside what it does.
 constexpr const char* kBoxedParagraph =
     "<w:p><w:pPr>"
     "<w:framePr w:w=\"3000\" w:hSpace=\"180\" w:wrap=\"around\" w:vAnchor=\"text\" w:hAnchor=\"page\" "
@@ -28,8 +29,10 @@ constexpr const char* kBoxedParagraph =
     "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFF00\"/>"
     "<w:spacing w:before=\"120\" w:beforeAutospacing=\"1\"/>"
     "<w:jc w:val=\"left\"/>"
+    "<w:kinsoku w:val=\"0\"/>"
     "</w:pPr>"
-    "<w:r><w:rPr><w:b/><w:bdr w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"00FF00\" w:frame=\"1\"/>"
+    "<w:r><w:rPr><w:b/><w:specVanish/><w:bdr w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"00FF00\" "
+    "w:frame=\"1\"/>"
     "<w:shd w:val=\"pct10\" w:color=\"0000FF\" w:fill=\"EEEEEE\"/></w:rPr><w:t>boxed</w:t></w:r>"
     "</w:p>";
 
@@ -90,6 +93,8 @@ TEST(EditedPropertiesSave, KeepsWhatTheEditLeftAlone) {
     // Attributes the model does not read survive only as the source's own elements.
     EXPECT_NE(xml.find("w:themeTint=\"99\" w:frame=\"1\""), std::string::npos) << xml;
     EXPECT_NE(xml.find("w:color=\"00FF00\" w:frame=\"1\""), std::string::npos) << xml;
+    EXPECT_EQ(testing::Occurrences(xml, "<w:kinsoku w:val=\"0\"/>"), 1u) << xml;
+    EXPECT_EQ(testing::Occurrences(xml, "<w:specVanish/>"), 1u) << xml;
   }
 }
 
@@ -124,7 +129,7 @@ TEST(EditedPropertiesSave, UneditedPropertiesAreCopiedAsRead) {
   const std::string xml = SavedMainPart(*document);
   EXPECT_NE(xml.find("<w:framePr w:w=\"3000\" w:hSpace=\"180\" w:wrap=\"around\" w:vAnchor=\"text\""),
             std::string::npos);
-  EXPECT_NE(xml.find("<w:jc w:val=\"left\"/></w:pPr>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<w:jc w:val=\"left\"/><w:kinsoku w:val=\"0\"/></w:pPr>"), std::string::npos) << xml;
 }
 
 }  // namespace

@@ -155,6 +155,19 @@ TEST(Editor, FormattingSplitsRunsAndSharesTheNewProperties) {
   EXPECT_EQ(main.Text(), u"abcdef\r");
 }
 
+// Marks typed into a paragraph grow its items by a little at a time: the paragraph keeps them for
+// the rest of the conversion, so doubling would leave up to half of the list unused.
+TEST(Editor, TypedMarksLeaveLittleUnusedRoomInTheParagraph) {
+  auto document = Open(DocxBuilder().Paragraph("abcdefghijklmnopqrstuvwxyz"));
+  Story& main = document->Main();
+  Editor editor(*document);
+  for (int32_t i = 20; i > 0; --i) editor.InsertText(main, i, u"|", Marker());
+  const Paragraph& paragraph = *main.ParagraphAt(0);
+  EXPECT_EQ(main.Text(), u"a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|uvwxyz\r");
+  ASSERT_EQ(paragraph.items.size(), 41u);
+  EXPECT_LE(paragraph.items.capacity() * 4, paragraph.items.size() * 5);
+}
+
 // Properties that most paragraphs lack are kept apart from the paragraph; a split copies them,
 // so formatting one half leaves the other half as it was.
 TEST(Editor, ASplitParagraphFormatsItsBordersAndShadingAlone) {
