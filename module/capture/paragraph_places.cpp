@@ -61,9 +61,10 @@ class MainTextPlacement {
       return;
     }
     lists_.AddItem(element, list.ListLevelNumber(), cell);
-    element.m_listType = static_cast<int32_t>(kind);
-    element.m_labelCharacters = list.ListString().size();
-    element.m_bodyTypeName = heading.empty() ? u"P" : heading;
+    ListItemState& item = element.EditListItem();
+    item.listType = static_cast<int32_t>(kind);
+    item.labelCharacters = list.ListString().size();
+    item.bodyTypeName = heading.empty() ? u"P" : heading;
   }
 
  private:

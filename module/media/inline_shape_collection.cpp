@@ -209,7 +209,7 @@ class ShapeCollector {
     DocPrepContext& marking = Marking();
     CInlineShape* kept = element.get();
     marking.inlineShapes.push_back(std::move(element));
-    paragraphElement_.m_inlineObjects.push_back(kept);
+    paragraphElement_.AddInlineObject(kept);
     AppendToPageList(marking, *kept, page_);
     kept_.push_back(kept);
   }

@@ -11,13 +11,13 @@
 namespace vlmx {
 
 CParagraph& ListBodyOf(DocPrepContext& context, CParagraph& item) {
-  if (item.m_listBody == nullptr) {
+  if (item.ListItem().listBody == nullptr) {
     CParagraph& body = *context.listItemParts.emplace_back(std::make_unique<CParagraph>());
     body.SetTypeName(u"LBody");
     body.m_parent = &item;
-    item.m_listBody = &body;
+    item.EditListItem().listBody = &body;
   }
-  return *item.m_listBody;
+  return *item.ListItem().listBody;
 }
 
 void InsertListBody(CParagraph& item, CParagraph& body) {

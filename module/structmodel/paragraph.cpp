@@ -66,6 +66,11 @@ void CParagraph::SetTypeName(std::u16string_view name) {
   if (CurrentRequestIsPdfA()) WriteStructElemTypeKey(m_element, CurrentObjDocument());
 }
 
+ListItemState& CParagraph::EditListItem() {
+  if (!m_listItem) m_listItem = std::make_unique<ListItemState>();
+  return *m_listItem;
+}
+
 ParagraphInlines& CParagraph::EditInlines() {
   if (!m_inlines) m_inlines = std::make_unique<ParagraphInlines>();
   return *m_inlines;

@@ -2,7 +2,6 @@
 // becomes an inline element inside it and the working state of the page tagging.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "module/marking/color_coder.h"
+#include "module/structmodel/list_item_state.h"
 #include "module/structmodel/paragraph_inlines.h"
 #include "module/structmodel/struct_elem.h"
 #include "platform/pdf/fixed.h"
@@ -26,18 +26,6 @@ class COutline;
 class CDropCap;
 class CSpan;
 struct LinkGeometry;
-
-/// The slots of the run cursors, one per run code that walks a list of the paragraph.
-namespace run_cursor {
-inline constexpr size_t LinkH = 0;
-inline constexpr size_t CharStyle = 1;
-inline constexpr size_t Comment = 2;
-inline constexpr size_t Outline = 3;
-inline constexpr size_t LinkF = 4;
-inline constexpr size_t LinkD = 5;
-inline constexpr size_t LinkX = 6;
-inline constexpr size_t Count = 7;
-}  // namespace run_cursor
 
 /// A paragraph element, "P" unless renamed. Owns its links, character styles, outlines and drop
 /// cap; refers to its comments and inline objects, which others own.
@@ -92,20 +80,25 @@ class CParagraph : public CStructElem {
   CDropCap* DropCap() const { return Inlines().dropCap.get(); }
   /// Keeps a span that the run builder made (underline, baseline shifts, strikeout, ruby).
   CSpan* KeepBuiltSpan(std::unique_ptr<CSpan> span);
+  /// The inline media and 3-D objects collected in the paragraph; not owned.
+  const std::vector<CStructElem*>& InlineObjects() const { return Inlines().inlineObjects; }
+  void AddInlineObject(CStructElem* object) { EditInlines().inlineObjects.push_back(object); }
+  /// The run cursor of a slot (run_cursor::...): where the run codes stand in a list of inline
+  /// elements; null until a code moved it, which takes a list that is not empty.
+  CSpan* RunCursor(size_t slot) const { return Inlines().runCursors[slot]; }
+  CSpan*& EditRunCursor(size_t slot) { return EditInlines().runCursors[slot]; }
 
-  pdf::ContentObject m_textObject;         ///< The text object being placed into the container.
-  pdf::ContentObject m_container;          ///< The container that receives the paragraph's content.
-  pdf::ContentObject m_suspectContent;     ///< The content of an open "TagSuspect" container.
-  uint8_t m_containerFlag = 1;             ///< 1 until a container or span is opened.
-  uint8_t m_anchoredShape = 0;             ///< A floating shape is anchored here.
-  uint8_t m_labelComplete = 0;             ///< The whole list label was placed.
-  CParagraph* m_labelParagraph = nullptr;  ///< The "Lbl" paragraph of a list item; not owned.
-  CParagraph* m_bodyParagraph = nullptr;   ///< The body paragraph of a list item; not owned.
-  CParagraph* m_listBody = nullptr;        ///< The "LBody" of a list item; not owned.
-  int32_t m_listType = 1;                  ///< Read by the list-item splitter.
-  uint64_t m_labelCharacters = 0;          ///< List-label characters still to be placed.
-  std::u16string m_bodyTypeName;           ///< Type given to the body paragraph.
-  std::u16string m_typeName = u"P";        ///< Changed only by SetTypeName.
+  /// The list-item state; that of no list item until the capture placed the paragraph in a list.
+  const ListItemState& ListItem() const { return m_listItem ? *m_listItem : ListItemState::None(); }
+  /// The list-item state to change, made on first use.
+  ListItemState& EditListItem();
+
+  pdf::ContentObject m_textObject;      ///< The text object being placed into the container.
+  pdf::ContentObject m_container;       ///< The container that receives the paragraph's content.
+  pdf::ContentObject m_suspectContent;  ///< The content of an open "TagSuspect" container.
+  uint8_t m_containerFlag = 1;          ///< 1 until a container or span is opened.
+  uint8_t m_anchoredShape = 0;          ///< A floating shape is anchored here.
+  std::u16string m_typeName = u"P";     ///< Changed only by SetTypeName.
   int32_t m_identifierNumber = 0;
   CColorCoder m_colorId;
   int32_t m_paragraphIndex = 0;  ///< 0-based among the document's paragraphs; -1 once collected.
@@ -113,12 +106,9 @@ class CParagraph : public CStructElem {
   int32_t m_elementNumber = 0;   ///< Number in its element table.
   /// The paragraph's number in its story; in the text-frame story it counts on from frame to frame.
   int32_t m_storyParagraphNumber = 0;
-  int32_t m_colorPass = 0;  ///< The chunk of its element table the paragraph was added under.
-  std::vector<CStructElem*> m_inlineObjects;             ///< Inline media and 3-D objects; not owned.
-  std::array<CSpan*, run_cursor::Count> m_runCursors{};  ///< Into the lists; own nothing.
-  CSpan* m_currentSpan = nullptr;                        ///< Innermost open span; not owned.
-  std::vector<std::u16string> m_reopenTags;              ///< Spans left while a code is read.
-  int32_t m_suspectFlag = 0;                             ///< 1: the content goes into "TagSuspect".
+  int32_t m_colorPass = 0;         ///< The chunk of its element table the paragraph was added under.
+  CSpan* m_currentSpan = nullptr;  ///< Innermost open span; not owned.
+  int32_t m_suspectFlag = 0;       ///< 1: the content goes into "TagSuspect".
 
  private:
   CHyperlink* AppendNewLink();
@@ -131,6 +121,7 @@ class CParagraph : public CStructElem {
   ParagraphInlines& EditInlines();
 
   std::unique_ptr<ParagraphInlines> m_inlines;
+  std::unique_ptr<ListItemState> m_listItem;
 };
 
 /// The UTF-8 bytes of a type name as the element gets them: under `limitBytes` (0 for none),

@@ -1,10 +1,12 @@
 // ParagraphInlines: what a paragraph owns and lists of the inline elements inside it.
 //
-// Most paragraphs have no link, character style, outline, comment, drop cap or built span, so
-// a paragraph makes this block only when the first of them comes; the many paragraphs of a long
-// document then carry a pointer instead of nine empty lists each.
+// Most paragraphs have no link, character style, outline, comment, drop cap, built span or inline
+// object, so a paragraph makes this block only when the first of them comes; the many paragraphs
+// of a long document then carry a pointer instead of ten empty lists and the run cursors each.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,19 @@ class COutline;
 class CDropCap;
 class CSpan;
 class CComment;
+class CStructElem;
+
+/// The slots of the run cursors, one per run code that walks a list of the paragraph.
+namespace run_cursor {
+inline constexpr size_t LinkH = 0;
+inline constexpr size_t CharStyle = 1;
+inline constexpr size_t Comment = 2;
+inline constexpr size_t Outline = 3;
+inline constexpr size_t LinkF = 4;
+inline constexpr size_t LinkD = 5;
+inline constexpr size_t LinkX = 6;
+inline constexpr size_t Count = 7;
+}  // namespace run_cursor
 
 struct ParagraphInlines {
   ParagraphInlines();
@@ -37,6 +52,10 @@ struct ParagraphInlines {
   std::vector<COutline*> outlineRefs;
   std::vector<CCharStyle*> charStyleRefs;
   std::vector<CComment*> comments;
+  /// Inline media and 3-D objects; not owned.
+  std::vector<CStructElem*> inlineObjects;
+  /// Where the run codes stand in the lists above, by run_cursor slot; own nothing.
+  std::array<CSpan*, run_cursor::Count> runCursors{};
 };
 
 }  // namespace vlmx

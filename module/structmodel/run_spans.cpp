@@ -70,6 +70,8 @@ class RunSpanBuilder {
   CStructElem** out_;
   pdf::ContentObject text_;
   int32_t runIndex_;
+  /// The tags of the spans passed while a code searched the open chain, to reopen on leaving.
+  std::vector<char16_t> reopenTags_;
 };
 
 template <typename K>
@@ -78,7 +80,7 @@ bool RunSpanBuilder::ChainSearch() {
   for (CSpan* span = p_.m_currentSpan; span != nullptr && seen.insert(span).second;
        span = SpanParent(*span)) {
     if (dynamic_cast<K*>(span) != nullptr) return true;
-    if (const char16_t tag = ReopenTagOf(*span)) p_.m_reopenTags.emplace_back(1, tag);
+    if (const char16_t tag = ReopenTagOf(*span)) reopenTags_.push_back(tag);
   }
   return false;
 }
@@ -89,8 +91,8 @@ void RunSpanBuilder::Leave() {
   CSpan* parent = SpanParent(*current);
   p_.m_currentSpan = parent;
   if (parent == nullptr) return;
-  for (auto tag = p_.m_reopenTags.rbegin(); tag != p_.m_reopenTags.rend(); ++tag) {
-    CSpan* element = ReopenElement(tag->front());
+  for (auto tag = reopenTags_.rbegin(); tag != reopenTags_.rend(); ++tag) {
+    CSpan* element = ReopenElement(*tag);
     CStructElem* newParent = p_.m_currentSpan->m_parent;
     // A span that is still open above the new place is not continued under itself.
     if (element == nullptr || IsSelfOrAncestor(element, newParent)) continue;
@@ -105,13 +107,13 @@ CSpan* RunSpanBuilder::ReopenElement(char16_t tag) {
     case u'U':
       return p_.KeepBuiltSpan(std::make_unique<CUnderline>(0, 0, 0));
     case u'H':
-      return p_.m_runCursors[run_cursor::LinkH];
+      return p_.RunCursor(run_cursor::LinkH);
     case u'T':
-      return p_.m_runCursors[run_cursor::CharStyle];
+      return p_.RunCursor(run_cursor::CharStyle);
     case u'C':
-      return p_.m_runCursors[run_cursor::Comment];
+      return p_.RunCursor(run_cursor::Comment);
     case u'O':
-      return p_.m_runCursors[run_cursor::Outline];
+      return p_.RunCursor(run_cursor::Outline);
     case u'B':
       return p_.KeepBuiltSpan(std::make_unique<CSubscript>());
     case u'P':
@@ -151,8 +153,8 @@ template <typename K>
 void RunSpanBuilder::CloseOrOpenNext(const std::vector<K*>& list, size_t cursor) {
   if (ChainSearch<K>()) return Leave();
   if (list.empty()) return;
-  K* next = NextAfterCursor(list, p_.m_runCursors[cursor]);
-  p_.m_runCursors[cursor] = next;
+  K* next = NextAfterCursor(list, p_.RunCursor(cursor));
+  p_.EditRunCursor(cursor) = next;
   Open(next);
 }
 
@@ -166,7 +168,7 @@ void RunSpanBuilder::NoteLink(size_t cursor, int32_t kind, bool lastAsFallback) 
   if (ChainSearch<CHyperlink>()) return Leave();
   const std::vector<CHyperlink*>& links = p_.LinkRefs();
   if (links.empty()) return;
-  CSpan*& current = p_.m_runCursors[cursor];
+  CSpan*& current = p_.EditRunCursor(cursor);
   const auto at = std::find(links.begin(), links.end(), current);
   const size_t i = static_cast<size_t>(at - links.begin());
   if (i + 1 < links.size()) {
@@ -186,8 +188,8 @@ bool RunSpanBuilder::Comment() {
   }
   const std::vector<CComment*>& comments = p_.Comments();
   if (comments.empty()) return false;
-  CComment* next = NextAfterCursor(comments, p_.m_runCursors[run_cursor::Comment]);
-  p_.m_runCursors[run_cursor::Comment] = next;
+  CComment* next = NextAfterCursor(comments, p_.RunCursor(run_cursor::Comment));
+  p_.EditRunCursor(run_cursor::Comment) = next;
   Open(next);
   return true;
 }
@@ -322,7 +324,6 @@ char16_t ReopenTagOf(const CSpan& span) {
 
 bool BuildRunSpans(CParagraph& paragraph, CStructElem** out, std::u16string_view codes, int32_t,
                    pdf::ContentObject text, int32_t runIndex) {
-  paragraph.m_reopenTags.clear();
   if (codes.empty()) return true;
   RunSpanBuilder builder(paragraph, out, text, runIndex);
   for (const char16_t code : codes) {

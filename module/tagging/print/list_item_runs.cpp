@@ -34,29 +34,29 @@ CParagraph& NewListPart(CStructElem& parent, std::u16string_view type) {
 }
 
 CParagraph& BodyParagraphOf(CParagraph& item) {
-  if (item.m_bodyParagraph == nullptr) {
+  if (item.ListItem().bodyParagraph == nullptr) {
     // A nested list may have made the "LBody" already, to have a place inside it.
     CParagraph& body = ListBodyOf(PrintPreparation(), item);
     InsertListBody(item, body);
-    CParagraph& text = NewListPart(body, item.m_bodyTypeName);
+    CParagraph& text = NewListPart(body, item.ListItem().bodyTypeName);
     item.AppendContentsTo(text);
     MarkParagraphFilled(text);
     // An item whose label printed nothing holds content through its body alone; it goes into
     // the tree on this page, not with the empty elements of the last one.
     MarkParagraphFilled(item);
-    item.m_bodyParagraph = &text;
+    item.EditListItem().bodyParagraph = &text;
   }
-  return *item.m_bodyParagraph;
+  return *item.ListItem().bodyParagraph;
 }
 
 CParagraph& LabelParagraphOf(CParagraph& item) {
-  if (item.m_labelParagraph == nullptr) {
+  if (item.ListItem().labelParagraph == nullptr) {
     CParagraph& label = NewListPart(item, u"Lbl");
     item.AppendContentsTo(label);
     MarkParagraphFilled(item);
-    item.m_labelParagraph = &label;
+    item.EditListItem().labelParagraph = &label;
   }
-  return *item.m_labelParagraph;
+  return *item.ListItem().labelParagraph;
 }
 
 bool IsSeparator(char16_t c) { return c == u' ' || c == u'\t' || c == kNoBreakSpace; }
@@ -64,8 +64,9 @@ bool IsSeparator(char16_t c) { return c == u' ' || c == u'\t' || c == kNoBreakSp
 /// Whether a run that follows a complete label starts with the space or tab that separates the
 /// label from the text: the separator belongs to the label, and the body starts at the text.
 bool StartsWithSeparator(const CParagraph& item, const std::optional<std::u16string>& runText) {
-  return item.m_bodyParagraph == nullptr && item.m_labelParagraph != nullptr && runText &&
-         !runText->empty() && IsSeparator(runText->front());
+  const ListItemState& state = item.ListItem();
+  return state.bodyParagraph == nullptr && state.labelParagraph != nullptr && runText && !runText->empty() &&
+         IsSeparator(runText->front());
 }
 
 /// Routes the separator to the label; a run that goes on into the text is split first.
@@ -79,25 +80,25 @@ void RouteSeparator(PageTagRecord& record, CParagraph*& element, const std::u16s
 void RouteListItemRun(PageTagRecord& record, CParagraph*& element,
                       const std::optional<std::u16string>& runText) {
   CParagraph& item = *element;
+  ListItemState& state = item.EditListItem();
   // A label of no characters is done before it starts.
-  if (item.m_labelCharacters == 0) item.m_labelComplete = 1;
-  if (item.m_labelComplete != 0) {
+  if (state.labelCharacters == 0) state.labelComplete = 1;
+  if (state.labelComplete != 0) {
     if (StartsWithSeparator(item, runText)) return RouteSeparator(record, element, *runText);
     element = &BodyParagraphOf(item);
     return;
   }
   if (!runText) return;
   uint64_t taken = std::max<uint64_t>(runText->size(), 1);
-  if (taken > item.m_labelCharacters) {
+  if (taken > state.labelCharacters) {
     record.m_runsChanged = true;
     taken = 1;
   }
-  item.m_labelCharacters -= taken;
+  state.labelCharacters -= taken;
   CParagraph& label = LabelParagraphOf(item);
-  if (!runText->empty() && runText->front() == u' ' && taken == 1 &&
-      item.m_listType != kListKindCountingSpace)
-    ++item.m_labelCharacters;
-  if (item.m_labelCharacters == 0) item.m_labelComplete = 1;
+  if (!runText->empty() && runText->front() == u' ' && taken == 1 && state.listType != kListKindCountingSpace)
+    ++state.labelCharacters;
+  if (state.labelCharacters == 0) state.labelComplete = 1;
   element = &label;
 }
 

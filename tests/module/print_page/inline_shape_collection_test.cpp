@@ -42,9 +42,9 @@ class InlineShapeCollectionTest : public PrintPageTest {
 TEST_F(InlineShapeCollectionTest, EachShapeGetsItsElementBoxAndAltTexts) {
   Open(DocxBuilder().Paragraph(build::Picture("___PendVLMXTSChart"), " and ", build::Picture("Photo")));
   Collect(1);
-  ASSERT_EQ(element->m_inlineObjects.size(), 2u);
-  const auto& first = static_cast<const vlmx::CInlineShape&>(*element->m_inlineObjects[0]);
-  const auto& second = static_cast<const vlmx::CInlineShape&>(*element->m_inlineObjects[1]);
+  ASSERT_EQ(element->InlineObjects().size(), 2u);
+  const auto& first = static_cast<const vlmx::CInlineShape&>(*element->InlineObjects()[0]);
+  const auto& second = static_cast<const vlmx::CInlineShape&>(*element->InlineObjects()[1]);
   EXPECT_EQ(first.m_altText, u"Chart");
   EXPECT_EQ(first.m_wideText, u"___PendVLMXTSChart");
   EXPECT_EQ(second.m_altText, u"Photo");
@@ -61,7 +61,7 @@ TEST_F(InlineShapeCollectionTest, EachShapeGetsItsElementBoxAndAltTexts) {
 TEST_F(InlineShapeCollectionTest, AShapePastThePrintedPagesEndsTheParagraph) {
   Open(DocxBuilder().Paragraph(build::Picture("a"), build::Picture("b")));
   Collect(0);
-  EXPECT_TRUE(element->m_inlineObjects.empty());
+  EXPECT_TRUE(element->InlineObjects().empty());
   EXPECT_TRUE(request->docPrep->inlineShapes.empty());
 }
 

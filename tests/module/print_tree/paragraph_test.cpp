@@ -31,7 +31,7 @@ TEST_F(PrintTreeTest, NewParagraphIsAnEmptyP) {
   EXPECT_EQ(TypeOf(paragraph.m_element), "P");
   EXPECT_TRUE(HasStructElemType(paragraph.m_element));
   EXPECT_EQ(paragraph.m_containerFlag, 1);
-  EXPECT_EQ(paragraph.m_listType, 1);
+  EXPECT_EQ(paragraph.ListItem().listType, 1);
   EXPECT_TRUE(paragraph.Links().empty());
 }
 

@@ -140,8 +140,8 @@ TEST_F(PageWalkerTest, AListItemSplitsIntoItsLabelAndItsBody) {
                                            Fill(item) + runs.substr(runs.find("1 0 0 1 90")));
     auto* listItem = new vlmx::CParagraph();
     listItem->SetTypeName(u"LI");
-    listItem->m_labelCharacters = labelCharacters;
-    listItem->m_bodyTypeName = u"P";
+    listItem->EditListItem().labelCharacters = labelCharacters;
+    listItem->EditListItem().bodyTypeName = u"P";
     vlmx::CElementTable& paragraphs = *request->docPrep->elementTables.front();
     paragraphs.Clear();
     if (paragraphs.PageChunkCount() == 0) paragraphs.AppendPageChunk(0);
