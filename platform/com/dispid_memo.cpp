@@ -3,7 +3,9 @@
 namespace com::client {
 
 DispIdMemo& DispIdMemo::OfThisThread() {
-  thread_local DispIdMemo memo;
+  // Asked on every call by name. This library is loaded with the program, never opened later, so
+  // the memo may sit in the static thread-local block, reached without a call.
+  [[gnu::tls_model("initial-exec")]] thread_local DispIdMemo memo;
   return memo;
 }
 

@@ -10,13 +10,16 @@ struct ErrorFrame {
   ErrorHandler handler = nullptr;
 };
 
+// Every call through the tables pushes and pops a frame. This library is loaded with the
+// program, never opened later, so its thread-locals may sit in the static block that a segment
+// register reaches directly, without a call to find them.
 std::vector<ErrorFrame>& Frames() {
-  thread_local std::vector<ErrorFrame> frames;
+  [[gnu::tls_model("initial-exec")]] thread_local std::vector<ErrorFrame> frames;
   return frames;
 }
 
 RaisedError& LastError() {
-  thread_local RaisedError last;
+  [[gnu::tls_model("initial-exec")]] thread_local RaisedError last;
   return last;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ bool HasFormatCriteria(const FindCriteria& criteria) {
 class FormatMatcher {
  public:
   FormatMatcher(const document::Document& model, const FindCriteria& criteria)
-      : model_(model), criteria_(criteria) {}
+      : model_(model), criteria_(criteria), wantedFonts_(WantedFonts(criteria)) {}
 
   bool ParagraphMatches(const document::Paragraph& paragraph) const {
     if (criteria_.style != nullptr && criteria_.style->type == document::StyleType::Paragraph) {
@@ -73,18 +74,34 @@ class FormatMatcher {
     return run.highlight && *run.highlight != "none";
   }
 
-  bool FontMatches(const document::CharacterProperties& run) const {
-    const document::CharacterProperties& wanted = criteria_.font->Properties();
+  /// A font property that the search sets, with the value that it wants.
+  struct WantedFont {
+    const FontProperty* property;
+    FontValue value;
+  };
+
+  /// The font properties that the search sets, read once for every run that it compares.
+  static std::vector<WantedFont> WantedFonts(const FindCriteria& criteria) {
+    std::vector<WantedFont> wanted;
+    const document::CharacterProperties& font = criteria.font->Properties();
     for (const FontProperty& property : FontProperties()) {
       if (!property.searched) continue;
-      const std::optional<FontValue> value = property.read(wanted);
-      if (value && property.read(run).value_or(property.fallback) != *value) return false;
+      if (std::optional<FontValue> value = property.read(font))
+        wanted.push_back({&property, std::move(*value)});
+    }
+    return wanted;
+  }
+
+  bool FontMatches(const document::CharacterProperties& run) const {
+    for (const WantedFont& wanted : wantedFonts_) {
+      if (wanted.property->read(run).value_or(wanted.property->fallback) != wanted.value) return false;
     }
     return true;
   }
 
   const document::Document& model_;
   const FindCriteria& criteria_;
+  const std::vector<WantedFont> wantedFonts_;
 };
 
 /// The paragraph's text with one unit a position (a cell mark reads as its "\r" only).
@@ -202,8 +219,9 @@ std::optional<SearchHit> Search(DocumentState& document, const FindCriteria& cri
                                 const document::Story& story, int32_t from, int32_t limit) {
   if (!HasCriteria(criteria) || from >= limit) return std::nullopt;
   const TextPattern pattern(criteria.text, criteria.matchCase);
-  FormatMatcher matcher(document.Model(), criteria);
-  const SearchPlan plan{criteria, pattern, HasFormatCriteria(criteria) ? &matcher : nullptr};
+  std::optional<FormatMatcher> matcher;
+  if (HasFormatCriteria(criteria)) matcher.emplace(document.Model(), criteria);
+  const SearchPlan plan{criteria, pattern, matcher ? &*matcher : nullptr};
   std::optional<SearchHit> last;
   const document::Location at = story.Locate(from);
   int32_t start = from - at.offset;
