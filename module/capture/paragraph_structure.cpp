@@ -197,7 +197,7 @@ class ParagraphStructurePass {
     element->m_sectionIndex = range.Sections().Item(1).Index() - 1;
     const std::u16string id = paragraph.ID();
     element->m_storyParagraphNumber = state.storyParagraph;
-    CollectMediaAnd3DObjects(*element, paragraph, static_cast<int32_t>(state.story));
+    CollectMediaAnd3DObjects(*element, paragraph, state.story);
     CParagraph& recorded = *element;
     state.table->AddElement(state.color, state.chunk, element.release());
     CollectParagraphOutlineRuns(context_, recorded, paragraph, *state.table, id);

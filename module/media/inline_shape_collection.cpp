@@ -94,10 +94,11 @@ std::vector<ShapeLine> FormLines(const word::InlineShapes& shapes, int32_t count
 }
 
 /// A position: the selection's, else the shape range's, else (main text only) the margin.
-float ShapePosition(const word::Range& range, word::WdInformation kind, int32_t storyType, bool vertical) {
+float ShapePosition(const word::Range& range, word::WdInformation kind, word::WdStoryType storyType,
+                    bool vertical) {
   float value = SelectionPosition(kind);
   if (value == kNoPosition) value = FloatOf(range.Information(kind));
-  if (value == kNoPosition && storyType == story_type::MainText) {
+  if (value == kNoPosition && storyType == word::WdStoryType::MainText) {
     const word::PageSetup setup = range.PageSetup();
     value = static_cast<float>(vertical ? setup.TopMargin() : setup.LeftMargin());
   }
@@ -140,7 +141,7 @@ void ReadAltText(CInlineShape& element, const word::InlineShape& shape) {
 /// The shapes of one paragraph as the collection walks them.
 class ShapeCollector {
  public:
-  ShapeCollector(CParagraph& paragraphElement, const word::Paragraph& paragraph, int32_t storyType)
+  ShapeCollector(CParagraph& paragraphElement, const word::Paragraph& paragraph, word::WdStoryType storyType)
       : paragraphElement_(paragraphElement), paragraph_(paragraph), storyType_(storyType) {}
 
   /// False when a shape lies past the printed pages: the paragraph ends there.
@@ -216,7 +217,7 @@ class ShapeCollector {
 
   CParagraph& paragraphElement_;
   const word::Paragraph& paragraph_;
-  int32_t storyType_;
+  word::WdStoryType storyType_;
   int32_t page_ = 0;
   std::vector<CInlineShape*> kept_;
 };
@@ -224,10 +225,10 @@ class ShapeCollector {
 }  // namespace
 
 std::optional<WordBox> InlineShapeBox(float x, float y, float width, float height, float lineHeight,
-                                      int32_t storyType) {
+                                      word::WdStoryType storyType) {
   // Tested before the line's offset is added: a shape Word cannot place must not land at the
   // page's corner.
-  if (x == kNoPosition && y == kNoPosition && storyType != story_type::MainText) return std::nullopt;
+  if (x == kNoPosition && y == kNoPosition && storyType != word::WdStoryType::MainText) return std::nullopt;
   const float top = y + (lineHeight - height);
   return WordBox{x - kSideWidening, top - kTopWidening, x + width + kSideWidening,
                  top + height + kTopWidening};
@@ -244,7 +245,7 @@ std::u16string AnsiRoundTripAltText(const std::u16string& text) {
 }
 
 void CollectMediaAnd3DObjects(CParagraph& paragraphElement, const word::Paragraph& paragraph,
-                              int32_t storyType) {
+                              word::WdStoryType storyType) {
   if (!paragraph) throw com::Error(com::E_POINTER, "no Word paragraph");
   const word::InlineShapes shapes = paragraph.Range().InlineShapes();
   const int32_t count = shapes.Count();

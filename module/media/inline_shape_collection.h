@@ -8,19 +8,12 @@
 #include <string>
 
 #include "module/media/media_geometry.h"
+#include "platform/word/constants.h"
 #include "platform/word/forward.h"
 
 namespace vlmx {
 
 class CParagraph;
-
-/// Word's story types the capture walks.
-namespace story_type {
-inline constexpr int32_t MainText = 1;
-inline constexpr int32_t Footnotes = 2;
-inline constexpr int32_t Endnotes = 3;
-inline constexpr int32_t TextFrames = 5;
-}  // namespace story_type
 
 /// Makes a "InlineShape" element under `paragraphElement` for each inline shape of the Word
 /// paragraph. Shapes on one line stand on its common bottom; a shape on a page past the printed
@@ -28,12 +21,12 @@ inline constexpr int32_t TextFrames = 5;
 /// is kept (at the page's margins) only in the main text. Word's failures on the paragraph and
 /// on clearing the undo list pass to the caller; a failing shape is given up.
 void CollectMediaAnd3DObjects(CParagraph& paragraphElement, const word::Paragraph& paragraph,
-                              int32_t storyType);
+                              word::WdStoryType storyType);
 
 /// The widened box of a shape at Word's position (x, y) of its size, standing on the bottom of a
 /// line as tall as `lineHeight`; none when Word told neither position outside the main text.
 std::optional<WordBox> InlineShapeBox(float x, float y, float width, float height, float lineHeight,
-                                      int32_t storyType);
+                                      word::WdStoryType storyType);
 
 /// The alternative text as the element's attributes write it: without the marking's marker at
 /// its start.

@@ -26,7 +26,6 @@ namespace vlmx {
 namespace {
 
 constexpr int32_t kWord2000 = 9;
-constexpr int32_t kTextFrameStory = 5;
 constexpr std::string_view kWhere = "ResolveInlineShapeLink";
 
 const CConversionContext& Request() { return *g_pConversionContext; }
@@ -38,8 +37,9 @@ int32_t PageOf(const word::Range& range) {
       range.Information(word::WdInformation::ActiveEndPageNumber).ConvertedTo(com::VT_I4));
 }
 
-std::optional<word::Hyperlink> HyperlinkObject(const word::InlineShape& shape, int32_t storyType) {
-  if (Request().settings.wordMajorVersion <= kWord2000 || storyType == kTextFrameStory) return std::nullopt;
+std::optional<word::Hyperlink> HyperlinkObject(const word::InlineShape& shape, word::WdStoryType storyType) {
+  if (Request().settings.wordMajorVersion <= kWord2000 || storyType == word::WdStoryType::TextFrame)
+    return std::nullopt;
   std::optional<word::Hyperlink> link;
   Swallow(ErrorKinds::Com, kWhere, [&] { link = shape.Hyperlink(); });
   if (link && !*link) link.reset();
@@ -104,7 +104,7 @@ std::u16string QuotedFieldTarget(std::u16string_view code) {
   return std::u16string(code.substr(first + 1, second - first - 1));
 }
 
-void ResolveInlineShapeLink(CShape& element, const word::InlineShape& shape, int32_t storyType,
+void ResolveInlineShapeLink(CShape& element, const word::InlineShape& shape, word::WdStoryType storyType,
                             int32_t pageNumber, float pageHeight) {
   CShapeLink& link = element.m_link;
   link.m_target.clear();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/word/constants.h"
 #include "platform/word/forward.h"
 
 namespace vlmx {
@@ -17,11 +18,11 @@ class CShape;
 /// with fewer than two.
 std::u16string QuotedFieldTarget(std::u16string_view code);
 
-/// Sets the shape's link target from the Word shape (story type 5, text frames, reads no
-/// hyperlink object), resolves the target's page in the Word document, and makes the Link
+/// Sets the shape's link target from the Word shape (a text frame reads no hyperlink
+/// object), resolves the target's page in the Word document, and makes the Link
 /// annotation when the shape's page (1-based) was printed. Failures of the Address read and of
 /// the annotation pass to the caller; the others only cut the step short as the rules say.
-void ResolveInlineShapeLink(CShape& element, const word::InlineShape& shape, int32_t storyType,
+void ResolveInlineShapeLink(CShape& element, const word::InlineShape& shape, word::WdStoryType storyType,
                             int32_t pageNumber, float pageHeight);
 
 }  // namespace vlmx

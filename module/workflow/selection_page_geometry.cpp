@@ -6,16 +6,12 @@
 #include "module/include/conversion_context.h"
 #include "module/include/errors/swallow.h"
 #include "platform/com/dispatch_client.h"
+#include "platform/word/constants.h"
 
 namespace vlmx {
 
 namespace {
 
-/// Word's story types.
-constexpr int32_t kFootnotesStory = 2;
-constexpr int32_t kEndnotesStory = 3;
-constexpr int32_t kCommentsStory = 4;
-constexpr int32_t kTextFrameStory = 5;
 constexpr int32_t kLetterPaper = 2;
 constexpr std::array<int32_t, 8> kStandardPapers = {1, 2, 4, 5, 6, 7, 19, 23};
 constexpr int32_t kWordUndefined = 9999999;
@@ -67,8 +63,10 @@ int32_t HeightOfPageSection(const com::Dispatch& selection) {
 }
 
 bool UsesDocumentPageSetupForHeight(const com::Dispatch& selection) {
-  const int32_t story = selection.Get<int32_t>(u"StoryType");
-  if (story == kEndnotesStory || story == kFootnotesStory || story == kTextFrameStory) return true;
+  using word::WdStoryType;
+  const auto story = static_cast<WdStoryType>(selection.Get<int32_t>(u"StoryType"));
+  if (story == WdStoryType::Endnotes || story == WdStoryType::Footnotes || story == WdStoryType::TextFrame)
+    return true;
   return Child(selection, u"Frames").Get<int32_t>(u"Count") > 0;
 }
 
@@ -80,8 +78,10 @@ bool IsSelectionPaperSizeNonStandard(com::Ptr<com::IDispatch> selection) {
   int32_t height = kLetterHeight;
   int32_t width = kLetterWidth;
   Swallow(ErrorKinds::Com, "IsSelectionPaperSizeNonStandard", [&] {
-    const int32_t story = current.Get<int32_t>(u"StoryType");
-    const bool documentSetup = story == kFootnotesStory || story == kEndnotesStory || story == kCommentsStory;
+    using word::WdStoryType;
+    const auto story = static_cast<WdStoryType>(current.Get<int32_t>(u"StoryType"));
+    const bool documentSetup =
+        story == WdStoryType::Footnotes || story == WdStoryType::Endnotes || story == WdStoryType::Comments;
     const com::Dispatch setup = documentSetup ? DocumentPageSetup(current) : FirstSectionPageSetup(current);
     paper = setup.Get<int32_t>(u"PaperSize");
     height = Points(setup.Get<float>(u"PageHeight"));

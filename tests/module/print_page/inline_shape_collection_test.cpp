@@ -34,7 +34,7 @@ class InlineShapeCollectionTest : public PrintPageTest {
   void Collect(int32_t printedPages) {
     AddPage("");
     request->docPrep->pageCount = printedPages;
-    vlmx::CollectMediaAnd3DObjects(*element, document.Paragraphs().Item(1), vlmx::story_type::MainText);
+    vlmx::CollectMediaAnd3DObjects(*element, document.Paragraphs().Item(1), word::WdStoryType::MainText);
   }
   std::unique_ptr<vlmx::CParagraph> element;
 };
@@ -66,13 +66,13 @@ TEST_F(InlineShapeCollectionTest, AShapePastThePrintedPagesEndsTheParagraph) {
 }
 
 TEST(InlineShapeBox, StandsOnTheLinesBottomAndKeepsNoUnplacedShapeOutsideTheMainText) {
-  const auto box = vlmx::InlineShapeBox(100, 200, 50, 10, 30, vlmx::story_type::MainText);
+  const auto box = vlmx::InlineShapeBox(100, 200, 50, 10, 30, word::WdStoryType::MainText);
   ASSERT_TRUE(box);
   EXPECT_EQ((std::array<float, 4>{box->left, box->top, box->right, box->bottom}),
             (std::array<float, 4>{97, 216, 153, 234}));
   // Word knows neither position of a shape lower than its line's tallest in a footnote.
-  EXPECT_FALSE(vlmx::InlineShapeBox(-1, -1, 50, 10, 30, vlmx::story_type::Footnotes));
-  EXPECT_TRUE(vlmx::InlineShapeBox(-1, -1, 50, 10, 30, vlmx::story_type::MainText));
+  EXPECT_FALSE(vlmx::InlineShapeBox(-1, -1, 50, 10, 30, word::WdStoryType::Footnotes));
+  EXPECT_TRUE(vlmx::InlineShapeBox(-1, -1, 50, 10, 30, word::WdStoryType::MainText));
 }
 
 TEST(InlineShapeAltText, DropsTheMarkerAndWhatTheCodePageCannotShow) {
