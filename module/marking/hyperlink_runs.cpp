@@ -13,6 +13,7 @@
 #include "module/marking/marking_progress.h"
 #include "module/marking/marking_settings.h"
 #include "module/marking/typed_links.h"
+#include "module/marking/vertical_orientation.h"
 #include "module/tagging/marker_constants.h"
 #include "platform/addin/strings.h"
 #include "platform/word/all.h"
@@ -26,9 +27,6 @@ constexpr int32_t kMainStory = static_cast<int32_t>(word::WdStoryType::MainText)
 constexpr int32_t kFootnoteStory = static_cast<int32_t>(word::WdStoryType::Footnotes);
 constexpr int32_t kEndnoteStory = static_cast<int32_t>(word::WdStoryType::Endnotes);
 constexpr int32_t kTextFrameStory = static_cast<int32_t>(word::WdStoryType::TextFrame);
-/// Range.Orientation of text that runs vertically, and of a vertical text-frame story.
-constexpr int32_t kVerticalText = 1;
-constexpr int32_t kVerticalFrameStory = 3;
 
 /// The paragraphs of the text frames passed so far in this preparation, and the value it had
 /// at the first frame of the current chain of linked frames.
@@ -137,13 +135,12 @@ class HyperlinkRuns {
 
   /// Whether the link's text runs vertically; none when a text frame's orientation cannot be read.
   std::optional<bool> IsVertical(const word::Hyperlink& link) const {
-    bool vertical = SwallowOr(ErrorKinds::Any, kPassName, false, [&] {
-      return static_cast<int32_t>(link.Range().Orientation()) == kVerticalText;
-    });
+    bool vertical = SwallowOr(ErrorKinds::Any, kPassName, false,
+                              [&] { return RunsVertically(link.Range().Orientation()); });
     if (storyType_ != kTextFrameStory) return vertical;
     std::optional<bool> frameVertical;
     Swallow(ErrorKinds::Any, kPassName,
-            [&] { frameVertical = static_cast<int32_t>(story_.Orientation()) == kVerticalFrameStory; });
+            [&] { frameVertical = FrameStoryRunsVertically(story_.Orientation()); });
     if (!frameVertical) return std::nullopt;
     return vertical || *frameVertical;
   }

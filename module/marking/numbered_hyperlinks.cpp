@@ -16,6 +16,7 @@
 #include "module/marking/paragraph_eligibility.h"
 #include "module/marking/range_geometry.h"
 #include "module/marking/shape_walk.h"
+#include "module/marking/vertical_orientation.h"
 #include "module/structmodel/hyperlink.h"
 #include "module/tagging/marker_constants.h"
 #include "platform/word/all.h"
@@ -28,8 +29,6 @@ constexpr std::string_view kPassName = "MarkHyperlinksInRange";
 constexpr int32_t kNoMoreFrames = -1;
 /// Word 2000 and later clear the undo list after this many followed links.
 constexpr int32_t kResolvedLinksPerUndoClear = 10;
-constexpr int32_t kVerticalText = 1;
-constexpr int32_t kVerticalFrameStory = 3;
 
 word::Hyperlinks LinksToMark(const CConversionContext& request, const word::Document& document,
                              const word::Range& story) {
@@ -127,12 +126,12 @@ class RangeMarker {
 
   bool IsVertical(const word::Hyperlink& link) const {
     const word::Range paragraph = link.Range().Paragraphs().Item(1).Range();
-    bool vertical = SwallowOr(ErrorKinds::Any, kPassName, false,
-                              [&] { return static_cast<int32_t>(paragraph.Orientation()) == kVerticalText; });
+    bool vertical =
+        SwallowOr(ErrorKinds::Any, kPassName, false, [&] { return RunsVertically(paragraph.Orientation()); });
     if (paragraph.StoryType() != word::WdStoryType::TextFrame) return vertical;
     return SwallowOr(ErrorKinds::Any, kPassName, false, [&] {
       const word::Range frames = document_.StoryRanges().Item(word::WdStoryType::TextFrame);
-      return vertical || static_cast<int32_t>(frames.Orientation()) == kVerticalFrameStory;
+      return vertical || FrameStoryRunsVertically(frames.Orientation());
     });
   }
 
